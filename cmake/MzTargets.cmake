@@ -1,0 +1,46 @@
+# Shared flags and helpers for every target of the game.
+
+add_library(mz_options INTERFACE)
+target_compile_options(mz_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+target_include_directories(mz_options INTERFACE ${PROJECT_SOURCE_DIR})
+if(MZ_DEBUG)
+  target_compile_definitions(mz_options INTERFACE MZ_DEBUG=1)
+endif()
+set(MZ_ANDROID_VERSION 0 CACHE STRING "Store variant of the build: 0 Google Play, 1 Amazon")
+set_property(CACHE MZ_ANDROID_VERSION PROPERTY STRINGS 0 1)
+if(NOT MZ_ANDROID_VERSION MATCHES "^[01]$")
+  message(FATAL_ERROR "MZ_ANDROID_VERSION must be 0 (Google Play) or 1 (Amazon), not '${MZ_ANDROID_VERSION}'")
+endif()
+target_compile_definitions(mz_options INTERFACE MZ_ANDROID_VERSION=${MZ_ANDROID_VERSION})
+if(MZ_SANITIZE)
+  target_compile_options(mz_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(mz_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# mz_library(<name> [DEPS <targets>...])
+# One static library per source folder; every .cpp under the folder (but not
+# under its own subfolders that are libraries of their own) is compiled.
+function(mz_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(ex ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "${CMAKE_CURRENT_SOURCE_DIR}/${ex}/")
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC mz_options ${ARG_DEPS})
+endfunction()
+
+# mz_tests(<folder> DEPS <targets>...): one GoogleTest executable per folder of tests/.
+function(mz_tests folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${folder}_tests ${sources})
+  target_link_libraries(${folder}_tests PRIVATE ${ARG_DEPS} mz_test_support GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${folder}_tests
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "MZ_ASSETS=${MZ_ASSETS_DIR};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,101 @@
+#pragma once
+// A component: behaviour attached to a GameObject, owned by it.
+//
+// Lifecycle, all on the main thread:
+//   Awake       once, the first time the object is active in the hierarchy
+//               (at once when added to an active object)
+//   OnEnable    each time the component becomes enabled on an active object
+//   Start       once, at the start of the frame after the component was first
+//               enabled, before its first Update
+//   Update      every frame while enabled on an active object (after Start)
+//   LateUpdate  every frame after all Updates
+//   OnDisable   each time it stops being enabled and active
+//   OnDestroy   when its destruction takes effect (only if Awake ran)
+// plus the application callbacks (pause, focus, quit), which reach every live component.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Message.h"
+#include "engine/Object.h"
+
+namespace mz {
+
+class GameObject;
+class Transform;
+class ComponentParams;
+class CloneMap;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+    // The component's own switch. Components that have no per-frame behaviour
+    // ignore it, as in any engine.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    // The registered type name (set by the registry when created from data, else empty).
+    const std::string& typeName() const { return typeName_; }
+
+    // Receivers by method name (see Message.h); null when the class has none.
+    virtual const MessageTable* GetMessageTable() const { return nullptr; }
+
+    // Reads the component's parameters from scene or template data. Bad data calls
+    // params.Fail(), which names the file and node.
+    virtual void Load(const ComponentParams& params) {}
+
+    // A copy for GameObject cloning: null when the type cannot be copied (the clone
+    // then goes without it and a warning is logged). Use ComponentOf<> to get one.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    // After a whole hierarchy was cloned: point references into the source
+    // hierarchy at the copies instead.
+    virtual void RemapReferences(const CloneMap& map) {}
+
+protected:
+    // Copies carry the switch only; the world wires the copy up anew.
+    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationFocus(bool focused) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class ComponentRegistry;
+
+    GameObject* owner_ = nullptr;
+    std::string typeName_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledState_ = false;  // OnEnable delivered and OnDisable not yet
+    bool destroying_ = false;
+    bool startQueued_ = false;
+};
+
+// Gives a component class a Clone() through its copy constructor.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace mz

@@ -1,0 +1,41 @@
+#include "engine/Log.h"
+
+#include <cstdio>
+#include <string>
+
+namespace mz {
+namespace {
+
+#ifdef MZ_DEBUG
+bool debugEnabled = true;
+#else
+bool debugEnabled = false;
+#endif
+
+void DefaultSink(LogLevel level, std::string_view text) {
+    const char* prefix = level == LogLevel::Debug ? "" : level == LogLevel::Warning ? "warning: " : "error: ";
+    std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+}
+
+Log::Sink& CurrentSink() {
+    static Log::Sink sink = DefaultSink;
+    return sink;
+}
+
+}  // namespace
+
+void Log::Debug(std::string_view text) {
+    if (debugEnabled) CurrentSink()(LogLevel::Debug, text);
+}
+void Log::Warning(std::string_view text) { CurrentSink()(LogLevel::Warning, text); }
+void Log::Error(std::string_view text) { CurrentSink()(LogLevel::Error, text); }
+bool Log::DebugEnabled() { return debugEnabled; }
+void Log::SetDebugEnabled(bool on) { debugEnabled = on; }
+
+Log::Sink Log::SetSink(Sink sink) {
+    Sink previous = std::move(CurrentSink());
+    CurrentSink() = sink ? std::move(sink) : Sink(DefaultSink);
+    return previous;
+}
+
+}  // namespace mz

@@ -1,0 +1,70 @@
+#pragma once
+// Scenes and packaged templates as data: JSON node trees under assets/.
+//
+//   node := { "name": str, "active": bool, "layer": int, "tag": str,
+//             "position": [x,y,z], "rotation": [x,y,z] (Euler degrees), "scale": [x,y,z],
+//             "components": [ { "type": str, "enabled": bool, ...parameters } ],
+//             "children": [ node... ],
+//             "template": path }      -- instead of components/children: an instance
+//                                        of another template, with this node's overrides
+//   scene file    (assets/scenes/<name>.json):    { "objects": [ node... ] }
+//   template file (assets/templates/<path>.json): node
+//
+// Files are parsed and checked once (syntax, node shape, component type names) and
+// kept; instantiation builds objects from the parsed tree.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Math.h"
+
+namespace mz {
+
+struct NodeDesc {
+    std::string name = "GameObject";
+    std::string path;  // names from the file's top, for error messages
+    bool active = true;
+    std::optional<int> layer;
+    std::optional<std::string> tag;
+    std::optional<Vector3> position, rotation, scale;
+    std::string templatePath;  // non-empty: an instance of that template
+    struct ComponentDesc {
+        std::string type;
+        nlohmann::json params;
+    };
+    std::vector<ComponentDesc> components;
+    std::vector<NodeDesc> children;
+};
+
+// A parsed scene or template file.
+class Template {
+public:
+    // The template at assets/templates/<path>.json, parsed once and kept: the same
+    // path always gives the same object, so its address is a key. Null (with an
+    // error logged naming the file and node) when it is missing or malformed.
+    static std::shared_ptr<const Template> Load(std::string_view path);
+    // Same, with the error given back instead of logged.
+    static std::shared_ptr<const Template> Load(std::string_view path, std::string& error);
+    // Parses text as a template (isScene false) or scene file. Throws AssetError.
+    static std::shared_ptr<Template> Parse(const std::string& text, const std::string& file, bool isScene);
+    static void ClearCache();
+
+    const std::string& file() const { return file_; }
+    const std::string& path() const { return path_; }
+    // A template file has one root; a scene file any number.
+    const std::vector<NodeDesc>& roots() const { return roots_; }
+
+private:
+    std::string file_;
+    std::string path_;
+    std::vector<NodeDesc> roots_;
+};
+
+// Reads the scene file assets/scenes/<name>.json. Null with `error` set when missing or bad.
+std::shared_ptr<const Template> LoadSceneFile(std::string_view name, std::string& error);
+
+}  // namespace mz

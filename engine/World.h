@@ -1,0 +1,181 @@
+#pragma once
+// The world: scenes and their objects, the frame loop and the frame clock.
+//
+// One call to Step() advances everything by one frame, in this order:
+//   1. time       the frame clock moves on by the frame time
+//   2. input      queued platform events become this frame's touches and keys
+//   3. loads      background scene loads asked for earlier complete (isDone)
+//   4. start      components enabled since the last start phase get Start()
+//   5. update     Update() of every started, enabled component on an active object
+//   6. late       LateUpdate() likewise
+//   7. destroy    deferred destruction takes effect (OnDisable, OnDestroy, handles
+//                 go null), then memory of everything destroyed this frame is freed
+//   8. render     the render hook draws the frame (none headless)
+// Destruction is flushed last among the game's phases because the earlier phases may
+// still hold the objects. Update and LateUpdate walk a snapshot taken at the start of
+// the phase in hierarchy order: what is added during the phase waits for the next frame,
+// what is disabled or destroyed during it is skipped.
+//
+// Main thread only. The world that was constructed last (and not yet destroyed) is
+// the current one; game code reaches it through World::Current().
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+
+namespace mz {
+
+class Template;
+struct NodeDesc;
+
+struct WorldOptions {
+    // A stepped clock: real time moves only by Step()'s frame time and AdvanceRealTime.
+    bool steppedClock = false;
+    int screenWidth = 720;   // pixels
+    int screenHeight = 1280;
+};
+
+class World {
+public:
+    explicit World(WorldOptions options = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static bool HasCurrent();
+
+    // --- frame loop ---
+    void Step(float frameSeconds);
+    void SetRenderHook(std::function<void(World&)> hook) { renderHook_ = std::move(hook); }
+
+    // --- frame clock (see Time.h) ---
+    float deltaTime() const { return deltaTime_; }
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    float time() const { return static_cast<float>(time_); }
+    float unscaledTime() const { return static_cast<float>(unscaledTime_); }
+    float realtimeSinceStartup() const;
+    int frameCount() const { return frameCount_; }
+    // Stepped clock only: time passing outside the frame (slow work in tests).
+    void AdvanceRealTime(double seconds) { steppedRealTime_ += seconds; }
+
+    InputState& input() { return input_; }
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    void SetScreenSize(int width, int height);
+
+    // --- objects ---
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    // Deferred: takes effect at the next destroy phase (the end of this frame).
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    // Takes the object or component out of the world now (callbacks run, handles go
+    // null); its memory is freed at the end of the frame, so a caller still on its
+    // stack is safe.
+    void DestroyImmediate(GameObject* object);
+    void DestroyImmediate(Component* component);
+    // Moves a root object to the scene that survives single scene loads.
+    void DontDestroyOnLoad(GameObject* object);
+
+    // Active objects only. "/A/B" starts at a root named A; "A/B" at any object named
+    // A (breadth first over all scenes); "A" is any active object named A.
+    GameObject* Find(std::string_view path) const;
+    // Root objects of every scene, the persistent scene first; inactive included.
+    std::vector<GameObject*> RootObjects() const;
+
+    // Instances of a template (parented under `parent`, or at the active scene's root).
+    // Null with an error logged when a component fails to read its data.
+    GameObject* Instantiate(const Template& tmpl, GameObject* parent = nullptr);
+    // A copy of a live object and its hierarchy (components without Clone() are left out).
+    GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
+
+    // --- scenes ---
+    // Loads assets/scenes/<name>.json now. Single mode first destroys every object of
+    // the loaded scenes except the persistent one. False (logged) when the file is
+    // missing or bad; the world is then unchanged.
+    bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    // Loads in the background: the scene appears and isDone turns true at the load
+    // phase of the next frame.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Additive);
+    Scene* activeScene() const { return activeScene_; }
+    void SetActiveScene(Scene* scene) { activeScene_ = scene; }
+    Scene* GetScene(std::string_view name) const;
+    Scene& persistentScene() { return *persistent_; }
+    int sceneCount() const { return static_cast<int>(scenes_.size()); }
+    const std::string& lastError() const { return lastError_; }
+
+    // --- application ---
+    void ApplicationPause(bool paused);
+    void ApplicationFocus(bool focused);
+    // OnApplicationQuit on every component, then every object is destroyed.
+    void Quit();
+    bool isQuitting() const { return quitting_; }
+
+    // Components still waiting for their Start (for tests and tools).
+    size_t pendingStartCount() const { return pendingStart_.size(); }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void RunStartPhase();
+    void RunUpdatePhase(bool late);
+    void RunDestroyPhase();
+    void RunLoadPhase();
+    void CollectUpdatable(GameObject& object);
+    template <class F>
+    void ForEachComponent(F&& f);
+
+    // Activation bookkeeping (GameObject and Component call these).
+    void RefreshActive(GameObject& object);
+    void ActivateComponent(Component& c);
+    void DeactivateComponent(Component& c);
+    void AttachRoot(std::unique_ptr<GameObject> object, Scene& scene);
+    std::unique_ptr<GameObject> Detach(GameObject& object);
+    void DestroyTree(GameObject& object);
+
+    std::unique_ptr<GameObject> Build(const NodeDesc& node, const Template& file, int depth);
+    GameObject* Attach(std::unique_ptr<GameObject> built, GameObject* parent);
+    bool LoadSceneNow(std::string_view name, LoadSceneMode mode);
+
+    World* previous_;
+    std::unique_ptr<Scene> persistent_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* activeScene_ = nullptr;
+
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<GameObject>> pendingDestroyObjects_;
+    std::vector<Ref<Component>> pendingDestroyComponents_;
+    std::vector<std::unique_ptr<GameObject>> graveyardObjects_;
+    std::vector<std::unique_ptr<Component>> graveyardComponents_;
+    std::vector<Component*> updateSnapshot_;
+    struct PendingLoad {
+        std::string name;
+        LoadSceneMode mode;
+        std::shared_ptr<AsyncOperation> op;
+    };
+    std::vector<PendingLoad> pendingLoads_;
+
+    std::function<void(World&)> renderHook_;
+    InputState input_;
+    int screenWidth_, screenHeight_;
+
+    bool steppedClock_;
+    double steppedRealTime_ = 0;
+    double realStart_ = 0;
+    float deltaTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
+    double time_ = 0, unscaledTime_ = 0;
+    int frameCount_ = 0;
+    bool quitting_ = false;
+    std::string lastError_;
+};
+
+}  // namespace mz

@@ -1,0 +1,112 @@
+// Transforms, parenting and finding objects.
+
+#include <gtest/gtest.h>
+
+#include "engine/World.h"
+#include "tests/support/TestWorld.h"
+
+namespace mz {
+namespace {
+
+constexpr float kEps = 1e-4f;
+
+void ExpectNear(const Vector3& a, const Vector3& b) {
+    EXPECT_NEAR(a.x, b.x, kEps);
+    EXPECT_NEAR(a.y, b.y, kEps);
+    EXPECT_NEAR(a.z, b.z, kEps);
+}
+
+class Hierarchy : public test::WorldFixture {};
+
+TEST_F(Hierarchy, WorldPositionComposesParentTranslationRotationAndScale) {
+    GameObject* parent = world.CreateObject("parent");
+    parent->transform().SetLocalPosition({10, 0, 0});
+    parent->transform().SetLocalEulerAngles({0, 0, 90});
+    parent->transform().SetLocalScale({2, 2, 2});
+    GameObject* child = world.CreateObject("child", parent);
+    child->transform().SetLocalPosition({1, 0, 0});
+    ExpectNear(child->transform().position(), {10, 2, 0});
+    ExpectNear(child->transform().lossyScale(), {2, 2, 2});
+    child->transform().SetPosition({10, 4, 0});
+    ExpectNear(child->transform().localPosition(), {2, 0, 0});
+}
+
+TEST_F(Hierarchy, ReparentingKeepsTheWorldPlacementWhenAsked) {
+    GameObject* a = world.CreateObject("a");
+    a->transform().SetLocalPosition({5, 5, 0});
+    GameObject* b = world.CreateObject("b");
+    b->transform().SetLocalPosition({1, 1, 0});
+    b->SetParent(a, true);
+    ExpectNear(b->transform().position(), {1, 1, 0});
+    ExpectNear(b->transform().localPosition(), {-4, -4, 0});
+    b->SetParent(nullptr, false);
+    ExpectNear(b->transform().position(), {-4, -4, 0});
+    EXPECT_EQ(world.RootObjects().size(), 2u);
+}
+
+TEST_F(Hierarchy, ReparentingUnderAnInactiveParentDeactivates) {
+    GameObject* hidden = world.CreateObject("hidden");
+    hidden->SetActive(false);
+    GameObject* o = world.CreateObject("o");
+    o->SetParent(hidden);
+    EXPECT_FALSE(o->activeInHierarchy());
+    o->SetParent(nullptr);
+    EXPECT_TRUE(o->activeInHierarchy());
+}
+
+TEST_F(Hierarchy, AnObjectCannotBecomeItsOwnDescendant) {
+    GameObject* a = world.CreateObject("a");
+    GameObject* b = world.CreateObject("b", a);
+    a->SetParent(b);
+    EXPECT_EQ(b->parent(), a);
+    EXPECT_EQ(a->parent(), nullptr);
+}
+
+TEST_F(Hierarchy, FindWalksPathsAndSearchesBreadthFirst) {
+    GameObject* ui = world.CreateObject("UI");
+    GameObject* deep = world.CreateObject("Panel", world.CreateObject("Inner", ui));
+    GameObject* shallow = world.CreateObject("Panel", world.CreateObject("Other"));
+    EXPECT_EQ(world.Find("/UI/Inner/Panel"), deep);
+    EXPECT_EQ(world.Find("/Panel"), nullptr) << "a leading slash matches roots only";
+    EXPECT_EQ(world.Find("Panel"), shallow) << "breadth first: the shallower one wins";
+    EXPECT_EQ(world.Find("Inner/Panel"), deep);
+    EXPECT_EQ(ui->transform().Find("Inner/Panel"), &deep->transform());
+}
+
+TEST_F(Hierarchy, ComponentsInChildrenSkipInactiveUnlessAsked) {
+    struct Tag : Component {};
+    GameObject* root = world.CreateObject("root");
+    GameObject* off = world.CreateObject("off", root);
+    off->AddComponent<Tag>();
+    off->SetActive(false);
+    world.CreateObject("on", root)->AddComponent<Tag>();
+    EXPECT_EQ(root->GetComponentsInChildren<Tag>().size(), 1u);
+    EXPECT_EQ(root->GetComponentsInChildren<Tag>(true).size(), 2u);
+    EXPECT_EQ(root->GetComponentInChildren<Tag>(true), off->GetComponent<Tag>());
+}
+
+TEST(MathEuler, EulerAnglesRoundTripThroughQuaternions) {
+    const Vector3 cases[] = {{0, 0, 0}, {0, 0, 90}, {30, 45, 60}, {10, 200, 350}, {0, 90, 0}, {80, 0, 15}};
+    for (const Vector3& e : cases) {
+        const Quaternion q = QuaternionEuler(e);
+        const Quaternion back = QuaternionEuler(EulerAngles(q));
+        EXPECT_NEAR(std::abs(glm::dot(q, back)), 1.0f, 1e-5f) << e.x << " " << e.y << " " << e.z;
+    }
+    // The fixed order: z first, then x, then y.
+    const Vector3 p = MultiplyVector(glm::mat4_cast(QuaternionEuler(90, 90, 0)), {0, 0, 1});
+    ExpectNear(p, MultiplyVector(glm::mat4_cast(AngleAxis(90, {0, 1, 0}) * AngleAxis(90, {1, 0, 0})), {0, 0, 1}));
+}
+
+TEST(MathColor, Color32RoundsAndClamps) {
+    EXPECT_EQ(Color32::From({1.2f, -0.5f, 0.5f, 1.0f}), Color32(255, 0, 128, 255));
+}
+
+TEST(MathBounds, TransformedBoundsEncloseTheRotatedBox) {
+    Bounds b({0, 0, 0}, {2, 4, 0});
+    Bounds r = b.Transformed(TRS({1, 0, 0}, QuaternionEuler(0, 0, 90), Vector3(1)));
+    ExpectNear(r.center, {1, 0, 0});
+    ExpectNear(r.size(), {4, 2, 0});
+}
+
+}  // namespace
+}  // namespace mz

@@ -1,0 +1,165 @@
+// Scenes and templates described as data.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/CloneMap.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "engine/Template.h"
+#include "engine/World.h"
+#include "tests/support/TestWorld.h"
+
+namespace mz {
+namespace {
+
+class Spinner : public ComponentOf<Spinner> {
+public:
+    float speed = 0;
+    Color tint;
+    std::string label;
+    Ref<GameObject> target;
+    void Load(const ComponentParams& p) override {
+        speed = p.Float("speed", 1.0f);
+        tint = p.ColorValue("tint", Color::White());
+        label = p.String("label");
+    }
+    void RemapReferences(const CloneMap& map) override { target = map.Map(target); }
+};
+
+class SceneLoading : public test::WorldFixture {
+protected:
+    test::TempAssets assets;
+    void SetUp() override { ComponentRegistry::Global().Register<Spinner>("Spinner"); }
+};
+
+TEST_F(SceneLoading, SceneFileBuildsItsTreeWithComponentsAndTransforms) {
+    assets.Write("scenes/menu.json", R"({"objects": [
+        {"name": "Root", "position": [1, 2, 3], "children": [
+            {"name": "Wheel", "layer": 5, "tag": "UI", "scale": [2, 2, 1],
+             "components": [{"type": "Spinner", "speed": 4.5, "tint": "#ff000080", "label": "x"}]},
+            {"name": "Hidden", "active": false}
+        ]}]})");
+    ASSERT_TRUE(world.LoadScene("menu"));
+    GameObject* wheel = world.Find("/Root/Wheel");
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(wheel->layer(), 5);
+    EXPECT_EQ(wheel->tag(), "UI");
+    EXPECT_EQ(wheel->transform().position(), Vector3(1, 2, 3));
+    auto* s = wheel->GetComponent<Spinner>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->speed, 4.5f);
+    EXPECT_EQ(s->tint, Color32(255, 0, 0, 128).ToColor());
+    EXPECT_EQ(s->typeName(), "Spinner");
+    EXPECT_EQ(world.Find("Hidden"), nullptr) << "Find sees active objects only";
+    EXPECT_NE(world.Find("/Root")->transform().Find("Hidden"), nullptr);
+}
+
+TEST_F(SceneLoading, BackgroundLoadReportsDoneOnALaterFrame) {
+    assets.Write("scenes/menu.json", R"({"objects": [{"name": "Menu"}]})");
+    auto op = world.LoadSceneAsync("menu", LoadSceneMode::Additive);
+    EXPECT_FALSE(op->isDone);
+    EXPECT_EQ(world.Find("Menu"), nullptr);
+    Step();
+    EXPECT_TRUE(op->isDone);
+    EXPECT_FALSE(op->failed);
+    EXPECT_NE(world.Find("Menu"), nullptr);
+    EXPECT_EQ(world.sceneCount(), 2) << "additive: the first scene stays";
+}
+
+TEST_F(SceneLoading, TemplateLoadedTwiceHasTheSameIdentity) {
+    assets.Write("templates/Square1.json", R"({"name": "Square1"})");
+    auto a = Template::Load("Square1");
+    auto b = Template::Load("Square1");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a.get(), b.get());
+    GameObject* first = world.Instantiate(*a);
+    GameObject* second = world.Instantiate(*b);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->name(), "Square1");
+}
+
+struct BadFile {
+    const char* text;
+    const char* expected;  // a part of the error message
+};
+
+class SceneLoadingErrors : public SceneLoading, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(SceneLoadingErrors, FailLoudlyNamingTheFileAndWhere) {
+    assets.Write("scenes/broken.json", GetParam().text);
+    std::vector<std::string> errors;
+    auto previous = Log::SetSink([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) errors.emplace_back(text);
+    });
+    const bool loaded = world.LoadScene("broken");
+    Log::SetSink(previous);
+    EXPECT_FALSE(loaded);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("scenes/broken.json"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(GetParam().expected), std::string::npos) << errors[0];
+    EXPECT_EQ(world.GetScene("broken"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SceneLoadingErrors,
+    ::testing::Values(BadFile{"{\"objects\": [\n  {\"name\": \"A\",,}\n]}", "line 2, column"},
+                      BadFile{R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
+                              "node 'A/B': unknown component type 'Nope'"},
+                      BadFile{R"({"objects": [{"name": "A", "components": [{"type": "Spinner", "speed": "fast"}]}]})",
+                              "node 'A': 'speed' must be a number"},
+                      BadFile{R"({"objects": [{"name": "A", "position": [1, 2]}]})", "'position'"},
+                      BadFile{R"({"objects": [{"name": "A", "template": "Missing"}]})", "templates/Missing.json"},
+                      BadFile{R"({"things": []})", "\"objects\""}));
+
+TEST_F(SceneLoading, MissingSceneFailsAndKeepsTheWorld) {
+    GameObject* o = world.CreateObject("o");
+    Ref<GameObject> ref(o);
+    auto previous = Log::SetSink([](LogLevel, std::string_view) {});
+    EXPECT_FALSE(world.LoadScene("absent"));
+    Log::SetSink(previous);
+    EXPECT_TRUE(ref);
+    EXPECT_NE(world.lastError().find("scenes/absent.json"), std::string::npos);
+}
+
+TEST_F(SceneLoading, NestedTemplateInstanceTakesTheNodesOverrides) {
+    assets.Write("templates/Fish.json", R"({"name": "Fish", "components": [{"type": "Spinner", "speed": 2}]})");
+    assets.Write("scenes/sea.json",
+                 R"({"objects": [{"name": "Nemo", "template": "Fish", "position": [5, 0, 0], "active": false}]})");
+    ASSERT_TRUE(world.LoadScene("sea"));
+    auto roots = world.RootObjects();
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0]->name(), "Nemo");
+    EXPECT_FALSE(roots[0]->activeSelf());
+    EXPECT_EQ(roots[0]->transform().localPosition(), Vector3(5, 0, 0));
+    EXPECT_EQ(roots[0]->GetComponent<Spinner>()->speed, 2.0f);
+}
+
+TEST_F(SceneLoading, CloningALiveObjectCopiesItsHierarchyAndRemapsInnerReferences) {
+    GameObject* root = world.CreateObject("root");
+    GameObject* child = world.CreateObject("child", root);
+    child->SetActive(false);
+    root->transform().SetLocalPosition({3, 4, 0});
+    Spinner* s = root->AddComponent<Spinner>();
+    s->speed = 7;
+    s->target = child;
+    GameObject* outside = world.CreateObject("outside");
+    Spinner* s2 = child->AddComponent<Spinner>();
+    s2->target = outside;
+
+    GameObject* copy = world.Instantiate(*root);
+    ASSERT_NE(copy, root);
+    auto* cs = copy->GetComponent<Spinner>();
+    ASSERT_NE(cs, nullptr);
+    EXPECT_EQ(cs->speed, 7.0f);
+    GameObject* copiedChild = copy->GetChild(0);
+    ASSERT_NE(copiedChild, nullptr);
+    EXPECT_FALSE(copiedChild->activeSelf());
+    EXPECT_EQ(cs->target.Get(), copiedChild) << "inner references point into the copy";
+    EXPECT_EQ(copiedChild->GetComponent<Spinner>()->target.Get(), outside) << "outer references stay";
+    EXPECT_EQ(copy->transform().position(), Vector3(3, 4, 0));
+}
+
+}  // namespace
+}  // namespace mz

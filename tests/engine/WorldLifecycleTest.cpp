@@ -1,0 +1,264 @@
+// The object model's rules: when components start, step, stop and go away.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/World.h"
+#include "tests/support/TestWorld.h"
+
+namespace mz {
+namespace {
+
+using test::WorldFixture;
+
+// Writes every callback it receives into a shared journal, tagged with its label.
+class Recorder : public Component {
+public:
+    Recorder(std::vector<std::string>* journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+    std::function<void(Recorder&)> onUpdate;
+    std::function<void(Recorder&)> onStart;
+    std::function<void(Recorder&)> onDestroy;
+    int updates = 0;
+
+protected:
+    void Awake() override { Log("Awake"); }
+    void OnEnable() override { Log("OnEnable"); }
+    void OnDisable() override { Log("OnDisable"); }
+    void Start() override {
+        Log("Start");
+        if (onStart) onStart(*this);
+    }
+    void Update() override {
+        ++updates;
+        Log("Update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void LateUpdate() override { Log("LateUpdate"); }
+    void OnDestroy() override {
+        Log("OnDestroy");
+        if (onDestroy) onDestroy(*this);
+    }
+    void OnApplicationQuit() override { Log("Quit"); }
+
+private:
+    void Log(const char* what) { journal_->push_back(label_ + "." + what); }
+    std::vector<std::string>* journal_;
+    std::string label_;
+};
+
+using Journal = std::vector<std::string>;
+
+class WorldLifecycle : public WorldFixture {
+protected:
+    Journal journal;
+    // The world outlives this fixture's members: tear it down while the journal exists.
+    void TearDown() override { world.Quit(); }
+    Recorder* Add(GameObject* o, const std::string& label) { return o->AddComponent<Recorder>(&journal, label); }
+};
+
+TEST_F(WorldLifecycle, AddedComponentAwakesAtOnceAndStartsBeforeItsFirstUpdateNextFrame) {
+    GameObject* o = world.CreateObject("o");
+    Add(o, "a");
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable"}));
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (Journal{"a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(WorldLifecycle, ComponentAddedDuringUpdateGetsItsFirstStepInTheNextFrame) {
+    GameObject* o = world.CreateObject("o");
+    Recorder* adder = Add(o, "adder");
+    Recorder* added = nullptr;
+    adder->onUpdate = [&](Recorder& self) {
+        if (!added) added = Add(&self.gameObject(), "late");
+    };
+    Step();
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->updates, 0);
+    Step();
+    EXPECT_EQ(added->updates, 1);
+    EXPECT_EQ(adder->updates, 2);
+}
+
+TEST_F(WorldLifecycle, ComponentsOfAnInactiveObjectDoNotStep) {
+    GameObject* parent = world.CreateObject("parent");
+    GameObject* child = world.CreateObject("child", parent);
+    Recorder* r = Add(child, "c");
+    Step();
+    ASSERT_EQ(r->updates, 1);
+
+    parent->SetActive(false);
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    Step(3);
+    EXPECT_EQ(r->updates, 1);
+
+    parent->SetActive(true);
+    Step();
+    EXPECT_EQ(r->updates, 2);
+}
+
+TEST_F(WorldLifecycle, AwakeWaitsUntilTheObjectFirstBecomesActive) {
+    GameObject* o = world.CreateObject("o");
+    o->SetActive(false);
+    Add(o, "a");
+    Step();
+    EXPECT_TRUE(journal.empty());
+    o->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable"}));
+}
+
+TEST_F(WorldLifecycle, DeactivatingDuringTheFrameSkipsTheRemainingUpdates) {
+    GameObject* a = world.CreateObject("a");
+    GameObject* b = world.CreateObject("b");
+    Recorder* ra = Add(a, "a");
+    Recorder* rb = Add(b, "b");
+    Step();
+    ra->onUpdate = [&](Recorder&) { b->SetActive(false); };
+    Step();
+    EXPECT_EQ(rb->updates, 1);
+}
+
+TEST_F(WorldLifecycle, DisabledComponentSkipsUpdateAndStartsOnlyWhenEnabled) {
+    GameObject* o = world.CreateObject("o");
+    Recorder* r = Add(o, "a");
+    r->SetEnabled(false);
+    journal.clear();
+    Step(2);
+    EXPECT_TRUE(journal.empty());
+    r->SetEnabled(true);
+    Step();
+    EXPECT_EQ(journal, (Journal{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(WorldLifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
+    GameObject* a = world.CreateObject("a");
+    GameObject* b = world.CreateObject("b");
+    Recorder* ra = Add(a, "a");
+    Recorder* rb = Add(b, "b");
+    Ref<GameObject> bRef(b);
+    Step();
+    journal.clear();
+    ra->onUpdate = [&](Recorder&) { world.Destroy(b); };
+    Step();
+    // b still stepped and late-stepped this frame, then went away.
+    EXPECT_EQ(journal, (Journal{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "b.OnDisable", "b.OnDestroy"}));
+    EXPECT_FALSE(bRef);
+    (void)rb;
+}
+
+TEST_F(WorldLifecycle, ComponentDestroyingItsOwnObjectInsideUpdateIsSafe) {
+    GameObject* o = world.CreateObject("o");
+    GameObject* child = world.CreateObject("child", o);
+    Recorder* r = Add(o, "self");
+    Recorder* rc = Add(child, "child");
+    Ref<Recorder> rRef(r), rcRef(rc);
+    Step();
+    r->onUpdate = [&](Recorder& self) {
+        world.DestroyImmediate(&self.gameObject());
+        // Still on our own stack: the memory must be valid, the handles null.
+        EXPECT_FALSE(rRef);
+        EXPECT_TRUE(self.IsDestroyed());
+        ++self.updates;
+    };
+    Step();
+    EXPECT_FALSE(rcRef);
+    EXPECT_EQ(world.RootObjects().size(), 0u);
+}
+
+TEST_F(WorldLifecycle, DestroyImmediateOfASiblingDuringUpdateSkipsItsUpdate) {
+    GameObject* o = world.CreateObject("o");
+    Recorder* first = Add(o, "first");
+    Recorder* second = Add(o, "second");
+    Step();
+    first->onUpdate = [&](Recorder&) { world.DestroyImmediate(second); };
+    Step();
+    EXPECT_EQ(o->components().size(), 1u);
+    EXPECT_EQ(first->updates, 2);
+}
+
+TEST_F(WorldLifecycle, WeakHandleReadsNullOnceItsTargetIsDestroyed) {
+    GameObject* o = world.CreateObject("o");
+    Recorder* r = Add(o, "a");
+    Ref<GameObject> objectRef(o);
+    Ref<Recorder> componentRef(r);
+    Ref<Component> baseRef = componentRef;
+    world.Destroy(o);
+    EXPECT_TRUE(objectRef) << "deferred destroy must not act before the end of the frame";
+    Step();
+    EXPECT_FALSE(objectRef);
+    EXPECT_FALSE(componentRef);
+    EXPECT_FALSE(baseRef);
+    EXPECT_TRUE(IsNull(objectRef));
+}
+
+TEST_F(WorldLifecycle, DestroyingFromOnDestroyIsFlushedInTheSameFrame) {
+    GameObject* a = world.CreateObject("a");
+    GameObject* b = world.CreateObject("b");
+    Recorder* ra = Add(a, "a");
+    Add(b, "b");
+    Ref<GameObject> bRef(b);
+    ra->onDestroy = [&](Recorder&) { world.Destroy(b); };
+    world.Destroy(a);
+    Step();
+    EXPECT_FALSE(bRef);
+}
+
+TEST_F(WorldLifecycle, DestroyingAComponentLeavesItsObject) {
+    GameObject* o = world.CreateObject("o");
+    Recorder* r = Add(o, "a");
+    Ref<Recorder> ref(r);
+    world.Destroy(r);
+    Step();
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(Ref<GameObject>(o));
+    EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+}
+
+TEST_F(WorldLifecycle, QuitTellsEveryAwokenComponentBeforeTearingDown) {
+    GameObject* o = world.CreateObject("o");
+    GameObject* hidden = world.CreateObject("hidden", o);
+    Add(o, "a");
+    Recorder* h = Add(hidden, "h");
+    hidden->SetActive(false);
+    (void)h;
+    journal.clear();
+    world.Quit();
+    ASSERT_GE(journal.size(), 2u);
+    EXPECT_EQ(journal[0], "a.Quit");
+    EXPECT_EQ(journal[1], "h.Quit");
+    EXPECT_TRUE(world.isQuitting());
+    EXPECT_TRUE(world.RootObjects().empty());
+}
+
+TEST_F(WorldLifecycle, ObjectsKeptAcrossLoadsSurviveASingleSceneLoad) {
+    test::TempAssets assets;
+    assets.Write("scenes/next.json", R"({"objects": [{"name": "fresh"}]})");
+    GameObject* kept = world.CreateObject("kept");
+    GameObject* dropped = world.CreateObject("dropped");
+    world.DontDestroyOnLoad(kept);
+    Ref<GameObject> keptRef(kept), droppedRef(dropped);
+    ASSERT_TRUE(world.LoadScene("next"));
+    EXPECT_TRUE(keptRef);
+    EXPECT_FALSE(droppedRef);
+    EXPECT_NE(world.Find("fresh"), nullptr);
+}
+
+TEST_F(WorldLifecycle, FrameClockFollowsTheFixedStepAndTimeScale) {
+    Step(4);
+    EXPECT_EQ(world.frameCount(), 4);
+    EXPECT_FLOAT_EQ(world.time(), 4 * test::kFrame);
+    world.SetTimeScale(0.5f);
+    Step();
+    EXPECT_EQ(world.deltaTime(), test::kFrame / 2);
+    EXPECT_EQ(world.unscaledDeltaTime(), test::kFrame);
+    EXPECT_EQ(world.time(), 4 * test::kFrame + test::kFrame / 2);
+    EXPECT_EQ(world.realtimeSinceStartup(), 5 * test::kFrame);
+    world.AdvanceRealTime(0.25);
+    EXPECT_EQ(world.realtimeSinceStartup(), 5 * test::kFrame + 0.25f);
+}
+
+}  // namespace
+}  // namespace mz
