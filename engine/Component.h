@@ -58,6 +58,11 @@ public:
     // hierarchy at the copies instead.
     virtual void RemapReferences(const CloneMap& map) {}
 
+    // Called by the render system on every component of an object whose renderer
+    // starts or stops being seen by some camera.
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+
 protected:
     // Copies carry the switch only; the world wires the copy up anew.
     Component(const Component& other) : Object(other), enabled_(other.enabled_) {}

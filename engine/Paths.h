@@ -1,0 +1,29 @@
+#pragma once
+// Where the game keeps what it writes: preferences, credentials.
+//
+// The data directory follows the XDG base directories: $XDG_DATA_HOME/marlop-zennik
+// when XDG_DATA_HOME is an absolute path, else ~/.local/share/marlop-zennik. The
+// --data-dir option and the tests replace it with SetDataDir, which must happen
+// before the stores are first used (they bind their files once).
+// Main thread only.
+
+#include <filesystem>
+
+namespace mz {
+
+class Paths {
+public:
+    // The data directory, created (mode 0700) when missing. Creation failures are
+    // logged; the path is returned anyway so the caller's own writes fail and log.
+    static std::filesystem::path DataDir();
+    // Overrides the data directory; an empty path goes back to the XDG default.
+    static void SetDataDir(std::filesystem::path dir);
+
+    // The XDG default, from the environment of this moment; not created.
+    static std::filesystem::path DefaultDataDir();
+    // Creates dir and any missing parents with mode 0700. True when it exists as a
+    // directory afterwards.
+    static bool EnsureDirectory(const std::filesystem::path& dir);
+};
+
+}  // namespace mz

@@ -1,0 +1,138 @@
+#include "engine/PreferenceStore.h"
+
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/Log.h"
+#include "engine/Paths.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace mz {
+namespace {
+
+// Only whole numbers that fit the 32-bit entries are entries; anything else in a
+// hand-edited file is ignored.
+std::optional<int> AsInt(const json& value) {
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<std::uint64_t>();
+        if (n <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(n);
+    } else if (value.is_number_integer()) {
+        const auto n = value.get<std::int64_t>();
+        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return static_cast<int>(n);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(fs::path file, StoredFile::WriteStep step)
+    : file_(std::move(file)), step_(std::move(step)) {
+    Load();
+}
+
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+    const auto it = entries_.find(key);
+    if (it == entries_.end()) return defaultValue;
+    const int* value = std::get_if<int>(&it->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto it = entries_.find(key);
+    if (it == entries_.end()) return std::string(defaultValue);
+    const std::string* value = std::get_if<std::string>(&it->second);
+    return value != nullptr ? *value : std::string(defaultValue);
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    entries_.insert_or_assign(std::string(key), Value(value));
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    entries_.insert_or_assign(std::string(key), Value(std::string(value)));
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return entries_.find(key) != entries_.end();
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    const auto it = entries_.find(key);
+    if (it != entries_.end()) entries_.erase(it);
+}
+
+void PreferenceStore::DeleteAll() {
+    entries_.clear();
+}
+
+std::string PreferenceStore::Serialize() const {
+    json object = json::object();
+    for (const auto& [key, value] : entries_) {
+        if (const int* number = std::get_if<int>(&value)) {
+            object[key] = *number;
+        } else {
+            object[key] = std::get<std::string>(value);
+        }
+    }
+    try {
+        return object.dump(1, '\t');
+    } catch (const json::type_error&) {
+        // Text that is not valid UTF-8 cannot go into JSON as it is. Keep every other
+        // byte rather than lose the whole save.
+        Log::Warning("preferences: an entry is not valid UTF-8; its bad bytes are stored as U+FFFD");
+        return object.dump(1, '\t', false, json::error_handler_t::replace);
+    }
+}
+
+bool PreferenceStore::Save() {
+    if (!file_.parent_path().empty()) Paths::EnsureDirectory(file_.parent_path());
+    return StoredFile::Save(file_, Serialize(), 0600, step_);
+}
+
+void PreferenceStore::Load() {
+    entries_.clear();
+    std::string bytes;
+    switch (StoredFile::Read(file_, bytes)) {
+        case StoredFile::ReadStatus::Missing:
+            return;
+        case StoredFile::ReadStatus::Failed: {
+            // Unreadable is treated like damaged: the next save would replace it anyway.
+            if (const auto aside = StoredFile::SetAside(file_)) {
+                Log::Warning("preferences: unreadable file set aside as " + aside->string());
+            }
+            return;
+        }
+        case StoredFile::ReadStatus::Ok:
+            break;
+    }
+
+    json object = json::parse(bytes, nullptr, false);
+    if (object.is_discarded() || !object.is_object()) {
+        const auto aside = StoredFile::SetAside(file_);
+        Log::Warning("preferences: damaged file " + file_.string() +
+                     (aside ? " set aside as " + aside->string() : std::string(" could not be set aside")) +
+                     "; starting empty");
+        return;
+    }
+
+    int skipped = 0;
+    for (auto& [key, value] : object.items()) {
+        if (value.is_string()) {
+            entries_.insert_or_assign(key, Value(value.get<std::string>()));
+        } else if (const std::optional<int> number = AsInt(value)) {
+            entries_.insert_or_assign(key, Value(*number));
+        } else {
+            ++skipped;
+        }
+    }
+    if (skipped > 0) {
+        Log::Warning("preferences: ignored " + std::to_string(skipped) +
+                     " entries that are neither a text nor a 32-bit number");
+    }
+}
+
+}  // namespace mz

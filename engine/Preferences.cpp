@@ -1,0 +1,52 @@
+#include "engine/Preferences.h"
+
+#include "engine/Paths.h"
+
+namespace mz {
+namespace {
+
+std::unique_ptr<PreferenceStore>& Slot() {
+    static std::unique_ptr<PreferenceStore> store;
+    return store;
+}
+
+}  // namespace
+
+PreferenceStore& Preferences::Current() {
+    std::unique_ptr<PreferenceStore>& store = Slot();
+    if (!store) store = std::make_unique<PreferenceStore>(Paths::DataDir() / kFileName);
+    return *store;
+}
+
+std::unique_ptr<PreferenceStore> Preferences::Use(std::unique_ptr<PreferenceStore> store) {
+    std::unique_ptr<PreferenceStore> previous = std::move(Slot());
+    Slot() = std::move(store);
+    return previous;
+}
+
+int Preferences::GetInt(std::string_view key, int defaultValue) {
+    return Current().GetInt(key, defaultValue);
+}
+std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
+    return Current().GetString(key, defaultValue);
+}
+void Preferences::SetInt(std::string_view key, int value) {
+    Current().SetInt(key, value);
+}
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Current().SetString(key, value);
+}
+bool Preferences::HasKey(std::string_view key) {
+    return Current().HasKey(key);
+}
+void Preferences::DeleteKey(std::string_view key) {
+    Current().DeleteKey(key);
+}
+void Preferences::DeleteAll() {
+    Current().DeleteAll();
+}
+bool Preferences::Save() {
+    return Current().Save();
+}
+
+}  // namespace mz

@@ -1,0 +1,36 @@
+#pragma once
+// The game's key-value preferences: static calls on the current PreferenceStore.
+//
+// The current store is created on first use from <data dir>/preferences.json, so
+// Paths::SetDataDir must come first. Set and Delete change memory only; call Save
+// to write (the game saves after each change it makes, and before it quits).
+// Main thread only.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/PreferenceStore.h"
+
+namespace mz {
+
+class Preferences {
+public:
+    static constexpr const char* kFileName = "preferences.json";
+
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static void SetInt(std::string_view key, int value);
+    static void SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    static bool Save();
+
+    static PreferenceStore& Current();
+    // Replaces the current store and returns the previous one (null if none was made
+    // yet). Passing null makes the next call create the default store again.
+    static std::unique_ptr<PreferenceStore> Use(std::unique_ptr<PreferenceStore> store);
+};
+
+}  // namespace mz

@@ -1,0 +1,119 @@
+#include "engine/Resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <system_error>
+
+#include "engine/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace mz {
+namespace {
+
+// Loaders may run off the main thread, so the root is guarded.
+std::mutex& RootMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+fs::path& OverrideRoot() {
+    static fs::path root;
+    return root;
+}
+
+bool IsDirectory(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p, ec);
+}
+
+fs::path DiscoverFromExecutable() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) {
+        Log::Warning("resources: cannot locate the executable: " + ec.message());
+        return {};
+    }
+    const fs::path prefix = exe.parent_path().parent_path();
+    for (const fs::path& candidate : {prefix / "assets", prefix / "share" / "marlop-zennik" / "assets"}) {
+        if (IsDirectory(candidate)) return candidate;
+    }
+    Log::Warning("resources: no assets folder next to " + exe.string());
+    return {};
+}
+
+// Relative, no "..", no empty name, no NUL: the name stays below the root.
+bool IsSafeRelative(std::string_view name) {
+    if (name.empty() || name.find('\0') != std::string_view::npos) return false;
+    const fs::path p{std::string(name)};
+    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+    for (const fs::path& part : p) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+fs::path Resources::AssetRoot() {
+    {
+        std::lock_guard lock(RootMutex());
+        if (!OverrideRoot().empty()) return OverrideRoot();
+    }
+    if (const char* env = std::getenv("MZ_ASSETS"); env != nullptr && *env != '\0') return fs::path(env);
+    static const fs::path discovered = DiscoverFromExecutable();
+    return discovered;
+}
+
+void Resources::SetAssetRoot(fs::path root) {
+    std::lock_guard lock(RootMutex());
+    OverrideRoot() = std::move(root);
+}
+
+std::optional<fs::path> Resources::Resolve(std::string_view relativePath) {
+    if (!IsSafeRelative(relativePath)) {
+        Log::Warning("resources: refused asset name \"" + std::string(relativePath) + "\"");
+        return std::nullopt;
+    }
+    const fs::path root = AssetRoot();
+    if (root.empty()) return std::nullopt;
+    fs::path full = root / fs::path(std::string(relativePath));
+    std::error_code ec;
+    if (!fs::exists(full, ec)) return std::nullopt;
+    return full;
+}
+
+std::optional<std::string> Resources::ReadFile(std::string_view relativePath) {
+    const std::optional<fs::path> path = Resolve(relativePath);
+    if (!path) return std::nullopt;
+    std::error_code ec;
+    if (!fs::is_regular_file(*path, ec)) return std::nullopt;
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) {
+        Log::Warning("resources: cannot open " + path->string());
+        return std::nullopt;
+    }
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        Log::Warning("resources: read failed for " + path->string());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::string Resources::LoadText(std::string_view name) {
+    // A text name is one file name, never a path.
+    if (name.empty() || name.find('/') != std::string_view::npos || name == "." || name == "..") {
+        Log::Warning("resources: refused text asset name \"" + std::string(name) + "\"");
+        return {};
+    }
+    const std::string base = "text/" + std::string(name);
+    for (const char* extension : {".json", ".txt"}) {
+        if (std::optional<std::string> text = ReadFile(base + extension)) return std::move(*text);
+    }
+    Log::Debug("resources: no text asset \"" + std::string(name) + "\"");
+    return {};
+}
+
+}  // namespace mz

@@ -1,0 +1,147 @@
+#include "engine/StoredFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <system_error>
+
+#include "engine/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace mz {
+namespace {
+
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+    // Closing reports the deferred write errors of some file systems, so it is checked.
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+void SyncDirectory(const fs::path& dir) {
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    // The rename is only durable once the directory entry is; a failure here cannot
+    // lose the old copy, so it is not an error of the save.
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+fs::path StoredFile::TemporaryPath(const fs::path& file) {
+    fs::path tmp = file;
+    tmp += ".tmp";
+    return tmp;
+}
+
+StoredFile::ReadStatus StoredFile::Read(const fs::path& file, std::string& bytes) {
+    bytes.clear();
+    const int raw = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (raw < 0) {
+        if (errno == ENOENT) return ReadStatus::Missing;
+        Log::Error("storage: cannot open " + file.string() + ": " + ErrnoText());
+        return ReadStatus::Failed;
+    }
+    Descriptor fd(raw);
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Log::Error("storage: cannot read " + file.string() + ": " + ErrnoText());
+            bytes.clear();
+            return ReadStatus::Failed;
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    return ReadStatus::Ok;
+}
+
+bool StoredFile::WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+bool StoredFile::Save(const fs::path& file, std::string_view bytes, mode_t mode, const WriteStep& step) {
+    const fs::path tmp = TemporaryPath(file);
+    auto fail = [&](const char* what) {
+        Log::Error("storage: saving " + file.string() + " failed (" + what + "): " + ErrnoText());
+        ::unlink(tmp.c_str());
+        return false;
+    };
+
+    // O_NOFOLLOW: a planted symlink at the temporary name must not redirect the write.
+    Descriptor fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode));
+    if (fd.Get() < 0) {
+        Log::Error("storage: cannot create " + tmp.string() + ": " + ErrnoText());
+        return false;
+    }
+    // A leftover temporary file keeps its old mode through O_CREAT; narrow it before any byte lands.
+    if (::fchmod(fd.Get(), mode) != 0) return fail("chmod");
+    errno = 0;
+    const bool written = step ? step(fd.Get(), bytes) : WriteAll(fd.Get(), bytes);
+    if (!written) {
+        if (errno == 0) errno = EIO;
+        return fail("write");
+    }
+    if (::fsync(fd.Get()) != 0) return fail("fsync");
+    if (!fd.Close()) return fail("close");
+    if (::rename(tmp.c_str(), file.c_str()) != 0) return fail("rename");
+    SyncDirectory(file.parent_path());
+    return true;
+}
+
+std::optional<fs::path> StoredFile::SetAside(const fs::path& file) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    fs::path base = file;
+    base += std::string(".damaged-") + stamp;
+    fs::path target = base;
+    std::error_code ec;
+    // Two damaged copies within one second must not overwrite each other.
+    for (int n = 2; fs::exists(target, ec) || fs::is_symlink(target, ec); ++n) {
+        target = base;
+        target += "-" + std::to_string(n);
+    }
+    if (::rename(file.c_str(), target.c_str()) != 0) {
+        Log::Error("storage: cannot set aside " + file.string() + ": " + ErrnoText());
+        return std::nullopt;
+    }
+    return target;
+}
+
+}  // namespace mz

@@ -1,0 +1,41 @@
+#pragma once
+// Small files the game owns in its data directory: read whole, saved atomically,
+// set aside when damaged.
+//
+// Save writes <file>.tmp in the same directory, flushes it to disk, then renames it
+// over <file>, so a crash or a full disk during a save leaves the previous copy
+// whole. The temporary file has its final mode from the moment it exists.
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mz {
+
+class StoredFile {
+public:
+    // Writes all bytes to an open descriptor; false on failure. Tests replace it to
+    // fail, or to stop halfway, in the middle of a save.
+    using WriteStep = std::function<bool(int fd, std::string_view bytes)>;
+
+    enum class ReadStatus { Ok, Missing, Failed };
+
+    static ReadStatus Read(const std::filesystem::path& file, std::string& bytes);
+    // True once the new contents are in place under the file's name. On false the
+    // previous file is untouched and the temporary file removed.
+    static bool Save(const std::filesystem::path& file, std::string_view bytes, mode_t mode,
+                     const WriteStep& step = {});
+    // The default write step: write(2) until done, retrying short writes and EINTR.
+    static bool WriteAll(int fd, std::string_view bytes);
+    // Renames a damaged file to <file>.damaged-<UTC timestamp>[-n] so it is kept for
+    // inspection but no longer read. Returns the new name, nullopt when it failed.
+    static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
+    // The temporary name Save writes first.
+    static std::filesystem::path TemporaryPath(const std::filesystem::path& file);
+};
+
+}  // namespace mz

@@ -1,0 +1,99 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/World.h"
+
+namespace mz {
+
+int Camera::pixelWidth() const {
+    return targetTexture ? targetTexture->width() : World::Current().screenWidth();
+}
+
+int Camera::pixelHeight() const {
+    return targetTexture ? targetTexture->height() : World::Current().screenHeight();
+}
+
+float Camera::aspect() const {
+    const float w = static_cast<float>(pixelWidth()) * rect.width;
+    const float h = static_cast<float>(pixelHeight()) * rect.height;
+    return h > 0 ? w / h : 1.0f;
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    const Vector3 p = gameObject().transform().position();
+    const float halfW = orthographicSize * aspect(), halfH = orthographicSize;
+    const float vpX = rect.x * static_cast<float>(pixelWidth()), vpY = rect.y * static_cast<float>(pixelHeight());
+    const float vpW = rect.width * static_cast<float>(pixelWidth()), vpH = rect.height * static_cast<float>(pixelHeight());
+    const float sx = (world.x - (p.x - halfW)) / (2 * halfW) * vpW + vpX;
+    const float sy = (world.y - (p.y - halfH)) / (2 * halfH) * vpH + vpY;
+    return {sx, sy, world.z - p.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+    const Vector3 p = gameObject().transform().position();
+    const float halfW = orthographicSize * aspect(), halfH = orthographicSize;
+    const float vpX = rect.x * static_cast<float>(pixelWidth()), vpY = rect.y * static_cast<float>(pixelHeight());
+    const float vpW = rect.width * static_cast<float>(pixelWidth()), vpH = rect.height * static_cast<float>(pixelHeight());
+    const float wx = (p.x - halfW) + (screen.x - vpX) / (vpW > 0 ? vpW : 1) * 2 * halfW;
+    const float wy = (p.y - halfH) + (screen.y - vpY) / (vpH > 0 ? vpH : 1) * 2 * halfH;
+    return {wx, wy, p.z + screen.z};
+}
+
+Bounds Camera::ViewBounds() const {
+    const Vector3 p = gameObject().transform().position();
+    const float halfW = orthographicSize * aspect(), halfH = orthographicSize;
+    Bounds b;
+    // Everything in front of the camera, up to a far plane well past any 2D layout.
+    b.SetMinMax({p.x - halfW, p.y - halfH, p.z}, {p.x + halfW, p.y + halfH, p.z + 1.0e6f});
+    return b;
+}
+
+std::vector<Camera*> Camera::AllCameras() {
+    std::vector<Camera*> out;
+    for (GameObject* root : World::Current().RootObjects())
+        for (Camera* c : root->GetComponentsInChildren<Camera>())
+            if (c->isActiveAndEnabled()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return out;
+}
+
+Camera* Camera::Main() {
+    for (Camera* c : AllCameras())
+        if (c->gameObject().CompareTag("MainCamera")) return c;
+    return nullptr;
+}
+
+void Camera::Load(const ComponentParams& params) {
+    orthographicSize = params.Float("orthographicSize", orthographicSize);
+    depth = params.Float("depth", depth);
+    if (const auto* mask = params.Raw("cullingMask")) {
+        if (mask->is_number_integer()) {
+            cullingMask = mask->get<unsigned>();
+        } else if (mask->is_array()) {
+            cullingMask = 0;
+            for (const auto& layer : *mask) {
+                if (!layer.is_number_integer() || layer.get<int>() < 0 || layer.get<int>() > 31)
+                    params.Fail("'cullingMask' layers must be integers from 0 to 31");
+                cullingMask |= 1u << layer.get<int>();
+            }
+        } else {
+            params.Fail("'cullingMask' must be a bit mask or a list of layers");
+        }
+    }
+    const std::string clear = params.String("clear", "color");
+    if (clear == "color")
+        clearFlags = CameraClear::SolidColor;
+    else if (clear == "depth")
+        clearFlags = CameraClear::DepthOnly;
+    else if (clear == "nothing")
+        clearFlags = CameraClear::Nothing;
+    else
+        params.Fail("'clear' must be \"color\", \"depth\" or \"nothing\"");
+    backgroundColor = params.ColorValue("background", backgroundColor);
+    const Vector4 r = params.Vec4("rect", {rect.x, rect.y, rect.width, rect.height});
+    rect = {r.x, r.y, r.z, r.w};
+}
+
+}  // namespace mz

@@ -1,0 +1,34 @@
+#pragma once
+// A mesh built at run time from arrays. Indices are triangles (three per face).
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace mz {
+
+class Mesh {
+public:
+    std::vector<Vector3> vertices;
+    std::vector<Vector2> uv;
+    std::vector<Color32> colors32;  // empty: white
+    std::vector<int> triangles;
+    std::vector<Vector3> normals;   // kept as data; the renderer does not light
+    std::vector<Vector4> tangents;  // kept as data
+
+    void Clear();
+    void RecalculateBounds();
+    const Bounds& bounds() const { return bounds_; }
+    void SetBounds(const Bounds& b) { bounds_ = b; }
+    int vertexCount() const { return static_cast<int>(vertices.size()); }
+    // Call after changing the arrays, so renderers and caches see a new version.
+    void MarkChanged() { ++version_; }
+    std::uint64_t version() const { return version_; }
+
+private:
+    Bounds bounds_;
+    std::uint64_t version_ = 1;
+};
+
+}  // namespace mz

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace mz {
+class ComponentRegistry;
+// "MeshFilter", "MeshRenderer", "Camera".
+void RegisterRenderComponents(ComponentRegistry& registry);
+}  // namespace mz

@@ -1,0 +1,170 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace mz {
+namespace {
+
+struct Item {
+    MeshRenderer* renderer;
+    const Mesh* mesh;
+    const Material* material;
+    Matrix4x4 toWorld;
+    Bounds bounds;
+    float z;
+    int order;  // hierarchy order, for stable ties
+};
+
+void Collect(GameObject& o, std::vector<MeshRenderer*>& out) {
+    if (!o.activeInHierarchy()) return;
+    for (const auto& c : o.components())
+        if (auto* r = dynamic_cast<MeshRenderer*>(c.get()); r && r->isActiveAndEnabled()) out.push_back(r);
+    for (const auto& child : o.children()) Collect(*child, out);
+}
+
+Color VertexColor(const Item& item, size_t i, const Color& tint) {
+    const Mesh& m = *item.mesh;
+    const Material& mat = *item.material;
+    switch (mat.shader()->colorSource()) {
+        case ColorSource::Texture:
+            return tint;
+        case ColorSource::Gradient4: {
+            const Vector2 uv = i < m.uv.size() ? m.uv[i] : Vector2(0.0f);
+            const Color top = Color::Lerp(mat.GetColor("_Color"), mat.GetColor("_Color2"), uv.x);
+            const Color bottom = Color::Lerp(mat.GetColor("_Color3"), mat.GetColor("_Color4"), uv.x);
+            Color c = Color::Lerp(bottom, top, uv.y);
+            if (i < m.colors32.size()) c = c * m.colors32[i].ToColor();
+            return c;
+        }
+        default: {
+            Color c = tint;
+            if (i < m.colors32.size()) c = c * m.colors32[i].ToColor();
+            return c;
+        }
+    }
+}
+
+}  // namespace
+
+void RenderSystem::Attach(World& world) {
+    world.SetRenderHook([this](World& w) { Render(w); });
+}
+
+void RenderSystem::Render(World& world) {
+    stats_ = {};
+    std::vector<MeshRenderer*> renderers;
+    for (GameObject* root : world.RootObjects()) Collect(*root, renderers);
+    const std::vector<Camera*> cameras = Camera::AllCameras();
+
+    // Items with everything the sort and the vertex pass need.
+    std::vector<Item> items;
+    items.reserve(renderers.size());
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        MeshRenderer* r = renderers[i];
+        const MeshFilter* filter = r->gameObject().GetComponent<MeshFilter>();
+        if (!filter || !filter->sharedMesh() || !r->sharedMaterial()) continue;
+        Item it{r, filter->sharedMesh().get(), r->sharedMaterial().get(), r->gameObject().transform().localToWorldMatrix(),
+                {}, 0, static_cast<int>(i)};
+        it.bounds = it.mesh->bounds().Transformed(it.toWorld);
+        it.z = it.bounds.center.z;
+        items.push_back(it);
+    }
+
+    // Visibility first, headless included: seen by at least one camera.
+    std::unordered_set<const MeshRenderer*> seen;
+    for (const Item& it : items)
+        for (const Camera* cam : cameras)
+            if (cam->Sees(it.renderer->gameObject().layer()) && cam->ViewBounds().Intersects(it.bounds)) {
+                seen.insert(it.renderer);
+                break;
+            }
+    std::vector<Ref<MeshRenderer>> nowVisible;
+    for (MeshRenderer* r : renderers)
+        if (seen.count(r)) nowVisible.emplace_back(r);
+    // Renderers that stopped being seen (disabled, inactive or out of view).
+    for (auto& ref : visibleLast_) {
+        MeshRenderer* r = ref.Get();
+        if (!r || seen.count(r)) continue;
+        r->visible_ = false;
+        for (const auto& c : r->gameObject().components()) c->OnBecameInvisible();
+    }
+    for (auto& ref : nowVisible) {
+        MeshRenderer* r = ref.Get();
+        if (!r || r->visible_) continue;
+        r->visible_ = true;
+        for (const auto& c : r->gameObject().components()) c->OnBecameVisible();
+    }
+    visibleLast_ = std::move(nowVisible);
+
+    if (!backend_) return;
+
+    // Back to front: larger z first, then render queue, sorting order, hierarchy order.
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.z != b.z) return a.z > b.z;
+        if (a.material->renderQueue() != b.material->renderQueue())
+            return a.material->renderQueue() < b.material->renderQueue();
+        if (a.renderer->sortingOrder() != b.renderer->sortingOrder())
+            return a.renderer->sortingOrder() < b.renderer->sortingOrder();
+        return a.order < b.order;
+    });
+
+    bool drewScreen = false;
+    for (Camera* cam : cameras) {
+        const int tw = cam->pixelWidth(), th = cam->pixelHeight();
+        backend_->BeginTarget(cam->targetTexture.get(), tw, th);
+        const Rect vp{cam->rect.x * static_cast<float>(tw), (1 - cam->rect.y - cam->rect.height) * static_cast<float>(th),
+                      cam->rect.width * static_cast<float>(tw), cam->rect.height * static_cast<float>(th)};
+        backend_->SetViewport(vp);
+        if (cam->clearFlags == CameraClear::SolidColor) backend_->Clear(cam->backgroundColor);
+        const Bounds view = cam->ViewBounds();
+
+        DrawBatch batch;
+        auto flush = [&] {
+            if (batch.indices.empty()) return;
+            backend_->Draw(batch);
+            ++stats_.drawCalls;
+            stats_.triangles += static_cast<int>(batch.indices.size() / 3);
+            batch.vertices.clear();
+            batch.indices.clear();
+        };
+        for (const Item& it : items) {
+            if (!cam->Sees(it.renderer->gameObject().layer()) || !view.Intersects(it.bounds)) continue;
+            const Material& mat = *it.material;
+            if (mat.shader()->colorSource() == ColorSource::DepthOnly) continue;
+            const Texture* tex = mat.mainTexture().get();
+            const BlendMode blend = mat.shader()->blend();
+            if (batch.texture != tex || batch.blend != blend) {
+                flush();
+                batch.texture = tex;
+                batch.blend = blend;
+            }
+            const Color tint = mat.color();
+            const int base = static_cast<int>(batch.vertices.size());
+            const Mesh& m = *it.mesh;
+            for (size_t i = 0; i < m.vertices.size(); ++i) {
+                const Vector3 s = cam->WorldToScreenPoint(MultiplyPoint(it.toWorld, m.vertices[i]));
+                // Viewport pixels with y down, as back ends expect.
+                DrawVertex v;
+                v.position = {s.x, static_cast<float>(th) - s.y};
+                v.color = Color32::From(VertexColor(it, i, tint));
+                v.uv = i < m.uv.size() ? Vector2(m.uv[i].x, 1.0f - m.uv[i].y) : Vector2(0.0f);
+                batch.vertices.push_back(v);
+            }
+            for (int index : m.triangles)
+                if (index >= 0 && index < m.vertexCount()) batch.indices.push_back(base + index);
+            ++stats_.renderers;
+        }
+        flush();
+        backend_->EndTarget();
+        if (!cam->targetTexture) drewScreen = true;
+    }
+    if (drewScreen || cameras.empty()) backend_->Present();
+}
+
+}  // namespace mz

@@ -1,0 +1,224 @@
+#include "engine/render/SdlRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/Log.h"
+
+namespace mz {
+namespace {
+
+SDL_BlendMode ToSdl(BlendMode b) {
+    switch (b) {
+        case BlendMode::Opaque: return SDL_BLENDMODE_NONE;
+        case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+        case BlendMode::Premultiplied:
+            return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                              SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                              SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        case BlendMode::Alpha:
+        default: return SDL_BLENDMODE_BLEND;
+    }
+}
+
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, int height) {
+    auto backend = std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(nullptr));
+    if (!backend->Resize(width, height)) return nullptr;
+    return backend;
+}
+
+bool SdlRenderBackend::Resize(int width, int height) {
+    if (renderer_ && !ownsRenderer_) return false;
+    for (auto& [id, u] : uploads_) SDL_DestroyTexture(u.texture);
+    for (auto& [id, u] : targets_) SDL_DestroyTexture(u.texture);
+    uploads_.clear();
+    targets_.clear();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        Log::Error(std::string("off-screen renderer: ") + SDL_GetError());
+        return false;
+    }
+    ownsRenderer_ = true;
+    return true;
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    for (auto& [id, u] : uploads_) SDL_DestroyTexture(u.texture);
+    for (auto& [id, u] : targets_) SDL_DestroyTexture(u.texture);
+    if (ownsRenderer_ && renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+SDL_Texture* SdlRenderBackend::TextureFor(const Texture& t) {
+    Upload& u = uploads_[t.id()];
+    u.lastFrame = frame_;
+    if (u.texture && (u.width != t.width() || u.height != t.height())) {
+        SDL_DestroyTexture(u.texture);
+        u.texture = nullptr;
+    }
+    if (!u.texture) {
+        u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
+        if (!u.texture) {
+            Log::Error(std::string("texture upload: ") + SDL_GetError());
+            return nullptr;
+        }
+        u.width = t.width();
+        u.height = t.height();
+        u.version = 0;
+    }
+    if (u.version != t.version()) {
+        SDL_UpdateTexture(u.texture, nullptr, t.pixels().data(), t.width() * 4);
+        SDL_SetTextureScaleMode(u.texture, t.filterMode() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        u.version = t.version();
+    }
+    return u.texture;
+}
+
+SDL_Texture* SdlRenderBackend::TargetFor(RenderTexture& t) {
+    Upload& u = targets_[t.id()];
+    u.lastFrame = frame_;
+    if (!u.texture) {
+        u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, t.width(), t.height());
+        if (!u.texture) Log::Error(std::string("render texture: ") + SDL_GetError());
+    }
+    return u.texture;
+}
+
+void SdlRenderBackend::BeginTarget(RenderTexture* target, int width, int height) {
+    target_ = target;
+    targetWidth_ = width;
+    targetHeight_ = height;
+    SDL_SetRenderTarget(renderer_, target ? TargetFor(*target) : nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderBackend::SetViewport(const Rect& px) {
+    // Vertices already carry target pixels, so the viewport only clips.
+    const SDL_Rect r{static_cast<int>(px.x), static_cast<int>(px.y), static_cast<int>(px.width),
+                     static_cast<int>(px.height)};
+    if (r.x == 0 && r.y == 0 && r.w >= targetWidth_ && r.h >= targetHeight_)
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    else
+        SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderBackend::Clear(const Color& color) {
+    const Color32 c = Color32::From(color);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, nullptr);
+}
+
+void SdlRenderBackend::Draw(const DrawBatch& batch) {
+    if (batch.indices.empty()) return;
+    SDL_Texture* tex = batch.texture ? TextureFor(*batch.texture) : nullptr;
+    const SDL_BlendMode mode = ToSdl(batch.blend);
+    if (tex) {
+        if (SDL_SetTextureBlendMode(tex, mode) != 0) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    } else if (SDL_SetRenderDrawBlendMode(renderer_, mode) != 0) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    static_assert(sizeof(SDL_Vertex) == sizeof(float) * 4 + 4, "SDL_Vertex layout");
+    std::vector<SDL_Vertex> vertices(batch.vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const DrawVertex& v = batch.vertices[i];
+        vertices[i].position = {v.position.x, v.position.y};
+        vertices[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
+        vertices[i].tex_coord = {v.uv.x, v.uv.y};
+    }
+    if (SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), batch.indices.data(),
+                           static_cast<int>(batch.indices.size())) != 0)
+        Log::Debug(std::string("draw: ") + SDL_GetError());
+}
+
+std::vector<std::uint8_t> SdlRenderBackend::ReadPixels(int width, int height) {
+    std::vector<std::uint8_t> px(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), width * 4) != 0) {
+        Log::Debug(std::string("read pixels: ") + SDL_GetError());
+        return {};
+    }
+    return px;
+}
+
+void SdlRenderBackend::EndTarget() {
+    if (target_) {
+        auto px = ReadPixels(target_->width(), target_->height());
+        if (!px.empty()) target_->SetPixels(std::move(px));
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    target_ = nullptr;
+}
+
+void SdlRenderBackend::Present() {
+    ++frame_;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (keepFrames_ || surface_) {
+        if (!surface_) {
+            lastFrame_ = ReadPixels(w, h);
+            lastWidth_ = w;
+            lastHeight_ = h;
+        }
+    }
+    if (!surface_) SDL_RenderPresent(renderer_);
+    if (frame_ % 300 == 0) ForgetStaleUploads();
+}
+
+std::vector<std::uint8_t> SdlRenderBackend::ReadScreenPixels(int& width, int& height) {
+    if (surface_) {
+        width = surface_->w;
+        height = surface_->h;
+        std::vector<std::uint8_t> px(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+        SDL_LockSurface(surface_);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(px.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4,
+                        static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface_->pitch),
+                        static_cast<size_t>(width) * 4);
+        SDL_UnlockSurface(surface_);
+        return px;
+    }
+    width = lastWidth_;
+    height = lastHeight_;
+    return lastFrame_;
+}
+
+void SdlRenderBackend::ForgetStaleUploads() {
+    // Textures not drawn for 300 frames are released; they upload again when needed.
+    for (auto it = uploads_.begin(); it != uploads_.end();) {
+        if (frame_ - it->second.lastFrame > 300) {
+            SDL_DestroyTexture(it->second.texture);
+            it = uploads_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool WritePng(const std::string& path, const std::vector<std::uint8_t>& rgba, int width, int height) {
+    if (rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4 || width <= 0 || height <= 0) {
+        Log::Error("PNG " + path + ": no pixels to write");
+        return false;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height, 32,
+                                                        width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        Log::Error("PNG " + path + ": " + SDL_GetError());
+        return false;
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!ok) Log::Error("PNG " + path + ": " + IMG_GetError());
+    return ok;
+}
+
+}  // namespace mz

@@ -1,0 +1,60 @@
+#pragma once
+// A texture: RGBA8 pixels kept on the CPU (for the software renderer, read-back and
+// tests), uploaded by the back end on first draw and again after a change.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace mz {
+
+enum class FilterMode { Point, Bilinear };
+
+class Texture {
+public:
+    Texture(int width, int height, std::string name = {});
+    virtual ~Texture() = default;
+
+    // assets/<relativePath> (PNG), loaded once and shared; null (logged) when missing or bad.
+    static std::shared_ptr<Texture> Load(std::string_view relativePath);
+    // A colour PNG plus a separate alpha PNG (its red channel), combined at load.
+    static std::shared_ptr<Texture> LoadWithAlpha(std::string_view colorPath, std::string_view alphaPath);
+    static void ClearCache();
+
+    const std::string& name() const { return name_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    FilterMode filterMode() const { return filter_; }
+    void SetFilterMode(FilterMode f) { filter_ = f; }
+
+    // Row-major from the top row, 4 bytes per pixel (r, g, b, a).
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    Color32 GetPixel(int x, int y) const;
+    void SetPixels(std::vector<std::uint8_t> rgba);  // size must be width * height * 4
+    void SetPixel(int x, int y, Color32 c);
+    // Bumped on every change so the back end knows to upload again.
+    std::uint64_t version() const { return version_; }
+    // Unique for the process: back ends key their uploads by it, never by address.
+    std::uint64_t id() const { return id_; }
+
+private:
+    std::string name_;
+    int width_, height_;
+    FilterMode filter_ = FilterMode::Bilinear;
+    std::vector<std::uint8_t> pixels_;
+    std::uint64_t version_ = 1;
+    std::uint64_t id_;
+};
+
+// A texture that cameras can draw into (its pixels are filled by the back end after
+// the frame that drew into it).
+class RenderTexture : public Texture {
+public:
+    RenderTexture(int width, int height, std::string name = {}) : Texture(width, height, std::move(name)) {}
+};
+
+}  // namespace mz

@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <climits>
+
+#include "engine/Paths.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Preferences.h"
+#include "engine/StoredFile.h"
+#include "tests/engine/PlatformTestSupport.h"
+
+namespace mz {
+namespace {
+
+using test::FilesStartingWith;
+using test::LogRecorder;
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    std::filesystem::path File() const { return dir_ / "preferences.json"; }
+
+    TempDir dir_;
+};
+
+TEST_F(PreferenceStoreTest, ValuesSurviveAReloadFromTheSameFile) {
+    const std::string profile = R"({"level":12,"name":"Ada","nested":{"list":[1,2,3]}})";
+    {
+        PreferenceStore store(File());
+        store.SetInt("userRegistered", 1);
+        store.SetInt("lowest", INT_MIN);
+        store.SetInt("highest", INT_MAX);
+        store.SetInt("negative", -42);
+        store.SetString("gameData", profile);
+        store.SetString("empty", "");
+        ASSERT_TRUE(store.Save());
+    }
+    PreferenceStore reloaded(File());
+    EXPECT_EQ(reloaded.GetInt("userRegistered", 0), 1);
+    EXPECT_EQ(reloaded.GetInt("lowest", 0), INT_MIN);
+    EXPECT_EQ(reloaded.GetInt("highest", 0), INT_MAX);
+    EXPECT_EQ(reloaded.GetInt("negative", 0), -42);
+    EXPECT_EQ(reloaded.GetString("gameData", "default"), profile);
+    EXPECT_TRUE(reloaded.HasKey("empty"));
+    EXPECT_EQ(reloaded.GetString("empty", "default"), "");
+    EXPECT_EQ(reloaded.GetInt("absent", 7), 7);
+    EXPECT_EQ(reloaded.GetString("absent", "fallback"), "fallback");
+}
+
+TEST_F(PreferenceStoreTest, SetAloneDoesNotWriteUntilSave) {
+    PreferenceStore store(File());
+    store.SetString("deviceHash", "0123456789ABCDEF0123456789ABCDEF");
+    EXPECT_FALSE(PreferenceStore(File()).HasKey("deviceHash"));
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(PreferenceStore(File()).HasKey("deviceHash"));
+}
+
+TEST_F(PreferenceStoreTest, ReadingAKeyAsTheOtherKindGivesTheDefault) {
+    PreferenceStore store(File());
+    store.SetString("text", "5");
+    store.SetInt("number", 5);
+    EXPECT_EQ(store.GetInt("text", -1), -1);
+    EXPECT_EQ(store.GetString("number", "none"), "none");
+    ASSERT_TRUE(store.Save());
+    PreferenceStore reloaded(File());
+    EXPECT_EQ(reloaded.GetInt("text", -1), -1);
+    EXPECT_EQ(reloaded.GetString("text", ""), "5");
+    EXPECT_EQ(reloaded.GetString("number", "none"), "none");
+    EXPECT_EQ(reloaded.GetInt("number", -1), 5);
+}
+
+TEST_F(PreferenceStoreTest, WritingAKeyReplacesAnEntryOfTheOtherKind) {
+    PreferenceStore store(File());
+    store.SetString("lastWheelTime", "soon");
+    store.SetInt("lastWheelTime", 1700000000);
+    ASSERT_TRUE(store.Save());
+    PreferenceStore reloaded(File());
+    EXPECT_EQ(reloaded.GetInt("lastWheelTime", 0), 1700000000);
+    EXPECT_EQ(reloaded.GetString("lastWheelTime", "gone"), "gone");
+}
+
+TEST_F(PreferenceStoreTest, DeletionsReachTheFileOnSave) {
+    {
+        PreferenceStore store(File());
+        store.SetString("authHash", "old");
+        store.SetInt("kept", 3);
+        store.SetInt("other", 4);
+        ASSERT_TRUE(store.Save());
+    }
+    {
+        PreferenceStore store(File());
+        store.DeleteKey("authHash");
+        store.DeleteKey("neverThere");
+        EXPECT_FALSE(store.HasKey("authHash"));
+        ASSERT_TRUE(store.Save());
+    }
+    PreferenceStore reloaded(File());
+    EXPECT_FALSE(reloaded.HasKey("authHash"));
+    EXPECT_EQ(reloaded.GetInt("kept", 0), 3);
+    reloaded.DeleteAll();
+    EXPECT_FALSE(reloaded.HasKey("kept"));
+    ASSERT_TRUE(reloaded.Save());
+    EXPECT_FALSE(PreferenceStore(File()).HasKey("other"));
+}
+
+TEST_F(PreferenceStoreTest, SaveCreatesAMissingDataDirectory) {
+    const auto file = dir_ / "profile" / "nested" / "preferences.json";
+    PreferenceStore store(file);
+    store.SetInt("a", 1);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(PreferenceStore(file).GetInt("a", 0), 1);
+}
+
+TEST_F(PreferenceStoreTest, FileIsReadableByTheOwnerOnly) {
+    const mode_t old = ::umask(0);
+    PreferenceStore store(File());
+    store.SetString("userId", "123");
+    const bool saved = store.Save();
+    ::umask(old);
+    ASSERT_TRUE(saved);
+    struct stat info {};
+    ASSERT_EQ(::stat(File().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+// Odd keys and values: JSON escapes, control characters, embedded NUL, non-ASCII.
+class PreferenceOddTextTest : public PreferenceStoreTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(PreferenceOddTextTest, RoundTripsAsKeyAndAsValue) {
+    const std::string text = GetParam();
+    {
+        PreferenceStore store(File());
+        store.SetString(text, text);
+        store.SetInt(text + "#n", 9);
+        ASSERT_TRUE(store.Save());
+    }
+    PreferenceStore reloaded(File());
+    EXPECT_TRUE(reloaded.HasKey(text));
+    EXPECT_EQ(reloaded.GetString(text, "missing"), text);
+    EXPECT_EQ(reloaded.GetInt(text + "#n", 0), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PreferenceOddTextTest,
+                         ::testing::Values(std::string(""), std::string("with space"), std::string("quote\"inside"),
+                                           std::string("back\\slash"), std::string("line\nbreak\r\n"),
+                                           std::string("tab\tand\x01\x1f"), std::string("nul\0inside", 10),
+                                           std::string("\xC3\xBCml\xC3\xA4ut \xE2\x82\xAC"),
+                                           std::string("\xF0\x9F\x8E\xB2 dice"), std::string("{\"json\":[1,2]}"),
+                                           std::string("../../etc/passwd"), std::string(5000, 'k')));
+
+// A save cut short after some bytes, as a full disk or a crash would leave it.
+class InterruptedSaveTest : public PreferenceStoreTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(InterruptedSaveTest, LeavesThePreviousFileIntact) {
+    {
+        PreferenceStore store(File());
+        store.SetString("gameData", "first profile");
+        store.SetInt("lives", 5);
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string before = ReadBytes(File());
+
+    const double fraction = GetParam();
+    bool failing = true;
+    PreferenceStore store(File(), [&](int fd, std::string_view bytes) {
+        if (!failing) return StoredFile::WriteAll(fd, bytes);
+        StoredFile::WriteAll(fd, bytes.substr(0, static_cast<size_t>(bytes.size() * fraction)));
+        errno = ENOSPC;
+        return false;
+    });
+    store.SetString("gameData", std::string(4096, 'x'));
+    store.SetInt("lives", 0);
+    {
+        LogRecorder log;
+        EXPECT_FALSE(store.Save());
+        EXPECT_TRUE(log.Any(LogLevel::Error));
+    }
+    EXPECT_EQ(ReadBytes(File()), before);
+    EXPECT_TRUE(FilesStartingWith(dir_.Path(), "preferences.json.tmp").empty());
+    PreferenceStore reloaded(File());
+    EXPECT_EQ(reloaded.GetString("gameData", ""), "first profile");
+    EXPECT_EQ(reloaded.GetInt("lives", -1), 5);
+
+    // The changes were kept in memory; the next save that works stores them.
+    failing = false;
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(PreferenceStore(File()).GetInt("lives", -1), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(CutAfter, InterruptedSaveTest, ::testing::Values(0.0, 0.5, 0.99, 1.0));
+
+TEST_F(PreferenceStoreTest, LeftoverTemporaryFileFromACrashIsIgnoredAndReplaced) {
+    {
+        PreferenceStore store(File());
+        store.SetInt("kept", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    const auto tmp = StoredFile::TemporaryPath(File());
+    WriteBytes(tmp, "{\"kept\": 2, \"half");
+    ::chmod(tmp.c_str(), 0666);
+
+    PreferenceStore store(File());
+    EXPECT_EQ(store.GetInt("kept", 0), 1);
+    store.SetInt("kept", 3);
+    ASSERT_TRUE(store.Save());
+    EXPECT_FALSE(std::filesystem::exists(tmp));
+    EXPECT_EQ(PreferenceStore(File()).GetInt("kept", 0), 3);
+    struct stat info {};
+    ASSERT_EQ(::stat(File().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+class DamagedPreferencesTest : public PreferenceStoreTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(DamagedPreferencesTest, IsSetAsideAndTheStoreStartsEmpty) {
+    const std::string damaged = GetParam();
+    WriteBytes(File(), damaged);
+
+    LogRecorder log;
+    PreferenceStore store(File());
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_EQ(store.GetInt("a", -7), -7);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "set aside"));
+
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    const auto aside = FilesStartingWith(dir_.Path(), "preferences.json.damaged-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), damaged);
+
+    store.SetInt("a", 1);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(PreferenceStore(File()).GetInt("a", 0), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contents, DamagedPreferencesTest,
+                         ::testing::Values(std::string(""), std::string("{"), std::string("not json at all"),
+                                           std::string("{\"a\": 1, \"b\": \"cut"), std::string("[1, 2, 3]"),
+                                           std::string("\"just text\""), std::string("42"), std::string("null"),
+                                           std::string("{\"a\": \"\xFF\xFE\"}"), std::string("\0\0\x01{}", 5)));
+
+TEST_F(PreferenceStoreTest, TwoDamagedCopiesAreBothKept) {
+    WriteBytes(File(), "first damage");
+    { PreferenceStore store(File()); }
+    WriteBytes(File(), "second damage");
+    { PreferenceStore store(File()); }
+    const auto aside = FilesStartingWith(dir_.Path(), "preferences.json.damaged-");
+    ASSERT_EQ(aside.size(), 2u);
+    EXPECT_NE(ReadBytes(aside[0]), ReadBytes(aside[1]));
+}
+
+TEST_F(PreferenceStoreTest, EntriesThatAreNeitherTextNorA32BitNumberAreIgnored) {
+    WriteBytes(File(), R"({"float": 1.5, "bool": true, "null": null, "list": [1], "object": {},
+                         "tooBig": 4294967296, "tooSmall": -2147483649, "top": 2147483647,
+                         "text": "kept", "negative": -3})");
+    PreferenceStore store(File());
+    EXPECT_EQ(store.GetString("text", ""), "kept");
+    EXPECT_EQ(store.GetInt("negative", 0), -3);
+    EXPECT_EQ(store.GetInt("top", 0), 2147483647);
+    for (const char* key : {"float", "bool", "null", "list", "object", "tooBig", "tooSmall"}) {
+        EXPECT_FALSE(store.HasKey(key)) << key;
+    }
+    // A readable file is not set aside for a few odd entries.
+    EXPECT_TRUE(FilesStartingWith(dir_.Path(), "preferences.json.damaged-").empty());
+}
+
+TEST_F(PreferenceStoreTest, TextThatIsNotUtf8StillSavesTheOtherEntries) {
+    PreferenceStore store(File());
+    store.SetString("good", "fine");
+    store.SetString("bad",
+                    "a\xFF"
+                    "b");
+    LogRecorder log;
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(log.Any(LogLevel::Warning));
+    PreferenceStore reloaded(File());
+    EXPECT_EQ(reloaded.GetString("good", ""), "fine");
+    EXPECT_EQ(reloaded.GetString("bad", ""),
+              "a\xEF\xBF\xBD"
+              "b");
+}
+
+class PreferencesFacadeTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Preferences::Use(nullptr);
+        Paths::SetDataDir({});
+    }
+    TempDir dir_;
+};
+
+TEST_F(PreferencesFacadeTest, CallsGoToTheReplacedStore) {
+    const auto file = dir_ / "elsewhere.json";
+    Preferences::Use(std::make_unique<PreferenceStore>(file));
+    Preferences::SetInt("gpsEnabled", 1);
+    Preferences::SetString("currentVersion", "1.2.3");
+    EXPECT_TRUE(Preferences::HasKey("gpsEnabled"));
+    ASSERT_TRUE(Preferences::Save());
+
+    PreferenceStore reloaded(file);
+    EXPECT_EQ(reloaded.GetInt("gpsEnabled", 0), 1);
+    EXPECT_EQ(reloaded.GetString("currentVersion", ""), "1.2.3");
+
+    std::unique_ptr<PreferenceStore> previous = Preferences::Use(std::make_unique<PreferenceStore>(dir_ / "b.json"));
+    ASSERT_NE(previous, nullptr);
+    EXPECT_EQ(previous->File(), file);
+    EXPECT_FALSE(Preferences::HasKey("gpsEnabled"));
+}
+
+TEST_F(PreferencesFacadeTest, DefaultStoreLivesInTheDataDirectory) {
+    Paths::SetDataDir(dir_ / "profile-2");
+    Preferences::Use(nullptr);
+    Preferences::SetString("deviceHash", "ABC");
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(Preferences::Current().File(), dir_ / "profile-2" / Preferences::kFileName);
+    EXPECT_EQ(PreferenceStore(dir_ / "profile-2" / Preferences::kFileName).GetString("deviceHash", ""), "ABC");
+}
+
+}  // namespace
+}  // namespace mz

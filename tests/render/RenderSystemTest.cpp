@@ -1,0 +1,234 @@
+// Visibility, draw order, batching and real pixels from the software back end.
+
+#include <SDL_image.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "tests/support/TestWorld.h"
+
+namespace mz {
+namespace {
+
+// Keeps every batch it is handed.
+class RecordingBackend : public RenderBackend {
+public:
+    std::vector<DrawBatch> batches;
+    int presents = 0;
+    void BeginTarget(RenderTexture*, int, int) override {}
+    void Clear(const Color&) override {}
+    void SetViewport(const Rect&) override {}
+    void Draw(const DrawBatch& b) override { batches.push_back(b); }
+    void EndTarget() override {}
+    void Present() override { ++presents; }
+    std::vector<std::uint8_t> ReadScreenPixels(int&, int&) override { return {}; }
+};
+
+class VisibilityProbe : public Component {
+public:
+    std::vector<std::string> events;
+    void OnBecameVisible() override { events.push_back("visible"); }
+    void OnBecameInvisible() override { events.push_back("invisible"); }
+};
+
+std::shared_ptr<Mesh> Quad(float half, Color32 color = {255, 255, 255, 255}) {
+    auto m = std::make_shared<Mesh>();
+    m->vertices = {{-half, -half, 0}, {half, -half, 0}, {-half, half, 0}, {half, half, 0}};
+    m->uv = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    m->colors32 = {color, color, color, color};
+    m->triangles = {0, 2, 1, 2, 3, 1};
+    m->RecalculateBounds();
+    return m;
+}
+
+class RenderSystemTest : public test::WorldFixture {
+protected:
+    std::shared_ptr<Texture> texA = std::make_shared<Texture>(2, 2, "a");
+    std::shared_ptr<Texture> texB = std::make_shared<Texture>(2, 2, "b");
+
+    void SetUp() override { world.SetScreenSize(100, 100); }
+
+    Camera* MakeCamera(float size = 50, Vector3 pos = {0, 0, -10}) {
+        GameObject* o = world.CreateObject("camera");
+        o->transform().SetLocalPosition(pos);
+        auto* c = o->AddComponent<Camera>();
+        c->orthographicSize = size;
+        c->backgroundColor = {0, 0, 1, 1};
+        return c;
+    }
+
+    MeshRenderer* MakeQuad(const std::string& name, Vector3 pos, std::shared_ptr<Texture> tex, float half = 5,
+                           Color32 color = {255, 255, 255, 255}, const char* shader = "Unlit/Transparent Colored") {
+        GameObject* o = world.CreateObject(name);
+        o->transform().SetLocalPosition(pos);
+        o->AddComponent<MeshFilter>()->SetSharedMesh(Quad(half, color));
+        auto* r = o->AddComponent<MeshRenderer>();
+        auto mat = std::make_shared<Material>(Shader::Find(shader));
+        if (tex) mat->SetMainTexture(tex);
+        r->SetSharedMaterial(mat);
+        return r;
+    }
+};
+
+TEST_F(RenderSystemTest, VisibilityFollowsTheCameraViewAndTheRendererState) {
+    MakeCamera();
+    MeshRenderer* r = MakeQuad("q", {0, 0, 0}, texA);
+    auto* probe = r->gameObject().AddComponent<VisibilityProbe>();
+    RenderSystem system;  // headless: no back end, visibility only
+    system.Render(world);
+    EXPECT_TRUE(r->isVisible());
+    r->gameObject().transform().SetLocalPosition({500, 0, 0});
+    system.Render(world);
+    EXPECT_FALSE(r->isVisible());
+    r->gameObject().transform().SetLocalPosition({0, 0, 0});
+    system.Render(world);
+    r->SetEnabled(false);
+    system.Render(world);
+    EXPECT_FALSE(r->isVisible());
+    EXPECT_EQ(probe->events, (std::vector<std::string>{"visible", "invisible", "visible", "invisible"}));
+}
+
+TEST_F(RenderSystemTest, CullingMaskHidesOtherLayers) {
+    Camera* cam = MakeCamera();
+    cam->cullingMask = 1u << 5;
+    MeshRenderer* r = MakeQuad("q", {0, 0, 0}, texA);
+    RenderSystem system;
+    system.Render(world);
+    EXPECT_FALSE(r->isVisible());
+    r->gameObject().SetLayer(5);
+    system.Render(world);
+    EXPECT_TRUE(r->isVisible());
+}
+
+TEST_F(RenderSystemTest, DrawsBackToFrontAndMergesRunsOfOneTextureAndBlend) {
+    MakeCamera();
+    // z: farther first. Order by z: a(30) a(20) b(10) b(5) a(0) -> batches a, b, a.
+    MakeQuad("a0", {0, 0, 0}, texA);
+    MakeQuad("b5", {0, 0, 5}, texB);
+    MakeQuad("a20", {0, 0, 20}, texA);
+    MakeQuad("b10", {0, 0, 10}, texB);
+    MakeQuad("a30", {0, 0, 30}, texA);
+    RecordingBackend backend;
+    RenderSystem system(&backend);
+    system.Render(world);
+    ASSERT_EQ(backend.batches.size(), 3u);
+    EXPECT_EQ(backend.batches[0].texture, texA.get());
+    EXPECT_EQ(backend.batches[0].vertices.size(), 8u);
+    EXPECT_EQ(backend.batches[1].texture, texB.get());
+    EXPECT_EQ(backend.batches[2].texture, texA.get());
+    EXPECT_EQ(system.lastStats().drawCalls, 3);
+    EXPECT_EQ(system.lastStats().renderers, 5);
+    // Indices of the second quad in a batch are offset by the first quad's vertices.
+    EXPECT_EQ(backend.batches[0].indices, (std::vector<int>{0, 2, 1, 2, 3, 1, 4, 6, 5, 6, 7, 5}));
+    EXPECT_EQ(backend.presents, 1);
+}
+
+TEST_F(RenderSystemTest, VerticesLandOnTargetPixelsWithYDown) {
+    MakeCamera(50, {0, 0, -10});  // sees -50..50 in x and y on a 100 x 100 target
+    MakeQuad("q", {25, 25, 0}, texA, 5);
+    RecordingBackend backend;
+    RenderSystem system(&backend);
+    system.Render(world);
+    ASSERT_EQ(backend.batches.size(), 1u);
+    const auto& v = backend.batches[0].vertices;
+    EXPECT_EQ(v[0].position, Vector2(70, 30));  // world (20, 20): bottom-left of the quad
+    EXPECT_EQ(v[3].position, Vector2(80, 20));  // world (30, 30)
+    EXPECT_EQ(v[0].uv, Vector2(0, 1)) << "uv flipped to the texture's top-left origin";
+}
+
+TEST_F(RenderSystemTest, MaterialColourTintsVertexColoursAndGradientUsesUv) {
+    MakeCamera();
+    MeshRenderer* r = MakeQuad("q", {0, 0, 0}, nullptr, 5, {255, 255, 255, 128});
+    r->material()->SetColor({1, 0, 0, 1});
+    MeshRenderer* g = MakeQuad("g", {0, 0, 1}, nullptr, 5, {255, 255, 255, 255}, "Unlit/Gradient");
+    g->material()->SetColor("_Color", {1, 0, 0, 1});
+    g->material()->SetColor("_Color2", {0, 1, 0, 1});
+    g->material()->SetColor("_Color3", {0, 0, 1, 1});
+    g->material()->SetColor("_Color4", {1, 1, 1, 1});
+    RecordingBackend backend;
+    RenderSystem system(&backend);
+    system.Render(world);
+    ASSERT_EQ(backend.batches.size(), 1u) << "same (no) texture and blend: one batch";
+    const auto& v = backend.batches[0].vertices;
+    // Gradient quad first (farther): bottom-left uv (0,0) -> _Color3, top-right (1,1) -> _Color2.
+    EXPECT_EQ(v[0].color, Color32(0, 0, 255, 255));
+    EXPECT_EQ(v[3].color, Color32(0, 255, 0, 255));
+    EXPECT_EQ(v[4].color, Color32(255, 0, 0, 128));
+}
+
+TEST_F(RenderSystemTest, RendererMaterialIsAPrivateCopyMadeOnce) {
+    MeshRenderer* a = MakeQuad("a", {0, 0, 0}, texA);
+    auto shared = a->sharedMaterial();
+    GameObject* o = world.CreateObject("b");
+    auto* b = o->AddComponent<MeshRenderer>();
+    b->SetSharedMaterial(shared);
+    auto copy = a->material();
+    EXPECT_NE(copy.get(), shared.get());
+    EXPECT_EQ(a->material().get(), copy.get());
+    copy->SetColor({0, 1, 0, 1});
+    EXPECT_EQ(shared->color(), Color::White());
+    EXPECT_EQ(b->sharedMaterial().get(), shared.get());
+}
+
+TEST_F(RenderSystemTest, CameraScreenAndWorldPointsRoundTrip) {
+    Camera* cam = MakeCamera(10, {100, 50, -10});
+    world.SetScreenSize(200, 100);  // aspect 2: x spans 100 +- 20
+    const Vector3 w = cam->ScreenToWorldPoint({50, 25, 10});
+    EXPECT_EQ(w, Vector3(90, 45, 0));
+    EXPECT_EQ(cam->WorldToScreenPoint(w), Vector3(50, 25, 10));
+}
+
+TEST_F(RenderSystemTest, SoftwareBackEndProducesTheExpectedPixels) {
+    MakeCamera();
+    auto white = std::make_shared<Texture>(1, 1, "white");
+    white->SetPixel(0, 0, {255, 255, 255, 255});
+    MakeQuad("red", {-25, 25, 0}, white, 10, {255, 0, 0, 255});                          // top-left quadrant
+    MakeQuad("half", {25, -25, 0}, white, 10, {0, 255, 0, 128});                          // blended over blue
+    MakeQuad("add", {25, 25, 0}, white, 10, {255, 0, 0, 255}, "Unlit/Additive Colored");  // red added to blue
+    auto backend = SdlRenderBackend::CreateOffscreen(100, 100);
+    ASSERT_NE(backend, nullptr);
+    RenderSystem system(backend.get());
+    system.Render(world);
+    int w = 0, h = 0;
+    auto px = backend->ReadScreenPixels(w, h);
+    ASSERT_EQ(w, 100);
+    ASSERT_EQ(px.size(), 100u * 100u * 4u);
+    auto at = [&](int x, int y) {  // y from the top
+        const size_t i = (static_cast<size_t>(y) * 100 + static_cast<size_t>(x)) * 4;
+        return Color32(px[i], px[i + 1], px[i + 2], px[i + 3]);
+    };
+    EXPECT_EQ(at(5, 5), Color32(0, 0, 255, 255)) << "background";
+    EXPECT_EQ(at(25, 25), Color32(255, 0, 0, 255)) << "opaque red quad";
+    const Color32 half = at(75, 75);
+    EXPECT_NEAR(half.g, 128, 2);
+    EXPECT_NEAR(half.b, 127, 2);
+    const Color32 add = at(75, 25);
+    EXPECT_EQ(add.r, 255);
+    EXPECT_EQ(add.b, 255);
+
+    test::TempDir dir;
+    const std::string file = (dir.path() / "frame.png").string();
+    ASSERT_TRUE(WritePng(file, px, w, h));
+    SDL_Surface* back = IMG_Load(file.c_str());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->w, 100);
+    SDL_FreeSurface(back);
+}
+
+TEST_F(RenderSystemTest, CameraIntoARenderTextureFillsItsPixels) {
+    Camera* cam = MakeCamera();
+    cam->targetTexture = std::make_shared<RenderTexture>(20, 20, "rt");
+    cam->backgroundColor = {0, 1, 0, 1};
+    auto backend = SdlRenderBackend::CreateOffscreen(100, 100);
+    ASSERT_NE(backend, nullptr);
+    RenderSystem system(backend.get());
+    system.Render(world);
+    EXPECT_EQ(cam->targetTexture->GetPixel(10, 10), Color32(0, 255, 0, 255));
+}
+
+}  // namespace
+}  // namespace mz
