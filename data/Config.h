@@ -1,0 +1,85 @@
+#pragma once
+// What differs between deployments: the game server's address, the store package id,
+// the social network's picture host and the ids and keys of the platform services.
+//
+// None of it is compiled in. The packaged settings file (assets/settings/deployment.json)
+// holds the shipped values; a deployment.json in the data directory may replace
+// individual fields. Values are read on the first use of any accessor and stay fixed
+// for the process. Without the packaged file every setting is empty and a warning says so.
+//
+// Settings file: one JSON object; each member is optional and holds a string (ids may
+// also be written as whole numbers):
+//   APP_URL, APP_URL_DEBUG    server base URLs of release and debug builds; https only,
+//                             endpoint names are appended directly, so a missing final
+//                             "/" is added
+//   FACEBOOK_IMAGE_HOST       host[:port] of the public profile-picture endpoint
+//   PACKAGE_NAME, GCM_SENDER_ID, FB_CANVAS_URL, FB_CANVAS_NAME, CDN_URL,
+//   GOOGLE_PLAY_SERVICES_CLIENT_ID, ITUNES_APP_ID, CROSS_PROMOTION_APP_KEY,
+//   INSTALL_ATTRIBUTION_DEV_KEY
+// A member that is invalid is logged by name (never by value) and ignored, so the
+// field keeps the value it had before that file.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mz {
+
+class Config {
+public:
+    Config() = delete;
+
+    // The social login's read permissions, in this order.
+    static constexpr std::array<std::string_view, 2> FACEBOOK_PERMISSIONS_READ{"user_friends", "email"};
+    // Never set.
+    static inline const std::optional<std::vector<std::string>> FACEBOOK_PERMISSIONS_PUBLISH{};
+    static constexpr int LANGUAGE = 0;
+
+    // Base URL of the game server, ending in "/" (the development server's in a debug
+    // build); empty when the deployment names none, and then nothing may be sent.
+    static const std::string& APP_URL();
+    // Profile-picture URL with one "%s" for the social-network user id; empty without a host.
+    static const std::string& FACEBOOK_IMAGE_URL();
+    static const std::string& PACKAGE_NAME();   // store package id, reverse-domain form
+    static const std::string& GCM_SENDER_ID();  // push sender id (decimal project number)
+    static const std::string& FB_CANVAS_URL();
+    static const std::string& FB_CANVAS_NAME();
+    static const std::string& CDN_URL();
+    static const std::string& GOOGLE_PLAY_SERVICES_CLIENT_ID();
+    static const std::string& ITUNES_APP_ID();
+    static const std::string& CROSS_PROMOTION_APP_KEY();
+    static const std::string& INSTALL_ATTRIBUTION_DEV_KEY();
+
+    // Packaged settings, below the assets folder.
+    static constexpr std::string_view SETTINGS_ASSET = "settings/deployment.json";
+    // Per-deployment overrides, in the data directory.
+    static constexpr std::string_view OVERRIDE_FILE = "deployment.json";
+    // Path and query of the picture URL; the host comes from the settings.
+    static constexpr std::string_view FACEBOOK_IMAGE_PATH = "/%s/picture?type=square";
+
+    struct Settings {
+        std::string APP_URL;
+        std::string FACEBOOK_IMAGE_URL;
+        std::string PACKAGE_NAME;
+        std::string GCM_SENDER_ID;
+        std::string FB_CANVAS_URL;
+        std::string FB_CANVAS_NAME;
+        std::string CDN_URL;
+        std::string GOOGLE_PLAY_SERVICES_CLIENT_ID;
+        std::string ITUNES_APP_ID;
+        std::string CROSS_PROMOTION_APP_KEY;
+        std::string INSTALL_ATTRIBUTION_DEV_KEY;
+    };
+
+    // The settings from the texts of the packaged file and the override file (nullopt:
+    // no such file); isDebug picks the server. What the accessors load on first use.
+    static Settings Read(const std::optional<std::string>& packaged, const std::optional<std::string>& overrides,
+                         bool isDebug);
+
+private:
+    static const Settings& Current();
+};
+
+}  // namespace mz
