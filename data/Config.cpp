@@ -114,7 +114,10 @@ void Apply(const std::string& text, std::string_view source, FileSettings& setti
         Log::Warning("deployment settings: " + std::string(source) + " is not a JSON object; ignored");
         return;
     }
-    for (const auto& [name, value] : parsed.items()) {
+    for (const auto& item : parsed.items()) {
+        // Named copies, not a structured binding: lambdas below capture them.
+        const std::string& name = item.key();
+        const nlohmann::json& value = item.value();
         const Key* key = FindKey(name);
         if (key == nullptr) {
             // Quoted and escaped: the name is outside data and must not break the log line.

@@ -58,8 +58,11 @@ void InputState::BeginFrame() {
         Touch* t = FindTouch(e.finger);
         if (e.kind == Kind::Down) {
             if (t) {
-                if (begunThisFrame.count(e.finger)) break;
-                t->phase = TouchPhase::Canceled;  // a lost up: end the old touch first
+                // The old touch ends first (cancelled when its up was lost); the new one
+                // begins next frame.
+                if (!begunThisFrame.count(e.finger) && t->phase != TouchPhase::Ended &&
+                    t->phase != TouchPhase::Canceled)
+                    t->phase = TouchPhase::Canceled;
                 break;
             }
             touches_.push_back({e.finger, e.position, Vector2(0.0f), TouchPhase::Began});

@@ -65,6 +65,7 @@ void World::Step(float frameSeconds) {
     time_ += deltaTime_;
     if (steppedClock_) steppedRealTime_ += frameSeconds;
 
+    inStep_ = true;
     input_.BeginFrame();
     RunLoadPhase();
     RunStartPhase();
@@ -72,6 +73,10 @@ void World::Step(float frameSeconds) {
     RunUpdatePhase(true);
     RunDestroyPhase();
     if (renderHook_) renderHook_(*this);
+    inStep_ = false;
+    // A quit during the render hook left its objects for here.
+    graveyardComponents_.clear();
+    graveyardObjects_.clear();
 }
 
 void World::RunLoadPhase() {
@@ -529,8 +534,12 @@ void World::Quit() {
     pendingStart_.clear();
     pendingDestroyObjects_.clear();
     pendingDestroyComponents_.clear();
-    graveyardComponents_.clear();
-    graveyardObjects_.clear();
+    // Inside a frame a caller may still be on the stack of a destroyed component:
+    // the end of the frame frees them.
+    if (!inStep_) {
+        graveyardComponents_.clear();
+        graveyardObjects_.clear();
+    }
 }
 
 }  // namespace mz

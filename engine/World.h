@@ -66,6 +66,14 @@ public:
     int frameCount() const { return frameCount_; }
     // Stepped clock only: time passing outside the frame (slow work in tests).
     void AdvanceRealTime(double seconds) { steppedRealTime_ += seconds; }
+    // Frames per second the clock is fixed to while capturing (0: off). The shell then
+    // steps 1 / rate seconds per frame however long a frame takes.
+    int captureFramerate() const { return captureFramerate_; }
+    void SetCaptureFramerate(int fps) { captureFramerate_ = fps < 0 ? 0 : fps; }
+    // The frame time the shell should pass to Step for a measured wall-clock frame.
+    float FrameTimeFor(float measuredSeconds) const {
+        return captureFramerate_ > 0 ? 1.0f / static_cast<float>(captureFramerate_) : measuredSeconds;
+    }
 
     InputState& input() { return input_; }
     int screenWidth() const { return screenWidth_; }
@@ -174,6 +182,8 @@ private:
     float deltaTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
     double time_ = 0, unscaledTime_ = 0;
     int frameCount_ = 0;
+    int captureFramerate_ = 0;
+    bool inStep_ = false;
     bool quitting_ = false;
     std::string lastError_;
 };

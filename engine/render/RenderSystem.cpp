@@ -11,7 +11,9 @@
 namespace mz {
 namespace {
 
-struct Item {
+}  // namespace
+
+struct RenderSystem::Item {
     MeshRenderer* renderer;
     const Mesh* mesh;
     const Material* material;
@@ -21,6 +23,8 @@ struct Item {
     int order;  // hierarchy order, for stable ties
 };
 
+namespace {
+
 void Collect(GameObject& o, std::vector<MeshRenderer*>& out) {
     if (!o.activeInHierarchy()) return;
     for (const auto& c : o.components())
@@ -28,7 +32,7 @@ void Collect(GameObject& o, std::vector<MeshRenderer*>& out) {
     for (const auto& child : o.children()) Collect(*child, out);
 }
 
-Color VertexColor(const Item& item, size_t i, const Color& tint) {
+Color VertexColor(const RenderSystem::Item& item, size_t i, const Color& tint) {
     const Mesh& m = *item.mesh;
     const Material& mat = *item.material;
     switch (mat.shader()->colorSource()) {
@@ -56,13 +60,8 @@ void RenderSystem::Attach(World& world) {
     world.SetRenderHook([this](World& w) { Render(w); });
 }
 
-void RenderSystem::Render(World& world) {
-    stats_ = {};
-    std::vector<MeshRenderer*> renderers;
+std::vector<RenderSystem::Item> RenderSystem::CollectItems(World& world, std::vector<MeshRenderer*>& renderers) {
     for (GameObject* root : world.RootObjects()) Collect(*root, renderers);
-    const std::vector<Camera*> cameras = Camera::AllCameras();
-
-    // Items with everything the sort and the vertex pass need.
     std::vector<Item> items;
     items.reserve(renderers.size());
     for (size_t i = 0; i < renderers.size(); ++i) {
@@ -75,6 +74,23 @@ void RenderSystem::Render(World& world) {
         it.z = it.bounds.center.z;
         items.push_back(it);
     }
+    // Back to front: larger z first, then render queue, sorting order, hierarchy order.
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.z != b.z) return a.z > b.z;
+        if (a.material->renderQueue() != b.material->renderQueue())
+            return a.material->renderQueue() < b.material->renderQueue();
+        if (a.renderer->sortingOrder() != b.renderer->sortingOrder())
+            return a.renderer->sortingOrder() < b.renderer->sortingOrder();
+        return a.order < b.order;
+    });
+    return items;
+}
+
+void RenderSystem::Render(World& world) {
+    stats_ = {};
+    std::vector<MeshRenderer*> renderers;
+    const std::vector<Item> items = CollectItems(world, renderers);
+    const std::vector<Camera*> cameras = Camera::AllCameras();
 
     // Visibility first, headless included: seen by at least one camera.
     std::unordered_set<const MeshRenderer*> seen;
@@ -103,19 +119,36 @@ void RenderSystem::Render(World& world) {
     visibleLast_ = std::move(nowVisible);
 
     if (!backend_) return;
-
-    // Back to front: larger z first, then render queue, sorting order, hierarchy order.
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.z != b.z) return a.z > b.z;
-        if (a.material->renderQueue() != b.material->renderQueue())
-            return a.material->renderQueue() < b.material->renderQueue();
-        if (a.renderer->sortingOrder() != b.renderer->sortingOrder())
-            return a.renderer->sortingOrder() < b.renderer->sortingOrder();
-        return a.order < b.order;
-    });
-
     bool drewScreen = false;
     for (Camera* cam : cameras) {
+        DrawCamera(*cam, items);
+        if (!cam->targetTexture) drewScreen = true;
+    }
+    if (!drewScreen) {
+        backend_->BeginTarget(nullptr, world.screenWidth(), world.screenHeight());
+        backend_->Clear(clearColor_);
+        backend_->EndTarget();
+    }
+    backend_->Present();
+}
+
+bool RenderSystem::RenderInto(World& world, const std::vector<Camera*>& cameras,
+                              const std::shared_ptr<RenderTexture>& target) {
+    if (!backend_ || !target) return false;
+    std::vector<MeshRenderer*> renderers;
+    const std::vector<Item> items = CollectItems(world, renderers);
+    for (Camera* cam : cameras) {
+        auto own = cam->targetTexture;
+        cam->targetTexture = target;
+        DrawCamera(*cam, items);
+        cam->targetTexture = own;
+    }
+    return true;
+}
+
+void RenderSystem::DrawCamera(Camera& camera, const std::vector<Item>& items) {
+    Camera* cam = &camera;
+    {
         const int tw = cam->pixelWidth(), th = cam->pixelHeight();
         backend_->BeginTarget(cam->targetTexture.get(), tw, th);
         const Rect vp{cam->rect.x * static_cast<float>(tw), (1 - cam->rect.y - cam->rect.height) * static_cast<float>(th),
@@ -162,9 +195,7 @@ void RenderSystem::Render(World& world) {
         }
         flush();
         backend_->EndTarget();
-        if (!cam->targetTexture) drewScreen = true;
     }
-    if (drewScreen || cameras.empty()) backend_->Present();
 }
 
 }  // namespace mz

@@ -27,16 +27,29 @@ public:
     // A null back end only updates visibility (headless without pictures).
     explicit RenderSystem(RenderBackend* backend = nullptr) : backend_(backend) {}
     void SetBackend(RenderBackend* backend) { backend_ = backend; }
+    // The screen's colour on frames where no camera draws to it.
+    void SetClearColor(const Color& c) { clearColor_ = c; }
 
     // Installs this system as the world's render hook.
     void Attach(World& world);
     void Render(World& world);
+    // Draws the given cameras, in order, into `target` instead of their own targets
+    // (the capture tools' high-resolution shots). Visibility flags are not touched.
+    // Needs a back end; false without one.
+    bool RenderInto(World& world, const std::vector<class Camera*>& cameras, const std::shared_ptr<RenderTexture>& target);
     const RenderStats& lastStats() const { return stats_; }
 
+    struct Item;  // one renderer's draw data for a frame (RenderSystem.cpp)
+
 private:
+    // Draws one camera into its target (the screen when it has none). Items sorted.
+    void DrawCamera(class Camera& cam, const std::vector<Item>& items);
+    static std::vector<Item> CollectItems(World& world, std::vector<class MeshRenderer*>& renderers);
+
     RenderBackend* backend_;
     RenderStats stats_;
     std::vector<Ref<MeshRenderer>> visibleLast_;
+    Color clearColor_{0, 0, 0, 1};
 };
 
 }  // namespace mz

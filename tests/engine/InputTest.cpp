@@ -57,6 +57,21 @@ TEST(InputState, BackKeyIsEscapeOrBackspaceAndFiresOncePerPress) {
     EXPECT_FALSE(in.BackKeyDown());
 }
 
+TEST(InputState, SecondTapOfTheSameFingerWithinAFrameKeepsTheFirstOneEnded) {
+    InputState in;
+    in.QueuePointerDown(0, {1, 1});
+    in.BeginFrame();
+    in.QueuePointerUp(0, {1, 1});
+    in.QueuePointerDown(0, {9, 9});
+    in.BeginFrame();
+    ASSERT_EQ(in.touches().size(), 1u);
+    EXPECT_EQ(in.touches()[0].phase, TouchPhase::Ended);
+    in.BeginFrame();
+    ASSERT_EQ(in.touches().size(), 1u);
+    EXPECT_EQ(in.touches()[0].phase, TouchPhase::Began);
+    EXPECT_EQ(in.touches()[0].position, Vector2(9, 9));
+}
+
 TEST(InputState, PressAndReleaseBetweenFramesIsSeenInTwoFrames) {
     InputState in;
     in.QueueKeyDown(KeyCode::Escape);

@@ -233,6 +233,18 @@ TEST_F(WorldLifecycle, QuitTellsEveryAwokenComponentBeforeTearingDown) {
     EXPECT_TRUE(world.RootObjects().empty());
 }
 
+TEST_F(WorldLifecycle, QuitFromInsideUpdateFreesNothingUntilTheFrameEnds) {
+    GameObject* o = world.CreateObject("o");
+    Recorder* r = Add(o, "a");
+    Step();
+    r->onUpdate = [&](Recorder& self) {
+        world.Quit();
+        ++self.updates;  // still on our own stack: must be valid memory
+    };
+    Step();
+    EXPECT_TRUE(world.RootObjects().empty());
+}
+
 TEST_F(WorldLifecycle, ObjectsKeptAcrossLoadsSurviveASingleSceneLoad) {
     test::TempAssets assets;
     assets.Write("scenes/next.json", R"({"objects": [{"name": "fresh"}]})");

@@ -1,0 +1,141 @@
+// marlop-zennik: the game on the Linux desktop, in a window or headless.
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Paths.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/sdl/DesktopShell.h"
+#include "engine/sdl/FrameLoop.h"
+
+namespace {
+
+constexpr const char* kProgram = "marlop-zennik";
+constexpr int kStartFailed = 1;
+
+// Every component type the scenes and templates may name. Each library registers its
+// own types here, in the order the libraries depend on each other.
+void RegisterComponents() {
+    mz::ComponentRegistry& registry = mz::ComponentRegistry::Global();
+    mz::RegisterEngineComponents(registry);
+    mz::RegisterRenderComponents(registry);
+}
+
+// Draws every frame (into the window, or only visibility headless) and writes the last
+// frame of a --frames run to a PNG when asked.
+class FrameRenderer {
+public:
+    FrameRenderer(const mz::CommandLineOptions& options, mz::DesktopShell* shell) : options_(options) {
+        const mz::Color32 bg = mz::DesktopShell::kBackground;
+        system_.SetClearColor(mz::Color32(bg.r, bg.g, bg.b, 255).ToColor());
+        if (shell) {
+            backend_ = std::make_unique<mz::SdlRenderBackend>(shell->renderer());
+            backend_->SetKeepFrames(options.screenshot.has_value());
+            system_.SetBackend(backend_.get());
+        }
+    }
+
+    void Render(mz::World& world) {
+        const bool last = options_.screenshot && options_.frames && world.frameCount() == *options_.frames;
+        if (last && !backend_) {
+            // Headless: only the frame to keep is drawn, on an off-screen software surface.
+            backend_ = mz::SdlRenderBackend::CreateOffscreen(world.screenWidth(), world.screenHeight());
+            system_.SetBackend(backend_.get());
+        }
+        system_.Render(world);
+        if (last && backend_) {
+            int w = 0, h = 0;
+            const auto pixels = backend_->ReadScreenPixels(w, h);
+            if (mz::WritePng(options_.screenshot->string(), pixels, w, h))
+                std::fprintf(stderr, "%s: wrote %s (%d x %d)\n", kProgram, options_.screenshot->c_str(), w, h);
+            else
+                shotFailed_ = true;
+        }
+    }
+    bool shotFailed() const { return shotFailed_; }
+
+private:
+    const mz::CommandLineOptions& options_;
+    std::unique_ptr<mz::SdlRenderBackend> backend_;
+    mz::RenderSystem system_;
+    bool shotFailed_ = false;
+};
+
+void PrintError(const std::string& line) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, line.c_str());
+}
+
+int RunGame(const mz::CommandLineOptions& options) {
+    if (options.dataDir) {
+        // Made absolute now: later reads and writes must not depend on the working directory.
+        std::error_code ec;
+        std::filesystem::path dir = std::filesystem::absolute(*options.dataDir, ec);
+        mz::Paths::SetDataDir(ec ? *options.dataDir : dir);
+    }
+    if (options.seed) mz::Random::InitState(*options.seed);
+
+    // The window comes first so the world starts with the window's real size.
+    std::unique_ptr<mz::DesktopShell> shell;
+    mz::WorldOptions worldOptions;
+    if (options.headless) {
+        // A stepped clock keeps real time in step with the fixed frames: seeded
+        // headless runs repeat exactly.
+        worldOptions.steppedClock = true;
+    } else {
+        const char* hint = "; run with --headless to start without a window";
+        if (!mz::DesktopShell::DisplayConfigured()) {
+            PrintError(std::string("no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)") + hint);
+            return kStartFailed;
+        }
+        shell = std::make_unique<mz::DesktopShell>();
+        if (!shell->Open()) {
+            PrintError("cannot open a window (" + shell->error() + ")" + hint);
+            return kStartFailed;
+        }
+        worldOptions.screenWidth = shell->geometry().pixelWidth;
+        worldOptions.screenHeight = shell->geometry().pixelHeight;
+    }
+
+    mz::World world(worldOptions);
+    RegisterComponents();
+    if (!world.LoadScene(options.scene, mz::LoadSceneMode::Single)) {
+        // The reason is logged already.
+        PrintError("cannot start without the start scene '" + options.scene + "'");
+        return kStartFailed;
+    }
+
+    FrameRenderer renderer(options, shell.get());
+    if (shell) {
+        shell->SetDrawCallback([&](mz::World& w, SDL_Renderer*) { renderer.Render(w); });
+        shell->Run(world, options.frames);
+    } else {
+        world.SetRenderHook([&](mz::World& w) { renderer.Render(w); });
+        mz::FrameLoop::InstallStopSignals();
+        mz::FrameLoop::RunHeadless(world, options.frames);
+    }
+    return renderer.shotFailed() ? kStartFailed : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const mz::CommandLineResult args = mz::CommandLine::Parse(argc, argv);
+    if (!args.ok()) {
+        PrintError(args.error + " (see --help)");
+        return mz::CommandLine::kUsageExitCode;
+    }
+    if (args.options.help) {
+        std::fputs(mz::CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    return RunGame(args.options);
+}

@@ -1,0 +1,656 @@
+#include "foundation/Json.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/Log.h"
+#include "foundation/Utils.h"
+
+namespace mz {
+namespace {
+
+constexpr std::array<bool, 256> MakeTable(std::string_view members) {
+    std::array<bool, 256> table{};
+    for (char c : members) table[static_cast<unsigned char>(c)] = true;
+    return table;
+}
+
+constexpr std::array<bool, 256> kWhitespace = MakeTable(" \t\n\r");
+// Characters that end a bare word (true, false, null, a number).
+constexpr std::array<bool, 256> kWordEnd = MakeTable(" \t\n\r{}[],:\"");
+
+constexpr std::array<bool, 256> MakePlainTable() {
+    std::array<bool, 256> table{};
+    for (int c = 32; c <= 126; ++c) table[c] = c != '"' && c != '\\';
+    return table;
+}
+// Bytes the string writer copies as they are.
+constexpr std::array<bool, 256> kPlain = MakePlainTable();
+
+bool IsHighSurrogate(uint32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(uint32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+constexpr uint32_t kReplacement = 0xFFFD;
+
+// Length (1-4) of the well-formed UTF-8 sequence at `p`, or 0 when the bytes there are
+// not one (stray continuation, overlong form, encoded surrogate, beyond U+10FFFF, cut off).
+std::size_t Utf8SequenceLength(const unsigned char* p, const unsigned char* end) {
+    unsigned char lead = p[0];
+    if (lead < 0x80) return 1;
+    auto continuation = [&](std::size_t i, unsigned char low, unsigned char high) {
+        return p + i < end && p[i] >= low && p[i] <= high;
+    };
+    if (lead >= 0xC2 && lead <= 0xDF) return continuation(1, 0x80, 0xBF) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+        unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+        return continuation(1, low, high) && continuation(2, 0x80, 0xBF) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+        unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+        return continuation(1, low, high) && continuation(2, 0x80, 0xBF) && continuation(3, 0x80, 0xBF) ? 4 : 0;
+    }
+    return 0;
+}
+
+// Decodes a sequence already checked by Utf8SequenceLength.
+uint32_t DecodeUtf8(const unsigned char* p, std::size_t length) {
+    switch (length) {
+    case 1: return p[0];
+    case 2: return (p[0] & 0x1Fu) << 6 | (p[1] & 0x3Fu);
+    case 3: return (p[0] & 0x0Fu) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu);
+    default: return (p[0] & 0x07u) << 18 | (p[1] & 0x3Fu) << 12 | (p[2] & 0x3Fu) << 6 | (p[3] & 0x3Fu);
+    }
+}
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | cp >> 6);
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | cp >> 12);
+        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | cp >> 18);
+        out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+int HexDigit(unsigned char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 0;
+}
+
+// Shortest digits of `value` (finite, non-zero) laid out as the general format does:
+// fixed-point when -5 < exponent < fixedLimit, else d.dddE+XX with at least two
+// exponent digits. The exponent form always has a '.', so it reads back as a float.
+template <class F>
+void AppendDecimal(std::string& out, F value, int fixedLimit) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const char* p = buffer;
+    if (*p == '-') {
+        out += '-';
+        ++p;
+    }
+    char digits[32];
+    int count = 0;
+    digits[count++] = *p++;
+    if (*p == '.') {
+        for (++p; *p != 'e'; ++p) digits[count++] = *p;
+    }
+    ++p;  // 'e'
+    bool negativeExponent = *p == '-';
+    ++p;  // the exponent's sign, always written by to_chars
+    int exponent = 0;
+    std::from_chars(p, result.ptr, exponent);
+    if (negativeExponent) exponent = -exponent;
+
+    if (exponent > -5 && exponent < fixedLimit) {
+        if (exponent >= 0) {
+            int whole = exponent + 1;
+            for (int i = 0; i < whole; ++i) out += i < count ? digits[i] : '0';
+            if (count > whole) {
+                out += '.';
+                out.append(digits + whole, digits + count);
+            }
+        } else {
+            out += "0.";
+            out.append(static_cast<std::size_t>(-exponent - 1), '0');
+            out.append(digits, digits + count);
+        }
+        return;
+    }
+    out += digits[0];
+    out += '.';
+    if (count > 1) {
+        out.append(digits + 1, digits + count);
+    } else {
+        out += '0';
+    }
+    out += 'E';
+    out += negativeExponent ? '-' : '+';
+    int magnitude = std::abs(exponent);
+    if (magnitude < 10) out += '0';
+    char exponentDigits[8];
+    auto written = std::to_chars(exponentDigits, exponentDigits + sizeof exponentDigits, magnitude);
+    out.append(exponentDigits, written.ptr);
+}
+
+template <class F>
+void AppendNumber(std::string& out, F value, int fixedLimit) {
+    if (!std::isfinite(value)) {
+        // JSON has no NaN or infinity; null reads back as absent, as a bare NaN word would.
+        out += "null";
+    } else if (value == 0) {
+        // Negative zero too: "-0" would read back as the integer 0 all the same.
+        out += '0';
+    } else {
+        AppendDecimal(out, value, fixedLimit);
+    }
+}
+
+// What the tokenizer sees next.
+enum class Token : uint8_t {
+    None = 0,
+    CurlyOpen = 1,
+    CurlyClose = 2,
+    SquaredOpen = 3,
+    SquaredClose = 4,
+    Colon = 5,
+    Comma = 6,
+    String = 7,
+    Number = 8,
+    True = 9,
+    False = 10,
+    Null = 11,
+};
+
+// One parse of one text. Recursive descent; every method that can meet a parse error
+// checks Failed() after its nested calls, so the first error unwinds the whole parse.
+class Parser {
+public:
+    explicit Parser(std::string_view text)
+        : pos_(reinterpret_cast<const unsigned char*>(text.data())), end_(pos_ + text.size()) {}
+
+    JsonError Parse(JsonValue& out) {
+        ParseValue(out);
+        return error_;
+    }
+
+private:
+    bool Failed() const { return error_ != JsonError::None; }
+    void Fail(JsonError error) {
+        if (!Failed()) error_ = error;
+    }
+
+    void EatWhitespace() {
+        while (pos_ != end_ && kWhitespace[*pos_]) ++pos_;
+    }
+
+    std::string_view NextWord() {
+        const unsigned char* start = pos_;
+        while (pos_ != end_ && !kWordEnd[*pos_]) ++pos_;
+        return {reinterpret_cast<const char*>(start), static_cast<std::size_t>(pos_ - start)};
+    }
+
+    // Opening brackets, quotes, colons and the first character of a number are left
+    // for the parser of what they start; closing brackets and commas are consumed.
+    Token NextToken() {
+        EatWhitespace();
+        if (pos_ == end_) return Token::None;
+        switch (*pos_) {
+        case '{': return Token::CurlyOpen;
+        case '}': ++pos_; return Token::CurlyClose;
+        case '[': return Token::SquaredOpen;
+        case ']': ++pos_; return Token::SquaredClose;
+        case ',': ++pos_; return Token::Comma;
+        case ':': return Token::Colon;
+        case '"': return Token::String;
+        case '-':
+        case '0': case '1': case '2': case '3': case '4':
+        case '5': case '6': case '7': case '8': case '9': return Token::Number;
+        default: break;
+        }
+        std::string_view word = NextWord();
+        if (word == "false") return Token::False;
+        if (word == "true") return Token::True;
+        if (word == "null") return Token::Null;
+        return Token::None;
+    }
+
+    Token NextTokenSkippingCommas() {
+        Token token = NextToken();
+        while (token == Token::Comma) token = NextToken();
+        return token;
+    }
+
+    void ParseValue(JsonValue& out) { ParseValue(NextToken(), out); }
+
+    // `out` is null on entry and stays null for anything but a value.
+    void ParseValue(Token token, JsonValue& out) {
+        switch (token) {
+        case Token::CurlyOpen: ParseObject(out); break;
+        case Token::SquaredOpen: ParseArray(out); break;
+        case Token::String: {
+            std::string text;
+            if (ParseString(text)) out = JsonValue(std::move(text));
+            break;
+        }
+        case Token::Number: ParseNumber(out); break;
+        case Token::True: out = true; break;
+        case Token::False: out = false; break;
+        default: break;
+        }
+    }
+
+    struct DepthGuard {
+        int& depth;
+        ~DepthGuard() { --depth; }
+    };
+
+    bool Enter() {
+        if (depth_ == Json::kMaxDepth) {
+            Fail(JsonError::TooDeep);
+            return false;
+        }
+        ++depth_;
+        return true;
+    }
+
+    void ParseObject(JsonValue& out) {
+        if (!Enter()) return;
+        DepthGuard guard{depth_};
+        ++pos_;  // '{'
+        JsonMap& map = out.SetMap();  // built in place; reset to null when the object fails
+        map.Reserve(JsonMap::kIndexThreshold);  // records have a handful of members or more
+        for (;;) {
+            Token token = NextTokenSkippingCommas();
+            if (token == Token::None) {  // unclosed, or a stray word: the object is null
+                out = JsonValue();
+                return;
+            }
+            if (token == Token::CurlyClose) return;
+            std::string key;
+            if (token == Token::String) {
+                if (!ParseString(key)) Fail(JsonError::BadKey);
+            } else if (token == Token::Number) {
+                JsonValue number;
+                ParseNumber(number);
+                key = number.TextForm();
+            } else {
+                // true, false, null, a colon with no key before it, a closing bracket, and
+                // (our choice) an object or array: none can name a member.
+                Fail(JsonError::BadKey);
+            }
+            if (Failed()) return;
+            if (NextToken() != Token::Colon) {  // the object is null
+                out = JsonValue();
+                return;
+            }
+            ++pos_;
+            JsonValue* value = map.Insert(std::move(key), JsonValue());
+            if (!value) {
+                Fail(JsonError::DuplicateKey);
+                return;
+            }
+            ParseValue(*value);
+            if (Failed()) return;
+        }
+    }
+
+    void ParseArray(JsonValue& out) {
+        if (!Enter()) return;
+        DepthGuard guard{depth_};
+        ++pos_;  // '['
+        JsonValue::List& list = out.SetList();
+        for (;;) {
+            Token token = NextTokenSkippingCommas();
+            if (token == Token::None || token == Token::Colon) {  // the array is null
+                out = JsonValue();
+                return;
+            }
+            if (token == Token::SquaredClose) return;
+            list.emplace_back();
+            ParseValue(token, list.back());
+            if (Failed()) return;
+        }
+    }
+
+    // Reads up to `count` characters as hexadecimal; a non-hex character counts as 0
+    // and a multi-byte character is one character. Fewer at the end of the text: those.
+    uint32_t ReadHex(int count) {
+        uint32_t value = 0;
+        for (int i = 0; i < count && pos_ != end_; ++i) {
+            std::size_t length = Utf8SequenceLength(pos_, end_);
+            value = value * 16 + static_cast<uint32_t>(HexDigit(*pos_));
+            pos_ += length == 0 ? 1 : length;
+        }
+        return value;
+    }
+
+    // False for a string not closed before the end of the text (or on a parse error).
+    // The result is always UTF-8: bytes that are not UTF-8 and lone surrogates become
+    // U+FFFD, so whatever is read can be written and read back unchanged.
+    bool ParseString(std::string& out) {
+        ++pos_;  // '"'
+        uint32_t pendingHigh = 0;  // a \u high surrogate waiting for its low half
+        auto flush = [&] {
+            if (pendingHigh != 0) {
+                AppendUtf8(out, kReplacement);
+                pendingHigh = 0;
+            }
+        };
+        for (;;) {
+            const unsigned char* run = pos_;
+            while (pos_ != end_ && *pos_ != '"' && *pos_ != '\\' && *pos_ < 0x80) ++pos_;
+            if (pos_ != run) {
+                flush();
+                out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(pos_ - run));
+            }
+            if (pos_ == end_) return false;
+            unsigned char c = *pos_++;
+            if (c == '"') {
+                flush();
+                return true;
+            }
+            if (c != '\\') {
+                // Raw non-ASCII text (ASCII, control characters included, went with the run).
+                --pos_;
+                std::size_t length = Utf8SequenceLength(pos_, end_);
+                flush();
+                if (length == 0) {
+                    AppendUtf8(out, kReplacement);
+                    ++pos_;
+                } else {
+                    out.append(reinterpret_cast<const char*>(pos_), length);
+                    pos_ += length;
+                }
+                continue;
+            }
+            if (pos_ == end_) return false;
+            unsigned char escaped = *pos_++;
+            char simple = 0;
+            switch (escaped) {
+            case '"': simple = '"'; break;
+            case '\\': simple = '\\'; break;
+            case '/': simple = '/'; break;
+            case 'b': simple = '\b'; break;
+            case 'f': simple = '\f'; break;
+            case 'n': simple = '\n'; break;
+            case 'r': simple = '\r'; break;
+            case 't': simple = '\t'; break;
+            case 'u': {
+                uint32_t unit = ReadHex(4);
+                if (IsHighSurrogate(unit)) {
+                    flush();
+                    pendingHigh = unit;
+                } else if (IsLowSurrogate(unit)) {
+                    if (pendingHigh != 0) {
+                        AppendUtf8(out, 0x10000 + ((pendingHigh - 0xD800) << 10) + (unit - 0xDC00));
+                        pendingHigh = 0;
+                    } else {
+                        AppendUtf8(out, kReplacement);
+                    }
+                } else {
+                    flush();
+                    AppendUtf8(out, unit);
+                }
+                continue;
+            }
+            case 'U': {
+                uint32_t codePoint = ReadHex(8);
+                if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+                    Fail(JsonError::BadCodePoint);
+                    return false;
+                }
+                flush();
+                AppendUtf8(out, codePoint);
+                continue;
+            }
+            default:
+                // Any other escaped character is dropped with its backslash; a \u
+                // surrogate pair split by one still pairs, as it did in UTF-16.
+                continue;
+            }
+            flush();
+            out += simple;
+        }
+    }
+
+    // A number is a bare word starting with '-' or a digit. Without a '.' it is an
+    // integer read digit by digit (other characters skipped, any '-' negates, wrapping:
+    // the same reading as Utils::ParseLong, inline because it is the hot path); with a
+    // '.' it is a float, or 0 when the word is not one.
+    void ParseNumber(JsonValue& out) {
+        const unsigned char* start = pos_;
+        uint64_t magnitude = 0;
+        bool negative = false;
+        bool point = false;
+        for (; pos_ != end_ && !kWordEnd[*pos_]; ++pos_) {
+            unsigned char c = *pos_;
+            if (c >= '0' && c <= '9') {
+                magnitude = magnitude * 10 + (c - '0');
+            } else if (c == '-') {
+                negative = true;
+            } else if (c == '.') {
+                point = true;
+            }
+        }
+        if (!point) {
+            out = static_cast<int64_t>(negative ? 0 - magnitude : magnitude);
+            return;
+        }
+        out = ReadFloat(reinterpret_cast<const char*>(start), reinterpret_cast<const char*>(pos_));
+    }
+
+    // Optional sign, digits, '.', digits, optional exponent; out of the float range: 0.
+    static float ReadFloat(const char* first, const char* last) {
+        const char* p = first;
+        if (p != last && *p == '-') ++p;
+        // Only digits and '.' may follow the sign: from_chars would also take "inf" and "nan".
+        if (p == last || !((*p >= '0' && *p <= '9') || *p == '.')) return 0.0f;
+        float value = 0.0f;
+        auto result = std::from_chars(first, last, value, std::chars_format::general);
+        if (result.ec != std::errc() || result.ptr != last) return 0.0f;
+        return value;
+    }
+
+    const unsigned char* pos_;
+    const unsigned char* end_;
+    int depth_ = 0;
+    JsonError error_ = JsonError::None;
+};
+
+// A member that a scalar reader can use: present, not null, not a container.
+const JsonValue* ScalarMember(const JsonValue& map, std::string_view key) {
+    const JsonValue* value = map.Find(key);
+    if (!value || value->IsNull() || value->IsList() || value->IsMap()) return nullptr;
+    return value;
+}
+
+const char* ErrorName(JsonError error) {
+    switch (error) {
+    case JsonError::BadKey: return "member key that is not a string or a number";
+    case JsonError::DuplicateKey: return "duplicate member key";
+    case JsonError::BadCodePoint: return "invalid \\U escape";
+    case JsonError::TooDeep: return "nesting too deep";
+    case JsonError::None: break;
+    }
+    return "none";
+}
+
+}  // namespace
+
+JsonValue Json::Deserialize(std::string_view json, JsonError* error) {
+    JsonValue result;
+    JsonError failure = Parser(json).Parse(result);
+    if (failure != JsonError::None) {
+        // Never the text itself: it may be a server reply or hold an auth token.
+        if (Log::DebugEnabled()) Log::Debug(std::string("JSON parse error: ") + ErrorName(failure));
+        result = JsonValue();
+    }
+    if (error) *error = failure;
+    return result;
+}
+
+void Json::Serializer::SerializeValue(const JsonValue& value) {
+    switch (value.GetKind()) {
+    case JsonValue::Kind::Null: SerializeValue(nullptr); break;
+    case JsonValue::Kind::Bool: SerializeValue(value.AsBool()); break;
+    case JsonValue::Kind::Int: SerializeInteger(value.AsLong()); break;
+    case JsonValue::Kind::Float: SerializeValue(value.AsFloat()); break;
+    case JsonValue::Kind::String: SerializeString(value.AsString()); break;
+    case JsonValue::Kind::List: SerializeArray(value.AsList()); break;
+    case JsonValue::Kind::Map: SerializeObject(value.AsMap()); break;
+    }
+}
+
+void Json::Serializer::SerializeValue(float value) { AppendNumber(builder_, value, 7); }
+void Json::Serializer::SerializeValue(double value) { AppendNumber(builder_, value, 15); }
+
+void Json::Serializer::SerializeInteger(int64_t value) {
+    char buffer[24];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    builder_.append(buffer, result.ptr);
+}
+
+void Json::Serializer::SerializeUnsigned(uint64_t value) {
+    char buffer[24];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    builder_.append(buffer, result.ptr);
+}
+
+void Json::Serializer::SerializeObject(const JsonMap& map) {
+    builder_ += '{';
+    bool first = true;
+    for (const auto& [key, value] : map) {
+        if (!first) builder_ += ',';
+        first = false;
+        SerializeString(key);
+        builder_ += ':';
+        SerializeValue(value);
+    }
+    builder_ += '}';
+}
+
+void Json::Serializer::SerializeArray(const JsonValue::List& list) {
+    builder_ += '[';
+    bool first = true;
+    for (const JsonValue& element : list) {
+        if (!first) builder_ += ',';
+        first = false;
+        SerializeValue(element);
+    }
+    builder_ += ']';
+}
+
+void Json::Serializer::SerializeString(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    auto escapeUnit = [this](uint32_t unit) {
+        char escape[6] = {'\\', 'u', kHex[unit >> 12 & 0xF], kHex[unit >> 8 & 0xF], kHex[unit >> 4 & 0xF], kHex[unit & 0xF]};
+        builder_.append(escape, sizeof escape);
+    };
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    builder_ += '"';
+    while (p != end) {
+        const unsigned char* run = p;
+        while (p != end && kPlain[*p]) ++p;
+        builder_.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
+        if (p == end) break;
+        unsigned char c = *p;
+        switch (c) {
+        case '"': builder_ += "\\\""; ++p; continue;
+        case '\\': builder_ += "\\\\"; ++p; continue;
+        case '\b': builder_ += "\\b"; ++p; continue;
+        case '\t': builder_ += "\\t"; ++p; continue;
+        case '\n': builder_ += "\\n"; ++p; continue;
+        case '\f': builder_ += "\\f"; ++p; continue;
+        case '\r': builder_ += "\\r"; ++p; continue;
+        default: break;
+        }
+        std::size_t length = Utf8SequenceLength(p, end);
+        if (length == 0) {
+            escapeUnit(kReplacement);
+            ++p;
+            continue;
+        }
+        uint32_t cp = DecodeUtf8(p, length);
+        p += length;
+        if (cp < 0x10000) {
+            escapeUnit(cp);
+        } else {
+            cp -= 0x10000;
+            escapeUnit(0xD800 + (cp >> 10));
+            escapeUnit(0xDC00 + (cp & 0x3FF));
+        }
+    }
+    builder_ += '"';
+}
+
+const JsonValue& Json::Deserializer::SafeObject(const JsonValue& map, std::string_view key) {
+    static const JsonValue null;
+    const JsonValue* value = map.Find(key);
+    return value ? *value : null;
+}
+
+int32_t Json::Deserializer::SafeInt(const JsonValue& map, std::string_view key, int32_t defaultValue) {
+    const JsonValue* value = ScalarMember(map, key);
+    if (!value) return defaultValue;
+    if (value->IsInt()) return value->AsInt();
+    return Utils::ParseInt(value->TextForm());
+}
+
+int64_t Json::Deserializer::SafeLong(const JsonValue& map, std::string_view key, int64_t defaultValue) {
+    const JsonValue* value = ScalarMember(map, key);
+    if (!value) return defaultValue;
+    if (value->IsInt()) return value->AsLong();
+    return Utils::ParseLong(value->TextForm());
+}
+
+float Json::Deserializer::SafeFloat(const JsonValue& map, std::string_view key, float defaultValue) {
+    const JsonValue* value = ScalarMember(map, key);
+    if (!value) return defaultValue;
+    if (value->IsFloat()) return value->AsFloat();
+    return Utils::ParseFloat(value->TextForm());
+}
+
+std::string Json::Deserializer::SafeString(const JsonValue& map, std::string_view key, std::string_view defaultValue) {
+    const JsonValue* value = ScalarMember(map, key);
+    if (!value) return std::string(defaultValue);
+    if (value->IsString()) return value->AsString();
+    return value->TextForm();
+}
+
+bool Json::Deserializer::SafeBool(const JsonValue& map, std::string_view key, bool defaultValue) {
+    const JsonValue* value = ScalarMember(map, key);
+    if (!value) return defaultValue;
+    if (value->IsBool()) return value->AsBool();
+    return Utils::ParseBool(value->TextForm());
+}
+
+std::vector<int32_t> Json::Deserializer::SafeIntList(const JsonValue& map, std::string_view key,
+                                                     const std::vector<int32_t>& defaultValue) {
+    const JsonValue* value = map.Find(key);
+    if (!value || !value->IsList() || value->AsList().empty()) return defaultValue;
+    std::vector<int32_t> result;
+    result.reserve(value->AsList().size());
+    for (const JsonValue& element : value->AsList()) {
+        result.push_back(element.IsInt() ? element.AsInt() : Utils::ParseInt(element.TextForm()));
+    }
+    return result;
+}
+
+}  // namespace mz

@@ -1,0 +1,71 @@
+#pragma once
+// A JSON object in memory: members in the order they were added, each key at most once.
+// Small objects are searched linearly; past kIndexThreshold members a hash index of
+// member positions keeps lookups and the parser's duplicate check O(1).
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace mz {
+
+class JsonValue;
+
+class JsonMap {
+public:
+    using Member = std::pair<std::string, JsonValue>;
+    using const_iterator = std::vector<Member>::const_iterator;
+
+    static constexpr std::size_t kIndexThreshold = 8;
+
+    JsonMap() noexcept;
+    // Later members with an already used key replace the earlier value (as Set does).
+    JsonMap(std::initializer_list<Member> members);
+    JsonMap(const JsonMap& other);
+    JsonMap(JsonMap&& other) noexcept;
+    JsonMap& operator=(const JsonMap& other);
+    JsonMap& operator=(JsonMap&& other) noexcept;
+    ~JsonMap();
+
+    // Defined in JsonValue.h, where the member type is complete.
+    std::size_t Size() const noexcept;
+    bool Empty() const noexcept;
+    const_iterator begin() const noexcept;
+    const_iterator end() const noexcept;
+
+    // The member's value, or nullptr when the key is absent.
+    const JsonValue* Find(std::string_view key) const noexcept;
+    JsonValue* Find(std::string_view key) noexcept;
+    bool Contains(std::string_view key) const noexcept;
+
+    // Appends a member; when the key is already present nothing changes and the
+    // result is nullptr. Otherwise returns the new member's value.
+    JsonValue* Insert(std::string key, JsonValue value);
+    // Appends a member, or replaces the value of the present one in its place.
+    void Set(std::string key, JsonValue value);
+
+    void Reserve(std::size_t count);
+
+    // Same members in the same order.
+    friend bool operator==(const JsonMap& a, const JsonMap& b);
+
+private:
+    std::ptrdiff_t IndexOf(std::string_view key) const noexcept;
+    void RebuildIndex();
+    void IndexInsert(std::size_t position) noexcept;
+
+    std::vector<Member> members_;
+    // Open-addressed table of member position + 1 (0 = empty); its size is a function of
+    // members_.size() (SlotCount), so it is rebuilt whenever that size crosses a power of two.
+    std::unique_ptr<uint32_t[]> slots_;
+};
+
+}  // namespace mz
+
+// The members' value type; JsonMap is usable once both are defined.
+#include "foundation/JsonValue.h"
