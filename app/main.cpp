@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "engine/Audio.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
@@ -16,6 +17,8 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/sdl/DesktopShell.h"
 #include "engine/sdl/FrameLoop.h"
+#include "engine/sdl/SdlAudio.h"
+#include "foundation/FoundationComponents.h"
 
 namespace {
 
@@ -28,6 +31,7 @@ void RegisterComponents() {
     mz::ComponentRegistry& registry = mz::ComponentRegistry::Global();
     mz::RegisterEngineComponents(registry);
     mz::RegisterRenderComponents(registry);
+    mz::RegisterFoundationComponents(registry);
 }
 
 // Draws every frame (into the window, or only visibility headless) and writes the last
@@ -35,7 +39,7 @@ void RegisterComponents() {
 class FrameRenderer {
 public:
     FrameRenderer(const mz::CommandLineOptions& options, mz::DesktopShell* shell) : options_(options) {
-        const mz::Color32 bg = mz::DesktopShell::kBackground;
+        const mz::ClearColor bg = mz::DesktopShell::kBackground;
         system_.SetClearColor(mz::Color32(bg.r, bg.g, bg.b, 255).ToColor());
         if (shell) {
             backend_ = std::make_unique<mz::SdlRenderBackend>(shell->renderer());
@@ -101,6 +105,8 @@ int RunGame(const mz::CommandLineOptions& options) {
             PrintError("cannot open a window (" + shell->error() + ")" + hint);
             return kStartFailed;
         }
+        // Without a device the game stays silent (the recording sink).
+        if (auto audio = mz::SdlAudio::Open()) mz::Audio::Use(std::move(audio));
         worldOptions.screenWidth = shell->geometry().pixelWidth;
         worldOptions.screenHeight = shell->geometry().pixelHeight;
     }
@@ -117,6 +123,7 @@ int RunGame(const mz::CommandLineOptions& options) {
     if (shell) {
         shell->SetDrawCallback([&](mz::World& w, SDL_Renderer*) { renderer.Render(w); });
         shell->Run(world, options.frames);
+        mz::Audio::Use(nullptr);  // the device closes before the window and SDL go
     } else {
         world.SetRenderHook([&](mz::World& w) { renderer.Render(w); });
         mz::FrameLoop::InstallStopSignals();

@@ -45,8 +45,10 @@ World& World::Current() {
 
 bool World::HasCurrent() { return current != nullptr; }
 
-float World::realtimeSinceStartup() const {
-    return static_cast<float>(steppedClock_ ? steppedRealTime_ : SteadySeconds() - realStart_);
+float World::realtimeSinceStartup() const { return static_cast<float>(realtimeSinceStartupPrecise()); }
+
+double World::realtimeSinceStartupPrecise() const {
+    return steppedClock_ ? steppedRealTime_ : SteadySeconds() - realStart_;
 }
 
 void World::SetScreenSize(int width, int height) {

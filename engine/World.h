@@ -63,6 +63,8 @@ public:
     float time() const { return static_cast<float>(time_); }
     float unscaledTime() const { return static_cast<float>(unscaledTime_); }
     float realtimeSinceStartup() const;
+    // The same in double precision, for measuring short spans late in a long run.
+    double realtimeSinceStartupPrecise() const;
     int frameCount() const { return frameCount_; }
     // Stepped clock only: time passing outside the frame (slow work in tests).
     void AdvanceRealTime(double seconds) { steppedRealTime_ += seconds; }

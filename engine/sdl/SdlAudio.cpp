@@ -1,0 +1,102 @@
+#include "engine/sdl/SdlAudio.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/Log.h"
+
+namespace mz {
+namespace {
+
+constexpr int kFrequency = 48000;
+constexpr int kChannels = 2;
+constexpr int kBufferFrames = 1024;  // about 21 ms at 48 kHz
+
+}  // namespace
+
+class SdlAudio::Lock {
+public:
+    explicit Lock(uint32_t device) : device_(device) { SDL_LockAudioDevice(device_); }
+    ~Lock() { SDL_UnlockAudioDevice(device_); }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+private:
+    uint32_t device_;
+};
+
+std::unique_ptr<SdlAudio> SdlAudio::Open() {
+    const bool ownsSubsystem = SDL_WasInit(SDL_INIT_AUDIO) == 0;
+    if (ownsSubsystem && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("audio: no audio system: ") + SDL_GetError());
+        return nullptr;
+    }
+    // Made first: SDL takes the callback's user pointer when the device opens.
+    std::unique_ptr<SdlAudio> audio(new SdlAudio(ownsSubsystem));
+    SDL_AudioSpec want{};
+    want.freq = kFrequency;
+    want.format = AUDIO_F32SYS;
+    want.channels = kChannels;
+    want.samples = kBufferFrames;
+    want.callback = &SdlAudio::Fill;
+    want.userdata = audio.get();
+    SDL_AudioSpec have{};
+    // SDL converts format and channels for us; only the rate follows the device.
+    audio->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (audio->device_ == 0) {
+        Log::Warning(std::string("audio: cannot open an output device: ") + SDL_GetError());
+        return nullptr;
+    }
+    // The device starts paused, so the callback cannot yet see the mixer being replaced.
+    audio->frequency_ = have.freq;
+    audio->channels_ = have.channels;
+    audio->mixer_ = AudioMixer(have.freq, have.channels);
+    Log::Debug("audio: device open at " + std::to_string(have.freq) + " Hz, " + std::to_string(have.channels) +
+               " channels");
+    SDL_PauseAudioDevice(audio->device_, 0);
+    return audio;
+}
+
+SdlAudio::SdlAudio(bool ownsSubsystem) : ownsSubsystem_(ownsSubsystem) {}
+
+SdlAudio::~SdlAudio() {
+    // After SDL_Quit the device is already gone and must not be touched.
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return;
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::Fill(void* self, uint8_t* stream, int bytes) {
+    auto* audio = static_cast<SdlAudio*>(self);
+    auto* out = reinterpret_cast<float*>(stream);
+    const int frames = bytes / static_cast<int>(sizeof(float)) / audio->channels_;
+    audio->mixer_.Mix(out, frames);
+}
+
+void SdlAudio::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volume) {
+    Lock lock(device_);
+    mixer_.PlayOneShot(std::move(clip), volume);
+}
+
+void SdlAudio::StartMain(std::shared_ptr<const AudioClip> clip, float volume, int64_t startSample) {
+    Lock lock(device_);
+    mixer_.StartMain(std::move(clip), volume, startSample);
+}
+
+void SdlAudio::SeekMain(int64_t sample) {
+    Lock lock(device_);
+    mixer_.SeekMain(sample);
+}
+
+void SdlAudio::StopMain() {
+    Lock lock(device_);
+    mixer_.StopMain();
+}
+
+bool SdlAudio::IsMainPlaying() const {
+    Lock lock(device_);
+    return mixer_.IsMainPlaying();
+}
+
+}  // namespace mz

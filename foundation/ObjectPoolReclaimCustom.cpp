@@ -1,0 +1,7 @@
+#include "foundation/ObjectPoolReclaimCustom.h"
+
+namespace mz {
+
+void ObjectPoolReclaimCustom::OnReclaim() {}
+
+}  // namespace mz
