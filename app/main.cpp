@@ -19,6 +19,7 @@
 #include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/SdlAudio.h"
 #include "foundation/FoundationComponents.h"
+#include "services/ServicesComponents.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void RegisterComponents() {
     mz::RegisterEngineComponents(registry);
     mz::RegisterRenderComponents(registry);
     mz::RegisterFoundationComponents(registry);
+    mz::RegisterServicesComponents(registry);
 }
 
 // Draws every frame (into the window, or only visibility headless) and writes the last
@@ -45,8 +47,19 @@ public:
             backend_ = std::make_unique<mz::SdlRenderBackend>(shell->renderer());
             backend_->SetKeepFrames(options.screenshot.has_value());
             system_.SetBackend(backend_.get());
+        } else {
+            // Headless, pictures are drawn only when a tool asks for them.
+            system_.SetBackendFactory([this]() -> mz::RenderBackend* {
+                mz::World& w = mz::World::Current();
+                backend_ = mz::SdlRenderBackend::CreateOffscreen(w.screenWidth(), w.screenHeight());
+                return backend_.get();
+            });
         }
+        mz::RenderSystem::SetActive(&system_);
     }
+    ~FrameRenderer() { mz::RenderSystem::SetActive(nullptr); }
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
 
     void Render(mz::World& world) {
         const bool last = options_.screenshot && options_.frames && world.frameCount() == *options_.frames;

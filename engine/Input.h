@@ -21,7 +21,7 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class KeyCode { Escape, Backspace, Return, Space, F12, Other };
+enum class KeyCode { Escape, Backspace, Return, Space, F5, F12, Other };
 
 class InputState {
 public:

@@ -56,6 +56,13 @@ Color VertexColor(const RenderSystem::Item& item, size_t i, const Color& tint) {
 
 }  // namespace
 
+namespace {
+RenderSystem* activeSystem = nullptr;
+}
+
+RenderSystem* RenderSystem::Active() { return activeSystem; }
+void RenderSystem::SetActive(RenderSystem* system) { activeSystem = system; }
+
 void RenderSystem::Attach(World& world) {
     world.SetRenderHook([this](World& w) { Render(w); });
 }
@@ -134,6 +141,7 @@ void RenderSystem::Render(World& world) {
 
 bool RenderSystem::RenderInto(World& world, const std::vector<Camera*>& cameras,
                               const std::shared_ptr<RenderTexture>& target) {
+    if (!backend_ && backendFactory_) backend_ = backendFactory_();
     if (!backend_ || !target) return false;
     std::vector<MeshRenderer*> renderers;
     const std::vector<Item> items = CollectItems(world, renderers);

@@ -5,6 +5,7 @@
 // merged into as few batches as texture and blend state allow. Visibility flags and
 // their callbacks are updated first, with or without a back end (headless).
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,13 @@ public:
     // A null back end only updates visibility (headless without pictures).
     explicit RenderSystem(RenderBackend* backend = nullptr) : backend_(backend) {}
     void SetBackend(RenderBackend* backend) { backend_ = backend; }
+    // The system drawing the current frames (set by whoever renders them), for tools
+    // that draw extra pictures; null when none.
+    static RenderSystem* Active();
+    static void SetActive(RenderSystem* system);
+    // Makes a back end when RenderInto needs one and there is none (headless capture).
+    void SetBackendFactory(std::function<RenderBackend*()> factory) { backendFactory_ = std::move(factory); }
+
     // The screen's colour on frames where no camera draws to it.
     void SetClearColor(const Color& c) { clearColor_ = c; }
 
@@ -50,6 +58,7 @@ private:
     RenderStats stats_;
     std::vector<Ref<MeshRenderer>> visibleLast_;
     Color clearColor_{0, 0, 0, 1};
+    std::function<RenderBackend*()> backendFactory_;
 };
 
 }  // namespace mz

@@ -145,7 +145,7 @@ int DesktopShell::Run(World& world, std::optional<int> frames) {
             wasPaused ? FrameLoop::kFixedFrameSeconds : FrameLoop::ClampFrameSeconds((now - last) / ticksPerSecond);
         last = now;
         RefreshGeometry(world);
-        world.Step(frameSeconds);
+        world.Step(world.FrameTimeFor(frameSeconds));  // fixed while capturing
         ++ran;
 
         if (!vsync_) {

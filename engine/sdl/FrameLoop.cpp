@@ -25,7 +25,7 @@ float FrameLoop::ClampFrameSeconds(double seconds) {
 int FrameLoop::RunHeadless(World& world, std::optional<int> frames) {
     int ran = 0;
     while (!world.isQuitting() && !StopRequested() && (!frames || ran < *frames)) {
-        world.Step(kFixedFrameSeconds);
+        world.Step(world.FrameTimeFor(kFixedFrameSeconds));
         ++ran;
     }
     world.Quit();

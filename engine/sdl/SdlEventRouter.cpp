@@ -16,6 +16,8 @@ std::optional<KeyCode> MapKey(SDL_Keycode key) {
             return KeyCode::Return;
         case SDLK_SPACE:
             return KeyCode::Space;
+        case SDLK_F5:
+            return KeyCode::F5;
         case SDLK_F12:
             return KeyCode::F12;
         default:

@@ -81,6 +81,7 @@ TEST_F(SceneLoading, TemplateLoadedTwiceHasTheSameIdentity) {
 }
 
 struct BadFile {
+    const char* name;
     const char* text;
     const char* expected;  // a part of the error message
 };
@@ -104,14 +105,17 @@ TEST_P(SceneLoadingErrors, FailLoudlyNamingTheFileAndWhere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SceneLoadingErrors,
-    ::testing::Values(BadFile{"{\"objects\": [\n  {\"name\": \"A\",,}\n]}", "line 2, column"},
-                      BadFile{R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
-                              "node 'A/B': unknown component type 'Nope'"},
-                      BadFile{R"({"objects": [{"name": "A", "components": [{"type": "Spinner", "speed": "fast"}]}]})",
-                              "node 'A': 'speed' must be a number"},
-                      BadFile{R"({"objects": [{"name": "A", "position": [1, 2]}]})", "'position'"},
-                      BadFile{R"({"objects": [{"name": "A", "template": "Missing"}]})", "templates/Missing.json"},
-                      BadFile{R"({"things": []})", "\"objects\""}));
+    ::testing::Values(
+        BadFile{"MalformedJson", "{\"objects\": [\n  {\"name\": \"A\",,}\n]}", "line 2, column"},
+        BadFile{"UnknownComponentType",
+                R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
+                "node 'A/B': unknown component type 'Nope'"},
+        BadFile{"WrongParameterType", R"({"objects": [{"name": "A", "components": [{"type": "Spinner", "speed": "fast"}]}]})",
+                "node 'A': 'speed' must be a number"},
+        BadFile{"ShortPosition", R"({"objects": [{"name": "A", "position": [1, 2]}]})", "'position'"},
+        BadFile{"MissingTemplate", R"({"objects": [{"name": "A", "template": "Missing"}]})", "templates/Missing.json"},
+        BadFile{"NoObjects", R"({"things": []})", "\"objects\""}),
+    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 TEST_F(SceneLoading, MissingSceneFailsAndKeepsTheWorld) {
     GameObject* o = world.CreateObject("o");

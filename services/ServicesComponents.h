@@ -1,0 +1,7 @@
+#pragma once
+
+namespace mz {
+class ComponentRegistry;
+// The platform services' component types, by name.
+void RegisterServicesComponents(ComponentRegistry& registry);
+}  // namespace mz
