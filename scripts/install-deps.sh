@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libglm-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-  libcairo2-dev libsecret-1-dev libcurl4-openssl-dev
+  libcairo2-dev libpng-dev libfreetype-dev libsecret-1-dev libcurl4-openssl-dev
   fonts-dejavu-core
 )
 

@@ -1,0 +1,72 @@
+#include "tools/artgen/ArtWriter.h"
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+#include <system_error>
+
+#include "tools/artgen/Atlas.h"
+#include "tools/artgen/PngWriter.h"
+
+namespace mz::artgen {
+
+namespace {
+
+bool WriteJson(const std::filesystem::path& path, const nlohmann::ordered_json& j) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << j.dump(1) << '\n';
+    out.close();
+    if (!out) std::fprintf(stderr, "artgen: cannot write %s\n", path.c_str());
+    return static_cast<bool>(out);
+}
+
+bool MakeDir(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) std::fprintf(stderr, "artgen: cannot create %s: %s\n", dir.c_str(), ec.message().c_str());
+    return !ec;
+}
+
+}  // namespace
+
+bool ArtWriter::Write(const std::filesystem::path& assetsDir, const std::vector<ArtCollection>& collections,
+                      const std::vector<ArtSprite>& pictures) {
+    // Names are checked before anything is written, so a clash leaves no half-made set.
+    nlohmann::ordered_json index = nlohmann::ordered_json::object();
+    std::map<std::string, std::string> owner;
+    for (const ArtCollection& c : collections) {
+        for (const ArtSprite& s : c.sprites) {
+            auto [it, fresh] = owner.emplace(s.name, c.name);
+            if (!fresh) {
+                std::fprintf(stderr, "artgen: sprite %s is in both %s and %s\n", s.name.c_str(), it->second.c_str(),
+                             c.name.c_str());
+                return false;
+            }
+            index[s.name] = c.name;
+        }
+    }
+    const auto spritesDir = assetsDir / "sprites";
+    const auto materialsDir = assetsDir / "materials";
+    const auto texturesDir = assetsDir / "textures";
+    if (!MakeDir(spritesDir) || !MakeDir(materialsDir) || !MakeDir(texturesDir)) return false;
+    for (const ArtCollection& c : collections) {
+        Atlas atlas;
+        if (!atlas.Build(c)) {
+            std::fprintf(stderr, "artgen: cannot pack %s\n", c.name.c_str());
+            return false;
+        }
+        if (!PngWriter::Write(spritesDir / (c.name + ".png"), atlas.image())) return false;
+        if (!WriteJson(spritesDir / (c.name + ".json"), atlas.ToJson())) return false;
+        if (!WriteJson(materialsDir / (c.name + ".json"), atlas.MaterialJson())) return false;
+    }
+    for (const ArtSprite& p : pictures) {
+        Image pic = p.image;
+        pic.BleedTransparent(Atlas::kBleed);
+        if (!PngWriter::Write(texturesDir / (p.name + ".png"), pic)) return false;
+    }
+    // Last, so a present index means a complete set.
+    return WriteJson(spritesDir / "index.json", index);
+}
+
+}  // namespace mz::artgen

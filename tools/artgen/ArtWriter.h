@@ -1,0 +1,25 @@
+#pragma once
+// Writes the drawn art into an assets folder:
+//   sprites/<collection>.png and .json   the atlas and its sprite definitions
+//   materials/<collection>.json          the material that draws the atlas
+//   sprites/index.json                   {"<sprite name>": "<collection>"} for every sprite
+//   textures/<picture>.png               pictures loaded as plain textures by name
+
+#include <filesystem>
+#include <vector>
+
+#include "tools/artgen/ArtCollection.h"
+#include "tools/artgen/ArtSprite.h"
+
+namespace mz::artgen {
+
+class ArtWriter {
+public:
+    // False, with a message on stderr, when a sprite name is used twice (the index
+    // could not say where it lives), a collection cannot be packed or a file cannot
+    // be written.
+    static bool Write(const std::filesystem::path& assetsDir, const std::vector<ArtCollection>& collections,
+                      const std::vector<ArtSprite>& pictures);
+};
+
+}  // namespace mz::artgen

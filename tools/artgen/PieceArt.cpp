@@ -1,0 +1,346 @@
+#include "tools/artgen/PieceArt.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "tools/artgen/Paint.h"
+
+namespace mz::artgen {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kGemSize = 140;
+
+// Red heart, orange triangle, yellow star, green diamond, blue drop, purple hexagon.
+void GemPath(cairo_t* cr, int index, double cx, double cy, double r) {
+    switch (index) {
+        case 0:
+            Paint::Heart(cr, cx, cy + 2, r * 1.02);
+            break;
+        case 1:
+            Paint::RoundedPolygon(cr, Paint::RegularPolygon(cx, cy + 0.2 * r, r * 1.12, 3, -90), r * 0.22);
+            break;
+        case 2:
+            Paint::RoundedPolygon(cr, Paint::StarPoints(cx, cy + 0.06 * r, r * 1.06, r * 0.52, 5, -90), r * 0.12);
+            break;
+        case 3:
+            Paint::RoundedPolygon(cr, {{cx, cy - r}, {cx + 0.86 * r, cy}, {cx, cy + r}, {cx - 0.86 * r, cy}}, r * 0.16);
+            break;
+        case 4:
+            Paint::Drop(cr, cx, cy, r * 1.04);
+            break;
+        default:
+            Paint::RoundedPolygon(cr, Paint::RegularPolygon(cx, cy, r * 0.98, 6, -90), r * 0.18);
+            break;
+    }
+}
+
+ArtSprite Gem(int index) {
+    return ArtSprite::Drawn("square" + std::to_string(index + 1), kGemSize, kGemSize, [index](cairo_t* cr) {
+        const double cx = kGemSize / 2.0, cy = kGemSize / 2.0 - 2, r = 58;
+        auto path = [&](cairo_t* c) { GemPath(c, index, cx, cy, r); };
+        const Rgba base = PieceArt::GemColour(index);
+        Paint::Glossy(cr, path, base, cx, cy, r);
+        // Facet lines on the diamond and hexagon: a cut-stone look that keeps them
+        // apart from the smooth shapes.
+        if (index == 3 || index == 5) {
+            cairo_save(cr);
+            cairo_new_path(cr);
+            path(cr);
+            cairo_clip(cr);
+            const int n = index == 3 ? 4 : 6;
+            const auto inner = index == 3 ? std::vector<Point>{{cx, cy - 0.45 * r},
+                                                               {cx + 0.4 * r, cy},
+                                                               {cx, cy + 0.45 * r},
+                                                               {cx - 0.4 * r, cy}}
+                                          : Paint::RegularPolygon(cx, cy, r * 0.5, 6, -90);
+            const auto outer =
+                index == 3 ? std::vector<Point>{{cx, cy - r}, {cx + 0.86 * r, cy}, {cx, cy + r}, {cx - 0.86 * r, cy}}
+                           : Paint::RegularPolygon(cx, cy, r, 6, -90);
+            cairo_set_line_width(cr, 2.5);
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
+            Paint::Polygon(cr, inner);
+            for (int i = 0; i < n; ++i) {
+                cairo_move_to(cr, inner[i].x, inner[i].y);
+                cairo_line_to(cr, outer[i].x, outer[i].y);
+            }
+            cairo_stroke(cr);
+            cairo_restore(cr);
+        }
+    });
+}
+
+// --- boosters, drawn in a 140 x 140 design box
+
+void Bomb(cairo_t* cr) {
+    const double cx = 64, cy = 80, r = 46;
+    // Cap and fuse first: the body's shadow falls over their foot.
+    cairo_save(cr);
+    cairo_translate(cr, 96, 46);
+    cairo_rotate(cr, kPi / 4);
+    Paint::Shaded(
+        cr, [](cairo_t* c) { Paint::RoundedRect(c, -14, -12, 28, 24, 5); }, Rgba::Hex(0x8c97a8), 0, 0, 16);
+    cairo_restore(cr);
+    Paint::Stroke(
+        cr,
+        [](cairo_t* c) {
+            cairo_move_to(c, 102, 38);
+            cairo_curve_to(c, 108, 28, 114, 32, 116, 22);
+        },
+        5, Rgba::Hex(0x7a5230));
+    Paint::Glossy(
+        cr, [&](cairo_t* c) { Paint::Circle(c, cx, cy, r); }, Rgba::Hex(0x34405e), cx, cy, r);
+    Paint::Glow(cr, 116, 22, 16, Rgba::Hex(0xfff3a0), Rgba::Hex(0xff7a00, 0));
+    Paint::Sparkle(cr, 116, 22, 12, 1);
+}
+
+// A rocket of length `len` centred on (cx, cy), nose pointing along `angleDeg`
+// (-90 = up).
+void Rocket(cairo_t* cr, double cx, double cy, double len, double angleDeg) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, (angleDeg + 90) * kPi / 180);
+    const double w = len * 0.34, h = len;
+    // Flame below the tail.
+    Paint::Glow(cr, 0, h * 0.52, w * 0.62, Rgba::Hex(0xfff4b0), Rgba::Hex(0xff6a00, 0));
+    Paint::Fill(
+        cr,
+        [&](cairo_t* c) {
+            cairo_move_to(c, -w * 0.3, h * 0.36);
+            cairo_curve_to(c, -w * 0.25, h * 0.55, 0, h * 0.62, 0, h * 0.7);
+            cairo_curve_to(c, 0, h * 0.62, w * 0.25, h * 0.55, w * 0.3, h * 0.36);
+            cairo_close_path(c);
+        },
+        Rgba::Hex(0xffb020));
+    // Fins.
+    auto fins = [&](cairo_t* c) {
+        cairo_move_to(c, -w * 0.45, h * 0.05);
+        cairo_line_to(c, -w * 0.85, h * 0.38);
+        cairo_line_to(c, -w * 0.4, h * 0.34);
+        cairo_close_path(c);
+        cairo_move_to(c, w * 0.45, h * 0.05);
+        cairo_line_to(c, w * 0.85, h * 0.38);
+        cairo_line_to(c, w * 0.4, h * 0.34);
+        cairo_close_path(c);
+    };
+    Paint::Shaded(cr, fins, Rgba::Hex(0x2f7fe0), 0, h * 0.25, w * 0.6);
+    auto body = [&](cairo_t* c) {
+        cairo_move_to(c, 0, -h * 0.5);
+        cairo_curve_to(c, w * 0.45, -h * 0.34, w * 0.5, -h * 0.05, w * 0.42, h * 0.36);
+        cairo_line_to(c, -w * 0.42, h * 0.36);
+        cairo_curve_to(c, -w * 0.5, -h * 0.05, -w * 0.45, -h * 0.34, 0, -h * 0.5);
+        cairo_close_path(c);
+    };
+    Paint::SoftShadow(cr, body, 0, 2, 3, 0.3);
+    Paint::Shaded(cr, body, Rgba::Hex(0xf2f4f8), 0, 0, w * 0.7);
+    // Red nose cone, clipped to the body.
+    cairo_save(cr);
+    cairo_new_path(cr);
+    body(cr);
+    cairo_clip(cr);
+    Paint::Shaded(
+        cr, [&](cairo_t* c) { cairo_rectangle(c, -w, -h * 0.6, 2 * w, h * 0.32); }, Rgba::Hex(0xe8323c), 0, -h * 0.42,
+        w * 0.5);
+    cairo_restore(cr);
+    Paint::Shaded(
+        cr, [&](cairo_t* c) { Paint::Circle(c, 0, -h * 0.06, w * 0.2); }, Rgba::Hex(0x5fd4ff), 0, -h * 0.06, w * 0.2);
+    Paint::Stroke(
+        cr, [&](cairo_t* c) { Paint::Circle(c, 0, -h * 0.06, w * 0.2); }, 2.5, Rgba::Hex(0x8a96a8));
+    Paint::Gloss(cr, body, -w * 0.12, -h * 0.2, w * 0.22, h * 0.26, 0.6);
+    cairo_restore(cr);
+}
+
+void SingleRocket(cairo_t* cr) {
+    Rocket(cr, 70, 72, 108, -45);
+}
+
+void TripleRocket(cairo_t* cr) {
+    Rocket(cr, 34, 76, 76, -90);
+    Rocket(cr, 106, 76, 76, -90);
+    Rocket(cr, 70, 66, 90, -90);
+}
+
+// The round badge behind the HUD's booster icons.
+void Badge(cairo_t* cr) {
+    auto disc = [](cairo_t* c) { Paint::Circle(c, 70, 70, 60); };
+    Paint::SoftShadow(cr, disc, 0, 3, 4, 0.3);
+    Paint::FillVertical(cr, disc, 10, 130, Rgba::Hex(0x4fc3f0), Rgba::Hex(0x1a6fb5));
+    Paint::Stroke(
+        cr, [](cairo_t* c) { Paint::Circle(c, 70, 70, 57); }, 6, Rgba::Hex(0xe8f8ff));
+}
+
+// --- power-ups, drawn in a 112 x 112 design box
+
+void Mine(cairo_t* cr) {
+    const double cx = 56, cy = 58, r = 33;
+    for (int i = 0; i < 8; ++i) {
+        const double a = kPi / 4 * i + kPi / 8;
+        const double x = cx + std::cos(a) * (r + 9), y = cy + std::sin(a) * (r + 9);
+        Paint::Stroke(
+            cr,
+            [&](cairo_t* c) {
+                cairo_move_to(c, cx + std::cos(a) * r * 0.8, cy + std::sin(a) * r * 0.8);
+                cairo_line_to(c, x, y);
+            },
+            9, Rgba::Hex(0x4a5568));
+        Paint::Shaded(
+            cr, [&](cairo_t* c) { Paint::Circle(c, x, y, 7); }, Rgba::Hex(0xe84a3c), x, y, 7);
+    }
+    Paint::Glossy(
+        cr, [&](cairo_t* c) { Paint::Circle(c, cx, cy, r); }, Rgba::Hex(0x5b6b82), cx, cy, r);
+    Paint::Glow(cr, cx + 8, cy + 10, 10, Rgba::Hex(0xffe0d0), Rgba::Hex(0xff2010, 0));
+}
+
+void Hourglass(cairo_t* cr) {
+    auto glass = [](cairo_t* c) {
+        cairo_move_to(c, 30, 22);
+        cairo_line_to(c, 82, 22);
+        cairo_curve_to(c, 82, 46, 62, 50, 60, 56);
+        cairo_curve_to(c, 62, 62, 82, 66, 82, 90);
+        cairo_line_to(c, 30, 90);
+        cairo_curve_to(c, 30, 66, 50, 62, 52, 56);
+        cairo_curve_to(c, 50, 50, 30, 46, 30, 22);
+        cairo_close_path(c);
+    };
+    Paint::SoftShadow(cr, glass, 0, 3, 4, 0.3);
+    Paint::Fill(cr, glass, Rgba{0.82, 0.95, 1, 0.55});
+    cairo_save(cr);
+    cairo_new_path(cr);
+    glass(cr);
+    cairo_clip(cr);
+    // Sand: a little left on top, a heap below, a thin stream between.
+    Paint::FillVertical(
+        cr, [](cairo_t* c) { cairo_rectangle(c, 20, 38, 72, 14); }, 38, 52, Rgba::Hex(0xffd35a), Rgba::Hex(0xe09a20));
+    Paint::FillVertical(
+        cr,
+        [](cairo_t* c) {
+            cairo_move_to(c, 24, 92);
+            cairo_curve_to(c, 36, 70, 76, 70, 88, 92);
+            cairo_close_path(c);
+        },
+        70, 92, Rgba::Hex(0xffd35a), Rgba::Hex(0xe09a20));
+    Paint::Stroke(
+        cr,
+        [](cairo_t* c) {
+            cairo_move_to(c, 56, 52);
+            cairo_line_to(c, 56, 80);
+        },
+        3, Rgba::Hex(0xf0b030));
+    cairo_restore(cr);
+    Paint::Gloss(cr, glass, 44, 32, 10, 12, 0.7);
+    Paint::Stroke(cr, glass, 3, Rgba{1, 1, 1, 0.8});
+    for (double y : {14.0, 88.0}) {
+        Paint::Shaded(
+            cr, [y](cairo_t* c) { Paint::RoundedRect(c, 22, y, 68, 11, 5); }, Rgba::Hex(0xa0612b), 56, y + 5, 20);
+    }
+}
+
+void Potion(cairo_t* cr) {
+    auto flask = [](cairo_t* c) {
+        cairo_move_to(c, 47, 16);
+        cairo_line_to(c, 65, 16);
+        cairo_line_to(c, 65, 40);
+        cairo_curve_to(c, 84, 46, 92, 58, 92, 70);
+        cairo_curve_to(c, 92, 88, 76, 98, 56, 98);
+        cairo_curve_to(c, 36, 98, 20, 88, 20, 70);
+        cairo_curve_to(c, 20, 58, 28, 46, 47, 40);
+        cairo_close_path(c);
+    };
+    Paint::SoftShadow(cr, flask, 0, 3, 4, 0.3);
+    Paint::Fill(cr, flask, Rgba{0.85, 0.95, 1, 0.5});
+    cairo_save(cr);
+    cairo_new_path(cr);
+    flask(cr);
+    cairo_clip(cr);
+    auto liquid = [](cairo_t* c) {
+        cairo_move_to(c, 10, 60);
+        cairo_curve_to(c, 36, 52, 74, 68, 100, 58);
+        cairo_line_to(c, 100, 104);
+        cairo_line_to(c, 10, 104);
+        cairo_close_path(c);
+    };
+    Paint::Shaded(cr, liquid, Rgba::Hex(0xe23fa8), 56, 78, 36);
+    for (const Point& b : {Point{44, 80}, Point{62, 72}, Point{54, 88}}) {
+        Paint::Stroke(
+            cr, [b](cairo_t* c) { Paint::Circle(c, b.x, b.y, 4); }, 2, Rgba{1, 1, 1, 0.7});
+    }
+    cairo_restore(cr);
+    Paint::Gloss(cr, flask, 40, 60, 11, 16, 0.75);
+    Paint::Stroke(cr, flask, 3, Rgba{1, 1, 1, 0.85});
+    Paint::Shaded(
+        cr, [](cairo_t* c) { Paint::RoundedRect(c, 44, 8, 24, 14, 4); }, Rgba::Hex(0xb07a46), 56, 14, 10);
+}
+
+void LightningBoltIcon(cairo_t* cr) {
+    const std::vector<Point> bolt{{64, 8}, {28, 62}, {52, 62}, {42, 104}, {86, 44}, {60, 44}, {72, 8}};
+    auto path = [&](cairo_t* c) { Paint::RoundedPolygon(c, bolt, 3); };
+    Paint::Glow(cr, 56, 56, 54, Rgba::Hex(0xfff6b0, 0.55), Rgba::Hex(0xffd000, 0));
+    Paint::Glossy(cr, path, Rgba::Hex(0xffcf1f), 58, 56, 40);
+}
+
+void PuzzlePiece(cairo_t* cr) {
+    // A square with knobs on top and right and matching sockets on the bottom and left.
+    const double x0 = 26, y0 = 30, x1 = 84, y1 = 88, cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    const double kr = 11, ko = 7, kh = std::sqrt(kr * kr - ko * ko);
+    // Half-openings of the knob arcs seen from their centres: for knobs on a
+    // horizontal side (aOut) and on a vertical side (bOut).
+    const double aOut = std::atan2(ko, kh), bOut = std::atan2(kh, ko);
+    auto piece = [&](cairo_t* c) {
+        cairo_move_to(c, x0, y0);
+        cairo_line_to(c, cx - kh, y0);
+        cairo_arc(c, cx, y0 - ko, kr, kPi - aOut, 2 * kPi + aOut);
+        cairo_line_to(c, x1, y0);
+        cairo_line_to(c, x1, cy - kh);
+        cairo_arc(c, x1 + ko, cy, kr, -kPi + bOut, kPi - bOut);
+        cairo_line_to(c, x1, y1);
+        cairo_line_to(c, cx + kh, y1);
+        cairo_arc_negative(c, cx, y1 - ko, kr, aOut, -kPi - aOut);
+        cairo_line_to(c, x0, y1);
+        cairo_line_to(c, x0, cy + kh);
+        cairo_arc_negative(c, x0 + ko, cy, kr, kPi - bOut, -kPi + bOut);
+        cairo_close_path(c);
+    };
+    Paint::Glossy(cr, piece, Rgba::Hex(0x37c46a), cx + 4, cy - 2, 38);
+}
+
+}  // namespace
+
+Rgba PieceArt::GemColour(int index) {
+    static const Rgba colours[kGemCount] = {Rgba::Hex(0xea2d3a), Rgba::Hex(0xff8419), Rgba::Hex(0xffd21c),
+                                            Rgba::Hex(0x33c23b), Rgba::Hex(0x268af0), Rgba::Hex(0xa24fe3)};
+    return colours[index];
+}
+
+std::vector<ArtSprite> PieceArt::Draw() {
+    std::vector<ArtSprite> out;
+    for (int i = 0; i < kGemCount; ++i) out.push_back(Gem(i));
+    out.push_back(ArtSprite::Drawn("booster_bomb", 140, 140, Bomb));
+    out.push_back(ArtSprite::Drawn("booster_rocket", 140, 140, SingleRocket));
+    out.push_back(ArtSprite::Drawn("booster_vrocket", 140, 140, TripleRocket));
+    // The HUD icons: the same drawings on a badge, smaller.
+    auto hud = [](void (*art)(cairo_t*)) {
+        return [art](cairo_t* cr) {
+            Badge(cr);
+            cairo_save(cr);
+            cairo_translate(cr, 70, 72);
+            cairo_scale(cr, 0.78, 0.78);
+            cairo_translate(cr, -70, -70);
+            art(cr);
+            cairo_restore(cr);
+        };
+    };
+    out.push_back(ArtSprite::Scaled("game_top_booster_bomb", 100, 100, 140, 140, hud(Bomb)));
+    out.push_back(ArtSprite::Scaled("game_top_booster_rocket", 100, 100, 140, 140, hud(SingleRocket)));
+    out.push_back(ArtSprite::Scaled("game_top_booster_vrocket", 100, 100, 140, 140, hud(TripleRocket)));
+    // Power-up ids 1 ... 5: mine, hourglass, potion, lightning, puzzle.
+    out.push_back(ArtSprite::Drawn("powerup1", 112, 112, Mine));
+    out.push_back(ArtSprite::Drawn("powerup2", 112, 112, Hourglass));
+    out.push_back(ArtSprite::Drawn("powerup3", 112, 112, Potion));
+    out.push_back(ArtSprite::Drawn("powerup4", 112, 112, LightningBoltIcon));
+    out.push_back(ArtSprite::Drawn("powerup5", 112, 112, PuzzlePiece));
+    return out;
+}
+
+}  // namespace mz::artgen
