@@ -15,6 +15,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/toolkit/ToolkitComponents.h"
 #include "engine/sdl/DesktopShell.h"
 #include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/SdlAudio.h"
@@ -32,6 +33,7 @@ void RegisterComponents() {
     mz::ComponentRegistry& registry = mz::ComponentRegistry::Global();
     mz::RegisterEngineComponents(registry);
     mz::RegisterRenderComponents(registry);
+    mz::RegisterToolkitComponents(registry);
     mz::RegisterFoundationComponents(registry);
     mz::RegisterServicesComponents(registry);
 }

@@ -1,0 +1,181 @@
+#include "engine/toolkit/ParticleSystem.h"
+
+#include <cmath>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/toolkit/SpriteBase.h"
+
+namespace mz {
+
+ParticleSystem::ParticleSystem(const ParticleSystem& o)
+    : ComponentOf<ParticleSystem>(o),
+      startSize(o.startSize),
+      startSpeed(o.startSpeed),
+      startColor(o.startColor),
+      endColor(o.endColor),
+      startLifetime(o.startLifetime),
+      emissionRate(o.emissionRate),
+      burst(o.burst),
+      maxParticles(o.maxParticles),
+      radius(o.radius),
+      duration(o.duration),
+      looping(o.looping),
+      playOnAwake(o.playOnAwake),
+      worldSpace(o.worldSpace),
+      emissionEnabled_(o.emissionEnabled_),
+      material_(o.material_) {}
+
+void ParticleSystem::Awake() {
+    if (!gameObject().GetComponent<MeshFilter>()) gameObject().AddComponent<MeshFilter>();
+    auto* renderer = gameObject().GetComponent<MeshRenderer>();
+    if (!renderer) renderer = gameObject().AddComponent<MeshRenderer>();
+    if (material_)
+        renderer->SetSharedMaterial(material_);
+    else if (!renderer->sharedMaterial())
+        renderer->SetSharedMaterial(std::make_shared<Material>(Shader::Find("Unlit/Transparent Colored"), "particles"));
+    BuildMesh();
+    if (playOnAwake) Play();
+}
+
+void ParticleSystem::OnDestroy() {
+    if (auto* filter = gameObject().GetComponent<MeshFilter>(); filter && filter->sharedMesh() == mesh_)
+        filter->SetSharedMesh(nullptr);
+    mesh_.reset();
+}
+
+void ParticleSystem::Play() {
+    playing_ = true;
+    time_ = 0;
+    toEmit_ = 0;
+    Emit(burst);
+}
+
+void ParticleSystem::Stop() {
+    playing_ = false;
+}
+
+void ParticleSystem::Clear() {
+    particles_.clear();
+    colors_.clear();
+    BuildMesh();
+}
+
+void ParticleSystem::Update() {
+    Simulate(Time::deltaTime());
+}
+
+void ParticleSystem::Simulate(float dt) {
+    if (dt < 0) dt = 0;
+    // Age and move the living first: a particle emitted this step starts at age 0.
+    size_t kept = 0;
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        Particle p = particles_[i];
+        p.age += dt;
+        if (p.age >= p.lifetime) continue;
+        p.position += p.velocity * dt;
+        particles_[kept] = p;
+        colors_[kept] = colors_[i];
+        ++kept;
+    }
+    particles_.resize(kept);
+    colors_.resize(kept);
+
+    if (playing_) {
+        float emitTime = dt;
+        time_ += dt;
+        if (time_ >= duration) {
+            if (looping && duration > 0) {
+                while (time_ >= duration) time_ -= duration;
+                Emit(burst);
+            } else {
+                emitTime -= time_ - duration;  // only the part of the step before the end emits
+                if (emitTime < 0) emitTime = 0;
+                playing_ = false;
+            }
+        }
+        if (emissionEnabled_ && emissionRate > 0) {
+            toEmit_ += emissionRate * emitTime;
+            const int n = static_cast<int>(std::floor(toEmit_));
+            toEmit_ -= static_cast<float>(n);
+            Emit(n);
+        }
+    }
+    BuildMesh();
+}
+
+void ParticleSystem::Emit(int count) {
+    const Matrix4x4 toWorld = gameObject().transform().localToWorldMatrix();
+    for (int k = 0; k < count && static_cast<int>(particles_.size()) < maxParticles; ++k) {
+        const float angle = Random::Range(0.0f, 360.0f) * kDeg2Rad;
+        const Vector3 dir{std::cos(angle), std::sin(angle), 0.0f};
+        Particle p;
+        p.position = radius > 0 ? dir * Random::Range(0.0f, radius) : Vector3(0.0f);
+        p.velocity = dir * startSpeed;
+        p.lifetime = startLifetime;
+        p.size = startSize;
+        if (worldSpace) {
+            p.position = MultiplyPoint(toWorld, p.position);
+            p.velocity = MultiplyVector(toWorld, p.velocity);
+        }
+        particles_.push_back(p);
+        colors_.push_back(startColor);
+    }
+}
+
+void ParticleSystem::BuildMesh() {
+    if (!mesh_) mesh_ = std::make_shared<Mesh>();
+    mesh_->Clear();
+    const Matrix4x4 toLocal = gameObject().transform().worldToLocalMatrix();
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        const Particle& p = particles_[i];
+        const Vector3 c = worldSpace ? MultiplyPoint(toLocal, p.position) : p.position;
+        const float h = p.size * 0.5f;
+        const int base = mesh_->vertexCount();
+        mesh_->vertices.insert(
+            mesh_->vertices.end(),
+            {{c.x - h, c.y - h, c.z}, {c.x + h, c.y - h, c.z}, {c.x - h, c.y + h, c.z}, {c.x + h, c.y + h, c.z}});
+        mesh_->uv.insert(mesh_->uv.end(), {{0, 0}, {1, 0}, {0, 1}, {1, 1}});
+        const float t = p.lifetime > 0 ? p.age / p.lifetime : 1.0f;
+        const Color col = endColor ? colors_[i] + (*endColor - colors_[i]) * t : colors_[i];
+        mesh_->colors32.insert(mesh_->colors32.end(), 4, SpriteBase::ToVertexColor(col, false));
+        mesh_->triangles.insert(mesh_->triangles.end(), {base, base + 3, base + 1, base, base + 2, base + 3});
+    }
+    mesh_->RecalculateBounds();
+    mesh_->MarkChanged();
+    if (auto* filter = gameObject().GetComponent<MeshFilter>(); filter && filter->sharedMesh() != mesh_)
+        filter->SetSharedMesh(mesh_);
+}
+
+void ParticleSystem::Load(const ComponentParams& params) {
+    startSize = params.Float("startSize", startSize);
+    startSpeed = params.Float("startSpeed", startSpeed);
+    startColor = params.ColorValue("startColor", startColor);
+    if (params.Has("endColor")) endColor = params.ColorValue("endColor", startColor);
+    startLifetime = params.Float("startLifetime", startLifetime);
+    emissionRate = params.Float("emissionRate", emissionRate);
+    emissionEnabled_ = params.Bool("emission", emissionEnabled_);
+    burst = params.Int("burst", burst);
+    maxParticles = params.Int("maxParticles", maxParticles);
+    radius = params.Float("radius", radius);
+    duration = params.Float("duration", duration);
+    looping = params.Bool("looping", looping);
+    playOnAwake = params.Bool("playOnAwake", playOnAwake);
+    worldSpace = params.Bool("worldSpace", worldSpace);
+    if (params.Has("material")) {
+        const std::string name = params.String("material");
+        material_ = Material::Load(name);
+        if (!material_) params.Fail("material '" + name + "' cannot be loaded");
+    }
+    if (startLifetime <= 0) params.Fail("'startLifetime' must be above 0");
+    if (maxParticles < 0) params.Fail("'maxParticles' must not be negative");
+}
+
+}  // namespace mz

@@ -1,0 +1,72 @@
+#pragma once
+// A sprite collection: one atlas texture, one material and the sprites cut from it.
+//
+// assets/sprites/<name>.json:
+//   { "name": str,
+//     "texture": "sprites/<name>.png",
+//     "material": material name (optional; else one made from the texture with
+//                 shader "Unlit/Transparent Colored"),
+//     "texelSize": local units per atlas pixel (default 1),
+//     "sprites": [ { "name": str,
+//                    "x", "y", "w", "h": atlas pixel rect, origin top-left,
+//                    "pivot": [px, py]   fraction of the untrimmed size from its
+//                                        bottom-left (default [0.5, 0.5]),
+//                    "border": [left, right, top, bottom]  atlas pixels (default 0),
+//                    "untrimmed": [w, h], "trimOffset": [x, y]  optional: the size
+//                                        before transparent edges were cut, and where
+//                                        the kept rect sits in it from its bottom-left
+//                  } ] }
+// A sprite's id is its index in "sprites".
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/toolkit/SpriteDefinition.h"
+
+namespace mz {
+
+class Material;
+class Texture;
+
+class SpriteCollection {
+public:
+    // Loaded once and shared; null (logged, naming the file) when the file, its texture
+    // or its data is missing or bad.
+    static std::shared_ptr<const SpriteCollection> Load(std::string_view name);
+    // Reads a collection file's text; `texture` is the atlas it names. Null (logged) on bad data.
+    static std::shared_ptr<SpriteCollection> Parse(const std::string& text, const std::string& file,
+                                                   std::shared_ptr<Texture> texture);
+    static void ClearCache();
+
+    const std::string& name() const { return name_; }
+    int Count() const { return static_cast<int>(sprites_.size()); }
+    const std::vector<SpriteDefinition>& spriteDefinitions() const { return sprites_; }
+    // Null for an id outside the collection.
+    const SpriteDefinition* Get(int id) const;
+    // -1 with an error logged (naming the collection and the sprite) when there is none.
+    int GetSpriteIdByName(std::string_view spriteName) const;
+    // Same without the error, for callers that try names.
+    int FindSpriteId(std::string_view spriteName) const;
+    // Empty for an id outside the collection.
+    const std::string& GetSpriteNameById(int id) const;
+
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
+    const std::shared_ptr<Material>& material() const { return material_; }
+    float texelSize() const { return texelSize_; }
+    // The material blends premultiplied colour: vertex colours are premultiplied too.
+    bool premultipliedAlpha() const { return premultipliedAlpha_; }
+
+private:
+    std::string name_;
+    std::shared_ptr<Texture> texture_;
+    std::shared_ptr<Material> material_;
+    float texelSize_ = 1.0f;
+    bool premultipliedAlpha_ = false;
+    std::vector<SpriteDefinition> sprites_;
+    std::map<std::string, int, std::less<>> byName_;
+};
+
+}  // namespace mz

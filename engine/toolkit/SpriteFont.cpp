@@ -1,0 +1,213 @@
+#include "engine/toolkit/SpriteFont.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+namespace mz {
+namespace {
+
+std::vector<std::filesystem::path>& CustomPaths() {
+    static std::vector<std::filesystem::path> paths;
+    return paths;
+}
+
+std::map<std::string, std::shared_ptr<SpriteFont>, std::less<>>& Cache() {
+    static std::map<std::string, std::shared_ptr<SpriteFont>, std::less<>> cache;
+    return cache;
+}
+
+bool EnsureTtf() {
+    static bool ok = [] {
+        if (TTF_WasInit() || TTF_Init() == 0) return true;
+        Log::Error(std::string("fonts: SDL_ttf cannot start (") + TTF_GetError() + ")");
+        return false;
+    }();
+    return ok;
+}
+
+bool SafeName(std::string_view name) {
+    if (name.empty() || name.find("..") != std::string_view::npos) return false;
+    for (char c : name)
+        if (c == '/' || c == '\\' || c == '\0') return false;
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> SpriteFont::SearchPaths() {
+    if (!CustomPaths().empty()) return CustomPaths();
+    std::vector<std::filesystem::path> paths;
+    if (auto root = Resources::AssetRoot(); !root.empty()) paths.push_back(root / "fonts");
+    paths.emplace_back("/usr/share/fonts/truetype/dejavu");
+    paths.emplace_back("/usr/share/fonts/TTF");
+    paths.emplace_back("/usr/share/fonts/dejavu");
+    paths.emplace_back("/usr/local/share/fonts");
+    return paths;
+}
+
+void SpriteFont::SetSearchPaths(std::vector<std::filesystem::path> folders) {
+    CustomPaths() = std::move(folders);
+}
+
+std::optional<std::filesystem::path> SpriteFont::FindFontFile(std::string_view name) {
+    if (!SafeName(name)) return std::nullopt;
+    const std::string file = std::string(name) + ".ttf";
+    for (const auto& folder : SearchPaths()) {
+        std::error_code ec;
+        const auto p = folder / file;
+        if (std::filesystem::is_regular_file(p, ec)) return p;
+    }
+    return std::nullopt;
+}
+
+void SpriteFont::ClearCache() {
+    Cache().clear();
+}
+
+std::shared_ptr<SpriteFont> SpriteFont::Get(std::string_view name, int pixelSize) {
+    if (pixelSize < 1) pixelSize = 1;
+    const std::string key = std::string(name) + "@" + std::to_string(pixelSize);
+    auto& cache = Cache();
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    std::shared_ptr<SpriteFont> font;
+    if (EnsureTtf()) {
+        if (auto file = FindFontFile(name)) {
+            if (TTF_Font* f = TTF_OpenFont(file->string().c_str(), pixelSize))
+                font.reset(new SpriteFont(std::string(name), pixelSize, f));
+            else
+                Log::Error("font '" + std::string(name) + "': " + file->string() + " cannot be opened (" +
+                           TTF_GetError() + ")");
+        } else {
+            std::string folders;
+            for (const auto& p : SearchPaths()) folders += (folders.empty() ? "" : ", ") + p.string();
+            Log::Error("font '" + std::string(name) + "': no " + std::string(name) + ".ttf in " + folders +
+                       " (DejaVuSans comes with the Debian package fonts-dejavu-core)");
+        }
+    }
+    cache.emplace(key, font);  // a missing font is remembered too: logged once
+    return font;
+}
+
+SpriteFont::SpriteFont(std::string name, int pixelSize, TTF_Font* font)
+    : name_(std::move(name)), pixelSize_(pixelSize), font_(font) {
+    TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
+    ascent_ = TTF_FontAscent(font_);
+    lineSkip_ = TTF_FontLineSkip(font_);
+    texture_ = std::make_shared<Texture>(kAtlasWidth, kAtlasWidth, "font " + name_ + "@" + std::to_string(pixelSize_));
+    material_ = std::make_shared<Material>(Shader::Find("Unlit/Transparent Colored"), texture_->name());
+    material_->SetMainTexture(texture_);
+}
+
+SpriteFont::~SpriteFont() {
+    if (font_ && TTF_WasInit()) TTF_CloseFont(font_);
+}
+
+int SpriteFont::Kerning(char32_t previous, char32_t c) const {
+    if (!previous) return 0;
+    return TTF_GetFontKerningSizeGlyphs32(font_, previous, c);
+}
+
+Vector2 SpriteFont::Uv(int atlasX, int atlasY) const {
+    return {static_cast<float>(atlasX) / static_cast<float>(texture_->width()),
+            1.0f - static_cast<float>(atlasY) / static_cast<float>(texture_->height())};
+}
+
+const SpriteFont::Glyph& SpriteFont::GetGlyph(char32_t c) {
+    if (auto it = glyphs_.find(c); it != glyphs_.end()) return it->second;
+    char32_t shown = c;
+    if (!TTF_GlyphIsProvided32(font_, c)) shown = TTF_GlyphIsProvided32(font_, 0xFFFD) ? 0xFFFD : U'?';
+    if (shown != c) {
+        const Glyph g = GetGlyph(shown);
+        return glyphs_.emplace(c, g).first->second;
+    }
+    return glyphs_.emplace(c, Rasterise(c)).first->second;
+}
+
+SpriteFont::Glyph SpriteFont::Rasterise(char32_t c) {
+    Glyph g;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font_, c, &minx, &maxx, &miny, &maxy, &advance) != 0) return g;
+    g.advance = advance;
+    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font_, c, SDL_Color{255, 255, 255, 255});
+    if (!rendered) return g;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(rendered);
+    if (!rgba) return g;
+    SDL_LockSurface(rgba);
+    const auto* px = static_cast<const std::uint8_t*>(rgba->pixels);
+    auto alpha = [&](int x, int y) {
+        return px[static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch) + static_cast<size_t>(x) * 4 + 3];
+    };
+    // The inked box of the surface; its rows are measured from the ascent line.
+    int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < rgba->h; ++y)
+        for (int x = 0; x < rgba->w; ++x)
+            if (alpha(x, y)) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (x1 >= 0) {
+        const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+        int ax = 0, ay = 0;
+        if (Place(w, h, ax, ay)) {
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    texture_->SetPixel(ax + x, ay + y, Color32(255, 255, 255, alpha(x0 + x, y0 + y)));
+            g.drawn = true;
+            g.atlasX = ax;
+            g.atlasY = ay;
+            g.width = w;
+            g.height = h;
+            g.left = minx;
+            g.bottom = ascent_ - (y1 + 1);
+        }
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return g;
+}
+
+bool SpriteFont::Place(int w, int h, int& x, int& y) {
+    if (w + 2 > kAtlasWidth) return false;
+    for (;;) {
+        if (shelfX_ + w + 1 > kAtlasWidth) {  // next shelf
+            shelfY_ += shelfHeight_ + 1;
+            shelfX_ = 1;
+            shelfHeight_ = 0;
+        }
+        if (shelfY_ + h + 1 <= texture_->height()) break;
+        if (texture_->height() >= kMaxAtlasHeight) {
+            if (!fullLogged_) Log::Error("font '" + name_ + "': glyph atlas full; further characters are not drawn");
+            fullLogged_ = true;
+            return false;
+        }
+        Grow();
+    }
+    x = shelfX_;
+    y = shelfY_;
+    shelfX_ += w + 1;
+    shelfHeight_ = std::max(shelfHeight_, h);
+    return true;
+}
+
+void SpriteFont::Grow() {
+    auto bigger = std::make_shared<Texture>(kAtlasWidth, texture_->height() * 2, texture_->name());
+    std::vector<std::uint8_t> pixels = texture_->pixels();
+    pixels.resize(static_cast<size_t>(bigger->width()) * static_cast<size_t>(bigger->height()) * 4, 0);
+    bigger->SetPixels(std::move(pixels));
+    texture_ = std::move(bigger);
+    material_->SetMainTexture(texture_);
+    ++generation_;
+}
+
+}  // namespace mz

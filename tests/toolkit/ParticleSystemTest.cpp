@@ -1,0 +1,149 @@
+// Particle emission, lifetime and drawing with a seeded Random and stepped frames.
+
+#include <gtest/gtest.h>
+
+#include "engine/Random.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/toolkit/ParticleSystem.h"
+#include "tests/toolkit/ToolkitTestSupport.h"
+
+namespace mz {
+namespace {
+
+class ParticleSystemTest : public test::ToolkitFixture {
+protected:
+    void SetUp() override { Random::InitState(1234); }
+    ParticleSystem* Make(float rate, int maxParticles = 100, float lifetime = 10) {
+        GameObject* o = world.CreateObject("ps");
+        auto* ps = o->AddComponent<ParticleSystem>();
+        ps->emissionRate = rate;
+        ps->maxParticles = maxParticles;
+        ps->startLifetime = lifetime;
+        return ps;
+    }
+};
+
+struct EmissionCase {
+    float rate;
+    int maxParticles;
+    int frames;
+    int expected;
+};
+
+class ParticleEmission : public ParticleSystemTest, public ::testing::WithParamInterface<EmissionCase> {};
+
+TEST_P(ParticleEmission, EmitsRateTimesTimeUpToTheMaximum) {
+    const EmissionCase& k = GetParam();
+    ParticleSystem* ps = Make(k.rate, k.maxParticles);
+    Step(k.frames);
+    EXPECT_EQ(ps->particleCount(), k.expected);
+    EXPECT_EQ(ps->mesh()->vertexCount(), 4 * k.expected);
+    EXPECT_EQ(ps->mesh()->triangles.size(), 6u * static_cast<size_t>(k.expected));
+}
+
+// Frames are 1/64 s.
+INSTANTIATE_TEST_SUITE_P(Cases, ParticleEmission,
+                         ::testing::Values(EmissionCase{10, 100, 64, 10}, EmissionCase{32, 100, 32, 16},
+                                           EmissionCase{64, 100, 1, 1}, EmissionCase{10, 100, 6, 0},
+                                           EmissionCase{64, 5, 64, 5}, EmissionCase{0, 100, 64, 0}));
+
+TEST_F(ParticleSystemTest, ParticlesDieAtTheEndOfTheirLifetime) {
+    ParticleSystem* ps = Make(16, 100, 0.5f);  // one every 4 frames, each living 32 frames
+    Step(128);
+    EXPECT_EQ(ps->particleCount(), 8);
+    for (const auto& p : ps->particles()) EXPECT_LT(p.age, 0.5f);
+}
+
+TEST_F(ParticleSystemTest, StopEndsEmissionAndTheLivingDieOutThenClearEmptiesAtOnce) {
+    ParticleSystem* ps = Make(16, 100, 0.5f);
+    Step(16);
+    EXPECT_TRUE(ps->isPlaying());
+    ps->Stop();
+    EXPECT_FALSE(ps->isPlaying());
+    const int alive = ps->particleCount();
+    EXPECT_GT(alive, 0);
+    Step(8);
+    EXPECT_LE(ps->particleCount(), alive);
+    Step(32);
+    EXPECT_EQ(ps->particleCount(), 0);
+    ps->Play();
+    Step(16);
+    ASSERT_GT(ps->particleCount(), 0);
+    ps->Clear();
+    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_TRUE(ps->mesh()->vertices.empty());
+}
+
+TEST_F(ParticleSystemTest, EmissionSwitchKeepsThePlayingSystemQuiet) {
+    ParticleSystem* ps = Make(64);
+    ps->SetEmissionEnabled(false);
+    Step(32);
+    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_TRUE(ps->isPlaying());
+    ps->SetEmissionEnabled(true);
+    Step(32);
+    EXPECT_EQ(ps->particleCount(), 32);
+}
+
+TEST_F(ParticleSystemTest, ANonLoopingSystemEmitsForItsDurationThenStops) {
+    ParticleSystem* ps = Make(64);
+    ps->looping = false;
+    ps->duration = 0.25f;
+    ps->burst = 3;
+    ps->Play();
+    EXPECT_EQ(ps->particleCount(), 3);  // the burst comes at once
+    Step(64);
+    EXPECT_EQ(ps->particleCount(), 3 + 16);
+    EXPECT_FALSE(ps->isPlaying());
+}
+
+TEST_F(ParticleSystemTest, ParticlesMoveAtStartSpeedAndAreDrawnAsColouredQuads) {
+    ParticleSystem* ps = Make(64);
+    ps->startSpeed = 64;
+    ps->startSize = 4;
+    ps->startColor = {1, 0, 0, 1};
+    ps->endColor = Color(1, 0, 0, 0);
+    Step(1);
+    ASSERT_EQ(ps->particleCount(), 1);
+    Step(16);
+    const auto& p = ps->particles().front();
+    EXPECT_NEAR(glm::length(p.position), 16.0f, 1e-3f);  // 16 frames at 1 unit a frame
+    const Mesh& m = *ps->mesh();
+    EXPECT_EQ(m.vertices[3] - m.vertices[0], Vector3(4, 4, 0));
+    EXPECT_EQ(m.colors32[0].r, 255);
+    EXPECT_LT(m.colors32[0].a, 255);  // fading toward the end colour
+    EXPECT_EQ(ps->gameObject().GetComponent<MeshFilter>()->sharedMesh().get(), &m);
+}
+
+TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticles) {
+    auto run = [&] {
+        Random::InitState(99);
+        ParticleSystem* ps = Make(64);
+        ps->radius = 5;
+        Step(20);
+        std::vector<Vector3> v = ps->mesh()->vertices;
+        world.DestroyImmediate(&ps->gameObject());
+        return v;
+    };
+    const auto first = run();
+    EXPECT_EQ(run(), first);
+    ASSERT_GE(first.size(), 8u);
+    EXPECT_NE(first[0], first[4]) << "particles go different ways";
+}
+
+TEST_F(ParticleSystemTest, WorldSpaceParticlesStayBehindAMovingEmitter) {
+    ParticleSystem* ps = Make(64);
+    ps->worldSpace = true;
+    ps->startSpeed = 0;
+    Step(1);
+    ps->transform().SetLocalPosition({100, 0, 0});
+    Step(1);
+    ASSERT_EQ(ps->particleCount(), 2);
+    EXPECT_EQ(ps->particles()[0].position, Vector3(0, 0, 0));
+    EXPECT_EQ(ps->particles()[1].position, Vector3(100, 0, 0));
+    EXPECT_EQ(ps->mesh()->vertices[0].x, -100 - ps->startSize / 2);  // drawn in local space
+}
+
+}  // namespace
+}  // namespace mz

@@ -1,0 +1,158 @@
+// Sprite collections read from their file and atlas: geometry per sprite, lookups, errors.
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/toolkit/SpriteCollection.h"
+#include "tests/toolkit/ToolkitTestSupport.h"
+
+namespace mz {
+namespace {
+
+using test::ToolkitFixture;
+
+class SpriteCollectionTest : public ToolkitFixture {};
+
+struct SpriteCase {
+    const char* name;
+    int id;
+    std::vector<Vector3> positions;
+    std::vector<Vector2> uvs;
+    Vector3 untrimmedMin, untrimmedMax;
+};
+
+TEST_F(SpriteCollectionTest, EachSpriteGetsItsQuadAroundThePivotAndItsAtlasUvs) {
+    auto c = Atlas();
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->Count(), 5);
+    const SpriteCase cases[] = {
+        {"box",
+         0,
+         {{-8, -8, 0}, {8, -8, 0}, {-8, 8, 0}, {8, 8, 0}},
+         {{0, 0.75f}, {0.25f, 0.75f}, {0, 1}, {0.25f, 1}},
+         {-8, -8, 0},
+         {8, 8, 0}},
+        // Pivot at the bottom-left corner.
+        {"frame",
+         1,
+         {{0, 0, 0}, {32, 0, 0}, {0, 16, 0}, {32, 16, 0}},
+         {{0.25f, 0.75f}, {0.75f, 0.75f}, {0.25f, 1}, {0.75f, 1}},
+         {0, 0, 0},
+         {32, 16, 0}},
+        // The kept 8 x 8 sits 4 right and 2 up inside 16 x 16; the pivot is the centre of the 16 x 16.
+        {"trimmed",
+         2,
+         {{-4, -6, 0}, {4, -6, 0}, {-4, 2, 0}, {4, 2, 0}},
+         {{0, 0.625f}, {0.125f, 0.625f}, {0, 0.75f}, {0.125f, 0.75f}},
+         {-8, -8, 0},
+         {8, 8, 0}},
+    };
+    for (const SpriteCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        const SpriteDefinition* d = c->Get(c->GetSpriteIdByName(k.name));
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->id, k.id);
+        EXPECT_EQ(d->name, k.name);
+        EXPECT_EQ(d->positions, k.positions);
+        EXPECT_EQ(d->uvs, k.uvs);
+        EXPECT_EQ(d->indices, (std::vector<int>{0, 3, 1, 0, 2, 3}));
+        EXPECT_EQ(d->untrimmedBounds.min(), k.untrimmedMin);
+        EXPECT_EQ(d->untrimmedBounds.max(), k.untrimmedMax);
+        EXPECT_EQ(d->material, c->material());
+    }
+}
+
+TEST_F(SpriteCollectionTest, BordersBecomeFractionsOfTheSprite) {
+    const SpriteDefinition* d = Atlas()->Get(1);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->borderLeft, 0.125f);  // 4 of 32 pixels
+    EXPECT_EQ(d->borderRight, 0.125f);
+    EXPECT_EQ(d->borderTop, 0.25f);  // 4 of 16 pixels
+    EXPECT_EQ(d->borderBottom, 0.25f);
+    EXPECT_EQ(Atlas()->Get(0)->borderLeft, 0.0f);
+}
+
+TEST_F(SpriteCollectionTest, TexelSizeScalesPositionsButNotUvs) {
+    WriteCollection("half", R"({"name": "half", "texture": "sprites/half.png", "texelSize": 0.5,
+                               "sprites": [{"name": "box", "x": 0, "y": 0, "w": 16, "h": 16}]})");
+    auto c = SpriteCollection::Load("half");
+    ASSERT_TRUE(c);
+    const SpriteDefinition* d = c->Get(0);
+    EXPECT_EQ(d->positions, (std::vector<Vector3>{{-4, -4, 0}, {4, -4, 0}, {-4, 4, 0}, {4, 4, 0}}));
+    EXPECT_EQ(d->uvs, Atlas()->Get(0)->uvs);
+    EXPECT_EQ(d->texelSize, Vector2(0.5f, 0.5f));
+    EXPECT_EQ(d->NaturalPixelSize(), Vector2(16, 16));
+}
+
+TEST_F(SpriteCollectionTest, IsLoadedOnceAndShared) {
+    EXPECT_EQ(Atlas().get(), Atlas().get());
+}
+
+TEST_F(SpriteCollectionTest, DefaultMaterialIsTheAtlasWithTheTransparentColouredShader) {
+    auto c = Atlas();
+    EXPECT_EQ(c->material()->shader(), Shader::Find("Unlit/Transparent Colored"));
+    EXPECT_EQ(c->material()->mainTexture(), c->texture());
+    EXPECT_FALSE(c->premultipliedAlpha());
+}
+
+TEST_F(SpriteCollectionTest, NamedMaterialIsUsedAndItsBlendDecidesPremultipliedColours) {
+    assets.Write("materials/pm.json",
+                 R"({"shader": "Unlit/Premultiplied Colored", "textures": {"_MainTex": "sprites/atlas.png"}})");
+    WriteCollection("pm", R"({"name": "pm", "texture": "sprites/pm.png", "material": "pm",
+                             "sprites": [{"name": "a", "x": 0, "y": 0, "w": 4, "h": 4}]})");
+    auto c = SpriteCollection::Load("pm");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->material(), Material::Load("pm"));
+    EXPECT_TRUE(c->premultipliedAlpha());
+}
+
+TEST_F(SpriteCollectionTest, UnknownNameGivesMinusOneAndAnErrorNamingBoth) {
+    EXPECT_EQ(Atlas()->GetSpriteIdByName("nope"), -1);
+    EXPECT_TRUE(Logged("atlas")) << "errors: " << errors.size();
+    EXPECT_TRUE(Logged("'nope'"));
+    EXPECT_EQ(Atlas()->GetSpriteNameById(4), "button_down");
+    EXPECT_EQ(Atlas()->GetSpriteNameById(5), "");
+    EXPECT_EQ(Atlas()->Get(-1), nullptr);
+}
+
+struct BadCollection {
+    const char* why;
+    const char* json;
+    const char* logged;
+};
+
+class SpriteCollectionErrors : public ToolkitFixture, public ::testing::WithParamInterface<BadCollection> {};
+
+TEST_P(SpriteCollectionErrors, AreLoggedNamingTheFileAndGiveNoCollection) {
+    assets.Write("sprites/bad.json", GetParam().json);
+    EXPECT_EQ(SpriteCollection::Load("bad"), nullptr);
+    EXPECT_TRUE(Logged("sprites/bad.json")) << GetParam().why;
+    EXPECT_TRUE(Logged(GetParam().logged)) << GetParam().why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpriteCollectionErrors,
+    ::testing::Values(
+        BadCollection{"texture missing", R"({"texture": "sprites/missing.png", "sprites": []})", "sprites/missing.png"},
+        BadCollection{"not json", R"({"texture": )", "malformed"},
+        BadCollection{
+            "rect outside the atlas",
+            R"({"texture": "sprites/atlas.png", "sprites": [{"name": "a", "x": 60, "y": 0, "w": 8, "h": 8}]})",
+            "outside the atlas"},
+        BadCollection{
+            "rect not integers",
+            R"({"texture": "sprites/atlas.png", "sprites": [{"name": "a", "x": 0.5, "y": 0, "w": 8, "h": 8}]})",
+            "'x' must be an integer"},
+        BadCollection{"nameless sprite",
+                      R"({"texture": "sprites/atlas.png", "sprites": [{"x": 0, "y": 0, "w": 8, "h": 8}]})",
+                      "needs a \"name\""}));
+
+TEST_F(SpriteCollectionTest, MissingFileIsAnError) {
+    EXPECT_EQ(SpriteCollection::Load("absent"), nullptr);
+    EXPECT_TRUE(Logged("sprites/absent.json"));
+}
+
+}  // namespace
+}  // namespace mz

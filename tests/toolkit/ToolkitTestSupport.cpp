@@ -1,0 +1,69 @@
+#include "tests/toolkit/ToolkitTestSupport.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/Texture.h"
+#include "engine/toolkit/SpriteFont.h"
+#include "engine/toolkit/UICamera.h"
+
+namespace mz::test {
+
+const char* const kAtlasJson = R"({
+  "name": "atlas", "texture": "sprites/atlas.png",
+  "sprites": [
+    {"name": "box", "x": 0, "y": 0, "w": 16, "h": 16},
+    {"name": "frame", "x": 16, "y": 0, "w": 32, "h": 16, "pivot": [0, 0], "border": [4, 4, 4, 4]},
+    {"name": "trimmed", "x": 0, "y": 16, "w": 8, "h": 8, "untrimmed": [16, 16], "trimOffset": [4, 2]},
+    {"name": "tile", "x": 48, "y": 0, "w": 16, "h": 8, "pivot": [0, 0]},
+    {"name": "button_down", "x": 0, "y": 32, "w": 16, "h": 16}
+  ]})";
+
+namespace {
+void ClearCaches() {
+    SpriteCollection::ClearCache();
+    Material::ClearCache();
+    Texture::ClearCache();
+}
+}  // namespace
+
+ToolkitFixture::ToolkitFixture() {
+    ClearCaches();
+    previousSink_ = Log::SetSink([this](LogLevel level, std::string_view text) {
+        if (level != LogLevel::Debug) errors.emplace_back(text);
+    });
+    WriteCollection("atlas", kAtlasJson);
+}
+
+ToolkitFixture::~ToolkitFixture() {
+    Log::SetSink(previousSink_);
+    ClearCaches();
+}
+
+void ToolkitFixture::WriteCollection(const std::string& name, const std::string& json, int w, int h) {
+    std::vector<std::uint8_t> white(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 255);
+    assets.Write("sprites/" + name + ".json", json);
+    WritePng((assets.root() / ("sprites/" + name + ".png")).string(), white, w, h);
+}
+
+std::shared_ptr<const SpriteCollection> ToolkitFixture::Atlas() {
+    return SpriteCollection::Load("atlas");
+}
+
+GameObject* ToolkitFixture::MakeCamera(const std::string& name, float depth, unsigned cullingMask) {
+    GameObject* o = world.CreateObject(name);
+    o->transform().SetLocalPosition({360, 640, -10});
+    auto* cam = o->AddComponent<Camera>();
+    cam->orthographicSize = 640;
+    cam->depth = depth;
+    cam->cullingMask = cullingMask;
+    o->AddComponent<UICamera>();
+    return o;
+}
+
+bool ToolkitFixture::Logged(const std::string& part) const {
+    for (const auto& e : errors)
+        if (e.find(part) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace mz::test
