@@ -39,6 +39,10 @@ function(mz_tests folder)
   endif()
   add_executable(${folder}_tests ${sources})
   target_link_libraries(${folder}_tests PRIVATE ${ARG_DEPS} mz_test_support GTest::gtest_main GTest::gmock)
+  # Tests read the packaged and generated assets of the build tree.
+  if(TARGET assets)
+    add_dependencies(${folder}_tests assets)
+  endif()
   gtest_discover_tests(${folder}_tests
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "MZ_ASSETS=${MZ_ASSETS_DIR};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
