@@ -2,7 +2,9 @@
 
 #include <execinfo.h>
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -207,13 +209,17 @@ std::int64_t Utils::HelperGetRealUnixTimestampMilli() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-int Utils::TsToRelative(int ts) {
-    return static_cast<int>(static_cast<std::uint32_t>(ts) - static_cast<std::uint32_t>(GetUnixTimestamp()));
+namespace {
+// Sums and differences of times in 64 bits, clamped to the int range: a far-off end
+// time must not wrap round into the past.
+int ClampToInt(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
+}  // namespace
 
-int Utils::TsToAbsolute(int ts) {
-    return static_cast<int>(static_cast<std::uint32_t>(ts) + static_cast<std::uint32_t>(GetUnixTimestamp()));
-}
+int Utils::TsToRelative(int ts) { return ClampToInt(static_cast<std::int64_t>(ts) - GetUnixTimestamp()); }
+
+int Utils::TsToAbsolute(int ts) { return ClampToInt(static_cast<std::int64_t>(ts) + GetUnixTimestamp()); }
 
 void Utils::SetClockForTesting(ClockMillis nowMillis) { ClockOverride() = std::move(nowMillis); }
 

@@ -152,6 +152,13 @@ TEST_F(UtilsClock, RelativeAndAbsoluteTimesAreOffsetsFromNow) {
     for (int t : {0, 1, 1700000000, -5, 2147483647}) EXPECT_EQ(Utils::TsToAbsolute(Utils::TsToRelative(t)), t);
 }
 
+TEST_F(UtilsClock, FarOffTimesClampInsteadOfWrappingIntoThePast) {
+    SetNowMillis(1700000000000);
+    EXPECT_EQ(Utils::TsToAbsolute(1000000000), 2147483647);
+    EXPECT_EQ(Utils::TsToAbsolute(-2147483647 - 1), -447483648);
+    EXPECT_EQ(Utils::TsToRelative(-2000000000), -2147483647 - 1);
+}
+
 TEST_F(UtilsClock, ThirtyTwoBitSecondsWrapPast2038) {
     SetNowMillis(2147483648000);
     EXPECT_EQ(Utils::GetUnixTimestamp(), -2147483647 - 1);

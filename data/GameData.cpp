@@ -1,0 +1,178 @@
+#include "data/GameData.h"
+
+#include <cmath>
+#include <exception>
+#include <memory>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "data/Constants.h"
+#include "data/JsonObjectWriter.h"
+#include "data/RecordReader.h"
+#include "foundation/HashGenerator.h"
+#include "foundation/Json.h"
+#include "foundation/T.h"
+#include "foundation/Utils.h"
+
+namespace mz {
+namespace {
+
+// Display names of the three preset opponents of the seed challenges.
+constexpr std::string_view kPresetNames[3] = {"Elina", "Marek", "Sofie"};
+
+// Seed challenges 2 to 4: the opponent's level and the share of the drawn level's
+// score scale that the opponent scored.
+struct SeedOpponent {
+    int senderLevel;
+    float scoreFactor;
+};
+constexpr SeedOpponent kSeedOpponents[3] = {{6, 0.3547845f}, {8, 0.5875657f}, {9, 0.99875253f}};
+
+// The tables may hold their records by value or by pointer; read through either.
+template <class T>
+const auto& record(const T& entry) {
+    if constexpr (requires { *entry; }) {
+        return *entry;
+    } else {
+        return entry;
+    }
+}
+
+int seedScore(int levelId, float factor) {
+    const auto& levels = Constants::getLEVELS();
+    const auto found = levels.find(levelId);
+    if (found == levels.end())
+        throw RecordReader::Error("GameData.Default: level " + std::to_string(levelId) + " missing from LEVELS");
+    // Single precision throughout, the nearest integer with halves to even.
+    const float scale = static_cast<float>(record(found->second).maxGeneratedScore);
+    const float product = scale * factor;
+    return static_cast<int>(std::nearbyint(product));
+}
+
+}  // namespace
+
+GameData GameData::Deserialize(const JsonValue& value) {
+    using D = Json::Deserializer;
+    GameData data;
+    try {
+        RecordReader::RequireObject(value, "GameData");
+        data.userId = D::SafeLong(value, "userId", data.userId);
+        data.authHash = D::SafeString(value, "authHash", data.authHash);
+        data.fbUid = D::SafeString(value, "fbUid", data.fbUid);
+        data.gameCenterId = D::SafeString(value, "gameCenterId", data.gameCenterId);
+        data.firstName = D::SafeString(value, "firstName", data.firstName);
+        data.email = D::SafeString(value, "email", data.email);
+        data.coins = D::SafeInt(value, "coins", data.coins);
+        data.gems = D::SafeInt(value, "gems", data.gems);
+        data.lives = D::SafeInt(value, "lives", data.lives);
+        data.maxLives = D::SafeInt(value, "maxLives", data.maxLives);
+        data.lastLifeTime = D::SafeInt(value, "lastLifeTime", data.lastLifeTime);
+        data.level = D::SafeInt(value, "level", data.level);
+        data.xp = D::SafeInt(value, "xp", data.xp);
+        data.registeredTime = D::SafeInt(value, "registeredTime", data.registeredTime);
+        data.teamBattleTeam = D::SafeInt(value, "teamBattleTeam", data.teamBattleTeam);
+        data.settings = GameDataSettings::Deserialize(D::SafeObject(value, "settings"));
+        data.stats = GameDataStats::Deserialize(D::SafeObject(value, "stats"));
+        if (value.Contains("powerups")) {
+            for (const JsonValue& element : RecordReader::RequireList(value, "powerups"))
+                data.powerups.push_back(PowerupData::Deserialize(element));
+        }
+        if (value.Contains("tutorialsDone")) {
+            // A null element has no digits and reads 0.
+            for (const JsonValue& element : RecordReader::RequireList(value, "tutorialsDone"))
+                data.tutorialsDone.push_back(Utils::ParseInt(element.TextForm()));
+        }
+        const auto readTokens = [&value](std::string_view key, std::vector<std::string>& tokens) {
+            if (!value.Contains(key)) return;
+            for (const JsonValue& element : RecordReader::RequireList(value, key)) {
+                if (element.IsNull()) throw RecordReader::Error(std::string(key) + ": null token");
+                tokens.push_back(element.TextForm());
+            }
+        };
+        readTokens("pushTokensIos", data.pushTokensIos);
+        readTokens("pushTokensAndroid", data.pushTokensAndroid);
+        readTokens("pushTokensAmazon", data.pushTokensAmazon);
+        if (value.Contains("challenges")) {
+            for (const JsonValue& element : RecordReader::RequireList(value, "challenges"))
+                data.challenges.push_back(std::make_shared<ChallengeData>(ChallengeData::Deserialize(element)));
+        }
+        if (value.Contains("wheel"))
+            data.wheel = std::make_shared<GameDataWheel>(GameDataWheel::Deserialize(D::SafeObject(value, "wheel")));
+        data.isValid = true;
+    } catch (const std::exception& e) {
+        Utils::DebugException(e);
+    }
+    return data;
+}
+
+std::string GameData::Serialize() const {
+    return JsonObjectWriter()
+        .Member("userId", userId)
+        .Member("fbUid", fbUid)
+        .Member("gameCenterId", gameCenterId)
+        .Member("firstName", firstName)
+        .Member("fullName", fullName)
+        .Member("email", email)
+        .Member("coins", coins)
+        .Member("gems", gems)
+        .Member("lives", lives)
+        .Member("maxLives", maxLives)
+        .Member("lastLifeTime", lastLifeTime)
+        .Member("level", level)
+        .Member("xp", xp)
+        .Member("registeredTime", registeredTime)
+        .Member("teamBattleTeam", teamBattleTeam)
+        .Member("settings", settings)
+        .Member("stats", stats)
+        .Member("powerups", powerups)
+        .Member("tutorialsDone", tutorialsDone)
+        .Member("pushTokensIos", pushTokensIos)
+        .Member("pushTokensAndroid", pushTokensAndroid)
+        .Member("pushTokensAmazon", pushTokensAmazon)
+        .Member("challenges", challenges)
+        .Finish();
+}
+
+GameData GameData::Default() {
+    Utils::DebugLog("GameData.Default");
+    GameData data;
+    data.userId =
+        Utils::GetRandomLong(Constants::TOURNAMENT_GENERATE_USER_ID_FROM, Constants::TOURNAMENT_GENERATE_USER_ID_TO);
+    data.coins = Constants::STARTING_COINS;
+    data.gems = Constants::STARTING_GEMS;
+    data.lives = Constants::MAX_LIVES;
+    data.maxLives = Constants::MAX_LIVES;
+    data.lastLifeTime = Utils::GetUnixTimestamp();
+    data.level = 1;
+    data.xp = 0;
+    data.teamBattleTeam = Constants::TEAM_BATTLE_TEAM_RED;
+    for (const auto& entry : Constants::getPOWERUPSList())
+        data.powerups.emplace_back(record(entry).id, Constants::POWERUPS_INITIAL_AMOUNT);
+
+    try {
+        data.challenges.push_back(std::make_shared<ChallengeData>(
+            HashGenerator::Generate(), Constants::USER_TUTORIAL_CHARACTER, "", T::_(Constants::TUTORIAL_CHARACTER_NAME),
+            99, Constants::CHALLENGE_TYPE_NORMAL, 10000, Constants::TUTORIAL_CHALLENGES_LEVEL_ID, Constants::MAX_AGE));
+        for (int i = 0; i < 3; ++i) {
+            const int levelId = Utils::GetRandomItem(Constants::getDAILY_TOURNAMENT_LEVELS());
+            const int score = seedScore(levelId, kSeedOpponents[i].scoreFactor);
+            data.challenges.push_back(std::make_shared<ChallengeData>(
+                HashGenerator::Generate(), Constants::TOURNAMENT_GENERATE_USER_ID_FROM + 1 + i, "",
+                std::string(kPresetNames[i]), kSeedOpponents[i].senderLevel, Constants::CHALLENGE_TYPE_NORMAL, score,
+                levelId, Constants::MAX_AGE));
+        }
+    } catch (const std::exception& e) {
+        Utils::DebugException(e);
+    }
+
+    data.registeredTime = Utils::GetUnixTimestamp();
+    if (Log::DebugEnabled()) Utils::DebugLog(data.Serialize());
+    return data;
+}
+
+GameData GameData::Copy() const {
+    return Deserialize(Json::Deserialize(Serialize()));
+}
+
+}  // namespace mz

@@ -1,0 +1,44 @@
+#include "data/GameDataTeamBattleRewards.h"
+
+#include <exception>
+
+#include "data/JsonObjectWriter.h"
+#include "data/RecordReader.h"
+#include "foundation/Json.h"
+#include "foundation/Utils.h"
+
+namespace mz {
+
+bool GameDataTeamBattleRewards::IsValid() const {
+    return validTo >= Utils::GetUnixTimestamp();
+}
+
+GameDataTeamBattleRewards GameDataTeamBattleRewards::Deserialize(const JsonValue& value) {
+    using D = Json::Deserializer;
+    GameDataTeamBattleRewards record;
+    try {
+        RecordReader::RequireObjectOrNull(value, "GameDataTeamBattleRewards");
+        record.isDone = D::SafeBool(value, "isDone", record.isDone);
+        record.validTo = D::SafeInt(value, "validTo", record.validTo);
+        record.contributionPercent = D::SafeInt(value, "contributionPercent", record.contributionPercent);
+        record.rewardCoins = D::SafeInt(value, "rewardCoins", record.rewardCoins);
+        record.rewardId = D::SafeInt(value, "rewardId", record.rewardId);
+        record.rewardParam = D::SafeInt(value, "rewardParam", record.rewardParam);
+    } catch (const std::exception& e) {
+        Utils::DebugException(e);
+    }
+    return record;
+}
+
+std::string GameDataTeamBattleRewards::Serialize() const {
+    return JsonObjectWriter()
+        .Member("isDone", isDone)
+        .Member("validTo", validTo)
+        .Member("contributionPercent", contributionPercent)
+        .Member("rewardCoins", rewardCoins)
+        .Member("rewardId", rewardId)
+        .Member("rewardParam", rewardParam)
+        .Finish();
+}
+
+}  // namespace mz

@@ -1,0 +1,361 @@
+#include "data/MobilePrefs.h"
+
+#include <cassert>
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "data/GameData.h"
+#include "engine/CredentialStore.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "foundation/HashGenerator.h"
+#include "foundation/Json.h"
+#include "foundation/Utils.h"
+
+namespace mz {
+namespace {
+
+constexpr std::string_view kUserRegistered = "userRegistered";
+constexpr std::string_view kUserId = "userId";
+constexpr std::string_view kHighestLevelId = "highestLevelId";
+constexpr std::string_view kAuthHash = "authHash";
+constexpr std::string_view kGameData = "gameData";
+constexpr std::string_view kAllTournamentsData = "allTournamentsData";
+constexpr std::string_view kLastLocalHistoryId = "lastLocalHistoryId";
+constexpr std::string_view kDeviceHash = "deviceHash";
+constexpr std::string_view kCurrentVersion = "currentVersion";
+constexpr std::string_view kCurrentVersionCount = "currentVersionCount";
+constexpr std::string_view kRatePopupEnabled = "ratePopupEnabled";
+constexpr std::string_view kRatePopupLast = "ratePopupLast";
+constexpr std::string_view kPushPopupEnabled = "pushPopupEnabled";
+constexpr std::string_view kGpsEnabled = "gpsEnabled";
+constexpr std::string_view kHelpOpened = "helpOpened";
+constexpr std::string_view kLastSocialPopup = "lastSocialPopup";
+constexpr std::string_view kLastPushPopupTournament = "lastPushPopupTournament";
+constexpr std::string_view kLastPushPopupChallenges = "lastPushPopupChallenges";
+constexpr std::string_view kLastWheelTime = "lastWheelTime";
+constexpr std::string_view kLastWheelTimeGameEnd = "lastWheelTimeGameEnd";
+constexpr std::string_view kLocalHistory = "localHistory";
+constexpr std::string_view kLocalNotifications = "localNotifications";
+constexpr std::string_view kUpdatedLevels = "updatedLevels";
+constexpr std::string_view kRandomFactIds = "randomFactIds";
+constexpr std::string_view kLastSelectedPowerups = "lastSelectedPowerups";
+
+constexpr std::size_t kDeviceHashLength = 32;
+
+std::unique_ptr<MobilePrefs>& instanceSlot() {
+    static std::unique_ptr<MobilePrefs> instance;
+    return instance;
+}
+bool creating = false;
+
+bool readFlag(std::string_view key, bool defaultValue) {
+    return Preferences::GetInt(key, defaultValue ? 1 : 0) >= 1;
+}
+
+void writeFlag(std::string_view key, bool value) {
+    Preferences::SetInt(key, value ? 1 : 0);
+}
+
+// The records of the tables may come by value or by pointer.
+template <class T>
+auto&& deref(T&& value) {
+    if constexpr (requires { *value; }) {
+        return *value;
+    } else {
+        return std::forward<T>(value);
+    }
+}
+
+// A new list from the JSON array stored under key. Anything but an array leaves it
+// empty; an error part-way keeps what was read. Nothing is logged.
+template <class Element, class Read>
+void readList(std::string_view key, std::vector<Element>& list, Read read) {
+    list = {};
+    try {
+        const JsonValue parsed = Json::Deserialize(Preferences::GetString(key, ""));
+        if (!parsed.IsList()) return;
+        for (const JsonValue& element : parsed.AsList()) list.push_back(read(element));
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+MobilePrefs::LocalNotificationInfo MobilePrefs::LocalNotificationInfo::Deserialize(const JsonValue& value) {
+    using D = Json::Deserializer;
+    LocalNotificationInfo info;
+    if (!value.IsMap()) return info;
+    info.time = D::SafeInt(value, "time", info.time);
+    info.body = D::SafeString(value, "body", info.body.value_or(""));
+    info.id = D::SafeInt(value, "id", info.id);
+    return info;
+}
+
+std::string MobilePrefs::LocalNotificationInfo::Serialize() const {
+    std::string text = "{";
+    Json::Serializer out(text);
+    out.SerializeString("time");
+    text += ':';
+    out.SerializeValue(time);
+    text += ',';
+    out.SerializeString("body");
+    text += ':';
+    out.SerializeValue(body);
+    text += ',';
+    out.SerializeString("id");
+    text += ':';
+    out.SerializeValue(id);
+    text += '}';
+    return text;
+}
+
+MobilePrefs& MobilePrefs::Instance() {
+    std::unique_ptr<MobilePrefs>& instance = instanceSlot();
+    if (!instance) {
+        // Reaching here from inside init would build a second store over the first.
+        assert(!creating && "MobilePrefs::Instance() called while the store is being created");
+        creating = true;
+        instance.reset(new MobilePrefs());
+        creating = false;
+    }
+    return *instance;
+}
+
+void MobilePrefs::ResetForTesting() {
+    instanceSlot().reset();
+}
+
+MobilePrefs::MobilePrefs() {
+    init();
+}
+
+void MobilePrefs::init() {
+    userRegistered_ = readFlag(kUserRegistered, false);
+    userId_ = Utils::ParseLong(Preferences::GetString(kUserId, "0"));
+    highestLevelId_ = Utils::ParseInt(Preferences::GetString(kHighestLevelId, "0"));
+    readAuthHash();
+    deviceHash_ = Preferences::GetString(kDeviceHash, "");
+    gameData_ = Preferences::GetString(kGameData, "");
+    allTournamentsData_ = Preferences::GetString(kAllTournamentsData, "");
+    lastLocalHistoryId_ = Utils::ParseLong(Preferences::GetString(kLastLocalHistoryId, "1"));
+    currentVersion_ = Preferences::GetString(kCurrentVersion, "");
+    currentVersionCount_ = Preferences::GetInt(kCurrentVersionCount, 0);
+    ratePopupEnabled_ = readFlag(kRatePopupEnabled, true);
+    ratePopupLast_ = Preferences::GetInt(kRatePopupLast, 0);
+    pushPopupEnabled_ = readFlag(kPushPopupEnabled, true);
+    gpsEnabled_ = readFlag(kGpsEnabled, false);
+    helpOpened_ = readFlag(kHelpOpened, false);
+    lastSocialPopup_ = Preferences::GetInt(kLastSocialPopup, 0);
+    lastPushPopupTournament_ = Preferences::GetInt(kLastPushPopupTournament, 0);
+    lastPushPopupChallenges_ = Preferences::GetInt(kLastPushPopupChallenges, 0);
+    lastWheelTime_ = Preferences::GetInt(kLastWheelTime, 0);
+    lastWheelTimeGameEnd_ = Preferences::GetInt(kLastWheelTimeGameEnd, 0);
+
+    readList(kLocalHistory, localHistory_,
+             [](const JsonValue& e) { return std::make_shared<ActionData>(ActionData::Deserialize(e)); });
+    readList(kLocalNotifications, localNotifications_,
+             [](const JsonValue& e) { return LocalNotificationInfo::Deserialize(e); });
+    readList(kUpdatedLevels, updatedLevels_, [](const JsonValue& e) {
+        auto level = Constants::Level::Deserialize(e);
+        return Constants::Level(deref(level));
+    });
+    readList(kRandomFactIds, randomFactIds_, [](const JsonValue& e) { return Utils::ParseInt(e.TextForm()); });
+    readList(kLastSelectedPowerups, lastSelectedPowerups_,
+             [](const JsonValue& e) { return Utils::ParseInt(e.TextForm()); });
+
+    if (gameData_.empty()) {
+        gameData_ = GameData::Default().Serialize();
+        commit();
+    }
+    if (deviceHash_.size() < kDeviceHashLength) {
+        deviceHash_ = HashGenerator::Generate();
+        commit();
+    }
+    // The tournament text stays "" until the player state stores one.
+}
+
+void MobilePrefs::readAuthHash() {
+    CredentialStore& credentials = CredentialStore::Current();
+    const std::optional<std::string> stored = credentials.Get(kAuthHash);
+    // Nothing readable counts as nothing stored.
+    storedAuthHash_ = stored.value_or("");
+    authHash_ = *storedAuthHash_;
+    if (!Preferences::HasKey(kAuthHash)) return;
+
+    // An earlier installation kept the token as a plain entry: move it to protected
+    // storage, then drop the plain copy so the secret is no longer kept in the clear.
+    // A token already in protected storage is the newer one.
+    const std::string legacy = Preferences::GetString(kAuthHash, "");
+    if (!stored && !legacy.empty()) {
+        authHash_ = legacy;
+        if (!credentials.Set(kAuthHash, legacy)) {
+            // Keep the plain copy rather than lose the token; the next start retries.
+            Log::Warning("MobilePrefs: protected storage refused the auth token; kept where it was");
+            return;
+        }
+        storedAuthHash_ = legacy;
+    }
+    Preferences::DeleteKey(kAuthHash);
+    if (!Preferences::Save()) Log::Warning("MobilePrefs: saving the preferences failed");
+}
+
+void MobilePrefs::storeAuthHash() {
+    if (storedAuthHash_ && *storedAuthHash_ == authHash_) return;
+    CredentialStore& credentials = CredentialStore::Current();
+    const bool stored = authHash_.empty() ? credentials.Remove(kAuthHash) : credentials.Set(kAuthHash, authHash_);
+    if (stored) {
+        storedAuthHash_ = authHash_;
+        // A plain copy left behind when an earlier move failed goes now (saved by commit).
+        if (Preferences::HasKey(kAuthHash)) Preferences::DeleteKey(kAuthHash);
+    } else {
+        // Kept in memory for this run; the next commit tries again.
+        storedAuthHash_.reset();
+        Log::Warning("MobilePrefs: the auth token could not be stored in protected storage");
+    }
+}
+
+void MobilePrefs::commit() {
+    writeFlag(kUserRegistered, userRegistered_);
+    Preferences::SetString(kUserId, std::to_string(userId_));
+    Preferences::SetString(kHighestLevelId, std::to_string(highestLevelId_));
+    storeAuthHash();
+    Preferences::SetString(kGameData, gameData_);
+    Preferences::SetString(kAllTournamentsData, allTournamentsData_);
+    Preferences::SetString(kLastLocalHistoryId, std::to_string(lastLocalHistoryId_));
+    Preferences::SetString(kDeviceHash, deviceHash_);
+    Preferences::SetString(kCurrentVersion, currentVersion_);
+    Preferences::SetInt(kCurrentVersionCount, currentVersionCount_);
+    writeFlag(kRatePopupEnabled, ratePopupEnabled_);
+    Preferences::SetInt(kRatePopupLast, ratePopupLast_);
+    writeFlag(kPushPopupEnabled, pushPopupEnabled_);
+    writeFlag(kGpsEnabled, gpsEnabled_);
+    writeFlag(kHelpOpened, helpOpened_);
+    Preferences::SetInt(kLastSocialPopup, lastSocialPopup_);
+    Preferences::SetInt(kLastPushPopupTournament, lastPushPopupTournament_);
+    Preferences::SetInt(kLastPushPopupChallenges, lastPushPopupChallenges_);
+    Preferences::SetInt(kLastWheelTime, lastWheelTime_);
+    Preferences::SetInt(kLastWheelTimeGameEnd, lastWheelTimeGameEnd_);
+    Preferences::SetString(kLocalHistory, Json::Serialize(localHistory_));
+    Preferences::SetString(kLocalNotifications, Json::Serialize(localNotifications_));
+    Preferences::SetString(kUpdatedLevels, Json::Serialize(updatedLevels_));
+    Preferences::SetString(kRandomFactIds, Json::Serialize(randomFactIds_));
+    Preferences::SetString(kLastSelectedPowerups, Json::Serialize(lastSelectedPowerups_));
+    if (!Preferences::Save()) Log::Warning("MobilePrefs: saving the preferences failed");
+}
+
+// Setters: store, then rewrite every key.
+
+void MobilePrefs::SetIsUserRegistered(bool value) {
+    userRegistered_ = value;
+    commit();
+}
+void MobilePrefs::SetUserId(std::int64_t value) {
+    userId_ = value;
+    commit();
+}
+void MobilePrefs::SetHighestLevelId(int value) {
+    highestLevelId_ = value;
+    commit();
+}
+void MobilePrefs::SetAuthHash(std::string value) {
+    authHash_ = std::move(value);
+    commit();
+}
+void MobilePrefs::SetGameDataString(std::string value) {
+    gameData_ = std::move(value);
+    commit();
+}
+void MobilePrefs::SetAllTournamentsDataString(std::string value) {
+    allTournamentsData_ = std::move(value);
+    commit();
+}
+void MobilePrefs::SetLastLocalHistoryId(std::int64_t value) {
+    lastLocalHistoryId_ = value;
+    commit();
+}
+void MobilePrefs::SetDeviceHash(std::string value) {
+    deviceHash_ = std::move(value);
+    commit();
+}
+void MobilePrefs::SetCurrentVersion(std::string value) {
+    currentVersion_ = std::move(value);
+    commit();
+}
+void MobilePrefs::SetCurrentVersionCount(int value) {
+    currentVersionCount_ = value;
+    commit();
+}
+void MobilePrefs::SetRatePopupEnabled(bool value) {
+    ratePopupEnabled_ = value;
+    commit();
+}
+void MobilePrefs::SetRatePopupLast(int value) {
+    ratePopupLast_ = value;
+    commit();
+}
+void MobilePrefs::SetPushPopupEnabled(bool value) {
+    pushPopupEnabled_ = value;
+    commit();
+}
+void MobilePrefs::SetGpsEnabled(bool value) {
+    gpsEnabled_ = value;
+    commit();
+}
+void MobilePrefs::SetHelpOpened(bool value) {
+    helpOpened_ = value;
+    commit();
+}
+void MobilePrefs::SetLastSocialPopup(int value) {
+    lastSocialPopup_ = value;
+    commit();
+}
+void MobilePrefs::SetLastPushPopupTournament(int value) {
+    lastPushPopupTournament_ = value;
+    commit();
+}
+void MobilePrefs::SetLastPushPopupChallenges(int value) {
+    lastPushPopupChallenges_ = value;
+    commit();
+}
+void MobilePrefs::SetLastWheelTime(int value) {
+    lastWheelTime_ = value;
+    commit();
+}
+void MobilePrefs::SetLastWheelTimeGameEnd(int value) {
+    lastWheelTimeGameEnd_ = value;
+    commit();
+}
+void MobilePrefs::SetLocalHistory(std::vector<std::shared_ptr<ActionData>> value) {
+    localHistory_ = std::move(value);
+    commit();
+}
+void MobilePrefs::SetLocalNotifications(std::vector<LocalNotificationInfo> value) {
+    localNotifications_ = std::move(value);
+    commit();
+}
+void MobilePrefs::SetUpdatedLevels(std::vector<Constants::Level> value) {
+    updatedLevels_ = std::move(value);
+    commit();
+}
+void MobilePrefs::SetRandomFactIds(std::vector<int> value) {
+    randomFactIds_ = std::move(value);
+    commit();
+}
+void MobilePrefs::SetLastSelectedPowerups(std::vector<int> value) {
+    lastSelectedPowerups_ = std::move(value);
+    commit();
+}
+
+void MobilePrefs::GenerateDeviceHash() {
+    deviceHash_ = HashGenerator::Generate();
+    commit();
+}
+
+void MobilePrefs::ClearLocalNotifications() {
+    localNotifications_ = {};
+    commit();
+}
+
+}  // namespace mz

@@ -1,0 +1,39 @@
+#include "data/PowerupData.h"
+
+#include <exception>
+
+#include "data/JsonObjectWriter.h"
+#include "data/RecordReader.h"
+#include "foundation/Json.h"
+#include "foundation/Utils.h"
+
+namespace mz {
+
+PowerupData PowerupData::Deserialize(const JsonValue& value) {
+    PowerupData record;
+    try {
+        RecordReader::RequireObjectOrNull(value, "PowerupData");
+        record.id = Json::Deserializer::SafeInt(value, "id", record.id);
+        record.amount = Json::Deserializer::SafeInt(value, "amount", record.amount);
+    } catch (const std::exception& e) {
+        Utils::DebugException(e);
+    }
+    return record;
+}
+
+std::string PowerupData::Serialize() const {
+    return JsonObjectWriter().Member("id", id).Member("amount", amount).Finish();
+}
+
+void PowerupData::CopyFrom(const PowerupData& other) {
+    id = other.id;
+    amount = other.amount;
+}
+
+PowerupData PowerupData::Copy() const {
+    PowerupData copy;
+    copy.CopyFrom(*this);
+    return copy;
+}
+
+}  // namespace mz

@@ -1,0 +1,467 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/ActionData.h"
+#include "data/AllTournamentsData.h"
+#include "data/Constants.h"
+#include "data/GameData.h"
+#include "data/MobilePrefs.h"
+#include "foundation/HashGenerator.h"
+#include "foundation/Json.h"
+#include "tests/data/FakeServices.h"
+
+namespace mz {
+namespace {
+
+using Info = MobilePrefs::LocalNotificationInfo;
+
+bool IsUpperHex32(const std::string& id) {
+    if (id.size() != 32) return false;
+    for (const char c : id)
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
+    return true;
+}
+
+const char* const kPlainKeys[] = {
+    "userRegistered",
+    "userId",
+    "highestLevelId",
+    "gameData",
+    "allTournamentsData",
+    "lastLocalHistoryId",
+    "deviceHash",
+    "currentVersion",
+    "currentVersionCount",
+    "ratePopupEnabled",
+    "ratePopupLast",
+    "pushPopupEnabled",
+    "gpsEnabled",
+    "helpOpened",
+    "lastSocialPopup",
+    "lastPushPopupTournament",
+    "lastPushPopupChallenges",
+    "lastWheelTime",
+    "lastWheelTimeGameEnd",
+    "localHistory",
+    "localNotifications",
+    "updatedLevels",
+    "randomFactIds",
+    "lastSelectedPowerups",
+};
+
+class MobilePrefsTest : public testing::Test {
+protected:
+    test::FixedClock clock{1700000000};
+    test::StoreSandbox sandbox;
+
+    MobilePrefs& Prefs() { return MobilePrefs::Instance(); }
+
+    std::string FileText() const {
+        std::ifstream in(sandbox.file(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+TEST_F(MobilePrefsTest, FreshInstallStoresTheDefaultProfileAndANewDeviceIdInTwoSaves) {
+    MobilePrefs& p = Prefs();
+    EXPECT_FALSE(p.IsUserRegistered());
+    EXPECT_EQ(p.UserId(), 0);
+    EXPECT_EQ(p.HighestLevelId(), 0);
+    EXPECT_EQ(p.AuthHash(), "");
+    EXPECT_EQ(p.LastLocalHistoryId(), 1);
+    EXPECT_EQ(p.CurrentVersion(), "");
+    EXPECT_EQ(p.CurrentVersionCount(), 0);
+    EXPECT_TRUE(p.RatePopupEnabled());
+    EXPECT_TRUE(p.PushPopupEnabled());
+    EXPECT_FALSE(p.GpsEnabled());
+    EXPECT_FALSE(p.HelpOpened());
+    EXPECT_EQ(p.RatePopupLast(), 0);
+    EXPECT_EQ(p.LastSocialPopup(), 0);
+    EXPECT_EQ(p.LastWheelTime(), 0);
+    EXPECT_EQ(p.LastWheelTimeGameEnd(), 0);
+    EXPECT_TRUE(p.LocalHistory().empty());
+    EXPECT_TRUE(p.LocalNotifications().empty());
+    EXPECT_TRUE(p.UpdatedLevels().empty());
+    EXPECT_TRUE(p.RandomFactIds().empty());
+    EXPECT_TRUE(p.LastSelectedPowerups().empty());
+    EXPECT_EQ(p.AllTournamentsDataString(), "");
+    EXPECT_TRUE(IsUpperHex32(p.DeviceHash())) << p.DeviceHash();
+
+    const GameData profile = GameData::Deserialize(Json::Deserialize(p.GameDataString()));
+    EXPECT_TRUE(profile.isValid);
+    EXPECT_EQ(profile.coins, Constants::STARTING_COINS);
+    EXPECT_EQ(profile.level, 1);
+    EXPECT_EQ(profile.registeredTime, 1700000000);
+
+    EXPECT_EQ(sandbox.saves(), 2);
+}
+
+TEST_F(MobilePrefsTest, FreshInstallWritesEveryPlainKeyInItsStoredFormAndNoToken) {
+    Prefs();
+    PreferenceStore& store = sandbox.store();
+    for (const char* key : kPlainKeys) EXPECT_TRUE(store.HasKey(key)) << key;
+    EXPECT_FALSE(store.HasKey("authHash"));
+    EXPECT_EQ(store.GetInt("userRegistered", -1), 0);
+    EXPECT_EQ(store.GetString("userId"), "0");
+    EXPECT_EQ(store.GetString("highestLevelId"), "0");
+    EXPECT_EQ(store.GetString("lastLocalHistoryId"), "1");
+    EXPECT_EQ(store.GetInt("ratePopupEnabled", -1), 1);
+    EXPECT_EQ(store.GetInt("pushPopupEnabled", -1), 1);
+    EXPECT_EQ(store.GetInt("gpsEnabled", -1), 0);
+    EXPECT_EQ(store.GetInt("lastWheelTime", -1), 0);
+    EXPECT_EQ(store.GetString("allTournamentsData", "x"), "");
+    for (const char* key :
+         {"localHistory", "localNotifications", "updatedLevels", "randomFactIds", "lastSelectedPowerups"})
+        EXPECT_EQ(store.GetString(key), "[]") << key;
+}
+
+TEST_F(MobilePrefsTest, ReloadFromTheSameStoreReadsTheSameValuesWithoutSaving) {
+    const std::string profile = Prefs().GameDataString();
+    const std::string device = Prefs().DeviceHash();
+    sandbox.Restart();
+    EXPECT_EQ(Prefs().GameDataString(), profile);
+    EXPECT_EQ(Prefs().DeviceHash(), device);
+    EXPECT_EQ(Prefs().AllTournamentsDataString(), "");
+    for (const char* key : kPlainKeys) EXPECT_TRUE(sandbox.store().HasKey(key)) << key;
+    EXPECT_FALSE(sandbox.store().HasKey("authHash"));
+    EXPECT_EQ(sandbox.saves(), 2);
+}
+
+// The stored profile, tournament state and counters keep their 64-bit values across a
+// restart of the game.
+TEST_F(MobilePrefsTest, SixtyFourBitValuesSurviveARestart) {
+    GameData profile = GameData::Default();
+    profile.userId = 4294967297LL;  // 2^32 + 1
+    AllTournamentsData tournaments;
+    tournaments.teamBattle = std::make_shared<TeamBattleData>();
+    tournaments.teamBattle->red = 3000000000LL;
+    tournaments.teamBattle->blue = 9000000000000LL;
+    Prefs().SetUserId(4294967297LL);
+    Prefs().SetLastLocalHistoryId(2147483648LL);
+    Prefs().SetGameDataString(Json::Serialize(profile));
+    Prefs().SetAllTournamentsDataString(Json::Serialize(tournaments));
+
+    sandbox.Restart();
+
+    EXPECT_EQ(Prefs().UserId(), 4294967297LL);
+    EXPECT_EQ(Prefs().LastLocalHistoryId(), 2147483648LL);
+    const GameData profileBack = GameData::Deserialize(Json::Deserialize(Prefs().GameDataString()));
+    EXPECT_TRUE(profileBack.isValid);
+    EXPECT_EQ(profileBack.userId, 4294967297LL);
+    const AllTournamentsData back =
+        AllTournamentsData::Deserialize(Json::Deserialize(Prefs().AllTournamentsDataString()));
+    ASSERT_NE(back.teamBattle, nullptr);
+    EXPECT_EQ(back.teamBattle->red, 3000000000LL);
+    EXPECT_EQ(back.teamBattle->blue, 9000000000000LL);
+}
+
+struct FlagCase {
+    int stored;
+    bool registered;
+};
+
+class MobilePrefsRegisteredFlag : public MobilePrefsTest, public testing::WithParamInterface<FlagCase> {};
+
+TEST_P(MobilePrefsRegisteredFlag, IsTrueFromOneUp) {
+    sandbox.store().SetInt("userRegistered", GetParam().stored);
+    EXPECT_EQ(Prefs().IsUserRegistered(), GetParam().registered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, MobilePrefsRegisteredFlag,
+                         testing::Values(FlagCase{5, true}, FlagCase{1, true}, FlagCase{0, false},
+                                         FlagCase{-3, false}));
+
+TEST_F(MobilePrefsTest, NumbersStoredAsTextAreReadLeniently) {
+    PreferenceStore& store = sandbox.store();
+    store.SetString("userId", "12a3");
+    store.SetString("highestLevelId", "x-7");
+    store.SetInt("ratePopupEnabled", 0);
+    store.SetString("gpsEnabled", "1");  // the wrong kind of entry reads as absent
+    EXPECT_EQ(Prefs().UserId(), 123);
+    EXPECT_EQ(Prefs().HighestLevelId(), -7);
+    EXPECT_EQ(Prefs().LastLocalHistoryId(), 1);
+    EXPECT_FALSE(Prefs().RatePopupEnabled());
+    EXPECT_FALSE(Prefs().GpsEnabled());
+}
+
+struct DeviceHashCase {
+    std::string stored;
+    bool kept;
+};
+
+class MobilePrefsDeviceHash : public MobilePrefsTest, public testing::WithParamInterface<DeviceHashCase> {};
+
+TEST_P(MobilePrefsDeviceHash, ShorterThan32CharactersIsReplacedAtCreation) {
+    sandbox.store().SetString("gameData", "{}");  // not a fresh profile: only the id may be saved
+    sandbox.store().SetString("deviceHash", GetParam().stored);
+    const std::string id = Prefs().DeviceHash();
+    if (GetParam().kept) {
+        EXPECT_EQ(id, GetParam().stored);
+        EXPECT_EQ(sandbox.saves(), 0);
+    } else {
+        EXPECT_TRUE(IsUpperHex32(id)) << id;
+        EXPECT_EQ(sandbox.store().GetString("deviceHash"), id);
+        EXPECT_EQ(sandbox.saves(), 1);
+    }
+    EXPECT_EQ(Prefs().GameDataString(), "{}");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, MobilePrefsDeviceHash,
+                         testing::Values(DeviceHashCase{"", false}, DeviceHashCase{std::string(31, 'A'), false},
+                                         DeviceHashCase{std::string(32, 'b'), true},
+                                         DeviceHashCase{std::string(40, 'C'), true}));
+
+TEST_F(MobilePrefsTest, DamagedListTextsLeaveTheirListEmptyAndTheOthersLoad) {
+    PreferenceStore& store = sandbox.store();
+    store.SetString("localHistory", R"([{"id":1,"id":2}])");  // the codec rejects a repeated key
+    store.SetString("localNotifications", R"({"time":5,"body":"b","id":1})");
+    store.SetString("updatedLevels", "not json");
+    store.SetString("randomFactIds", R"([1,"2",3.5,null])");
+    store.SetString("lastSelectedPowerups", "[4,1]");
+    EXPECT_TRUE(Prefs().LocalHistory().empty());
+    EXPECT_TRUE(Prefs().LocalNotifications().empty());
+    EXPECT_TRUE(Prefs().UpdatedLevels().empty());
+    EXPECT_EQ(Prefs().RandomFactIds(), (std::vector<int>{1, 2, 35, 0}));
+    EXPECT_EQ(Prefs().LastSelectedPowerups(), (std::vector<int>{4, 1}));
+}
+
+TEST_F(MobilePrefsTest, ListsSurviveARestart) {
+    auto action = std::make_shared<ActionData>();
+    action->id = 5;
+    action->action = Constants::ACTION_TUTORIAL_DONE;
+    action->intParam1 = 4;
+    action->timeParam1 = 1700000000;
+    Prefs().SetLocalHistory({action});
+    Prefs().SetLocalNotifications({Info(1700003600, "Lives are full!", 3)});
+    Constants::Level level;
+    level.id = 30001;
+    level.width = 2;
+    level.height = 1;
+    level.matchables = {1, 2};
+    level.tiles = {Constants::TileObject(100, 0), Constants::TileObject(100, 2)};
+    Prefs().SetUpdatedLevels({level});
+    Prefs().SetRandomFactIds({7, 9});
+
+    sandbox.Restart();
+
+    ASSERT_EQ(Prefs().LocalHistory().size(), 1u);
+    EXPECT_EQ(Prefs().LocalHistory()[0]->Serialize(), action->Serialize());
+    ASSERT_EQ(Prefs().LocalNotifications().size(), 1u);
+    EXPECT_EQ(Prefs().LocalNotifications()[0].Serialize(), Info(1700003600, "Lives are full!", 3).Serialize());
+    ASSERT_EQ(Prefs().UpdatedLevels().size(), 1u);
+    EXPECT_EQ(Prefs().UpdatedLevels()[0].Serialize(), level.Serialize());
+    EXPECT_EQ(Prefs().RandomFactIds(), (std::vector<int>{7, 9}));
+}
+
+TEST_F(MobilePrefsTest, InPlaceListChangeIsStoredByTheNextSetterOfAnyKey) {
+    Prefs().LastSelectedPowerups().push_back(3);
+    Prefs().SetHelpOpened(true);
+    sandbox.Restart();
+    EXPECT_EQ(Prefs().LastSelectedPowerups(), std::vector<int>{3});
+    EXPECT_TRUE(Prefs().HelpOpened());
+}
+
+// Each setter stores its value and rewrites and saves every key.
+struct SetterCase {
+    const char* name;
+    std::function<void(MobilePrefs&)> set;
+    std::function<void(MobilePrefs&)> expect;  // after a restart
+};
+
+std::ostream& operator<<(std::ostream& out, const SetterCase& c) {
+    return out << c.name;
+}
+
+class MobilePrefsSetter : public MobilePrefsTest, public testing::WithParamInterface<SetterCase> {};
+
+TEST_P(MobilePrefsSetter, StoresItsValueAndRewritesEveryKey) {
+    Prefs();
+    const int savesBefore = sandbox.saves();
+    // A key dropped behind the store's back comes back with any commit.
+    sandbox.store().DeleteKey("lastPushPopupChallenges");
+    GetParam().set(Prefs());
+    EXPECT_EQ(sandbox.saves(), savesBefore + 1);
+    for (const char* key : kPlainKeys) EXPECT_TRUE(sandbox.store().HasKey(key)) << key;
+    sandbox.Restart();
+    GetParam().expect(Prefs());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Properties, MobilePrefsSetter,
+    testing::Values(SetterCase{"IsUserRegistered", [](MobilePrefs& p) { p.SetIsUserRegistered(true); },
+                               [](MobilePrefs& p) { EXPECT_TRUE(p.IsUserRegistered()); }},
+                    SetterCase{"UserId", [](MobilePrefs& p) { p.SetUserId(-42); },
+                               [](MobilePrefs& p) { EXPECT_EQ(p.UserId(), -42); }},
+                    SetterCase{"HighestLevelId", [](MobilePrefs& p) { p.SetHighestLevelId(20017); },
+                               [](MobilePrefs& p) { EXPECT_EQ(p.HighestLevelId(), 20017); }},
+                    SetterCase{"AuthHash", [](MobilePrefs& p) { p.SetAuthHash("A1B2"); },
+                               [](MobilePrefs& p) { EXPECT_EQ(p.AuthHash(), "A1B2"); }},
+                    SetterCase{"GameDataString", [](MobilePrefs& p) { p.SetGameDataString(R"({"coins":3})"); },
+                               [](MobilePrefs& p) { EXPECT_EQ(p.GameDataString(), R"({"coins":3})"); }},
+                    SetterCase{"AllTournamentsDataString", [](MobilePrefs& p) { p.SetAllTournamentsDataString("{}"); },
+                               [](MobilePrefs& p) { EXPECT_EQ(p.AllTournamentsDataString(), "{}"); }},
+                    SetterCase{"LastLocalHistoryId", [](MobilePrefs& p) { p.SetLastLocalHistoryId(77); },
+                               [](MobilePrefs& p) { EXPECT_EQ(p.LastLocalHistoryId(), 77); }},
+                    SetterCase{"DeviceHash", [](MobilePrefs& p) { p.SetDeviceHash(std::string(32, 'E')); },
+                               [](MobilePrefs& p) { EXPECT_EQ(p.DeviceHash(), std::string(32, 'E')); }},
+                    SetterCase{"CurrentVersion", [](MobilePrefs& p) { p.SetCurrentVersion("1.0.4"); },
+                               [](MobilePrefs& p) { EXPECT_EQ(p.CurrentVersion(), "1.0.4"); }},
+                    SetterCase{"CurrentVersionCount", [](MobilePrefs& p) { p.SetCurrentVersionCount(3); },
+                               [](MobilePrefs& p) { EXPECT_EQ(p.CurrentVersionCount(), 3); }},
+                    SetterCase{"RatePopupEnabled", [](MobilePrefs& p) { p.SetRatePopupEnabled(false); },
+                               [](MobilePrefs& p) { EXPECT_FALSE(p.RatePopupEnabled()); }},
+                    SetterCase{"RatePopupLast", [](MobilePrefs& p) { p.SetRatePopupLast(11); },
+                               [](MobilePrefs& p) { EXPECT_EQ(p.RatePopupLast(), 11); }},
+                    SetterCase{"PushPopupEnabled", [](MobilePrefs& p) { p.SetPushPopupEnabled(false); },
+                               [](MobilePrefs& p) { EXPECT_FALSE(p.PushPopupEnabled()); }},
+                    SetterCase{"GpsEnabled", [](MobilePrefs& p) { p.SetGpsEnabled(true); },
+                               [](MobilePrefs& p) { EXPECT_TRUE(p.GpsEnabled()); }},
+                    SetterCase{"HelpOpened", [](MobilePrefs& p) { p.SetHelpOpened(true); },
+                               [](MobilePrefs& p) { EXPECT_TRUE(p.HelpOpened()); }},
+                    SetterCase{"LastSocialPopup", [](MobilePrefs& p) { p.SetLastSocialPopup(12); },
+                               [](MobilePrefs& p) { EXPECT_EQ(p.LastSocialPopup(), 12); }},
+                    SetterCase{"LastPushPopupTournament", [](MobilePrefs& p) { p.SetLastPushPopupTournament(13); },
+                               [](MobilePrefs& p) { EXPECT_EQ(p.LastPushPopupTournament(), 13); }},
+                    SetterCase{"LastPushPopupChallenges", [](MobilePrefs& p) { p.SetLastPushPopupChallenges(14); },
+                               [](MobilePrefs& p) { EXPECT_EQ(p.LastPushPopupChallenges(), 14); }},
+                    SetterCase{"LastWheelTime", [](MobilePrefs& p) { p.SetLastWheelTime(15); },
+                               [](MobilePrefs& p) { EXPECT_EQ(p.LastWheelTime(), 15); }},
+                    SetterCase{"LastWheelTimeGameEnd", [](MobilePrefs& p) { p.SetLastWheelTimeGameEnd(16); },
+                               [](MobilePrefs& p) { EXPECT_EQ(p.LastWheelTimeGameEnd(), 16); }},
+                    SetterCase{"LocalNotifications", [](MobilePrefs& p) { p.SetLocalNotifications({Info(5, "b", 2)}); },
+                               [](MobilePrefs& p) {
+                                   ASSERT_EQ(p.LocalNotifications().size(), 1u);
+                                   EXPECT_EQ(p.LocalNotifications()[0].body, "b");
+                               }},
+                    SetterCase{"RandomFactIds", [](MobilePrefs& p) { p.SetRandomFactIds({4}); },
+                               [](MobilePrefs& p) { EXPECT_EQ(p.RandomFactIds(), std::vector<int>{4}); }},
+                    SetterCase{"LastSelectedPowerups",
+                               [](MobilePrefs& p) {
+                                   p.SetLastSelectedPowerups({2, 5});
+                               },
+                               [](MobilePrefs& p) {
+                                   EXPECT_EQ(p.LastSelectedPowerups(), (std::vector<int>{2, 5}));
+                               }},
+                    SetterCase{"ClearLocalNotifications",
+                               [](MobilePrefs& p) {
+                                   p.LocalNotifications().push_back(Info(1, "x", 1));
+                                   p.ClearLocalNotifications();
+                               },
+                               [](MobilePrefs& p) { EXPECT_TRUE(p.LocalNotifications().empty()); }}),
+    [](const testing::TestParamInfo<SetterCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MobilePrefsTest, GenerateDeviceHashStoresANewIdentifier) {
+    const std::string first = Prefs().DeviceHash();
+    clock.Set(1700000123);  // the identifier mixes in the clock
+    Prefs().GenerateDeviceHash();
+    EXPECT_NE(Prefs().DeviceHash(), first);
+    EXPECT_TRUE(IsUpperHex32(Prefs().DeviceHash()));
+    const std::string second = Prefs().DeviceHash();
+    sandbox.Restart();
+    EXPECT_EQ(Prefs().DeviceHash(), second);
+}
+
+// Auth token --------------------------------------------------------------------
+
+TEST_F(MobilePrefsTest, AuthTokenLivesInProtectedStorageOnly) {
+    Prefs().SetAuthHash("token-12345");
+    EXPECT_EQ(sandbox.credentials().Get("authHash"), "token-12345");
+    EXPECT_FALSE(sandbox.store().HasKey("authHash"));
+    EXPECT_EQ(FileText().find("token-12345"), std::string::npos);
+    Prefs().SetAuthHash("");
+    EXPECT_EQ(sandbox.credentials().Get("authHash"), std::nullopt);
+}
+
+TEST_F(MobilePrefsTest, LegacyPlainTokenMovesToProtectedStorageAndThePlainCopyIsDeleted) {
+    sandbox.store().SetString("gameData", "{}");
+    sandbox.store().SetString("deviceHash", std::string(32, 'D'));
+    sandbox.store().SetString("authHash", "legacy-token");
+    ASSERT_TRUE(sandbox.store().Save());
+
+    EXPECT_EQ(Prefs().AuthHash(), "legacy-token");
+    EXPECT_EQ(sandbox.credentials().Get("authHash"), "legacy-token");
+    EXPECT_FALSE(sandbox.store().HasKey("authHash"));
+    // Deleted on disk too, not only in memory.
+    EXPECT_EQ(FileText().find("legacy-token"), std::string::npos);
+
+    sandbox.Restart();
+    EXPECT_EQ(Prefs().AuthHash(), "legacy-token");
+}
+
+TEST_F(MobilePrefsTest, LegacyPlainTokenIsKeptWhenProtectedStorageRefusesIt) {
+    sandbox.store().SetString("authHash", "legacy-token");
+    sandbox.credentials().Fail(true);
+    EXPECT_EQ(Prefs().AuthHash(), "legacy-token");
+    EXPECT_EQ(sandbox.store().GetString("authHash"), "legacy-token");
+    // Once protected storage takes it, the plain copy goes with the same save.
+    sandbox.credentials().Fail(false);
+    Prefs().SetHelpOpened(true);
+    EXPECT_EQ(sandbox.credentials().Get("authHash"), "legacy-token");
+    EXPECT_FALSE(sandbox.store().HasKey("authHash"));
+    EXPECT_EQ(FileText().find("legacy-token"), std::string::npos);
+}
+
+TEST_F(MobilePrefsTest, TokenAlreadyInProtectedStorageWinsOverAStalePlainCopy) {
+    sandbox.credentials().Set("authHash", "new-token");
+    sandbox.store().SetString("authHash", "old-token");
+    EXPECT_EQ(Prefs().AuthHash(), "new-token");
+    EXPECT_FALSE(sandbox.store().HasKey("authHash"));
+    EXPECT_EQ(sandbox.credentials().Get("authHash"), "new-token");
+}
+
+TEST_F(MobilePrefsTest, FailingProtectedStorageKeepsTheTokenInMemoryAndRetries) {
+    Prefs();
+    sandbox.credentials().Fail(true);
+    Prefs().SetAuthHash("tok");
+    EXPECT_EQ(Prefs().AuthHash(), "tok");
+    EXPECT_FALSE(sandbox.store().HasKey("authHash"));
+    sandbox.credentials().Fail(false);
+    Prefs().SetHelpOpened(true);
+    EXPECT_EQ(sandbox.credentials().Get("authHash"), "tok");
+}
+
+// Notification record -------------------------------------------------------------
+
+TEST(MobilePrefsLocalNotificationInfo, WritesTimeBodyIdInOrder) {
+    EXPECT_EQ(Info(1700000000, "Hi \"you\"", 7).Serialize(), R"({"time":1700000000,"body":"Hi \"you\"","id":7})");
+    EXPECT_EQ(Info().Serialize(), R"({"time":0,"body":null,"id":0})");
+}
+
+TEST(MobilePrefsLocalNotificationInfo, MissingOrMalformedMembersKeepTheirDefaults) {
+    const Info a = Info::Deserialize(Json::Deserialize(R"({"time":"x5","id":null})"));
+    EXPECT_EQ(a.time, 5);
+    EXPECT_EQ(a.body, "");
+    EXPECT_EQ(a.id, 0);
+    const Info b = Info::Deserialize(Json::Deserialize("[1,2]"));
+    EXPECT_EQ(b.time, 0);
+    EXPECT_EQ(b.body, std::nullopt);
+    EXPECT_EQ(b.id, 0);
+}
+
+#ifndef NDEBUG
+// Creation is not re-entrant: a profile source that asks for the store while the
+// first-run profile is being made is a programmer error, caught at once.
+TEST_F(MobilePrefsTest, AskingForTheStoreDuringItsCreationIsCaught) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            HashGenerator::SetProfileSource([] {
+                MobilePrefs::Instance();
+                return HashGenerator::Profile{};
+            });
+            MobilePrefs::Instance();
+        },
+        "being created");
+}
+#endif
+
+}  // namespace
+}  // namespace mz
