@@ -19,6 +19,7 @@
 #include "engine/sdl/DesktopShell.h"
 #include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/SdlAudio.h"
+#include "animation/AnimationComponents.h"
 #include "foundation/FoundationComponents.h"
 #include "services/ServicesComponents.h"
 
@@ -35,6 +36,7 @@ void RegisterComponents() {
     mz::RegisterRenderComponents(registry);
     mz::RegisterToolkitComponents(registry);
     mz::RegisterFoundationComponents(registry);
+    mz::RegisterAnimationComponents(registry);
     mz::RegisterServicesComponents(registry);
 }
 
