@@ -23,6 +23,7 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
 #include "engine/render/Texture.h"
 #include "engine/toolkit/Sprite.h"
 #include "engine/toolkit/SpriteCollection.h"
@@ -77,7 +78,11 @@ void BM_AnimatedBoardFrame(benchmark::State& state) {
     });
     World world(WorldOptions{.steppedClock = true});
     CountingBackend backend;
-    RenderSystem render(&backend);
+    // Argument 1: the whole frame on the software renderer at 720 x 1280 (tests and
+    // screenshots; a desktop with a GPU uses SDL's accelerated renderer instead).
+    std::unique_ptr<SdlRenderBackend> software;
+    if (state.range(0) == 1) software = SdlRenderBackend::CreateOffscreen(720, 1280);
+    RenderSystem render(software ? static_cast<RenderBackend*>(software.get()) : &backend);
     render.Attach(world);
     Random::InitState(1);
     const auto atlas = Atlas();
@@ -143,7 +148,7 @@ void BM_AnimatedBoardFrame(benchmark::State& state) {
     state.counters["budgetPercent"] = 100.0 * seconds / static_cast<double>(state.iterations()) / (1.0 / 60.0);
     Log::SetSink({});
 }
-BENCHMARK(BM_AnimatedBoardFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnimatedBoardFrame)->ArgName("software")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // 100 float tweens, one per object, for comparison with the frame above.
 void BM_TweenStep(benchmark::State& state) {
