@@ -20,6 +20,7 @@
 #include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/SdlAudio.h"
 #include "animation/AnimationComponents.h"
+#include "data/DataComponents.h"
 #include "foundation/FoundationComponents.h"
 #include "services/ServicesComponents.h"
 
@@ -37,6 +38,7 @@ void RegisterComponents() {
     mz::RegisterToolkitComponents(registry);
     mz::RegisterFoundationComponents(registry);
     mz::RegisterAnimationComponents(registry);
+    mz::RegisterDataComponents(registry);
     mz::RegisterServicesComponents(registry);
 }
 
@@ -103,6 +105,8 @@ int RunGame(const mz::CommandLineOptions& options) {
         mz::Paths::SetDataDir(ec ? *options.dataDir : dir);
     }
     if (options.seed) mz::Random::InitState(*options.seed);
+    // Before the first translated text, random identifier or log line.
+    mz::InstallDataServices();
 
     // The window comes first so the world starts with the window's real size.
     std::unique_ptr<mz::DesktopShell> shell;

@@ -1,22 +1,47 @@
-// The packaged start scene, loaded the way main loads it.
+// The packaged start scene, loaded the way main loads it: start-up runs to the menu.
 
 #include <gtest/gtest.h>
 
+#include "data/DataComponents.h"
+#include "data/GameManager.h"
+#include "data/InitScript.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/World.h"
 #include "engine/sdl/FrameLoop.h"
+#include "tests/data/FakeServices.h"
 
 namespace mz {
 namespace {
 
-TEST(StartupScene, LoadsAloneAndRunsHeadless) {
+TEST(StartupScene, RunsHeadlessFromTheStartSceneToTheMenu) {
+    test::StoreSandbox store;  // a first run: nothing stored yet
+    GameManager::ResetForTesting();
     World world{WorldOptions{.steppedClock = true}};
     RegisterEngineComponents(ComponentRegistry::Global());
+    RegisterDataComponents(ComponentRegistry::Global());
     ASSERT_TRUE(world.LoadScene("startup", LoadSceneMode::Single)) << world.lastError();
     ASSERT_NE(world.activeScene(), nullptr);
     EXPECT_EQ(world.activeScene()->name(), "startup");
     EXPECT_EQ(world.sceneCount(), 1) << "single mode replaces the default scene";
+
+    for (int i = 0; i < 60 && (InitScript::INITIALIZING || !world.GetScene("menu")); ++i) world.Step(1.0f / 60.0f);
+    EXPECT_NE(world.GetScene("menu"), nullptr) << "the menu scene is loaded additively";
+    EXPECT_FALSE(InitScript::INITIALIZING) << "the start-up object removed itself";
+    EXPECT_EQ(world.Find("InitScript"), nullptr);
+    EXPECT_TRUE(store.store().HasKey("gameData") || store.saves() > 0) << "the first-run profile is stored";
+    world.Quit();
+    GameManager::ResetForTesting();
+}
+
+TEST(StartupScene, HeadlessLoopRunsTheAskedFrames) {
+    test::StoreSandbox store;
+    World world{WorldOptions{.steppedClock = true}};
+    RegisterEngineComponents(ComponentRegistry::Global());
+    RegisterDataComponents(ComponentRegistry::Global());
+    ASSERT_TRUE(world.LoadScene("startup", LoadSceneMode::Single)) << world.lastError();
     EXPECT_EQ(FrameLoop::RunHeadless(world, 3), 3);
+    EXPECT_TRUE(world.isQuitting());
+    GameManager::ResetForTesting();
 }
 
 }  // namespace

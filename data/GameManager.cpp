@@ -1,0 +1,404 @@
+#include "data/GameManager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "data/ActionData.h"
+#include "data/Constants.h"
+#include "data/GameUtils.h"
+#include "data/MobilePrefs.h"
+#include "data/ServiceHooks.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "foundation/EventManager.h"
+#include "foundation/HashGenerator.h"
+#include "foundation/Json.h"
+#include "foundation/Sprintf.h"
+#include "foundation/Utils.h"
+#include "foundation/ValueUpdateEvent.h"
+
+namespace mz {
+namespace {
+
+std::unique_ptr<GameManager>& instanceSlot() {
+    static std::unique_ptr<GameManager> instance;
+    return instance;
+}
+
+// 32-bit arithmetic that wraps instead of overflowing.
+int wrapAdd(int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+int wrapSub(int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+
+void queueValueUpdate(int type) {
+    if (EventManager* bus = EventManager::Instance()) bus->QueueEvent(ValueUpdateEvent(type, true));
+}
+
+void queueAction(ActionData action) {
+    ServiceHooks::Connection().QueueAction(std::move(action));
+}
+
+}  // namespace
+
+GameManager& GameManager::Instance() {
+    std::unique_ptr<GameManager>& slot = instanceSlot();
+    if (!slot) slot.reset(new GameManager());
+    return *slot;
+}
+
+void GameManager::ResetForTesting() {
+    instanceSlot().reset();
+}
+
+void GameManager::Init(GameData data, AllTournamentsData tournaments) {
+    if (data.isValid) {
+        profileOnHold_ = false;
+    } else {
+        // What the reader made of a damaged or foreign text (0 of 0 lives, level 0)
+        // must not replace the player's stored record; the server's copy will.
+        const bool nothingStored = MobilePrefs::Instance().GameDataString().empty();
+        Log::Warning("GameManager.Init: the profile did not read completely; a new profile stands in");
+        data = GameData::Default();
+        profileOnHold_ = !nothingStored;
+    }
+    data_ = std::move(data);
+    tournaments_ = std::move(tournaments);
+    giveDuplicateChallengesNewIds();
+    queueValueUpdate(ValueUpdateEvent::ALL);
+    commit();
+    commitTournaments();
+}
+
+void GameManager::giveDuplicateChallengesNewIds() {
+    std::set<std::string> taken;
+    for (const auto& challenge : data_.challenges) {
+        if (!challenge || !challenge->challengeId) continue;
+        if (taken.insert(*challenge->challengeId).second) continue;
+        // Ids made within one frame come out equal (the generator's seed is the
+        // profile and the clocks), so a salt separates them.
+        HashGenerator::SeedInputs inputs;
+        inputs.profile = {data_.userId, data_.firstName, data_.fullName, data_.fbUid, data_.coins};
+        inputs.unixTime = Utils::GetUnixTimestamp();
+        if (World::HasCurrent()) {
+            inputs.time = Time::time();
+            inputs.realtimeSinceStartup = Time::realtimeSinceStartup();
+        }
+        std::string id = *challenge->challengeId;
+        for (int salt = 1; taken.contains(id); ++salt) {
+            inputs.frameCount = wrapAdd(World::HasCurrent() ? Time::frameCount() : 0, salt);
+            id = HashGenerator::Generate(inputs);
+        }
+        Utils::DebugLog("GameManager: challenge id %s repeated, now %s", *challenge->challengeId, id);
+        challenge->challengeId = id;
+        taken.insert(id);
+    }
+}
+
+void GameManager::commit() {
+    if (profileOnHold_) return;
+    MobilePrefs::Instance().SetGameDataString(Json::Serialize(data_));
+}
+
+void GameManager::commitTournaments() {
+    MobilePrefs::Instance().SetAllTournamentsDataString(Json::Serialize(tournaments_));
+}
+
+// --- profile properties ---
+
+void GameManager::SetFbuid(std::string value) {
+    data_.fbUid = std::move(value);
+    commit();
+}
+
+bool GameManager::IsFacebookValid() const {
+    return utf16::Length(data_.fbUid) > 1;
+}
+
+void GameManager::SetGameCenterId(std::string value) {
+    data_.gameCenterId = std::move(value);
+    commit();
+}
+
+void GameManager::SetFirstName(std::string value) {
+    data_.firstName = std::move(value);
+    commit();
+}
+
+void GameManager::SetFullName(std::string value) {
+    data_.fullName = std::move(value);
+    commit();
+}
+
+void GameManager::SetCoins(int value) {
+    data_.coins = value;
+    commit();
+}
+
+void GameManager::SetGems(int value) {
+    data_.gems = value;
+    commit();
+}
+
+void GameManager::SetLives(int value) {
+    data_.lives = value;
+    commit();
+}
+
+void GameManager::SetMaxLives(int value) {
+    data_.maxLives = value;
+    commit();
+}
+
+void GameManager::SetLastLifeTime(int value) {
+    data_.lastLifeTime = value;
+    commit();
+}
+
+void GameManager::SetLevel(int value) {
+    data_.level = value;
+    commit();
+}
+
+void GameManager::SetXp(int value) {
+    data_.xp = value;
+    commit();
+}
+
+void GameManager::SetTeamBattleTeam(int value) {
+    data_.teamBattleTeam = value;
+    commit();
+}
+
+void GameManager::SetSettings(GameDataSettings value) {
+    data_.settings = std::move(value);
+    commit();
+    queueValueUpdate(ValueUpdateEvent::SETTINGS);
+}
+
+void GameManager::SetStats(GameDataStats value) {
+    data_.stats = std::move(value);
+    commit();
+}
+
+void GameManager::SetChallenges(std::vector<std::shared_ptr<ChallengeData>> value) {
+    data_.challenges = std::move(value);
+    commit();
+}
+
+// --- tournament parts ---
+
+void GameManager::SetDailyTournament(std::shared_ptr<DailyTournamentData> value) {
+    tournaments_.dailyTournament = std::move(value);
+    commitTournaments();
+}
+
+void GameManager::SetTeamBattle(std::shared_ptr<TeamBattleData> value) {
+    tournaments_.teamBattle = std::move(value);
+    commitTournaments();
+}
+
+void GameManager::SetDailyRewards(std::shared_ptr<GameDataDailyTournamentRewards> value) {
+    tournaments_.dailyRewards = std::move(value);
+    commitTournaments();
+}
+
+void GameManager::SetTeamRewards(std::shared_ptr<GameDataTeamBattleRewards> value) {
+    tournaments_.teamRewards = std::move(value);
+    commitTournaments();
+}
+
+void GameManager::SetFriends(std::vector<FriendData> value) {
+    friends_ = std::move(value);
+    queueValueUpdate(ValueUpdateEvent::FRIENDS);
+}
+
+// --- operations ---
+
+bool GameManager::AddXp(int amount) {
+    Utils::DebugLog("AddXp: %d", amount);
+    bool levelGained = false;
+    while (amount >= 1) {
+        const int need = wrapSub(GameUtils::GetLevelXp(data_.level), data_.xp);
+        if (amount < need) {
+            data_.xp = wrapAdd(data_.xp, amount);
+            commit();
+            break;
+        }
+        data_.xp = 0;
+        data_.level = wrapAdd(data_.level, 1);
+        commit();
+        // XP held beyond the level's need (need < 0) carries over into the amount.
+        amount = wrapSub(amount, need);
+        levelGained = true;
+    }
+    return levelGained;
+}
+
+bool GameManager::Buy(int amount, int currency) {
+    if (!CanBuy(amount, currency)) return false;
+    if (currency == Constants::CURRENCY_COINS) {
+        SetCoins(wrapSub(data_.coins, amount));
+        queueValueUpdate(ValueUpdateEvent::COINS);
+    } else {
+        SetGems(wrapSub(data_.gems, amount));
+        queueValueUpdate(ValueUpdateEvent::GEMS);
+    }
+    return true;
+}
+
+bool GameManager::CanBuy(int amount, int currency) const {
+    return (currency == Constants::CURRENCY_COINS ? data_.coins : data_.gems) >= amount;
+}
+
+bool GameManager::IsTutorialDone(int id) const {
+    return std::find(data_.tutorialsDone.begin(), data_.tutorialsDone.end(), id) != data_.tutorialsDone.end();
+}
+
+void GameManager::SetTutorialDone(int id) {
+    if (IsTutorialDone(id)) return;
+    ActionData action;
+    action.action = Constants::ACTION_TUTORIAL_DONE;
+    action.intParam1 = id;
+    queueAction(std::move(action));
+    ServiceHooks::Analytics().TutorialDone(id);
+    data_.tutorialsDone.push_back(id);
+    commit();
+}
+
+void GameManager::UpdateStats() {
+    ActionData action;
+    action.action = Constants::ACTION_UPDATE_STATS;
+    action.stringParam1 = Json::Serialize(data_.stats);
+    queueAction(std::move(action));
+}
+
+PowerupData GameManager::GetPowerup(int powerupId) {
+    for (const PowerupData& owned : data_.powerups)
+        if (owned.id == powerupId) return owned.Copy();
+    data_.powerups.emplace_back(powerupId, 0);
+    commit();
+    return data_.powerups.back().Copy();
+}
+
+void GameManager::UpdatePowerup(const PowerupData& newInfo) {
+    for (PowerupData& owned : data_.powerups) {
+        if (owned.id == newInfo.id) {
+            owned.CopyFrom(newInfo);
+            commit();
+            return;
+        }
+    }
+    data_.powerups.push_back(newInfo);
+    commit();
+    queueValueUpdate(ValueUpdateEvent::POWERUPS);
+}
+
+std::shared_ptr<ChallengeData> GameManager::GetChallengeById(const std::string& challengeId) const {
+    for (const auto& challenge : data_.challenges)
+        if (challenge && challenge->challengeId == challengeId) return challenge;
+    return nullptr;
+}
+
+void GameManager::RemoveChallengeById(const std::string& challengeId) {
+    std::erase_if(data_.challenges, [&](const auto& c) { return c && c->challengeId == challengeId; });
+}
+
+bool GameManager::CanSendChallengeToId(std::int64_t playerId) const {
+    for (const auto& challenge : data_.challenges) {
+        if (challenge && challenge->type != Constants::CHALLENGE_TYPE_RESULT && challenge->senderId == playerId)
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::shared_ptr<ChallengeData>> GameManager::GetValidChallenges() const {
+    const int now = Utils::GetUnixTimestamp();
+    std::vector<std::shared_ptr<ChallengeData>> valid;
+    for (const auto& challenge : data_.challenges)
+        if (challenge && challenge->validUntil > now) valid.push_back(challenge);
+    return valid;
+}
+
+std::vector<std::shared_ptr<ChallengeData>> GameManager::GetActiveChallenges() const {
+    std::vector<std::shared_ptr<ChallengeData>> active = GetValidChallenges();
+    std::erase_if(active, [](const auto& c) { return c->type == Constants::CHALLENGE_TYPE_RESULT; });
+    return active;
+}
+
+std::vector<std::shared_ptr<ChallengeData>> GameManager::GetValidChallengesActionPossible() const {
+    std::vector<std::shared_ptr<ChallengeData>> possible = GetValidChallenges();
+    std::erase_if(possible, [](const auto& c) { return c->type == Constants::CHALLENGE_TYPE_SENT; });
+    return possible;
+}
+
+const FriendData* GameManager::GetFriendById(std::int64_t friendId) const {
+    for (const FriendData& f : friends_)
+        if (f.userId == friendId) return &f;
+    return nullptr;
+}
+
+std::map<int, std::vector<FriendData>> GameManager::GetAllFriendsByLevel() const {
+    std::map<int, std::vector<FriendData>> byLevel;
+    for (const FriendData& f : friends_) byLevel[f.level].push_back(f);
+    return byLevel;
+}
+
+void GameManager::GetSendMessageFriends(int filter, std::vector<FriendDataSendMessage>& resFriends,
+                                        std::vector<FriendDataSendMessage>& resRest) const {
+    std::vector<FriendDataSendMessage> offered;
+    for (const FriendData& f : friends_) {
+        if (filter > 0 && (f.sendMessageValue & filter) != 0) continue;
+        FriendDataSendMessage entry;
+        entry.userId = f.userId;
+        entry.fbUid = f.fbUid.value_or("");
+        entry.name = f.fullName;
+        entry.level = f.level;
+        offered.push_back(std::move(entry));
+    }
+    std::stable_sort(offered.begin(), offered.end(), [](const auto& a, const auto& b) { return a.level > b.level; });
+
+    resRest = GetSendMessageFriendsInvite();
+    const int most = filter == Constants::MESSAGE_TYPE_LIFE_SEND ? 3 : 6;
+    for (int i = 0; i < most && !resRest.empty(); ++i) offered.push_back(Utils::GetRandomItemAndRemove(resRest));
+    resFriends = std::move(offered);
+}
+
+std::vector<FriendDataSendMessage> GameManager::GetSendMessageFriendsInvite() const {
+    std::vector<FriendDataSendMessage> invitable;
+    for (const FacebookInviteData& invite : facebookInvites_) {
+        const std::string token = invite.inviteToken.value_or("");
+        if (invitableFriendsInvited_.contains(token)) continue;
+        FriendDataSendMessage entry;
+        entry.userId = Constants::USER_NONE;
+        entry.fbUid = token;
+        entry.name = invite.name;
+        entry.url = invite.url.value_or("");
+        entry.level = 0;
+        invitable.push_back(std::move(entry));
+    }
+    return invitable;
+}
+
+void GameManager::FacebookRequestSent(const std::string& token) {
+    for (const FacebookInviteData& invite : facebookInvites_) {
+        if (invite.inviteToken && *invite.inviteToken == token) {
+            invitableFriendsInvited_[token] = true;
+            return;
+        }
+    }
+}
+
+int GameManager::TimeFromRegistration() const {
+    const std::int64_t since = static_cast<std::int64_t>(Utils::GetUnixTimestamp()) - data_.registeredTime;
+    if (since >= 0 && since <= 31536000) return static_cast<int>(since);
+    return -86400;
+}
+
+}  // namespace mz

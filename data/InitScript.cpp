@@ -1,0 +1,97 @@
+#include "data/InitScript.h"
+
+#include <utility>
+
+#include "data/AllTournamentsData.h"
+#include "data/Constants.h"
+#include "data/GameData.h"
+#include "data/GameManager.h"
+#include "data/GameUtils.h"
+#include "data/MobilePrefs.h"
+#include "data/ServiceHooks.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "foundation/EventManager.h"
+#include "foundation/Json.h"
+#include "foundation/ThreadsafeTimer.h"
+#include "foundation/ValueUpdateEvent.h"
+#include "foundation/WindowEvent.h"
+
+namespace mz {
+namespace {
+
+InitScript::SceneLoader& sceneLoader() {
+    static InitScript::SceneLoader loader;
+    return loader;
+}
+
+// Seconds of each of the two timers that end the tutorial branch.
+constexpr float kRemovalStep = 0.1f;
+
+}  // namespace
+
+void InitScript::SetSceneLoader(SceneLoader loader) {
+    sceneLoader() = std::move(loader);
+}
+
+void InitScript::Start() {
+    INITIALIZING = true;
+    ServiceHooks::Windows().ClearWindowsOpen();
+
+    // The first access creates the store (and on a fresh install the first-run
+    // profile and the device id) before the texts are read.
+    MobilePrefs& prefs = MobilePrefs::Instance();
+    GameData data = GameData::Deserialize(Json::Deserialize(prefs.GameDataString()));
+    AllTournamentsData tournaments = AllTournamentsData::Deserialize(Json::Deserialize(prefs.AllTournamentsDataString()));
+    GameManager::Instance().Init(std::move(data), std::move(tournaments));
+
+    ServiceHooks::Connection().Synchronize();
+
+    if (const SceneLoader& load = sceneLoader()) {
+        async = load(kMenuScene);
+    } else {
+        async = World::Current().LoadSceneAsync(kMenuScene, LoadSceneMode::Additive);
+    }
+
+    GameUtils::SetGameActive(false);
+    ServiceHooks::Social().InitSdk();
+}
+
+void InitScript::Update() {
+    if (!async || !async->isDone) return;
+    if (async->failed) Log::Error("InitScript: the scene \"menu\" did not load");
+    onMenuLoaded();
+    async = nullptr;
+}
+
+void InitScript::onMenuLoaded() {
+    if (!valuesUpdated) {
+        if (EventManager* bus = EventManager::Instance()) bus->QueueEvent(ValueUpdateEvent(ValueUpdateEvent::ALL, true));
+        valuesUpdated = true;
+    }
+    ServiceHooks::Analytics().EnsureStarted();
+
+    if (GameManager::Instance().IsTutorialDone(Constants::TUTORIAL_FIRST_GAME)) {
+        selfDestruct();
+        return;
+    }
+    if (EventManager* bus = EventManager::Instance()) {
+        bus->QueueEvent(WindowEvent("TournamentsStarter", "Hide", false));
+        bus->QueueEvent(WindowEvent("StartGame", "Call"));
+    }
+    ThreadsafeTimer::Instance()->Later(kRemovalStep, ThreadsafeTimer::Callback::Of(this, &InitScript::onFirstDelay));
+}
+
+void InitScript::onFirstDelay() {
+    ThreadsafeTimer::Instance()->Later(kRemovalStep, ThreadsafeTimer::Callback::Of(this, &InitScript::selfDestruct));
+}
+
+void InitScript::selfDestruct() {
+    INITIALIZING = false;
+    // The splash sprite's textures stay with their collection: the desktop toolkit
+    // keeps loaded atlases for the process.
+    gameObject().world().Destroy(&gameObject());
+}
+
+}  // namespace mz
