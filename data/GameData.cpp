@@ -1,5 +1,7 @@
 #include "data/GameData.h"
 
+#include <set>
+
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -151,14 +153,17 @@ GameData GameData::Default() {
         data.powerups.emplace_back(record(entry).id, Constants::POWERUPS_INITIAL_AMOUNT);
 
     try {
+        // The four ids are made in one frame: each must differ from those before it.
+        std::set<std::string> ids;
+        auto newId = [&ids] { return *ids.insert(HashGenerator::GenerateDistinct(ids)).first; };
         data.challenges.push_back(std::make_shared<ChallengeData>(
-            HashGenerator::Generate(), Constants::USER_TUTORIAL_CHARACTER, "", T::_(Constants::TUTORIAL_CHARACTER_NAME),
+            newId(), Constants::USER_TUTORIAL_CHARACTER, "", T::_(Constants::TUTORIAL_CHARACTER_NAME),
             99, Constants::CHALLENGE_TYPE_NORMAL, 10000, Constants::TUTORIAL_CHALLENGES_LEVEL_ID, Constants::MAX_AGE));
         for (int i = 0; i < 3; ++i) {
             const int levelId = Utils::GetRandomItem(Constants::getDAILY_TOURNAMENT_LEVELS());
             const int score = seedScore(levelId, kSeedOpponents[i].scoreFactor);
             data.challenges.push_back(std::make_shared<ChallengeData>(
-                HashGenerator::Generate(), Constants::TOURNAMENT_GENERATE_USER_ID_FROM + 1 + i, "",
+                newId(), Constants::TOURNAMENT_GENERATE_USER_ID_FROM + 1 + i, "",
                 std::string(kPresetNames[i]), kSeedOpponents[i].senderLevel, Constants::CHALLENGE_TYPE_NORMAL, score,
                 levelId, Constants::MAX_AGE));
         }

@@ -70,35 +70,9 @@ void GameManager::Init(GameData data, AllTournamentsData tournaments) {
     }
     data_ = std::move(data);
     tournaments_ = std::move(tournaments);
-    giveDuplicateChallengesNewIds();
     queueValueUpdate(ValueUpdateEvent::ALL);
     commit();
     commitTournaments();
-}
-
-void GameManager::giveDuplicateChallengesNewIds() {
-    std::set<std::string> taken;
-    for (const auto& challenge : data_.challenges) {
-        if (!challenge || !challenge->challengeId) continue;
-        if (taken.insert(*challenge->challengeId).second) continue;
-        // Ids made within one frame come out equal (the generator's seed is the
-        // profile and the clocks), so a salt separates them.
-        HashGenerator::SeedInputs inputs;
-        inputs.profile = {data_.userId, data_.firstName, data_.fullName, data_.fbUid, data_.coins};
-        inputs.unixTime = Utils::GetUnixTimestamp();
-        if (World::HasCurrent()) {
-            inputs.time = Time::time();
-            inputs.realtimeSinceStartup = Time::realtimeSinceStartup();
-        }
-        std::string id = *challenge->challengeId;
-        for (int salt = 1; taken.contains(id); ++salt) {
-            inputs.frameCount = wrapAdd(World::HasCurrent() ? Time::frameCount() : 0, salt);
-            id = HashGenerator::Generate(inputs);
-        }
-        Utils::DebugLog("GameManager: challenge id %s repeated, now %s", *challenge->challengeId, id);
-        challenge->challengeId = id;
-        taken.insert(id);
-    }
 }
 
 void GameManager::commit() {

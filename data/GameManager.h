@@ -184,7 +184,6 @@ private:
 
     void commit();
     void commitTournaments();
-    void giveDuplicateChallengesNewIds();
 
     GameData data_;
     AllTournamentsData tournaments_;

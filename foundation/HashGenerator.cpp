@@ -65,9 +65,26 @@ int HashGenerator::safeAdd(int existing, int toAdd) {
     return wrapAdd(existing, wrapAbs(toAdd)) % kModulus;
 }
 
-std::string HashGenerator::Generate() {
-    SeedInputs inputs;
-    if (const ProfileSource& source = profileSource()) inputs.profile = source();
+namespace {
+HashGenerator::SeedInputs CurrentInputs();
+}
+
+std::string HashGenerator::Generate() { return Generate(CurrentInputs()); }
+
+std::string HashGenerator::GenerateDistinct(const std::set<std::string>& taken) {
+    SeedInputs inputs = CurrentInputs();
+    std::string id = Generate(inputs);
+    for (int salt = 1; taken.contains(id) && salt < 1000; ++salt) {
+        inputs.frameCount = static_cast<int>(static_cast<std::uint32_t>(inputs.frameCount) + 1u);
+        id = Generate(inputs);
+    }
+    return id;
+}
+
+namespace {
+HashGenerator::SeedInputs CurrentInputs() {
+    HashGenerator::SeedInputs inputs;
+    if (const HashGenerator::ProfileSource& source = profileSource()) inputs.profile = source();
     inputs.unixTime = Utils::GetUnixTimestamp();
     // Tools and tests may run without a world: its clocks then read 0.
     if (World::HasCurrent()) {
@@ -75,8 +92,9 @@ std::string HashGenerator::Generate() {
         inputs.time = Time::time();
         inputs.realtimeSinceStartup = Time::realtimeSinceStartup();
     }
-    return Generate(inputs);
+    return inputs;
 }
+}  // namespace
 
 std::string HashGenerator::Generate(const SeedInputs& inputs) {
     const Profile& profile = inputs.profile;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,10 @@ public:
     static std::string Generate();
     // The identifier that those inputs give; Generate() is this of the current ones.
     static std::string Generate(const SeedInputs& inputs);
+    // Generate(), but never one of `taken`: calls within one frame read the same clocks
+    // and would give the same identifier, so a counter is folded into the frame count
+    // until the result is new.
+    static std::string GenerateDistinct(const std::set<std::string>& taken);
 
     // First output of a twister seeded with `seed`, folded into 0 .. 2147483639.
     static int mix(int seed);

@@ -101,23 +101,18 @@ TEST_F(GameManagerTest, IncompleteProfileWithNothingStoredStoresTheFirstRunProfi
     EXPECT_EQ(stored.level, 1);
 }
 
-TEST_F(GameManagerTest, ChallengesSharingAnIdGetDistinctIdsAndCanBeRemovedOneByOne) {
+TEST_F(GameManagerTest, InitKeepsTheChallengeIdsItIsGiven) {
+    // Ids are the server's keys for its challenges: the player state never renames them.
     GameData data = Profile();
-    for (int i = 0; i < 4; ++i) data.challenges.push_back(Challenge("SAME", 10 + i, C::CHALLENGE_TYPE_NORMAL, C::MAX_AGE));
-    data.challenges.push_back(Challenge("OTHER", 20, C::CHALLENGE_TYPE_NORMAL, C::MAX_AGE));
+    data.challenges.push_back(Challenge("A", 10, C::CHALLENGE_TYPE_NORMAL, C::MAX_AGE));
+    data.challenges.push_back(Challenge("B", 20, C::CHALLENGE_TYPE_NORMAL, C::MAX_AGE));
     Gm().Init(data, {});
-
-    std::set<std::string> ids;
-    for (const auto& c : Gm().Challenges()) ids.insert(c->challengeId.value_or(""));
-    EXPECT_EQ(ids.size(), 5u);
-    EXPECT_TRUE(ids.contains("SAME")) << "the first keeps its id";
-    EXPECT_TRUE(ids.contains("OTHER"));
-
-    const std::string third = *Gm().Challenges()[2]->challengeId;
-    Gm().RemoveChallengeById(third);
-    ASSERT_EQ(Gm().Challenges().size(), 4u);
-    EXPECT_EQ(Gm().GetChallengeById(third), nullptr);
-    EXPECT_EQ(StoredProfile().challenges.size(), 5u) << "removal is in memory only; Init stored the new ids";
+    ASSERT_EQ(Gm().Challenges().size(), 2u);
+    EXPECT_EQ(Gm().Challenges()[0]->challengeId, "A");
+    EXPECT_EQ(Gm().Challenges()[1]->challengeId, "B");
+    Gm().RemoveChallengeById("A");
+    ASSERT_EQ(Gm().Challenges().size(), 1u);
+    EXPECT_EQ(Gm().GetChallengeById("A"), nullptr);
 }
 
 TEST_F(GameManagerTest, FreshInstallStartsWithFourDistinctSeedChallenges) {

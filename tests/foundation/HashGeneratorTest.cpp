@@ -241,5 +241,17 @@ TEST(HashGenerator, AddSeedIgnoresTheSignAndMissingTexts) {
     EXPECT_NE(negative.seed(), start);
 }
 
+TEST(HashGeneratorDistinct, IdsMadeInOneFrameDifferFromThoseTaken) {
+    World world{WorldOptions{.steppedClock = true}};
+    world.Step(1.0f / 64.0f);
+    std::set<std::string> taken;
+    for (int i = 0; i < 4; ++i) {
+        const std::string id = HashGenerator::GenerateDistinct(taken);
+        EXPECT_EQ(id.size(), 32u);
+        EXPECT_TRUE(taken.insert(id).second) << "call " << i << " repeated an id";
+    }
+    EXPECT_EQ(HashGenerator::GenerateDistinct({}), HashGenerator::Generate()) << "nothing taken: the plain id";
+}
+
 }  // namespace
 }  // namespace mz
