@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <utility>
 
 #include "data/ActionData.h"
@@ -12,8 +11,6 @@
 #include "data/MobilePrefs.h"
 #include "data/ServiceHooks.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
-#include "engine/World.h"
 #include "foundation/EventManager.h"
 #include "foundation/HashGenerator.h"
 #include "foundation/Json.h"
