@@ -102,6 +102,7 @@ int GameObject::SendMessage(std::string_view method, const MessageArg& arg) {
     for (const auto& c : components_)
         if (!c->destroying_ && c->GetMessageTable()) targets.emplace_back(c.get());
     int reached = 0;
+    World::CallbackScope scope(*world_);
     for (const auto& ref : targets) {
         Component* c = ref.Get();
         if (!c || c->destroying_) continue;

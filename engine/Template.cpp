@@ -59,6 +59,7 @@ public:
             if (key == "active") {
                 if (!v.is_boolean()) Fail(node.path, "'active' must be true or false");
                 node.active = v.get<bool>();
+                node.hasActive = true;
             } else if (key == "layer") {
                 if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > 31)
                     Fail(node.path, "'layer' must be an integer from 0 to 31");

@@ -28,6 +28,7 @@ struct NodeDesc {
     std::string name = "GameObject";
     std::string path;  // names from the file's top, for error messages
     bool active = true;
+    bool hasActive = false;  // "active" given: a template instance keeps its template's flag otherwise
     std::optional<int> layer;
     std::optional<std::string> tag;
     std::optional<Vector3> position, rotation, scale;

@@ -35,7 +35,24 @@ World::World(WorldOptions options)
 
 World::~World() {
     if (!quitting_) Quit();
-    current = previous_;
+    // Freed while this is still the current world: destructors may look it up.
+    FreeGraveyard();
+    // Worlds need not go in the order they came: unlink this one from the chain.
+    if (current == this) {
+        current = previous_;
+    } else {
+        for (World* w = current; w; w = w->previous_)
+            if (w->previous_ == this) {
+                w->previous_ = previous_;
+                break;
+            }
+    }
+}
+
+void World::FreeGraveyard() {
+    graveyardComponents_.clear();
+    graveyardObjects_.clear();
+    graveyardScenes_.clear();
 }
 
 World& World::Current() {
@@ -77,8 +94,7 @@ void World::Step(float frameSeconds) {
     if (renderHook_) renderHook_(*this);
     inStep_ = false;
     // A quit during the render hook left its objects for here.
-    graveyardComponents_.clear();
-    graveyardObjects_.clear();
+    FreeGraveyard();
 }
 
 void World::RunLoadPhase() {
@@ -144,8 +160,7 @@ void World::RunDestroyPhase() {
             if (o) DestroyImmediate(o.Get());
     }
     // Freed last, after every callback of the frame has returned.
-    graveyardComponents_.clear();
-    graveyardObjects_.clear();
+    FreeGraveyard();
 }
 
 // ---------------------------------------------------------------- activation
@@ -155,19 +170,31 @@ void World::RefreshActive(GameObject& o) {
     const bool desired = o.activeSelf_ && parentActive && !o.destroying_;
     if (desired == o.activeInHierarchy_) return;
     o.activeInHierarchy_ = desired;
-    // Index loops: callbacks may add components or children, or flip the flag back.
-    for (size_t i = 0; i < o.components_.size() && o.activeInHierarchy_ == desired; ++i) {
-        Component& c = *o.components_[i];
+    // Snapshots: callbacks may destroy or move components and children out of the lists
+    // (added ones switch themselves on attach), or flip the flag back (then stop).
+    std::vector<Ref<Component>> components;
+    components.reserve(o.components_.size());
+    for (const auto& c : o.components_) components.emplace_back(c.get());
+    for (size_t i = 0; i < components.size() && o.activeInHierarchy_ == desired; ++i) {
+        Component* c = components[i].Get();
+        if (!c) continue;
         if (desired)
-            ActivateComponent(c);
+            ActivateComponent(*c);
         else
-            DeactivateComponent(c);
+            DeactivateComponent(*c);
     }
-    for (size_t i = 0; i < o.children_.size() && o.activeInHierarchy_ == desired; ++i) RefreshActive(*o.children_[i]);
+    std::vector<Ref<GameObject>> children;
+    children.reserve(o.children_.size());
+    for (const auto& child : o.children_) children.emplace_back(child.get());
+    for (size_t i = 0; i < children.size() && o.activeInHierarchy_ == desired; ++i) {
+        GameObject* child = children[i].Get();
+        if (child && child->parent_ == &o) RefreshActive(*child);
+    }
 }
 
 void World::ActivateComponent(Component& c) {
     if (c.destroying_) return;
+    CallbackScope scope(*this);
     if (!c.awoken_) {
         c.awoken_ = true;
         c.Awake();
@@ -185,6 +212,7 @@ void World::ActivateComponent(Component& c) {
 
 void World::DeactivateComponent(Component& c) {
     if (!c.enabledState_) return;
+    CallbackScope scope(*this);
     c.enabledState_ = false;
     c.OnDisable();
 }
@@ -243,6 +271,7 @@ void World::Destroy(Component* component) {
 }
 
 void World::DestroyTree(GameObject& o) {
+    CallbackScope scope(*this);
     o.destroying_ = true;
     o.activeInHierarchy_ = false;
     for (size_t i = 0; i < o.components_.size(); ++i) {
@@ -275,6 +304,7 @@ void World::DestroyImmediate(GameObject* object) {
 
 void World::DestroyImmediate(Component* c) {
     if (!c || c->destroying_) return;
+    CallbackScope scope(*this);
     c->destroying_ = true;
     if (c->enabledState_) {
         c->enabledState_ = false;
@@ -354,7 +384,7 @@ std::unique_ptr<GameObject> World::Build(const NodeDesc& node, const Template& f
         if (!inner) throw AssetError(file.file() + ": node '" + node.path + "': " + error);
         object = Build(inner->roots().front(), *inner, depth + 1);
         if (node.name != "GameObject") object->SetName(node.name);
-        object->activeSelf_ = node.active;
+        if (node.hasActive) object->activeSelf_ = node.active;
     } else {
         object.reset(new GameObject(*this, node.name));
         object->activeSelf_ = node.active;
@@ -374,6 +404,11 @@ std::unique_ptr<GameObject> World::Build(const NodeDesc& node, const Template& f
         try {
             c->Load(params);
         } catch (const nlohmann::json::exception& e) {
+            params.Fail(std::string("component '") + desc.type + "': " + e.what());
+        } catch (const AssetError&) {
+            throw;
+        } catch (const std::exception& e) {
+            // A library parser inside Load refusing the data (std::stoi and the like).
             params.Fail(std::string("component '") + desc.type + "': " + e.what());
         }
         object->AttachComponent(std::move(c));  // detached: no callbacks yet
@@ -460,10 +495,26 @@ bool World::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
         return false;
     }
     if (mode == LoadSceneMode::Single) {
-        for (auto& scene : scenes_) {
-            while (!scene->roots_.empty()) DestroyImmediate(scene->roots_.front().get());
+        // Taken out first: a callback may load again (it then starts from no scenes).
+        // Objects made by callbacks land in the active scene, which is among these, so
+        // sweep until none is left. A root already on its way out (the load was asked
+        // for from its OnDestroy) stays until its own destroy returns: the scenes go to
+        // the graveyard, not away.
+        std::vector<std::unique_ptr<Scene>> unloading;
+        unloading.swap(scenes_);
+        for (bool swept = false; !swept;) {
+            swept = true;
+            for (auto& scene : unloading) {
+                for (const auto& root : scene->roots_) {
+                    if (root->destroying_) continue;
+                    DestroyImmediate(root.get());
+                    swept = false;
+                    break;
+                }
+                if (!swept) break;
+            }
         }
-        scenes_.clear();
+        for (auto& scene : unloading) graveyardScenes_.push_back(std::move(scene));
         activeScene_ = nullptr;
     }
     scenes_.push_back(std::make_unique<Scene>(std::string(name)));
@@ -503,6 +554,7 @@ void World::ForEachComponent(F&& f) {
         for (const auto& child : o.children_) collect(*child);
     };
     for (GameObject* root : RootObjects()) collect(*root);
+    CallbackScope scope(*this);
     for (auto& ref : all)
         if (Component* c = ref.Get(); c && !c->destroying_) f(*c);
 }
@@ -536,12 +588,9 @@ void World::Quit() {
     pendingStart_.clear();
     pendingDestroyObjects_.clear();
     pendingDestroyComponents_.clear();
-    // Inside a frame a caller may still be on the stack of a destroyed component:
-    // the end of the frame frees them.
-    if (!inStep_) {
-        graveyardComponents_.clear();
-        graveyardObjects_.clear();
-    }
+    // Inside a frame or a callback a caller may still be on the stack of a destroyed
+    // component: the end of the frame (or the world's end) frees them.
+    if (!inStep_ && callbackDepth_ == 0) FreeGraveyard();
 }
 
 }  // namespace mz

@@ -125,7 +125,9 @@ public:
     // --- application ---
     void ApplicationPause(bool paused);
     void ApplicationFocus(bool focused);
-    // OnApplicationQuit on every component, then every object is destroyed.
+    // OnApplicationQuit on every component, then every object is destroyed. Their memory
+    // goes at once only when no frame or component callback is running; else at the end
+    // of the frame (or with the world).
     void Quit();
     bool isQuitting() const { return quitting_; }
 
@@ -166,6 +168,10 @@ private:
     std::vector<Ref<Component>> pendingDestroyComponents_;
     std::vector<std::unique_ptr<GameObject>> graveyardObjects_;
     std::vector<std::unique_ptr<Component>> graveyardComponents_;
+    // Scenes unloaded while one of their roots was still on its way out (a load asked
+    // for from its OnDestroy): freed with the objects.
+    std::vector<std::unique_ptr<Scene>> graveyardScenes_;
+    void FreeGraveyard();
     std::vector<Component*> updateSnapshot_;
     struct PendingLoad {
         std::string name;
@@ -186,6 +192,16 @@ private:
     int frameCount_ = 0;
     int captureFramerate_ = 0;
     bool inStep_ = false;
+    // Component callbacks on the stack (outside a frame too: SendMessage, pause, an
+    // Awake from AddComponent). While any runs, nothing destroyed is freed.
+    int callbackDepth_ = 0;
+    struct CallbackScope {
+        explicit CallbackScope(World& w) : world(w) { ++world.callbackDepth_; }
+        ~CallbackScope() { --world.callbackDepth_; }
+        CallbackScope(const CallbackScope&) = delete;
+        CallbackScope& operator=(const CallbackScope&) = delete;
+        World& world;
+    };
     bool quitting_ = false;
     std::string lastError_;
 };

@@ -34,7 +34,8 @@ public:
     Vector3 WorldToScreenPoint(const Vector3& world) const;
     // The world box the camera sees (unbounded in z beyond its position).
     Bounds ViewBounds() const;
-    bool Sees(int layer) const { return (cullingMask >> layer) & 1u; }
+    // Layers are 0..31; any other number is seen by no camera.
+    bool Sees(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u); }
 
     // All enabled cameras on active objects, by increasing depth.
     static std::vector<Camera*> AllCameras();

@@ -32,8 +32,13 @@ std::shared_ptr<Material> Parse(const std::string& text, const std::string& file
         return std::shared_ptr<Material>();
     };
     if (j.is_discarded() || !j.is_object()) return fail("malformed material file");
-    const Shader* shader = Shader::Find(j.value("shader", std::string("Unlit/Transparent Colored")));
-    if (!shader) return fail("unknown shader '" + j.value("shader", std::string()) + "'");
+    std::string shaderName = "Unlit/Transparent Colored";
+    if (auto it = j.find("shader"); it != j.end()) {
+        if (!it->is_string()) return fail("'shader' must be a shader name");
+        shaderName = it->get<std::string>();
+    }
+    const Shader* shader = Shader::Find(shaderName);
+    if (!shader) return fail("unknown shader '" + shaderName + "'");
     auto m = std::make_shared<Material>(shader, std::string(name));
     if (auto it = j.find("textures"); it != j.end()) {
         if (!it->is_object()) return fail("'textures' must be an object");

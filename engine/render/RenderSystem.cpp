@@ -32,6 +32,16 @@ void Collect(GameObject& o, std::vector<MeshRenderer*>& out) {
     for (const auto& child : o.children()) Collect(*child, out);
 }
 
+// Calls `notify` on every component of the renderer's object, from a snapshot: a
+// callback may add or destroy components.
+template <class F>
+void NotifyObject(MeshRenderer& r, F&& notify) {
+    std::vector<Ref<Component>> targets;
+    for (const auto& c : r.gameObject().components()) targets.emplace_back(c.get());
+    for (const auto& ref : targets)
+        if (Component* c = ref.Get()) notify(*c);
+}
+
 Color VertexColor(const RenderSystem::Item& item, size_t i, const Color& tint) {
     const Mesh& m = *item.mesh;
     const Material& mat = *item.material;
@@ -96,8 +106,8 @@ std::vector<RenderSystem::Item> RenderSystem::CollectItems(World& world, std::ve
 void RenderSystem::Render(World& world) {
     stats_ = {};
     std::vector<MeshRenderer*> renderers;
-    const std::vector<Item> items = CollectItems(world, renderers);
-    const std::vector<Camera*> cameras = Camera::AllCameras();
+    std::vector<Item> items = CollectItems(world, renderers);
+    std::vector<Camera*> cameras = Camera::AllCameras();
 
     // Visibility first, headless included: seen by at least one camera.
     std::unordered_set<const MeshRenderer*> seen;
@@ -111,21 +121,31 @@ void RenderSystem::Render(World& world) {
     for (MeshRenderer* r : renderers)
         if (seen.count(r)) nowVisible.emplace_back(r);
     // Renderers that stopped being seen (disabled, inactive or out of view).
+    bool notified = false;
     for (auto& ref : visibleLast_) {
         MeshRenderer* r = ref.Get();
         if (!r || seen.count(r)) continue;
         r->visible_ = false;
-        for (const auto& c : r->gameObject().components()) c->OnBecameInvisible();
+        notified = true;
+        NotifyObject(*r, [](Component& c) { c.OnBecameInvisible(); });
     }
     for (auto& ref : nowVisible) {
         MeshRenderer* r = ref.Get();
         if (!r || r->visible_) continue;
         r->visible_ = true;
-        for (const auto& c : r->gameObject().components()) c->OnBecameVisible();
+        notified = true;
+        NotifyObject(*r, [](Component& c) { c.OnBecameVisible(); });
     }
     visibleLast_ = std::move(nowVisible);
 
     if (!backend_) return;
+    // The callbacks may have changed what is drawn (materials, meshes, renderers and
+    // cameras switched or destroyed) and freed what the items point at: collect anew.
+    if (notified) {
+        renderers.clear();
+        items = CollectItems(world, renderers);
+        cameras = Camera::AllCameras();
+    }
     bool drewScreen = false;
     for (Camera* cam : cameras) {
         DrawCamera(*cam, items);
@@ -197,8 +217,17 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Item>& items) {
                 v.uv = i < m.uv.size() ? Vector2(m.uv[i].x, 1.0f - m.uv[i].y) : Vector2(0.0f);
                 batch.vertices.push_back(v);
             }
-            for (int index : m.triangles)
-                if (index >= 0 && index < m.vertexCount()) batch.indices.push_back(base + index);
+            // Whole triangles only: one bad index (or a count that is no multiple of
+            // three) must not shift the triangles after it, in this mesh or the next.
+            const int count = m.vertexCount();
+            auto inRange = [count](int index) { return index >= 0 && index < count; };
+            for (size_t t = 0; t + 2 < m.triangles.size(); t += 3) {
+                const int a = m.triangles[t], b = m.triangles[t + 1], c = m.triangles[t + 2];
+                if (!inRange(a) || !inRange(b) || !inRange(c)) continue;
+                batch.indices.push_back(base + a);
+                batch.indices.push_back(base + b);
+                batch.indices.push_back(base + c);
+            }
             ++stats_.renderers;
         }
         flush();

@@ -28,10 +28,20 @@ public:
     void RemapReferences(const CloneMap& map) override { target = map.Map(target); }
 };
 
+// Reads its count with a library parser that throws on bad text.
+class Counter : public ComponentOf<Counter> {
+public:
+    int count = 0;
+    void Load(const ComponentParams& p) override { count = std::stoi(p.String("count", "0")); }
+};
+
 class SceneLoading : public test::WorldFixture {
 protected:
     test::TempAssets assets;
-    void SetUp() override { ComponentRegistry::Global().Register<Spinner>("Spinner"); }
+    void SetUp() override {
+        ComponentRegistry::Global().Register<Spinner>("Spinner");
+        ComponentRegistry::Global().Register<Counter>("Counter");
+    }
 };
 
 TEST_F(SceneLoading, SceneFileBuildsItsTreeWithComponentsAndTransforms) {
@@ -110,11 +120,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"UnknownComponentType",
                 R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
                 "node 'A/B': unknown component type 'Nope'"},
-        BadFile{"WrongParameterType", R"({"objects": [{"name": "A", "components": [{"type": "Spinner", "speed": "fast"}]}]})",
+        BadFile{"WrongParameterType",
+                R"({"objects": [{"name": "A", "components": [{"type": "Spinner", "speed": "fast"}]}]})",
                 "node 'A': 'speed' must be a number"},
         BadFile{"ShortPosition", R"({"objects": [{"name": "A", "position": [1, 2]}]})", "'position'"},
         BadFile{"MissingTemplate", R"({"objects": [{"name": "A", "template": "Missing"}]})", "templates/Missing.json"},
-        BadFile{"NoObjects", R"({"things": []})", "\"objects\""}),
+        BadFile{"NoObjects", R"({"things": []})", "\"objects\""},
+        BadFile{
+            "ComponentLoadThrows",
+            R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Counter", "count": "many"}]}]}]})",
+            "node 'A/B': component 'Counter'"}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 TEST_F(SceneLoading, MissingSceneFailsAndKeepsTheWorld) {
@@ -138,6 +153,20 @@ TEST_F(SceneLoading, NestedTemplateInstanceTakesTheNodesOverrides) {
     EXPECT_FALSE(roots[0]->activeSelf());
     EXPECT_EQ(roots[0]->transform().localPosition(), Vector3(5, 0, 0));
     EXPECT_EQ(roots[0]->GetComponent<Spinner>()->speed, 2.0f);
+}
+
+TEST_F(SceneLoading, TemplateInstanceKeepsWhatItsNodeLeavesUnsaid) {
+    assets.Write("templates/Popup.json", R"({"name": "Popup", "active": false, "layer": 5})");
+    assets.Write("scenes/ui.json",
+                 R"({"objects": [{"template": "Popup"}, {"name": "Shown", "template": "Popup", "active": true}]})");
+    ASSERT_TRUE(world.LoadScene("ui"));
+    auto roots = world.RootObjects();
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0]->name(), "Popup");
+    EXPECT_FALSE(roots[0]->activeSelf()) << "the template's own flag stands";
+    EXPECT_EQ(roots[0]->layer(), 5);
+    EXPECT_EQ(roots[1]->name(), "Shown");
+    EXPECT_TRUE(roots[1]->activeSelf());
 }
 
 TEST_F(SceneLoading, CloningALiveObjectCopiesItsHierarchyAndRemapsInnerReferences) {

@@ -1,9 +1,10 @@
 // The object model's rules: when components start, step, stop and go away.
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/World.h"
 #include "tests/support/TestWorld.h"
@@ -17,15 +18,28 @@ using test::WorldFixture;
 class Recorder : public Component {
 public:
     Recorder(std::vector<std::string>* journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+    ~Recorder() override {
+        if (freed) *freed = true;
+    }
+    std::function<void(Recorder&)> onAwake;
+    std::function<void(Recorder&)> onDisable;
     std::function<void(Recorder&)> onUpdate;
     std::function<void(Recorder&)> onStart;
     std::function<void(Recorder&)> onDestroy;
+    std::function<void(Recorder&)> onPause;
     int updates = 0;
+    bool* freed = nullptr;  // set when the memory goes
 
 protected:
-    void Awake() override { Log("Awake"); }
+    void Awake() override {
+        Log("Awake");
+        if (onAwake) onAwake(*this);
+    }
     void OnEnable() override { Log("OnEnable"); }
-    void OnDisable() override { Log("OnDisable"); }
+    void OnDisable() override {
+        Log("OnDisable");
+        if (onDisable) onDisable(*this);
+    }
     void Start() override {
         Log("Start");
         if (onStart) onStart(*this);
@@ -41,6 +55,9 @@ protected:
         if (onDestroy) onDestroy(*this);
     }
     void OnApplicationQuit() override { Log("Quit"); }
+    void OnApplicationPause(bool) override {
+        if (onPause) onPause(*this);
+    }
 
 private:
     void Log(const char* what) { journal_->push_back(label_ + "." + what); }
@@ -270,6 +287,120 @@ TEST_F(WorldLifecycle, FrameClockFollowsTheFixedStepAndTimeScale) {
     EXPECT_EQ(world.realtimeSinceStartup(), 5 * test::kFrame);
     world.AdvanceRealTime(0.25);
     EXPECT_EQ(world.realtimeSinceStartup(), 5 * test::kFrame + 0.25f);
+}
+
+TEST_F(WorldLifecycle, QuitFromACallbackOutsideTheFrameFreesNothingWhileTheCallbackRuns) {
+    bool freed = false;
+    Recorder* r = Add(world.CreateObject("o"), "a");
+    r->freed = &freed;
+    bool freedInsideCallback = true;
+    r->onPause = [&](Recorder& self) {
+        world.Quit();
+        freedInsideCallback = freed;
+        ++self.updates;  // still on our own stack
+    };
+    world.ApplicationPause(true);
+    EXPECT_FALSE(freedInsideCallback);
+    EXPECT_TRUE(world.RootObjects().empty());
+    Step();
+    EXPECT_TRUE(freed) << "the end of the next frame frees it";
+}
+
+// A callback that takes its own component or object out while the world is switching
+// a hierarchy on or off must not make the world pass over the next sibling.
+struct SiblingCase {
+    const char* name;
+    bool activating;       // the parent is switched on (else off)
+    bool siblingIsObject;  // the next child object (else the next component)
+    bool reparent;         // the first leaves by SetParent (objects only), else DestroyImmediate
+};
+
+class RefreshWithLeavingSibling : public WorldLifecycle, public ::testing::WithParamInterface<SiblingCase> {};
+
+TEST_P(RefreshWithLeavingSibling, TheNextSiblingIsStillSwitched) {
+    const SiblingCase& c = GetParam();
+    GameObject* parent = world.CreateObject("parent");
+    if (c.activating) parent->SetActive(false);
+    GameObject* firstObject = c.siblingIsObject ? world.CreateObject("first", parent) : parent;
+    GameObject* secondObject = c.siblingIsObject ? world.CreateObject("second", parent) : parent;
+    Recorder* first = Add(firstObject, "first");
+    Recorder* second = Add(secondObject, "second");
+    auto leave = [&](Recorder& self) {
+        if (c.reparent)
+            self.gameObject().SetParent(nullptr);
+        else if (c.siblingIsObject)
+            world.DestroyImmediate(&self.gameObject());
+        else
+            world.DestroyImmediate(&self);
+    };
+    if (c.activating)
+        first->onAwake = leave;
+    else
+        first->onDisable = leave;
+    journal.clear();
+
+    parent->SetActive(c.activating);
+
+    EXPECT_EQ(secondObject->activeInHierarchy(), c.activating);
+    EXPECT_EQ(second->isActiveAndEnabled(), c.activating);
+    const Journal expected = c.activating ? Journal{"second.Awake", "second.OnEnable"} : Journal{"second.OnDisable"};
+    Journal secondOnly;
+    for (const auto& line : journal)
+        if (line.rfind("second.", 0) == 0) secondOnly.push_back(line);
+    EXPECT_EQ(secondOnly, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefreshWithLeavingSibling,
+                         ::testing::Values(SiblingCase{"ComponentDestroyedInAwake", true, false, false},
+                                           SiblingCase{"ComponentDestroyedInOnDisable", false, false, false},
+                                           SiblingCase{"ChildDestroyedInAwake", true, true, false},
+                                           SiblingCase{"ChildDestroyedInOnDisable", false, true, false},
+                                           SiblingCase{"ChildReparentedInAwake", true, true, true},
+                                           SiblingCase{"ChildReparentedInOnDisable", false, true, true}),
+                         [](const ::testing::TestParamInfo<SiblingCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A single scene load asked for while objects of the unloaded scenes are on their way
+// out (from OnDestroy) completes instead of spinning on the departing object.
+class SceneLoadFromOnDestroy : public WorldLifecycle, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SceneLoadFromOnDestroy, CompletesAndUnloadsTheRest) {
+    const bool duringAnotherLoad = GetParam();
+    test::TempAssets assets;
+    assets.Write("scenes/menu.json", R"({"objects": [{"name": "menu"}]})");
+    assets.Write("scenes/level.json", R"({"objects": [{"name": "level"}]})");
+    GameObject* doomed = world.CreateObject("doomed");
+    bool loaded = false;
+    Add(doomed, "doomed")->onDestroy = [&](Recorder&) { loaded = world.LoadScene("menu"); };
+    Ref<GameObject> other(world.CreateObject("other"));
+    if (duringAnotherLoad) {
+        ASSERT_TRUE(world.LoadScene("level"));
+        EXPECT_NE(world.Find("level"), nullptr);
+    } else {
+        world.Destroy(doomed);
+        Step();
+    }
+    EXPECT_TRUE(loaded);
+    EXPECT_NE(world.Find("menu"), nullptr);
+    EXPECT_FALSE(other);
+    EXPECT_EQ(world.Find("doomed"), nullptr);
+    Step();  // the departed scenes' memory goes at the end of a frame
+}
+
+INSTANTIATE_TEST_SUITE_P(Triggers, SceneLoadFromOnDestroy, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "DuringASingleLoad" : "InTheDestroyPhase");
+                         });
+
+TEST(WorldCurrent, TheNewestLiveWorldIsCurrentWhateverOrderWorldsGo) {
+    World outer;
+    auto replaced = std::make_unique<World>();
+    replaced = std::make_unique<World>();  // the new world is built before the old one goes
+    World* newest = replaced.get();
+    EXPECT_EQ(&World::Current(), newest);
+    replaced.reset();
+    EXPECT_EQ(&World::Current(), &outer);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // Visibility, draw order, batching and real pixels from the software back end.
 
 #include <SDL_image.h>
-
 #include <gtest/gtest.h>
 
+#include "engine/Log.h"
+#include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -33,6 +34,33 @@ public:
     std::vector<std::string> events;
     void OnBecameVisible() override { events.push_back("visible"); }
     void OnBecameInvisible() override { events.push_back("invisible"); }
+};
+
+// Takes itself out as soon as it is seen.
+class SelfRemovingProbe : public Component {
+public:
+    void OnBecameVisible() override { World::Current().DestroyImmediate(this); }
+};
+
+// Changes its object as soon as it is seen, in one of a few ways.
+enum class OnSeen { TintRed, DisableRenderer, DestroyObject };
+class ChangeWhenSeen : public Component {
+public:
+    OnSeen what = OnSeen::TintRed;
+    void OnBecameVisible() override {
+        auto* r = gameObject().GetComponent<MeshRenderer>();
+        switch (what) {
+            case OnSeen::TintRed:
+                r->material()->SetColor({1, 0, 0, 1});
+                break;
+            case OnSeen::DisableRenderer:
+                r->SetEnabled(false);
+                break;
+            case OnSeen::DestroyObject:
+                World::Current().DestroyImmediate(&gameObject());
+                break;
+        }
+    }
 };
 
 std::shared_ptr<Mesh> Quad(float half, Color32 color = {255, 255, 255, 255}) {
@@ -229,6 +257,101 @@ TEST_F(RenderSystemTest, CameraIntoARenderTextureFillsItsPixels) {
     system.Render(world);
     EXPECT_EQ(cam->targetTexture->GetPixel(10, 10), Color32(0, 255, 0, 255));
 }
+
+TEST_F(RenderSystemTest, VisibilityCallbacksReachEveryComponentWhenOneRemovesItself) {
+    MakeCamera();
+    MeshRenderer* r = MakeQuad("q", {0, 0, 0}, texA);
+    r->gameObject().AddComponent<SelfRemovingProbe>();
+    auto* probe = r->gameObject().AddComponent<VisibilityProbe>();
+    RenderSystem system;
+    system.Render(world);
+    EXPECT_EQ(probe->events, (std::vector<std::string>{"visible"}));
+    EXPECT_EQ(r->gameObject().GetComponent<SelfRemovingProbe>(), nullptr);
+}
+
+struct SeenCase {
+    const char* name;
+    OnSeen what;
+    size_t batches;      // drawn in the same frame
+    Color32 firstColor;  // of the first vertex, when drawn
+};
+
+class RenderSystemSeen : public RenderSystemTest, public ::testing::WithParamInterface<SeenCase> {};
+
+TEST_P(RenderSystemSeen, WhatAVisibilityCallbackChangesIsDrawnInTheSameFrame) {
+    MakeCamera();
+    // The quad's material is held by its renderer alone: a private copy replaces it.
+    MeshRenderer* r = MakeQuad("q", {0, 0, 0}, texA);
+    r->gameObject().AddComponent<ChangeWhenSeen>()->what = GetParam().what;
+    RecordingBackend backend;
+    RenderSystem system(&backend);
+    system.Render(world);
+    ASSERT_EQ(backend.batches.size(), GetParam().batches);
+    if (GetParam().batches > 0) {
+        EXPECT_EQ(backend.batches[0].vertices[0].color, GetParam().firstColor);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, RenderSystemSeen,
+                         ::testing::Values(SeenCase{"MaterialTinted", OnSeen::TintRed, 1, {255, 0, 0, 255}},
+                                           SeenCase{"RendererDisabled", OnSeen::DisableRenderer, 0, {}},
+                                           SeenCase{"ObjectDestroyed", OnSeen::DestroyObject, 0, {}}),
+                         [](const ::testing::TestParamInfo<SeenCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RenderSystemTest, TrianglesWithIndicesOutOfRangeAreDroppedWholeAndDoNotShiftTheBatch) {
+    MakeCamera();
+    MeshRenderer* bad = MakeQuad("bad", {0, 0, 10}, texA);  // farther: drawn first
+    // (0, 2, 9) and (-1, 3, 1) point outside the mesh; (0, 1) is no triangle at all.
+    bad->gameObject().GetComponent<MeshFilter>()->sharedMesh()->triangles = {0, 2, 9, -1, 3, 1, 2, 3, 1, 0, 1};
+    MakeQuad("good", {0, 0, 0}, texA);
+    RecordingBackend backend;
+    RenderSystem system(&backend);
+    system.Render(world);
+    ASSERT_EQ(backend.batches.size(), 1u);
+    EXPECT_EQ(backend.batches[0].indices, (std::vector<int>{2, 3, 1, 4, 6, 5, 6, 7, 5}));
+    EXPECT_EQ(system.lastStats().triangles, 3);
+}
+
+TEST_F(RenderSystemTest, CameraSeesOnlyTheThirtyTwoLayers) {
+    Camera* cam = MakeCamera();  // every layer
+    for (int layer : {0, 31}) EXPECT_TRUE(cam->Sees(layer)) << layer;
+    for (int layer : {-1, 32, 40}) EXPECT_FALSE(cam->Sees(layer)) << layer;
+}
+
+struct BadMaterial {
+    const char* name;
+    const char* text;
+    const char* expected;  // a part of the error
+};
+
+class MaterialFiles : public ::testing::TestWithParam<BadMaterial> {};
+
+TEST_P(MaterialFiles, BadFilesGiveNullAndAnErrorNamingTheFile) {
+    test::TempAssets assets;
+    Material::ClearCache();
+    assets.Write("materials/bad.json", GetParam().text);
+    std::vector<std::string> errors;
+    auto previous = Log::SetSink([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) errors.emplace_back(text);
+    });
+    std::shared_ptr<Material> m;
+    EXPECT_NO_THROW(m = Material::Load("bad"));
+    Log::SetSink(previous);
+    Material::ClearCache();
+    EXPECT_EQ(m, nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("materials/bad.json"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(GetParam().expected), std::string::npos) << errors[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MaterialFiles,
+                         ::testing::Values(BadMaterial{"ShaderNotAString", R"({"shader": 5})", "shader"},
+                                           BadMaterial{"UnknownShader", R"({"shader": "Lit/Nope"})", "Lit/Nope"},
+                                           BadMaterial{"ShortColour", R"({"colors": {"_Color": [1]}})", "_Color"},
+                                           BadMaterial{"NotJson", R"({"shader": )", "malformed"}),
+                         [](const ::testing::TestParamInfo<BadMaterial>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace mz
