@@ -9,12 +9,17 @@
 #include "data/GameUtils.h"
 #include "data/MobilePrefs.h"
 #include "data/ServiceHooks.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/toolkit/SpriteBase.h"
+#include "engine/toolkit/SpriteCollection.h"
 #include "foundation/EventManager.h"
 #include "foundation/Json.h"
 #include "foundation/ThreadsafeTimer.h"
+#include "foundation/Utils.h"
 #include "foundation/ValueUpdateEvent.h"
 #include "foundation/WindowEvent.h"
 
@@ -33,6 +38,20 @@ constexpr float kRemovalStep = 0.1f;
 
 void InitScript::SetSceneLoader(SceneLoader loader) {
     sceneLoader() = std::move(loader);
+}
+
+void InitScript::Load(const ComponentParams& params) {
+    cameraPath_ = params.String("camera");
+    spritePath_ = params.String("sprite");
+}
+
+void InitScript::Awake() {
+    SafeEventListener::Awake();
+    if (!cameraPath_.empty())
+        if (Transform* t = transform().Find(cameraPath_)) cam = t->gameObject().GetComponent<Camera>();
+    if (!spritePath_.empty())
+        if (Transform* t = transform().Find(spritePath_)) sprite = t->gameObject().GetComponentInChildren<SpriteBase>(true);
+    if (!spritePath_.empty() && !sprite) Log::Warning("InitScript: no splash sprite at '" + spritePath_ + "'");
 }
 
 void InitScript::Start() {
@@ -89,8 +108,9 @@ void InitScript::onFirstDelay() {
 
 void InitScript::selfDestruct() {
     INITIALIZING = false;
-    // The splash sprite's textures stay with their collection: the desktop toolkit
-    // keeps loaded atlases for the process.
+    // The splash goes with this object; its atlas need not stay loaded for the run.
+    if (SpriteBase* splash = sprite.Get(); splash && splash->collection() && !Utils::IsEditor())
+        splash->collection()->UnloadTextures();
     gameObject().world().Destroy(&gameObject());
 }
 

@@ -14,13 +14,18 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/GameObject.h"  // Scene.h needs it complete
+#include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "foundation/SafeEventListener.h"
 
 namespace mz {
+
+class Camera;
+class SpriteBase;
 
 class InitScript : public SafeEventListener {
 public:
@@ -35,7 +40,16 @@ public:
 
     static constexpr std::string_view kMenuScene = "menu";
 
+    // Set in the scene; the script does not use the camera.
+    Ref<Camera> cam;
+    // The splash sprite: its collection's textures are unloaded at the removal.
+    Ref<SpriteBase> sprite;
+
+    // Parameters: "camera" and "sprite", paths of objects below this one.
+    void Load(const ComponentParams& params) override;
+
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
 
@@ -46,6 +60,7 @@ private:
 
     std::shared_ptr<AsyncOperation> async;  // the menu load; null before start and once handled
     bool valuesUpdated = false;             // the refresh after loading has been queued
+    std::string cameraPath_, spritePath_;
 };
 
 }  // namespace mz

@@ -99,6 +99,11 @@ std::shared_ptr<Texture> Texture::LoadWithAlpha(std::string_view colorPath, std:
 
 void Texture::ClearCache() { Cache().clear(); }
 
+void Texture::Forget(std::string_view path) {
+    auto& cache = Cache();
+    if (auto it = cache.find(path); it != cache.end()) cache.erase(it);
+}
+
 Color32 Texture::GetPixel(int x, int y) const {
     if (x < 0) x = 0;
     if (y < 0) y = 0;

@@ -24,6 +24,9 @@ public:
     // A colour PNG plus a separate alpha PNG (its red channel), combined at load.
     static std::shared_ptr<Texture> LoadWithAlpha(std::string_view colorPath, std::string_view alphaPath);
     static void ClearCache();
+    // Drops one cached texture: its memory goes with its last holder, and a later Load
+    // reads the file again.
+    static void Forget(std::string_view path);
 
     const std::string& name() const { return name_; }
     int width() const { return width_; }

@@ -56,6 +56,17 @@ void SpriteCollection::ClearCache() {
     Cache().clear();
 }
 
+void SpriteCollection::UnloadTextures() const {
+    auto& cache = Cache();
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->second.get() == this)
+            it = cache.erase(it);
+        else
+            ++it;
+    }
+    if (texture_) Texture::Forget(texture_->name());
+}
+
 std::shared_ptr<SpriteCollection> SpriteCollection::Parse(const std::string& text, const std::string& file,
                                                           std::shared_ptr<Texture> texture) {
     auto fail = [&](const std::string& why) {

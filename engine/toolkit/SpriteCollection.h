@@ -40,6 +40,10 @@ public:
     static std::shared_ptr<SpriteCollection> Parse(const std::string& text, const std::string& file,
                                                    std::shared_ptr<Texture> texture);
     static void ClearCache();
+    // Forgets this collection and its atlas in the caches, so that their memory goes with
+    // the last sprite that uses them (the splash screen's, at the end of start-up); a
+    // later Load reads them again.
+    void UnloadTextures() const;
 
     const std::string& name() const { return name_; }
     int Count() const { return static_cast<int>(sprites_.size()); }

@@ -7,27 +7,42 @@
 #include "data/InitScript.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/World.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/toolkit/SpriteCollection.h"
+#include "engine/toolkit/ToolkitComponents.h"
 #include "engine/sdl/FrameLoop.h"
 #include "tests/data/FakeServices.h"
 
 namespace mz {
 namespace {
 
+// Every component type the packaged start scene names, as main registers them.
+void RegisterStartupComponents() {
+    ComponentRegistry& registry = ComponentRegistry::Global();
+    RegisterEngineComponents(registry);
+    RegisterRenderComponents(registry);
+    RegisterToolkitComponents(registry);
+    RegisterDataComponents(registry);
+}
+
 TEST(StartupScene, RunsHeadlessFromTheStartSceneToTheMenu) {
     test::StoreSandbox store;  // a first run: nothing stored yet
     GameManager::ResetForTesting();
     World world{WorldOptions{.steppedClock = true}};
-    RegisterEngineComponents(ComponentRegistry::Global());
-    RegisterDataComponents(ComponentRegistry::Global());
+    RegisterStartupComponents();
     ASSERT_TRUE(world.LoadScene("startup", LoadSceneMode::Single)) << world.lastError();
     ASSERT_NE(world.activeScene(), nullptr);
     EXPECT_EQ(world.activeScene()->name(), "startup");
     EXPECT_EQ(world.sceneCount(), 1) << "single mode replaces the default scene";
+    const auto splashAtlas = SpriteCollection::Load("texts");  // the splash sprite's, cached
+    ASSERT_NE(splashAtlas, nullptr);
 
     for (int i = 0; i < 60 && (InitScript::INITIALIZING || !world.GetScene("menu")); ++i) world.Step(1.0f / 60.0f);
     EXPECT_NE(world.GetScene("menu"), nullptr) << "the menu scene is loaded additively";
     EXPECT_FALSE(InitScript::INITIALIZING) << "the start-up object removed itself";
     EXPECT_EQ(world.Find("InitScript"), nullptr);
+    EXPECT_EQ(world.Find("Splash"), nullptr) << "the splash goes with the start-up object";
+    EXPECT_NE(SpriteCollection::Load("texts"), splashAtlas) << "its atlas was let go: a new load reads it again";
     EXPECT_TRUE(store.store().HasKey("gameData") || store.saves() > 0) << "the first-run profile is stored";
     world.Quit();
     GameManager::ResetForTesting();
@@ -36,8 +51,7 @@ TEST(StartupScene, RunsHeadlessFromTheStartSceneToTheMenu) {
 TEST(StartupScene, HeadlessLoopRunsTheAskedFrames) {
     test::StoreSandbox store;
     World world{WorldOptions{.steppedClock = true}};
-    RegisterEngineComponents(ComponentRegistry::Global());
-    RegisterDataComponents(ComponentRegistry::Global());
+    RegisterStartupComponents();
     ASSERT_TRUE(world.LoadScene("startup", LoadSceneMode::Single)) << world.lastError();
     EXPECT_EQ(FrameLoop::RunHeadless(world, 3), 3);
     EXPECT_TRUE(world.isQuitting());

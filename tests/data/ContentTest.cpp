@@ -16,6 +16,8 @@
 #include "data/DataComponents.h"
 #include "data/GameUtils.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/toolkit/ToolkitComponents.h"
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "tests/data/PlayerStateFixture.h"
@@ -177,6 +179,8 @@ TEST_F(Content, TranslationsHoldEnglishWithLowerCaseCodes) {
 
 TEST(ContentScenes, StartupSceneCarriesTheStartupScriptAndTheMenuSceneLoads) {
     RegisterEngineComponents(ComponentRegistry::Global());
+    RegisterRenderComponents(ComponentRegistry::Global());
+    RegisterToolkitComponents(ComponentRegistry::Global());
     RegisterDataComponents(ComponentRegistry::Global());
     std::string error;
     const auto startup = LoadSceneFile("startup", error);
