@@ -1,5 +1,6 @@
 #include "animation/vAnimationCollectionFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -126,6 +127,11 @@ vAnimationTimeline ReadTimeline(Reader& r, const json& j, int animFrames, const 
     for (const json& k : r.Array(j, "keyframes", where)) {
         vAnimationKeyframe key;
         key.time = r.Int(k, "time", 0, where);
+        if (key.time < 0 || key.time > vAnimationCollectionFile::kMaxFrames) {
+            r.Problem(where, "key time " + std::to_string(key.time) + " is outside 0.." +
+                                 std::to_string(vAnimationCollectionFile::kMaxFrames));
+            key.time = std::clamp(key.time, 0, vAnimationCollectionFile::kMaxFrames);
+        }
         key.vec3 = r.Vec3(k, "vec3", where);
         key.str = r.String(k, "str", where);
         key.easing = static_cast<vEasing::EaseType>(r.Int(k, "easing", static_cast<int>(key.easing), where));
@@ -149,8 +155,19 @@ std::shared_ptr<vAnimationData> ReadAnimation(Reader& r, const json& j, int fps,
     std::string where = "anims[" + std::to_string(index) + "]";
     a->name = r.String(j, "name", where);
     if (!a->name.empty()) where += " \"" + a->name + "\"";
+    constexpr int kMax = vAnimationCollectionFile::kMaxFrames;
     a->lengthFrames = r.Int(j, "lengthFrames", 0, where);
+    if (a->lengthFrames > kMax) {
+        r.Problem(where, "lengthFrames is above " + std::to_string(kMax));
+        a->lengthFrames = kMax;
+    }
     a->length = r.Float(j, "length", static_cast<float>(a->lengthFrames) / static_cast<float>(fps), where);
+    // Frame indices must stay countable (and inside an int): the cache keeps a slot per index.
+    const float maxLength = static_cast<float>(kMax) / static_cast<float>(fps);
+    if (a->length > maxLength) {
+        r.Problem(where, "length is above " + std::to_string(kMax) + " frames");
+        a->length = maxLength;
+    }
     if (!r.Field(j, "lengthFrames"))
         a->lengthFrames = static_cast<int>(std::nearbyint(a->length * static_cast<float>(fps)));
     if (!(a->length > 0)) r.Problem(where, "length is not above 0");
@@ -191,8 +208,8 @@ std::shared_ptr<vAnimationCollectionDefinition> vAnimationCollectionFile::Parse(
     }
     def->scale = r.Float(root, "scale", 1.0f, "top");
     def->fps = r.Int(root, "fps", 50, "top");
-    if (def->fps <= 0) {
-        r.Problem("top", "fps is not above 0; 50 is used");
+    if (def->fps <= 0 || def->fps > vAnimationCollectionFile::kMaxFrames) {
+        r.Problem("top", "fps is not within 1.." + std::to_string(vAnimationCollectionFile::kMaxFrames) + "; 50 is used");
         def->fps = 50;
     }
     def->doNotBatch = r.Bool(root, "doNotBatch", false, "top");

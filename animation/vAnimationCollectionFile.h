@@ -46,6 +46,10 @@ class vAnimationCollectionFile {
 public:
     vAnimationCollectionFile() = delete;
 
+    // The most frames a file may ask for (key times, lengthFrames, length * fps): about
+    // 22 minutes at 50 fps. Beyond it a value is logged and capped.
+    static constexpr int kMaxFrames = 1 << 16;
+
     // Loaded once and shared; null (logged) when the file is missing or not JSON.
     static std::shared_ptr<const vAnimationCollectionDefinition> Load(std::string_view name);
     // A variant is a copy of the file's records of its own: merged frames are cached per

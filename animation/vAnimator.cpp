@@ -479,6 +479,10 @@ void vAnimator::processAnim(float dt) {
             anim = nullptr;
             return;
         }
+        // Many lengths past the end (a length far below the frame time) the remainder
+        // comes at once: subtracting would take that many steps, or never end once the
+        // length is below the time's precision.
+        if (animTime > 64.0f * length) animTime = std::fmod(animTime, length);
         while (animTime > length) animTime -= length;
         switch (anim->repeatMode) {
             case vAnimationData::RepeatMode::PingPong:

@@ -292,16 +292,23 @@ std::vector<Vector2> vEasing::BezierPoints(EaseType easeType) {
 
 // --- easing objects --------------------------------------------------------------
 
+namespace {
+
 // Both blends the inverse flag could pick (start + f * (end - start) and
 // end + (1 - f) * (start - end)) are the same value; one formula keeps them bit-equal.
+// A curve at 1 gives the end itself: start + (end - start) may round off it.
+float Blend(float start, float end, float f) {
+    return f == 1.0f ? end : start + f * (end - start);
+}
+
+}  // namespace
+
 float vEasing::EasingMethodImpl::GetValue(float start, float end, float value) const {
-    const float f = easing(0.0f, 1.0f, value);
-    return start + f * (end - start);
+    return Blend(start, end, easing(0.0f, 1.0f, value));
 }
 
 float vEasing::EasingMethodBezier::GetValue(float start, float end, float value) const {
-    const float f = easing.GetValue(value);
-    return start + f * (end - start);
+    return Blend(start, end, easing.GetValue(value));
 }
 
 std::unique_ptr<vEasing::EasingMethod> vEasing::GetEasingMethod(EaseType easeType, bool inverse) {

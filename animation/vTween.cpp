@@ -134,9 +134,12 @@ MessageArg vTween::CurrentValue() const {
                            ease->GetValue(pFromVect3.z, pToVect3.z, t));
         case vTweenParams::ValueType::Bspline3:
             return splineAccess->access(ease->GetValue(0.0f, 1.0f, t));
-        case vTweenParams::ValueType::Color:
-            // Clamped, so an overshooting ease never passes the end colour.
-            return Color::Lerp(pFromColor, pToColor, ease->GetValue(0.0f, 1.0f, t));
+        case vTweenParams::ValueType::Color: {
+            // Clamped, so an overshooting ease never passes the end colour; at 1 the end
+            // colour itself (the blend may round off it).
+            const float u = ease->GetValue(0.0f, 1.0f, t);
+            return u >= 1.0f ? pToColor : Color::Lerp(pFromColor, pToColor, u);
+        }
     }
     return {};
 }

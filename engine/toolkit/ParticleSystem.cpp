@@ -93,6 +93,9 @@ void ParticleSystem::Simulate(float dt) {
         time_ += dt;
         if (time_ >= duration) {
             if (looping && duration > 0) {
+                // A loop far shorter than the step: the remainder at once (subtracting
+                // would take that many steps, or never end below the time's precision).
+                if (time_ >= 64.0f * duration) time_ = std::fmod(time_, duration);
                 while (time_ >= duration) time_ -= duration;
                 Emit(burst);
             } else {

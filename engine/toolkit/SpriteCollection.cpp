@@ -78,7 +78,10 @@ std::shared_ptr<SpriteCollection> SpriteCollection::Parse(const std::string& tex
     if (j.is_discarded() || !j.is_object()) return fail("malformed sprite collection");
 
     auto c = std::make_shared<SpriteCollection>();
-    c->name_ = j.value("name", std::string());
+    if (auto it = j.find("name"); it != j.end()) {
+        if (!it->is_string()) return fail("'name' must be a text");
+        c->name_ = it->get<std::string>();
+    }
     c->texture_ = std::move(texture);
     if (auto it = j.find("texelSize"); it != j.end()) {
         if (!it->is_number() || it->get<float>() <= 0) return fail("'texelSize' must be a number above 0");

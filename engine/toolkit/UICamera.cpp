@@ -111,6 +111,9 @@ Vector3 UICamera::WorldPoint(const Pointer& p, const Vector2& screenPoint) const
 void UICamera::Process() {
     World& world = gameObject().world();
     if (processedFrame_ == world.frameCount()) return;
+    // Every UI camera counts this frame as done: a handler that switches this camera off
+    // makes another the leader, which must not take the same touches again.
+    for (UICamera* cam : UICameras()) cam->processedFrame_ = world.frameCount();
     processedFrame_ = world.frameCount();
     // A copy: event receivers may change what the world holds, never this frame's touches.
     const std::vector<Touch> touches = world.input().touches();

@@ -201,6 +201,52 @@ TEST_F(vAnimationCollectionFileTest, BadValuesKeepTheirDefaultsAndAreLogged) {
     EXPECT_NE(warnings[0].find("bad.json"), std::string::npos);
 }
 
+// Frame numbers and lengths far beyond any animation (a slip in a file) are capped and
+// logged instead of baking, or caching, billions of frames.
+struct HugeFrames {
+    const char* why;
+    const char* json;
+};
+
+class vAnimationCollectionFileLimits : public vAnimationCollectionFileTest,
+                                       public ::testing::WithParamInterface<HugeFrames> {};
+
+TEST_P(vAnimationCollectionFileLimits, AreCappedAndLogged) {
+    const auto def = vAnimationCollectionFile::Parse(GetParam().json, "huge.json");
+    ASSERT_NE(def, nullptr);
+    ASSERT_EQ(def->anims.size(), 1u);
+    const vAnimationData& a = *def->anims[0];
+    const int cap = vAnimationCollectionFile::kMaxFrames;
+    EXPECT_LE(a.length * static_cast<float>(def->fps), static_cast<float>(cap));
+    EXPECT_LE(a.lengthFrames, cap);
+    for (const auto& go : a.gameObjects)
+        for (const auto& t : go.timelines) {
+            EXPECT_FALSE(t.bakedFrames->empty());
+            EXPECT_LE(t.bakedFrames->size(), static_cast<size_t>(cap) + 1);
+        }
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(warnings[0].find("huge.json"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, vAnimationCollectionFileLimits,
+    ::testing::Values(
+        HugeFrames{"key at the last int frame",
+                   R"({"anims": [{"name": "a", "length": 1, "gameObjects": [{"name": "body", "timelines": [
+                        {"type": "Position", "keyframes": [{"time": 0}, {"time": 2147483647}]}]}]}]})"},
+        HugeFrames{"keys at both ends of the int range",
+                   R"({"anims": [{"name": "a", "length": 1, "gameObjects": [{"name": "body", "timelines": [
+                        {"type": "Position", "keyframes": [{"time": -2147483648}, {"time": 2147483647}]}]}]}]})"},
+        HugeFrames{"length far beyond the int range of frames",
+                   R"({"anims": [{"name": "a", "length": 1e30, "gameObjects": [{"name": "body", "timelines": [
+                        {"type": "Position", "keyframes": [{"time": 0}]}]}]}]})"},
+        HugeFrames{"frame rate far too high",
+                   R"({"fps": 2000000000, "anims": [{"name": "a", "length": 10, "gameObjects": [{"name": "body",
+                        "timelines": [{"type": "Position", "keyframes": [{"time": 0}]}]}]}]})"},
+        HugeFrames{"frame count far too high",
+                   R"({"anims": [{"name": "a", "lengthFrames": 2000000000, "gameObjects": [{"name": "body",
+                        "timelines": [{"type": "Position", "keyframes": [{"time": 0}]}]}]}]})"}));
+
 TEST_F(vAnimationCollectionFileTest, MalformedTextGivesNull) {
     EXPECT_EQ(vAnimationCollectionFile::Parse("{\"fps\": ", "broken.json"), nullptr);
     EXPECT_FALSE(warnings.empty());

@@ -247,6 +247,33 @@ TEST_F(vAnimatorPlayback, DirectlyPosedAnimatorNeedsNoRenderer) {
     EXPECT_EQ(X(), 25);
 }
 
+// A length far below one frame time: wrapping by subtracting it would take billions of
+// steps, or never end once the length is below the time's precision.
+class vAnimatorTinyLength : public ::testing::TestWithParam<RepeatMode> {};
+
+TEST_P(vAnimatorTinyLength, WrapsWithinTheFrame) {
+    World world{WorldOptions{.steppedClock = true}};
+    auto def = std::make_shared<vAnimationCollectionDefinition>();
+    def->doNotBatch = true;
+    const float length = 1e-10f;
+    def->anims = {Anim("blink", length, GetParam(), {Obj("body", {Counting(3)})})};
+    GameObject* root = world.CreateObject("piece");
+    test::MakeSprite("body", root);
+    root->AddComponent<vAnimationCollection>()->data = def;
+    auto* animator = root->AddComponent<vAnimator>();
+    animator->Play("blink");
+    world.Step(1.0f / 64);
+    world.Step(1.0f / 64);
+    if (animator->IsPlaying()) {
+        EXPECT_GE(animator->animTime, 0.0f);
+        EXPECT_LE(animator->animTime, length);
+    }
+    EXPECT_EQ(root->transform().Find("body")->localPosition(), Vector3(0, 0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, vAnimatorTinyLength,
+                         ::testing::Values(RepeatMode::Forever, RepeatMode::PingPong, RepeatMode::Twice));
+
 TEST(vAnimatorLength, ZeroLengthRepeatingAnimationEndsInsteadOfLooping) {
     World world{WorldOptions{.steppedClock = true}};
     auto def = std::make_shared<vAnimationCollectionDefinition>();

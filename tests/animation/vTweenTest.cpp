@@ -130,6 +130,35 @@ TEST_F(vTweenTest, ColourTweenNeverPassesTheEndColour) {
     EXPECT_EQ(colours.back(), Color(1, 0.5f, 0, 1));
 }
 
+// The last value is the end value itself, also where start + (end - start) would round
+// off it (0.9 + (0.1 - 0.9) is 0.100000024 in floats).
+struct EndValueCase {
+    float from, to;
+    E ease;
+};
+
+class vTweenEndValue : public vTweenTest, public ::testing::WithParamInterface<EndValueCase> {};
+
+TEST_P(vTweenEndValue, LastValueIsExactlyTheEndValue) {
+    const EndValueCase& k = GetParam();
+    vTween::AddTween(obj, vTweenParams::BuildF(k.from, k.to, 0.5f, k.ease, "float"));
+    vTween::AddTween(obj, vTweenParams::Build3({k.from, k.to, k.from}, {k.to, k.from, k.to}, 0.5f, k.ease, "vec3"));
+    vTween::AddTween(obj, vTweenParams::BuildC({k.from, 0, k.to, 0.9f}, {k.to, 1, k.from, 0.1f}, 0.5f, k.ease, "color"));
+    Step(40);  // 32 frames of 1/64 s
+    ASSERT_FALSE(rec->Values<float>("float").empty());
+    EXPECT_EQ(rec->Values<float>("float").back(), k.to);
+    EXPECT_EQ(rec->Values<Vector3>("vec3").back(), Vector3(k.to, k.from, k.to));
+    EXPECT_EQ(rec->Values<Color>("color").back(), Color(k.to, 1, k.from, 0.1f));
+    // The first value is the start value, as ever.
+    EXPECT_EQ(rec->Values<float>("float").front(), k.from);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, vTweenEndValue,
+                         ::testing::Values(EndValueCase{0.9f, 0.1f, E::linear}, EndValueCase{100, 0.1f, E::linear},
+                                           EndValueCase{-3.3f, 7.1f, E::easeOutQuad},
+                                           EndValueCase{0.9f, 0.1f, E::easeInCubic},
+                                           EndValueCase{0.9f, 0.1f, E::easeInWheel}));
+
 TEST_F(vTweenTest, PathTweenWalksTheSampledCurveByArcLength) {
     // Two control points: the path is the straight line itself.
     vTween::AddTween(obj, vTweenParams::Build({{0, 0, 0}, {8, 0, 0}}, 4, 1, E::linear, "vtuLocalPosition"));

@@ -48,6 +48,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParticleEmission,
                                            EmissionCase{64, 100, 1, 1}, EmissionCase{10, 100, 6, 0},
                                            EmissionCase{64, 5, 64, 5}, EmissionCase{0, 100, 64, 0}));
 
+// A loop far shorter than a frame (a slip in scene data) wraps within the frame instead
+// of subtracting its duration billions of times, or forever below the time's precision.
+TEST_F(ParticleSystemTest, LoopFarShorterThanAFrameKeepsPlaying) {
+    ParticleSystem* ps = Make(0);
+    ps->duration = 1e-10f;
+    ps->burst = 1;
+    Step(2);
+    EXPECT_TRUE(ps->isPlaying());
+    EXPECT_GE(ps->particleCount(), 1);
+}
+
 TEST_F(ParticleSystemTest, ParticlesDieAtTheEndOfTheirLifetime) {
     ParticleSystem* ps = Make(16, 100, 0.5f);  // one every 4 frames, each living 32 frames
     Step(128);

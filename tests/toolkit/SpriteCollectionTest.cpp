@@ -147,7 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
             "'x' must be an integer"},
         BadCollection{"nameless sprite",
                       R"({"texture": "sprites/atlas.png", "sprites": [{"x": 0, "y": 0, "w": 8, "h": 8}]})",
-                      "needs a \"name\""}));
+                      "needs a \"name\""},
+        BadCollection{"collection name not a text", R"({"name": 7, "texture": "sprites/atlas.png", "sprites": []})",
+                      "'name' must be a text"}));
 
 TEST_F(SpriteCollectionTest, MissingFileIsAnError) {
     EXPECT_EQ(SpriteCollection::Load("absent"), nullptr);

@@ -117,6 +117,22 @@ TEST_F(UICameraTest, ABackdropColliderWithoutItemBlocksWhatIsBehind) {
     EXPECT_EQ(UICamera::lastHit().collider.Get(), backdrop->GetComponent<BoxCollider>());
 }
 
+// A press that closes the leading camera's window must not reach the next camera, which
+// updates later in the same frame, as a second press of the same touch.
+TEST_F(UICameraTest, LeaderSwitchedOffByAHandlerLeavesTheFrameProcessed) {
+    GameObject* leader = world.Find("/UICamera");
+    ASSERT_NE(leader, nullptr);
+    MakeCamera("behind", -1);
+    UIItem* item = MakeItem("a", {100, 100, 0});
+    item->On(E::Press).Add([leader](UIItem&) { leader->SetActive(false); });
+    Down({100, 100});
+    Step();
+    EXPECT_EQ(log, (Log{"a press"}));
+    Up({100, 100});
+    Step();
+    EXPECT_EQ(log, (Log{"a press"}));  // the new leader saw no press: it does not claim the lift
+}
+
 TEST_F(UICameraTest, ClickOnlyWhenReleasedOverTheItemThatWasPressed) {
     MakeItem("a", {100, 100, 0});
     MakeItem("b", {300, 100, 0});
