@@ -51,8 +51,7 @@ public:
 
     // Takes both records as the player state, queues ValueUpdateEvent ALL (animated)
     // and stores both (a profile with isValid false is replaced and not stored, above).
-    // Challenges that share an id get distinct new ids first, so each can be found and
-    // removed on its own.
+    // The challenges keep the ids they come with.
     void Init(GameData data, AllTournamentsData tournaments);
     // Stores the profile.
     void Commit() { commit(); }

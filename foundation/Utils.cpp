@@ -254,7 +254,9 @@ std::string Utils::FormatTimeLeft(int seconds) {
     }
     // Not clamped: negative input shows negative minutes.
     const int minutes = FloorDiv(seconds, 60);
-    return Sprintf::s("%02d:%02d", minutes, seconds - minutes * 60);
+    // The rest in 64 bits: minutes * 60 leaves the int range for the lowest inputs.
+    const int rest = static_cast<int>(static_cast<std::int64_t>(seconds) - static_cast<std::int64_t>(minutes) * 60);
+    return Sprintf::s("%02d:%02d", minutes, rest);
 }
 
 std::string Utils::FormatTimeLeftSimple(int seconds) {

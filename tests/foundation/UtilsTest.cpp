@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -229,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(English, UtilsTimeLeftFull, ::testing::Values(
     TimeCase{3600, "60:00"}, TimeCase{3601, "1 hours 0 minutes"}, TimeCase{7325, "2 hours 2 minutes"},
     TimeCase{86400, "24 hours 0 minutes"}, TimeCase{86401, "1 days 0 hours"}, TimeCase{100000, "1 days 3 hours"},
     TimeCase{864000, "10 days 0 hours"}, TimeCase{864001, "10 days"}, TimeCase{59, "00:59"},
-    TimeCase{0, "00:00"}, TimeCase{-5, "-01:55"}, TimeCase{-60, "-01:00"}));
+    TimeCase{0, "00:00"}, TimeCase{-5, "-01:55"}, TimeCase{-60, "-01:00"},
+    TimeCase{std::numeric_limits<int>::min(), "-35791395:52"}));
 
 class UtilsTimeLeftSimple : public UtilsTimeLeftTable {};
 TEST_P(UtilsTimeLeftSimple, Formats) { EXPECT_EQ(Utils::FormatTimeLeftSimple(GetParam().seconds), GetParam().expected); }
