@@ -39,6 +39,37 @@ TEST(Constants, MessageTypesAreDistinctSingleBits) {
     }
 }
 
+// Every server action code, in the order they are declared.
+std::vector<std::int64_t> AllActionCodes() {
+    return {C::ACTION_NONE,
+            C::ACTION_GAME_STARTED,
+            C::ACTION_GAME_COMPLETED,
+            C::ACTION_LIVES_BOUGHT,
+            C::ACTION_POWERUP_USED,
+            C::ACTION_POWERUP_BOUGHT,
+            C::ACTION_REFRESH_MESSAGES,
+            C::ACTION_REFRESH_TOURNAMENTS,
+            C::ACTION_TUTORIAL_DONE,
+            C::ACTION_ADD_PUSH_TOKEN_IOS,
+            C::ACTION_ADD_PUSH_TOKEN_ANDROID,
+            C::ACTION_UPDATE_STATS,
+            C::ACTION_REWARD_ACKNOWLEDGED,
+            C::ACTION_GET_WHEEL,
+            C::ACTION_SEND_CHALLENGE,
+            C::ACTION_REJECT_CHALLENGE,
+            C::ACTION_ACCEPT_CHALLENGE_RESULT,
+            C::ACTION_OUT_OF_TIME,
+            C::ACTION_SELECT_TEAM_BATTLE_TEAM,
+            C::ACTION_ADD_PUSH_TOKEN_AMAZON,
+            C::ACTION_ANALYTICS_EVENT,
+            C::ACTION_GAMECENTER_UPDATE,
+            C::ACTION_FACEBOOK_UPDATE,
+            C::ACTION_SETTINGS_UPDATE,
+            C::ACTION_FACEBOOK_LOG_OUT,
+            C::ACTION_FRIENDS_UPDATE,
+            C::ACTION_DEBUG_TEXT};
+}
+
 struct CodeGroup {
     std::string name;
     std::vector<std::int64_t> codes;
@@ -63,34 +94,7 @@ TEST_P(ConstantsCodeGroup, HasNoDuplicateValues) {
 INSTANTIATE_TEST_SUITE_P(
     Groups, ConstantsCodeGroup,
     testing::Values(
-        CodeGroup{"actions",
-                  {C::ACTION_NONE,
-                   C::ACTION_GAME_STARTED,
-                   C::ACTION_GAME_COMPLETED,
-                   C::ACTION_LIVES_BOUGHT,
-                   C::ACTION_POWERUP_USED,
-                   C::ACTION_POWERUP_BOUGHT,
-                   C::ACTION_REFRESH_MESSAGES,
-                   C::ACTION_REFRESH_TOURNAMENTS,
-                   C::ACTION_TUTORIAL_DONE,
-                   C::ACTION_ADD_PUSH_TOKEN_IOS,
-                   C::ACTION_ADD_PUSH_TOKEN_ANDROID,
-                   C::ACTION_UPDATE_STATS,
-                   C::ACTION_REWARD_ACKNOWLEDGED,
-                   C::ACTION_GET_WHEEL,
-                   C::ACTION_SEND_CHALLENGE,
-                   C::ACTION_REJECT_CHALLENGE,
-                   C::ACTION_ACCEPT_CHALLENGE_RESULT,
-                   C::ACTION_OUT_OF_TIME,
-                   C::ACTION_SELECT_TEAM_BATTLE_TEAM,
-                   C::ACTION_ADD_PUSH_TOKEN_AMAZON,
-                   C::ACTION_ANALYTICS_EVENT,
-                   C::ACTION_GAMECENTER_UPDATE,
-                   C::ACTION_FACEBOOK_UPDATE,
-                   C::ACTION_SETTINGS_UPDATE,
-                   C::ACTION_FACEBOOK_LOG_OUT,
-                   C::ACTION_FRIENDS_UPDATE,
-                   C::ACTION_DEBUG_TEXT}},
+        CodeGroup{"actions", AllActionCodes()},
         CodeGroup{"results",
                   {C::RESULT_OK, C::RESULT_ERROR, C::RESULT_RESYNCHRONIZE, C::RESULT_NOT_REGISTERED,
                    C::RESULT_UPDATE_USER, C::RESULT_DUPLICATE_ACTION}},
@@ -144,31 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(Constants, ActionCodesLeaveTheUndefinedGapsEmpty) {
-    const std::vector<int> actions = {C::ACTION_LIVES_BOUGHT,
-                                      C::ACTION_POWERUP_USED,
-                                      C::ACTION_POWERUP_BOUGHT,
-                                      C::ACTION_REFRESH_MESSAGES,
-                                      C::ACTION_REFRESH_TOURNAMENTS,
-                                      C::ACTION_TUTORIAL_DONE,
-                                      C::ACTION_ADD_PUSH_TOKEN_IOS,
-                                      C::ACTION_ADD_PUSH_TOKEN_ANDROID,
-                                      C::ACTION_UPDATE_STATS,
-                                      C::ACTION_REWARD_ACKNOWLEDGED,
-                                      C::ACTION_GET_WHEEL,
-                                      C::ACTION_SEND_CHALLENGE,
-                                      C::ACTION_REJECT_CHALLENGE,
-                                      C::ACTION_ACCEPT_CHALLENGE_RESULT,
-                                      C::ACTION_OUT_OF_TIME,
-                                      C::ACTION_SELECT_TEAM_BATTLE_TEAM,
-                                      C::ACTION_ADD_PUSH_TOKEN_AMAZON,
-                                      C::ACTION_ANALYTICS_EVENT,
-                                      C::ACTION_GAMECENTER_UPDATE,
-                                      C::ACTION_FACEBOOK_UPDATE,
-                                      C::ACTION_SETTINGS_UPDATE,
-                                      C::ACTION_FACEBOOK_LOG_OUT,
-                                      C::ACTION_FRIENDS_UPDATE,
-                                      C::ACTION_DEBUG_TEXT};
-    for (const int code : actions) {
+    const std::vector<std::int64_t> actions = AllActionCodes();
+    for (const std::int64_t code : actions) {
         EXPECT_FALSE(code == 103 || code == 104 || (code >= 119 && code <= 200)) << code << " lies in a gap";
     }
 }
