@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "animation/AnimationComponents.h"
 #include "app/CommandLine.h"
+#include "data/DataComponents.h"
 #include "engine/Audio.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Paths.h"
@@ -15,12 +17,10 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
-#include "engine/toolkit/ToolkitComponents.h"
 #include "engine/sdl/DesktopShell.h"
 #include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/SdlAudio.h"
-#include "animation/AnimationComponents.h"
-#include "data/DataComponents.h"
+#include "engine/toolkit/ToolkitComponents.h"
 #include "foundation/FoundationComponents.h"
 #include "services/ServicesComponents.h"
 

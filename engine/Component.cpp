@@ -5,7 +5,9 @@
 
 namespace mz {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
@@ -17,6 +19,8 @@ void Component::SetEnabled(bool on) {
         owner_->world().DeactivateComponent(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabledState_ && !destroying_; }
+bool Component::isActiveAndEnabled() const {
+    return enabledState_ && !destroying_;
+}
 
 }  // namespace mz

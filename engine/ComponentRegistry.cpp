@@ -11,9 +11,13 @@ ComponentRegistry& ComponentRegistry::Global() {
     return registry;
 }
 
-void ComponentRegistry::Add(std::string name, Factory factory) { factories_[std::move(name)] = std::move(factory); }
+void ComponentRegistry::Add(std::string name, Factory factory) {
+    factories_[std::move(name)] = std::move(factory);
+}
 
-bool ComponentRegistry::Contains(std::string_view name) const { return factories_.find(name) != factories_.end(); }
+bool ComponentRegistry::Contains(std::string_view name) const {
+    return factories_.find(name) != factories_.end();
+}
 
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) const {
     auto it = factories_.find(name);
@@ -36,7 +40,9 @@ const nlohmann::json* ComponentParams::Raw(std::string_view key) const {
     return it == json_.end() ? nullptr : &*it;
 }
 
-bool ComponentParams::Has(std::string_view key) const { return Raw(key) != nullptr; }
+bool ComponentParams::Has(std::string_view key) const {
+    return Raw(key) != nullptr;
+}
 
 bool ComponentParams::Bool(std::string_view key, bool fallback) const {
     const nlohmann::json* v = Raw(key);

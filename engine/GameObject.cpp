@@ -11,7 +11,9 @@ GameObject::GameObject(World& world, std::string name) : Object(std::move(name))
 
 GameObject::~GameObject() = default;
 
-GameObject* GameObject::Create(std::string name) { return World::Current().CreateObject(std::move(name)); }
+GameObject* GameObject::Create(std::string name) {
+    return World::Current().CreateObject(std::move(name));
+}
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
     return World::Current().CreateObject(std::move(name), parent);
@@ -75,8 +77,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         transform_.SetRotation(worldRot);
         const Vector3 parentScale = parent_ ? parent_->transform_.lossyScale() : Vector3(1.0f);
         auto div = [](float a, float b) { return b == 0.0f ? a : a / b; };
-        transform_.SetLocalScale({div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y),
-                                  div(worldScale.z, parentScale.z)});
+        transform_.SetLocalScale(
+            {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y), div(worldScale.z, parentScale.z)});
     }
     world_->RefreshActive(*this);
 }

@@ -15,8 +15,12 @@ void InputState::QueuePointerMove(int fingerId, Vector2 position) {
 void InputState::QueuePointerUp(int fingerId, Vector2 position, bool canceled) {
     queue_.push_back({canceled ? Kind::Cancel : Kind::Up, fingerId, position, KeyCode::Other});
 }
-void InputState::QueueKeyDown(KeyCode key) { queue_.push_back({Kind::KeyDown, 0, {}, key}); }
-void InputState::QueueKeyUp(KeyCode key) { queue_.push_back({Kind::KeyUp, 0, {}, key}); }
+void InputState::QueueKeyDown(KeyCode key) {
+    queue_.push_back({Kind::KeyDown, 0, {}, key});
+}
+void InputState::QueueKeyUp(KeyCode key) {
+    queue_.push_back({Kind::KeyUp, 0, {}, key});
+}
 
 Touch* InputState::FindTouch(int finger) {
     for (auto& t : touches_)
@@ -26,11 +30,10 @@ Touch* InputState::FindTouch(int finger) {
 
 void InputState::BeginFrame() {
     // Last frame's ends are gone; what began or moved is now standing still.
-    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                  [](const Touch& t) {
-                                      return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-                                  }),
-                   touches_.end());
+    touches_.erase(
+        std::remove_if(touches_.begin(), touches_.end(),
+                       [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+        touches_.end());
     for (auto& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = Vector2(0.0f);
@@ -107,19 +110,37 @@ bool InputState::GetMouseButtonUp() const {
 }
 
 namespace Input {
-int touchCount() { return static_cast<int>(World::Current().input().touches().size()); }
+int touchCount() {
+    return static_cast<int>(World::Current().input().touches().size());
+}
 Touch GetTouch(int index) {
     const auto& t = World::Current().input().touches();
     return index >= 0 && index < static_cast<int>(t.size()) ? t[static_cast<size_t>(index)] : Touch{};
 }
-bool GetKeyDown(KeyCode key) { return World::Current().input().GetKeyDown(key); }
-bool GetKey(KeyCode key) { return World::Current().input().GetKey(key); }
-bool GetKeyUp(KeyCode key) { return World::Current().input().GetKeyUp(key); }
-bool BackKeyDown() { return World::Current().input().BackKeyDown(); }
-bool GetMouseButtonDown(int button) { return button == 0 && World::Current().input().GetMouseButtonDown(); }
-bool GetMouseButton(int button) { return button == 0 && World::Current().input().GetMouseButton(); }
-bool GetMouseButtonUp(int button) { return button == 0 && World::Current().input().GetMouseButtonUp(); }
-Vector2 mousePosition() { return World::Current().input().mousePosition(); }
+bool GetKeyDown(KeyCode key) {
+    return World::Current().input().GetKeyDown(key);
+}
+bool GetKey(KeyCode key) {
+    return World::Current().input().GetKey(key);
+}
+bool GetKeyUp(KeyCode key) {
+    return World::Current().input().GetKeyUp(key);
+}
+bool BackKeyDown() {
+    return World::Current().input().BackKeyDown();
+}
+bool GetMouseButtonDown(int button) {
+    return button == 0 && World::Current().input().GetMouseButtonDown();
+}
+bool GetMouseButton(int button) {
+    return button == 0 && World::Current().input().GetMouseButton();
+}
+bool GetMouseButtonUp(int button) {
+    return button == 0 && World::Current().input().GetMouseButtonUp();
+}
+Vector2 mousePosition() {
+    return World::Current().input().mousePosition();
+}
 }  // namespace Input
 
 }  // namespace mz

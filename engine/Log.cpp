@@ -27,10 +27,18 @@ Log::Sink& CurrentSink() {
 void Log::Debug(std::string_view text) {
     if (debugEnabled) CurrentSink()(LogLevel::Debug, text);
 }
-void Log::Warning(std::string_view text) { CurrentSink()(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { CurrentSink()(LogLevel::Error, text); }
-bool Log::DebugEnabled() { return debugEnabled; }
-void Log::SetDebugEnabled(bool on) { debugEnabled = on; }
+void Log::Warning(std::string_view text) {
+    CurrentSink()(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    CurrentSink()(LogLevel::Error, text);
+}
+bool Log::DebugEnabled() {
+    return debugEnabled;
+}
+void Log::SetDebugEnabled(bool on) {
+    debugEnabled = on;
+}
 
 Log::Sink Log::SetSink(Sink sink) {
     Sink previous = std::move(CurrentSink());

@@ -6,7 +6,9 @@
 
 namespace mz {
 
-Quaternion QuaternionIdentity() { return Quaternion(1, 0, 0, 0); }
+Quaternion QuaternionIdentity() {
+    return Quaternion(1, 0, 0, 0);
+}
 
 Quaternion AngleAxis(float degrees, const Vector3& axis) {
     return glm::angleAxis(degrees * kDeg2Rad, glm::normalize(axis));
@@ -19,7 +21,9 @@ Quaternion QuaternionEuler(float x, float y, float z) {
     return qy * qx * qz;
 }
 
-Quaternion QuaternionEuler(const Vector3& d) { return QuaternionEuler(d.x, d.y, d.z); }
+Quaternion QuaternionEuler(const Vector3& d) {
+    return QuaternionEuler(d.x, d.y, d.z);
+}
 
 namespace {
 float Wrap360(float deg) {
@@ -49,8 +53,12 @@ Vector3 EulerAngles(const Quaternion& qIn) {
     return {Wrap360(x * kRad2Deg), Wrap360(y * kRad2Deg), Wrap360(z * kRad2Deg)};
 }
 
-Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) { return glm::slerp(a, b, t); }
-Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) { return glm::slerp(a, b, Clamp01(t)); }
+Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
+    return glm::slerp(a, b, t);
+}
+Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
+    return glm::slerp(a, b, Clamp01(t));
+}
 
 Matrix4x4 TRS(const Vector3& t, const Quaternion& r, const Vector3& s) {
     Matrix4x4 m = glm::translate(Matrix4x4(1.0f), t);
@@ -58,13 +66,25 @@ Matrix4x4 TRS(const Vector3& t, const Quaternion& r, const Vector3& s) {
     return glm::scale(m, s);
 }
 
-Vector3 MultiplyPoint(const Matrix4x4& m, const Vector3& p) { return Vector3(m * Vector4(p, 1.0f)); }
-Vector3 MultiplyVector(const Matrix4x4& m, const Vector3& v) { return Vector3(m * Vector4(v, 0.0f)); }
+Vector3 MultiplyPoint(const Matrix4x4& m, const Vector3& p) {
+    return Vector3(m * Vector4(p, 1.0f));
+}
+Vector3 MultiplyVector(const Matrix4x4& m, const Vector3& v) {
+    return Vector3(m * Vector4(v, 0.0f));
+}
 
-float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Clamp01(t); }
+float Clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+float Lerp(float a, float b, float t) {
+    return LerpUnclamped(a, b, Clamp01(t));
+}
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 
 Color Color::Lerp(const Color& a, const Color& b, float t) {
     t = Clamp01(t);
@@ -79,12 +99,18 @@ Color Color::HSVToRGB(float h, float s, float v) {
     const float f = sector - std::floor(sector);
     const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
     switch (i) {
-        case 0: return {v, t, p, 1};
-        case 1: return {q, v, p, 1};
-        case 2: return {p, v, t, 1};
-        case 3: return {p, q, v, 1};
-        case 4: return {t, p, v, 1};
-        default: return {v, p, q, 1};
+        case 0:
+            return {v, t, p, 1};
+        case 1:
+            return {q, v, p, 1};
+        case 2:
+            return {p, v, t, 1};
+        case 3:
+            return {p, q, v, 1};
+        case 4:
+            return {t, p, v, 1};
+        default:
+            return {v, p, q, 1};
     }
 }
 
@@ -98,7 +124,9 @@ void Bounds::SetMinMax(const Vector3& mn, const Vector3& mx) {
     center = mn + extents;
 }
 
-void Bounds::Encapsulate(const Vector3& p) { SetMinMax(glm::min(min(), p), glm::max(max(), p)); }
+void Bounds::Encapsulate(const Vector3& p) {
+    SetMinMax(glm::min(min(), p), glm::max(max(), p));
+}
 
 bool Bounds::Intersects(const Bounds& o) const {
     const Vector3 a0 = min(), a1 = max(), b0 = o.min(), b1 = o.max();

@@ -33,7 +33,7 @@ Matrix4x4 TRS(const Vector3& translation, const Quaternion& rotation, const Vect
 Vector3 MultiplyPoint(const Matrix4x4& m, const Vector3& p);   // with translation
 Vector3 MultiplyVector(const Matrix4x4& m, const Vector3& v);  // without translation
 
-float Lerp(float a, float b, float t);          // t clamped to [0, 1]
+float Lerp(float a, float b, float t);  // t clamped to [0, 1]
 float LerpUnclamped(float a, float b, float t);
 Vector3 Lerp(const Vector3& a, const Vector3& b, float t);
 float Clamp01(float v);
@@ -60,7 +60,8 @@ struct Color {
 struct Color32 {
     std::uint8_t r = 0, g = 0, b = 0, a = 255;
     constexpr Color32() = default;
-    constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_ = 255) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_ = 255)
+        : r(r_), g(g_), b(b_), a(a_) {}
     friend constexpr bool operator==(const Color32&, const Color32&) = default;
     // Each channel clamped to [0, 1], times 255, rounded to nearest.
     static Color32 From(const Color& c);

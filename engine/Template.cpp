@@ -150,7 +150,9 @@ std::shared_ptr<const Template> Template::Load(std::string_view path) {
     return t;
 }
 
-void Template::ClearCache() { Cache().clear(); }
+void Template::ClearCache() {
+    Cache().clear();
+}
 
 std::shared_ptr<const Template> LoadSceneFile(std::string_view name, std::string& error) {
     const std::string key = "scene:" + std::string(name);

@@ -60,9 +60,13 @@ World& World::Current() {
     return *current;
 }
 
-bool World::HasCurrent() { return current != nullptr; }
+bool World::HasCurrent() {
+    return current != nullptr;
+}
 
-float World::realtimeSinceStartup() const { return static_cast<float>(realtimeSinceStartupPrecise()); }
+float World::realtimeSinceStartup() const {
+    return static_cast<float>(realtimeSinceStartupPrecise());
+}
 
 double World::realtimeSinceStartupPrecise() const {
     return steppedClock_ ? steppedRealTime_ : SteadySeconds() - realStart_;
@@ -530,7 +534,9 @@ bool World::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
     return true;
 }
 
-bool World::LoadScene(std::string_view name, LoadSceneMode mode) { return LoadSceneNow(name, mode); }
+bool World::LoadScene(std::string_view name, LoadSceneMode mode) {
+    return LoadSceneNow(name, mode);
+}
 
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     auto op = std::make_shared<AsyncOperation>();

@@ -37,7 +37,7 @@ struct NodeDesc;
 struct WorldOptions {
     // A stepped clock: real time moves only by Step()'s frame time and AdvanceRealTime.
     bool steppedClock = false;
-    int screenWidth = 720;   // pixels
+    int screenWidth = 720;  // pixels
     int screenHeight = 1280;
 };
 

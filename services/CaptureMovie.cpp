@@ -27,10 +27,13 @@ void CaptureMovie::Start() {
     resWidth = size.width;
     resHeight = size.height;
     if (!videoTimestamp && !timestampName_.empty())
-        if (Transform* t = transform().Find(timestampName_)) videoTimestamp = t->gameObject().GetComponent<SpriteText>();
+        if (Transform* t = transform().Find(timestampName_))
+            videoTimestamp = t->gameObject().GetComponent<SpriteText>();
 }
 
-std::string CaptureMovie::FrameFileName() const { return Sprintf::s("%s/%s/%s_%05d.png", path, fileName, fileName, index); }
+std::string CaptureMovie::FrameFileName() const {
+    return Sprintf::s("%s/%s/%s_%05d.png", path, fileName, fileName, index);
+}
 
 void CaptureMovie::Update() {
     if (!isEnabled) return;
@@ -49,7 +52,8 @@ void CaptureMovie::Update() {
     std::vector<Camera*> cameras;
     for (GameObject* root : world.RootObjects())
         for (Camera* c : root->GetComponentsInChildren<Camera>(true)) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     RenderSystem* system = RenderSystem::Active();
     if (!system || !system->RenderInto(world, cameras, rt_)) {
         Log::Warning("capture: nothing draws pictures in this run");

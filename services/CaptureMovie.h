@@ -16,12 +16,12 @@ class SpriteText;
 class CaptureMovie : public ComponentOf<CaptureMovie> {
 public:
     int frameRate = 30;
-    std::string path;                // output folder
+    std::string path;  // output folder
     std::string fileName = "scene1";
     Ref<SpriteText> videoTimestamp;  // shows the footage time; may be unset
     bool isEnabled = false;
-    int index = 1;                   // next frame number
-    int resWidth = 3072;             // pixels
+    int index = 1;        // next frame number
+    int resWidth = 3072;  // pixels
     int resHeight = 4096;
 
     std::string FrameFileName() const;  // for `index`

@@ -2,7 +2,9 @@
 
 namespace mz {
 namespace {
-bool Near(float v, float r) { return 0.95f * r < v && v < 1.05f * r; }
+bool Near(float v, float r) {
+    return 0.95f * r < v && v < 1.05f * r;
+}
 }  // namespace
 
 CaptureSize CaptureSize::ForScreen(int screenWidth, int screenHeight) {

@@ -10,7 +10,9 @@ namespace mz {
 
 float Framerate::FPS = 60;
 
-void Framerate::Start() { timeleft = updateInterval; }
+void Framerate::Start() {
+    timeleft = updateInterval;
+}
 
 void Framerate::Update() {
     const float dt = Time::deltaTime();
@@ -26,6 +28,8 @@ void Framerate::Update() {
     }
 }
 
-void Framerate::Load(const ComponentParams& params) { updateInterval = params.Float("updateInterval", updateInterval); }
+void Framerate::Load(const ComponentParams& params) {
+    updateInterval = params.Float("updateInterval", updateInterval);
+}
 
 }  // namespace mz

@@ -20,9 +20,13 @@ void MultipleScreenshots::Update() {
     if (BuildInfo::IS_DEBUG && Input::GetKeyDown(KeyCode::F5)) makeScreenshots();
 }
 
-void MultipleScreenshots::makeScreenshots() { makeScreenshot(width, height, NextFreeIndex()); }
+void MultipleScreenshots::makeScreenshots() {
+    makeScreenshot(width, height, NextFreeIndex());
+}
 
-std::string MultipleScreenshots::FileName(int i) const { return Sprintf::s(templateName, basePath, i); }
+std::string MultipleScreenshots::FileName(int i) const {
+    return Sprintf::s(templateName, basePath, i);
+}
 
 int MultipleScreenshots::NextFreeIndex() const {
     for (int i = 0; i < 1000; ++i) {

@@ -10,9 +10,9 @@ namespace mz {
 
 class MultipleScreenshots : public ComponentOf<MultipleScreenshots> {
 public:
-    std::string basePath;                          // output folder, ending in a separator
+    std::string basePath;                                // output folder, ending in a separator
     std::string templateName = "%sscreenshot_%03d.png";  // folder, then the index
-    int width = 2160;                              // pixels
+    int width = 2160;                                    // pixels
     int height = 3840;
 
     // Shoots at the next free index, without the key.

@@ -25,7 +25,8 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     const Vector3 p = gameObject().transform().position();
     const float halfW = orthographicSize * aspect(), halfH = orthographicSize;
     const float vpX = rect.x * static_cast<float>(pixelWidth()), vpY = rect.y * static_cast<float>(pixelHeight());
-    const float vpW = rect.width * static_cast<float>(pixelWidth()), vpH = rect.height * static_cast<float>(pixelHeight());
+    const float vpW = rect.width * static_cast<float>(pixelWidth()),
+                vpH = rect.height * static_cast<float>(pixelHeight());
     const float sx = (world.x - (p.x - halfW)) / (2 * halfW) * vpW + vpX;
     const float sy = (world.y - (p.y - halfH)) / (2 * halfH) * vpH + vpY;
     return {sx, sy, world.z - p.z};
@@ -35,7 +36,8 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     const Vector3 p = gameObject().transform().position();
     const float halfW = orthographicSize * aspect(), halfH = orthographicSize;
     const float vpX = rect.x * static_cast<float>(pixelWidth()), vpY = rect.y * static_cast<float>(pixelHeight());
-    const float vpW = rect.width * static_cast<float>(pixelWidth()), vpH = rect.height * static_cast<float>(pixelHeight());
+    const float vpW = rect.width * static_cast<float>(pixelWidth()),
+                vpH = rect.height * static_cast<float>(pixelHeight());
     const float wx = (p.x - halfW) + (screen.x - vpX) / (vpW > 0 ? vpW : 1) * 2 * halfW;
     const float wy = (p.y - halfH) + (screen.y - vpY) / (vpH > 0 ? vpH : 1) * 2 * halfH;
     return {wx, wy, p.z + screen.z};

@@ -17,11 +17,11 @@ enum class CameraClear { SolidColor, DepthOnly, Nothing };
 class Camera : public ComponentOf<Camera> {
 public:
     float orthographicSize = 5.0f;
-    float depth = 0.0f;              // cameras draw in increasing depth
-    unsigned cullingMask = ~0u;      // bit n: layer n is drawn
+    float depth = 0.0f;          // cameras draw in increasing depth
+    unsigned cullingMask = ~0u;  // bit n: layer n is drawn
     CameraClear clearFlags = CameraClear::SolidColor;
     Color backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
-    Rect rect{0, 0, 1, 1};           // normalised viewport on the target
+    Rect rect{0, 0, 1, 1};                         // normalised viewport on the target
     std::shared_ptr<RenderTexture> targetTexture;  // null: the screen
 
     // Target size in pixels (the screen's, or the target texture's).

@@ -88,7 +88,9 @@ std::shared_ptr<Material> Material::Load(std::string_view name) {
     return m;
 }
 
-void Material::ClearCache() { Cache().clear(); }
+void Material::ClearCache() {
+    Cache().clear();
+}
 
 Color Material::GetColor(std::string_view property) const {
     auto it = colors_.find(property);
@@ -103,7 +105,9 @@ void Material::SetColor(std::string_view property, const Color& c) {
         it->second = c;
 }
 
-bool Material::HasColor(std::string_view property) const { return colors_.find(property) != colors_.end(); }
+bool Material::HasColor(std::string_view property) const {
+    return colors_.find(property) != colors_.end();
+}
 
 float Material::GetFloat(std::string_view property) const {
     auto it = floats_.find(property);

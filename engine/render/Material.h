@@ -27,7 +27,9 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }
     const Shader* shader() const { return shader_; }
-    void SetShader(const Shader* s) { if (s) shader_ = s; }
+    void SetShader(const Shader* s) {
+        if (s) shader_ = s;
+    }
 
     // "_Color"; white when unset.
     Color color() const { return GetColor("_Color"); }

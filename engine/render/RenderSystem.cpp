@@ -9,9 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 
 namespace mz {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 struct RenderSystem::Item {
     MeshRenderer* renderer;
@@ -70,8 +68,12 @@ namespace {
 RenderSystem* activeSystem = nullptr;
 }
 
-RenderSystem* RenderSystem::Active() { return activeSystem; }
-void RenderSystem::SetActive(RenderSystem* system) { activeSystem = system; }
+RenderSystem* RenderSystem::Active() {
+    return activeSystem;
+}
+void RenderSystem::SetActive(RenderSystem* system) {
+    activeSystem = system;
+}
 
 void RenderSystem::Attach(World& world) {
     world.SetRenderHook([this](World& w) { Render(w); });
@@ -85,8 +87,13 @@ std::vector<RenderSystem::Item> RenderSystem::CollectItems(World& world, std::ve
         MeshRenderer* r = renderers[i];
         const MeshFilter* filter = r->gameObject().GetComponent<MeshFilter>();
         if (!filter || !filter->sharedMesh() || !r->sharedMaterial()) continue;
-        Item it{r, filter->sharedMesh().get(), r->sharedMaterial().get(), r->gameObject().transform().localToWorldMatrix(),
-                {}, 0, static_cast<int>(i)};
+        Item it{r,
+                filter->sharedMesh().get(),
+                r->sharedMaterial().get(),
+                r->gameObject().transform().localToWorldMatrix(),
+                {},
+                0,
+                static_cast<int>(i)};
         it.bounds = it.mesh->bounds().Transformed(it.toWorld);
         it.z = it.bounds.center.z;
         items.push_back(it);
@@ -176,63 +183,61 @@ bool RenderSystem::RenderInto(World& world, const std::vector<Camera*>& cameras,
 
 void RenderSystem::DrawCamera(Camera& camera, const std::vector<Item>& items) {
     Camera* cam = &camera;
-    {
-        const int tw = cam->pixelWidth(), th = cam->pixelHeight();
-        backend_->BeginTarget(cam->targetTexture.get(), tw, th);
-        const Rect vp{cam->rect.x * static_cast<float>(tw), (1 - cam->rect.y - cam->rect.height) * static_cast<float>(th),
-                      cam->rect.width * static_cast<float>(tw), cam->rect.height * static_cast<float>(th)};
-        backend_->SetViewport(vp);
-        if (cam->clearFlags == CameraClear::SolidColor) backend_->Clear(cam->backgroundColor);
-        const Bounds view = cam->ViewBounds();
+    const int tw = cam->pixelWidth(), th = cam->pixelHeight();
+    backend_->BeginTarget(cam->targetTexture.get(), tw, th);
+    const Rect vp{cam->rect.x * static_cast<float>(tw), (1 - cam->rect.y - cam->rect.height) * static_cast<float>(th),
+                  cam->rect.width * static_cast<float>(tw), cam->rect.height * static_cast<float>(th)};
+    backend_->SetViewport(vp);
+    if (cam->clearFlags == CameraClear::SolidColor) backend_->Clear(cam->backgroundColor);
+    const Bounds view = cam->ViewBounds();
 
-        DrawBatch batch;
-        auto flush = [&] {
-            if (batch.indices.empty()) return;
-            backend_->Draw(batch);
-            ++stats_.drawCalls;
-            stats_.triangles += static_cast<int>(batch.indices.size() / 3);
-            batch.vertices.clear();
-            batch.indices.clear();
-        };
-        for (const Item& it : items) {
-            if (!cam->Sees(it.renderer->gameObject().layer()) || !view.Intersects(it.bounds)) continue;
-            const Material& mat = *it.material;
-            if (mat.shader()->colorSource() == ColorSource::DepthOnly) continue;
-            const Texture* tex = mat.mainTexture().get();
-            const BlendMode blend = mat.shader()->blend();
-            if (batch.texture != tex || batch.blend != blend) {
-                flush();
-                batch.texture = tex;
-                batch.blend = blend;
-            }
-            const Color tint = mat.color();
-            const int base = static_cast<int>(batch.vertices.size());
-            const Mesh& m = *it.mesh;
-            for (size_t i = 0; i < m.vertices.size(); ++i) {
-                const Vector3 s = cam->WorldToScreenPoint(MultiplyPoint(it.toWorld, m.vertices[i]));
-                // Viewport pixels with y down, as back ends expect.
-                DrawVertex v;
-                v.position = {s.x, static_cast<float>(th) - s.y};
-                v.color = Color32::From(VertexColor(it, i, tint));
-                v.uv = i < m.uv.size() ? Vector2(m.uv[i].x, 1.0f - m.uv[i].y) : Vector2(0.0f);
-                batch.vertices.push_back(v);
-            }
-            // Whole triangles only: one bad index (or a count that is no multiple of
-            // three) must not shift the triangles after it, in this mesh or the next.
-            const int count = m.vertexCount();
-            auto inRange = [count](int index) { return index >= 0 && index < count; };
-            for (size_t t = 0; t + 2 < m.triangles.size(); t += 3) {
-                const int a = m.triangles[t], b = m.triangles[t + 1], c = m.triangles[t + 2];
-                if (!inRange(a) || !inRange(b) || !inRange(c)) continue;
-                batch.indices.push_back(base + a);
-                batch.indices.push_back(base + b);
-                batch.indices.push_back(base + c);
-            }
-            ++stats_.renderers;
+    DrawBatch batch;
+    auto flush = [&] {
+        if (batch.indices.empty()) return;
+        backend_->Draw(batch);
+        ++stats_.drawCalls;
+        stats_.triangles += static_cast<int>(batch.indices.size() / 3);
+        batch.vertices.clear();
+        batch.indices.clear();
+    };
+    for (const Item& it : items) {
+        if (!cam->Sees(it.renderer->gameObject().layer()) || !view.Intersects(it.bounds)) continue;
+        const Material& mat = *it.material;
+        if (mat.shader()->colorSource() == ColorSource::DepthOnly) continue;
+        const Texture* tex = mat.mainTexture().get();
+        const BlendMode blend = mat.shader()->blend();
+        if (batch.texture != tex || batch.blend != blend) {
+            flush();
+            batch.texture = tex;
+            batch.blend = blend;
         }
-        flush();
-        backend_->EndTarget();
+        const Color tint = mat.color();
+        const int base = static_cast<int>(batch.vertices.size());
+        const Mesh& m = *it.mesh;
+        for (size_t i = 0; i < m.vertices.size(); ++i) {
+            const Vector3 s = cam->WorldToScreenPoint(MultiplyPoint(it.toWorld, m.vertices[i]));
+            // Viewport pixels with y down, as back ends expect.
+            DrawVertex v;
+            v.position = {s.x, static_cast<float>(th) - s.y};
+            v.color = Color32::From(VertexColor(it, i, tint));
+            v.uv = i < m.uv.size() ? Vector2(m.uv[i].x, 1.0f - m.uv[i].y) : Vector2(0.0f);
+            batch.vertices.push_back(v);
+        }
+        // Whole triangles only: one bad index (or a count that is no multiple of
+        // three) must not shift the triangles after it, in this mesh or the next.
+        const int count = m.vertexCount();
+        auto inRange = [count](int index) { return index >= 0 && index < count; };
+        for (size_t t = 0; t + 2 < m.triangles.size(); t += 3) {
+            const int a = m.triangles[t], b = m.triangles[t + 1], c = m.triangles[t + 2];
+            if (!inRange(a) || !inRange(b) || !inRange(c)) continue;
+            batch.indices.push_back(base + a);
+            batch.indices.push_back(base + b);
+            batch.indices.push_back(base + c);
+        }
+        ++stats_.renderers;
     }
+    flush();
+    backend_->EndTarget();
 }
 
 }  // namespace mz

@@ -18,8 +18,8 @@ class World;
 class MeshRenderer;
 
 struct RenderStats {
-    int drawCalls = 0;    // batches handed to the back end
-    int renderers = 0;    // renderers drawn
+    int drawCalls = 0;  // batches handed to the back end
+    int renderers = 0;  // renderers drawn
     int triangles = 0;
 };
 
@@ -44,7 +44,8 @@ public:
     // Draws the given cameras, in order, into `target` instead of their own targets
     // (the capture tools' high-resolution shots). Visibility flags are not touched.
     // Needs a back end; false without one.
-    bool RenderInto(World& world, const std::vector<class Camera*>& cameras, const std::shared_ptr<RenderTexture>& target);
+    bool RenderInto(World& world, const std::vector<class Camera*>& cameras,
+                    const std::shared_ptr<RenderTexture>& target);
     const RenderStats& lastStats() const { return stats_; }
 
     struct Item;  // one renderer's draw data for a frame (RenderSystem.cpp)

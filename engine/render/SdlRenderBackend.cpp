@@ -12,14 +12,17 @@ namespace {
 
 SDL_BlendMode ToSdl(BlendMode b) {
     switch (b) {
-        case BlendMode::Opaque: return SDL_BLENDMODE_NONE;
-        case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+        case BlendMode::Opaque:
+            return SDL_BLENDMODE_NONE;
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
         case BlendMode::Premultiplied:
             return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                               SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                               SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
         case BlendMode::Alpha:
-        default: return SDL_BLENDMODE_BLEND;
+        default:
+            return SDL_BLENDMODE_BLEND;
     }
 }
 
@@ -67,7 +70,8 @@ SDL_Texture* SdlRenderBackend::TextureFor(const Texture& t) {
         u.texture = nullptr;
     }
     if (!u.texture) {
-        u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
+        u.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
         if (!u.texture) {
             Log::Error(std::string("texture upload: ") + SDL_GetError());
             return nullptr;
@@ -78,7 +82,8 @@ SDL_Texture* SdlRenderBackend::TextureFor(const Texture& t) {
     }
     if (u.version != t.version()) {
         SDL_UpdateTexture(u.texture, nullptr, t.pixels().data(), t.width() * 4);
-        SDL_SetTextureScaleMode(u.texture, t.filterMode() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(u.texture,
+                                t.filterMode() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         u.version = t.version();
     }
     return u.texture;
@@ -88,7 +93,8 @@ SDL_Texture* SdlRenderBackend::TargetFor(RenderTexture& t) {
     Upload& u = targets_[t.id()];
     u.lastFrame = frame_;
     if (!u.texture) {
-        u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, t.width(), t.height());
+        u.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, t.width(), t.height());
         if (!u.texture) Log::Error(std::string("render texture: ") + SDL_GetError());
     }
     return u.texture;
@@ -182,7 +188,8 @@ std::vector<std::uint8_t> SdlRenderBackend::ReadScreenPixels(int& width, int& he
         SDL_LockSurface(surface_);
         for (int y = 0; y < height; ++y)
             std::memcpy(px.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4,
-                        static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface_->pitch),
+                        static_cast<const std::uint8_t*>(surface_->pixels) +
+                            static_cast<size_t>(y) * static_cast<size_t>(surface_->pitch),
                         static_cast<size_t>(width) * 4);
         SDL_UnlockSurface(surface_);
         return px;

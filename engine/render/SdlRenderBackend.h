@@ -58,8 +58,8 @@ private:
     RenderTexture* target_ = nullptr;
     int targetWidth_ = 0, targetHeight_ = 0;
     std::uint64_t frame_ = 0;
-    std::unordered_map<std::uint64_t, Upload> uploads_;   // by Texture::id()
-    std::unordered_map<std::uint64_t, Upload> targets_;   // by RenderTexture id
+    std::unordered_map<std::uint64_t, Upload> uploads_;  // by Texture::id()
+    std::unordered_map<std::uint64_t, Upload> targets_;  // by RenderTexture id
     std::vector<std::uint8_t> lastFrame_;
     int lastWidth_ = 0, lastHeight_ = 0;
 };

@@ -31,9 +31,10 @@ bool Decode(const std::string& bytes, int& w, int& h, std::vector<std::uint8_t>&
     out.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     SDL_LockSurface(rgba);
     for (int y = 0; y < h; ++y)
-        std::memcpy(out.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
-                    static_cast<size_t>(w) * 4);
+        std::memcpy(
+            out.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * 4,
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
+            static_cast<size_t>(w) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return true;
@@ -97,7 +98,9 @@ std::shared_ptr<Texture> Texture::LoadWithAlpha(std::string_view colorPath, std:
     return t;
 }
 
-void Texture::ClearCache() { Cache().clear(); }
+void Texture::ClearCache() {
+    Cache().clear();
+}
 
 void Texture::Forget(std::string_view path) {
     auto& cache = Cache();

@@ -1,8 +1,8 @@
 // Scenes and templates described as data.
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/CloneMap.h"
 #include "engine/ComponentRegistry.h"

@@ -1,9 +1,9 @@
 // Messages by method name reach every component that answers the name, in order.
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/World.h"
 #include "tests/support/TestWorld.h"
@@ -53,10 +53,11 @@ public:
     void Shout() { calls.push_back("LoudMover.Shout"); }
     void vtcDoneLoud() { calls.push_back("LoudMover.vtcDone"); }
     const MessageTable* GetMessageTable() const override {
-        static const MessageTable table = MessageTable::Of<LoudMover>(Mover::GetMessageTable(), {
-            {"Shout", &LoudMover::Shout},
-            {"vtcDone", &LoudMover::vtcDoneLoud},
-        });
+        static const MessageTable table =
+            MessageTable::Of<LoudMover>(Mover::GetMessageTable(), {
+                                                                      {"Shout", &LoudMover::Shout},
+                                                                      {"vtcDone", &LoudMover::vtcDoneLoud},
+                                                                  });
         return &table;
     }
 };
@@ -85,8 +86,8 @@ TEST_F(SendMessageTest, ArgumentsReachTheirTypedReceivers) {
     o->SendMessage("vtuPosition", Vector3(2, 0, 0));
     o->SendMessage("vtuAlpha", 1);  // an int is taken where a float is expected
     o->SendMessage("SetLabel", std::string("go"));
-    EXPECT_EQ(calls, (std::vector<std::string>{"Mover.vtuPosition 2.000000", "Mover.vtuAlpha 1.000000",
-                                               "Fader.SetLabel go"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"Mover.vtuPosition 2.000000", "Mover.vtuAlpha 1.000000", "Fader.SetLabel go"}));
 }
 
 TEST_F(SendMessageTest, AnArgumentOfTheWrongTypeIsRefused) {

@@ -214,7 +214,7 @@ TEST_F(RenderSystemTest, SoftwareBackEndProducesTheExpectedPixels) {
     MakeCamera();
     auto white = std::make_shared<Texture>(1, 1, "white");
     white->SetPixel(0, 0, {255, 255, 255, 255});
-    MakeQuad("red", {-25, 25, 0}, white, 10, {255, 0, 0, 255});                          // top-left quadrant
+    MakeQuad("red", {-25, 25, 0}, white, 10, {255, 0, 0, 255});                           // top-left quadrant
     MakeQuad("half", {25, -25, 0}, white, 10, {0, 255, 0, 128});                          // blended over blue
     MakeQuad("add", {25, 25, 0}, white, 10, {255, 0, 0, 255}, "Unlit/Additive Colored");  // red added to blue
     auto backend = SdlRenderBackend::CreateOffscreen(100, 100);

@@ -1,10 +1,9 @@
 // The developer capture tools: picture sizes, file numbering, pictures actually written.
 
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <fstream>
-
-#include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
@@ -26,11 +25,11 @@ struct SizeCase {
 
 TEST(CaptureSize, FollowsTheScreensAspect) {
     const SizeCase cases[] = {
-        {1536, 2048, 3072, 4096},  // 3:4
-        {1080, 1920, 2160, 3840},  // 9:16
-        {1920, 1080, 1920, 1080},  // landscape: the fallback
-        {720, 1280, 2160, 3840},   {1000, 1300, 3072, 4096},  // 0.769: within 5 % of 3:4
-        {1000, 1450, 1920, 1080},  // 0.690: outside both
+        {1536, 2048, 3072, 4096},                            // 3:4
+        {1080, 1920, 2160, 3840},                            // 9:16
+        {1920, 1080, 1920, 1080},                            // landscape: the fallback
+        {720, 1280, 2160, 3840},  {1000, 1300, 3072, 4096},  // 0.769: within 5 % of 3:4
+        {1000, 1450, 1920, 1080},                            // 0.690: outside both
         {0, 0, 1920, 1080},
     };
     for (const SizeCase& c : cases) {
@@ -106,7 +105,7 @@ TEST_F(CaptureTools, FramerateAveragesOverItsInterval) {
     auto* meter = world.CreateObject("fps")->AddComponent<Framerate>();
     Framerate::FPS = 60;
     const int framesPerInterval = static_cast<int>(0.5f / test::kFrame);  // 32 frames of 1/64 s
-    Step(framesPerInterval - 1);  // its first frame starts it and counts
+    Step(framesPerInterval - 1);                                          // its first frame starts it and counts
     EXPECT_EQ(Framerate::FPS, 60.0f) << "no measurement before the interval is over";
     Step();
     EXPECT_FLOAT_EQ(Framerate::FPS, 64.0f);

@@ -2,11 +2,11 @@
 // Shared fixtures: a headless world stepped with a fixed frame time, and a throwaway
 // assets folder for scene and template files.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/World.h"
 
