@@ -209,7 +209,8 @@ std::shared_ptr<vAnimationCollectionDefinition> vAnimationCollectionFile::Parse(
     def->scale = r.Float(root, "scale", 1.0f, "top");
     def->fps = r.Int(root, "fps", 50, "top");
     if (def->fps <= 0 || def->fps > vAnimationCollectionFile::kMaxFrames) {
-        r.Problem("top", "fps is not within 1.." + std::to_string(vAnimationCollectionFile::kMaxFrames) + "; 50 is used");
+        r.Problem("top",
+                  "fps is not within 1.." + std::to_string(vAnimationCollectionFile::kMaxFrames) + "; 50 is used");
         def->fps = 50;
     }
     def->doNotBatch = r.Bool(root, "doNotBatch", false, "top");

@@ -12,11 +12,11 @@
 namespace mz {
 
 struct CommandLineOptions {
-    bool headless = false;                         // no window, fixed frame time
-    std::optional<int> frames;                     // quit after this many frames; none: run until closed
-    std::optional<std::uint32_t> seed;             // engine random seed; none: unseeded
-    std::optional<std::filesystem::path> dataDir;  // user data directory override
-    std::string scene = "startup";                 // start scene
+    bool headless = false;                            // no window, fixed frame time
+    std::optional<int> frames;                        // quit after this many frames; none: run until closed
+    std::optional<std::uint32_t> seed;                // engine random seed; none: unseeded
+    std::optional<std::filesystem::path> dataDir;     // user data directory override
+    std::string scene = "startup";                    // start scene
     std::optional<std::filesystem::path> screenshot;  // write the last frame (of --frames) as a PNG
     bool help = false;
 };

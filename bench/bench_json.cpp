@@ -49,9 +49,9 @@ std::string PlayerRecord() {
              std::to_string(5000000000LL + i * 977) + R"(,"senderFbUid":"1021555)" + std::to_string(1000000 + i) +
              R"(","senderName":"Player \u00e9l\u00e8ve )" + std::to_string(i) + R"(","senderLevel":)" +
              std::to_string(20 + i * 9) + R"(,"type":)" + std::to_string(i % 4 + 1) + R"(,"score":)" +
-             std::to_string(15000 + i * 2311) + R"(,"levelId":)" + std::to_string(10012 + i) +
-             R"(,"validUntil":)" + std::to_string(1735686400 + i * 3600) + R"(,"rewardType":)" +
-             std::to_string(i % 3) + R"(,"rewardParam":)" + std::to_string(i * 25) + "}";
+             std::to_string(15000 + i * 2311) + R"(,"levelId":)" + std::to_string(10012 + i) + R"(,"validUntil":)" +
+             std::to_string(1735686400 + i * 3600) + R"(,"rewardType":)" + std::to_string(i % 3) +
+             R"(,"rewardParam":)" + std::to_string(i * 25) + "}";
     }
     s += R"(],"friends":[)";
     for (int i = 0; i < 20; ++i) {

@@ -20,7 +20,9 @@ std::string CFormat(const char* format, Args... args) {
     return std::string(buf, static_cast<std::size_t>(n > 0 ? n : 0));
 }
 
-int Varying(int i) { return (i * 7919) % 100000; }
+int Varying(int i) {
+    return (i * 7919) % 100000;
+}
 
 void BM_Sprintf_Int(benchmark::State& state) {
     int i = 0;

@@ -12,7 +12,9 @@
 
 namespace mz {
 
-int AllTournamentsData::RelativeToAbsolute(int relative) { return Utils::TsToAbsolute(relative); }
+int AllTournamentsData::RelativeToAbsolute(int relative) {
+    return Utils::TsToAbsolute(relative);
+}
 
 void AllTournamentsData::ToAbsolute() {
     if (dailyTournament) {

@@ -152,7 +152,8 @@ std::map<int, R> TableRecord<R>::DeserializeDictionary(const JsonValue& parsed) 
         Utils::DebugException(std::runtime_error("DeserializeDictionary: not an object"));
         return dictionary;
     }
-    for (const auto& [name, value] : parsed.AsMap()) dictionary.insert_or_assign(Utils::ParseInt(name), R::Deserialize(value));
+    for (const auto& [name, value] : parsed.AsMap())
+        dictionary.insert_or_assign(Utils::ParseInt(name), R::Deserialize(value));
     return dictionary;
 }
 
@@ -334,7 +335,11 @@ C::ScoreBonusItem C::ScoreBonusItem::Deserialize(const JsonValue& parsed) {
 }
 
 std::string C::ScoreBonusItem::Serialize() const {
-    return JsonObjectWriter().Member("levelFrom", levelFrom).Member("levelTo", levelTo).Member("amount", amount).Finish();
+    return JsonObjectWriter()
+        .Member("levelFrom", levelFrom)
+        .Member("levelTo", levelTo)
+        .Member("amount", amount)
+        .Finish();
 }
 
 C::GameRewardItem C::GameRewardItem::Deserialize(const JsonValue& parsed) {
@@ -387,7 +392,11 @@ C::LevelXp C::LevelXp::Deserialize(const JsonValue& parsed) {
 }
 
 std::string C::LevelXp::Serialize() const {
-    return JsonObjectWriter().Member("levelFrom", levelFrom).Member("levelTo", levelTo).Member("amount", amount).Finish();
+    return JsonObjectWriter()
+        .Member("levelFrom", levelFrom)
+        .Member("levelTo", levelTo)
+        .Member("amount", amount)
+        .Finish();
 }
 
 C::ExportTranslationItem C::ExportTranslationItem::Deserialize(const JsonValue& parsed) {

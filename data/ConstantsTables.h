@@ -71,14 +71,14 @@ public:
     class Level : public TableRecord<Level> {
     public:
         int id = 0;
-        std::string name;     // authoring label
-        std::string comment;  // authoring label
-        int width = 0;        // cells
-        int height = 0;       // cells
-        int maxGeneratedScore = 0;  // score scale of generated opponents
-        bool fishFrenzy = false;    // carried, read by no client code
-        bool boosters = false;      // carried, read by no client code
-        bool outOfTurns = false;    // carried, read by no client code
+        std::string name;               // authoring label
+        std::string comment;            // authoring label
+        int width = 0;                  // cells
+        int height = 0;                 // cells
+        int maxGeneratedScore = 0;      // score scale of generated opponents
+        bool fishFrenzy = false;        // carried, read by no client code
+        bool boosters = false;          // carried, read by no client code
+        bool outOfTurns = false;        // carried, read by no client code
         std::vector<int> matchables;    // required; elements read leniently as whole numbers
         std::vector<TileObject> tiles;  // required
 
@@ -159,7 +159,8 @@ public:
         int amount = 0;  // percent
 
         ScoreBonusItem() = default;
-        ScoreBonusItem(int levelFrom, int levelTo, int amount) : levelFrom(levelFrom), levelTo(levelTo), amount(amount) {}
+        ScoreBonusItem(int levelFrom, int levelTo, int amount)
+            : levelFrom(levelFrom), levelTo(levelTo), amount(amount) {}
         static ScoreBonusItem Deserialize(const JsonValue& parsed);
         std::string Serialize() const override;
     };

@@ -28,7 +28,8 @@ void InstallDataServices() {
             T::Language language;
             language.id = entry->id;
             language.codeAndroid = entry->codeAndroid;
-            for (const auto& item : entry->translations) language.translations.emplace_back(item.original, item.translated);
+            for (const auto& item : entry->translations)
+                language.translations.emplace_back(item.original, item.translated);
             languages.push_back(std::move(language));
         }
         return languages;

@@ -1,10 +1,9 @@
 #include "data/GameData.h"
 
-#include <set>
-
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -157,15 +156,14 @@ GameData GameData::Default() {
         std::set<std::string> ids;
         auto newId = [&ids] { return *ids.insert(HashGenerator::GenerateDistinct(ids)).first; };
         data.challenges.push_back(std::make_shared<ChallengeData>(
-            newId(), Constants::USER_TUTORIAL_CHARACTER, "", T::_(Constants::TUTORIAL_CHARACTER_NAME),
-            99, Constants::CHALLENGE_TYPE_NORMAL, 10000, Constants::TUTORIAL_CHALLENGES_LEVEL_ID, Constants::MAX_AGE));
+            newId(), Constants::USER_TUTORIAL_CHARACTER, "", T::_(Constants::TUTORIAL_CHARACTER_NAME), 99,
+            Constants::CHALLENGE_TYPE_NORMAL, 10000, Constants::TUTORIAL_CHALLENGES_LEVEL_ID, Constants::MAX_AGE));
         for (int i = 0; i < 3; ++i) {
             const int levelId = Utils::GetRandomItem(Constants::getDAILY_TOURNAMENT_LEVELS());
             const int score = seedScore(levelId, kSeedOpponents[i].scoreFactor);
             data.challenges.push_back(std::make_shared<ChallengeData>(
-                newId(), Constants::TOURNAMENT_GENERATE_USER_ID_FROM + 1 + i, "",
-                std::string(kPresetNames[i]), kSeedOpponents[i].senderLevel, Constants::CHALLENGE_TYPE_NORMAL, score,
-                levelId, Constants::MAX_AGE));
+                newId(), Constants::TOURNAMENT_GENERATE_USER_ID_FROM + 1 + i, "", std::string(kPresetNames[i]),
+                kSeedOpponents[i].senderLevel, Constants::CHALLENGE_TYPE_NORMAL, score, levelId, Constants::MAX_AGE));
         }
     } catch (const std::exception& e) {
         Utils::DebugException(e);

@@ -137,12 +137,18 @@ std::shared_ptr<const Constants::PowerupItem> GameUtils::GetPowerup(int powerupI
 
 std::string GameUtils::GetPowerupName(int powerupId) {
     switch (powerupId) {
-        case Constants::POWERUP_BOMB: return T::_("Mine");
-        case Constants::POWERUP_HOURGLASS: return T::_("Hourglass");
-        case Constants::POWERUP_POTION: return T::_("Potion");
-        case Constants::POWERUP_LIGHTNING: return T::_("Lightning");
-        case Constants::POWERUP_PUZZLE: return T::_("Puzzle");
-        default: return "";
+        case Constants::POWERUP_BOMB:
+            return T::_("Mine");
+        case Constants::POWERUP_HOURGLASS:
+            return T::_("Hourglass");
+        case Constants::POWERUP_POTION:
+            return T::_("Potion");
+        case Constants::POWERUP_LIGHTNING:
+            return T::_("Lightning");
+        case Constants::POWERUP_PUZZLE:
+            return T::_("Puzzle");
+        default:
+            return "";
     }
 }
 
@@ -225,9 +231,9 @@ FriendData GameUtils::GetFakeFriend(int friendId) {
 // --- tournament and team-battle texts ---
 
 std::string GameUtils::GetDailyTournamentNameFromIndex(int index) {
-    static constexpr std::string_view kSlots[6] = {"Night Tournament",     "Early Morning Tournament",
-                                                   "Morning Tournament",   "Afternoon Tournament",
-                                                   "Evening Tournament",   "Midnight Tournament"};
+    static constexpr std::string_view kSlots[6] = {"Night Tournament",   "Early Morning Tournament",
+                                                   "Morning Tournament", "Afternoon Tournament",
+                                                   "Evening Tournament", "Midnight Tournament"};
     if (index < 0 || index > 5) index = 0;
     return T::_(kSlots[index]);
 }
@@ -242,20 +248,27 @@ std::string GameUtils::GetTeamEmoji(int team) {
 
 std::string GameUtils::GetTeamBattleGoalSprite(int goalId, int goalParam) {
     switch (goalId) {
-        case Constants::TEAM_BATTLE_GOAL_POWERUP: return "powerup" + std::to_string(goalParam);
+        case Constants::TEAM_BATTLE_GOAL_POWERUP:
+            return "powerup" + std::to_string(goalParam);
         case Constants::TEAM_BATTLE_GOAL_BOOSTER:
             return goalParam == Constants::BOOSTER_BOMB ? "game_top_booster_bomb" : "game_top_booster_rocket";
-        case Constants::TEAM_BATTLE_GOAL_SCORE: return "top_bar_xp";
-        case Constants::TEAM_BATTLE_GOAL_TILES: return "square" + std::to_string(goalParam);
-        default: return "";
+        case Constants::TEAM_BATTLE_GOAL_SCORE:
+            return "top_bar_xp";
+        case Constants::TEAM_BATTLE_GOAL_TILES:
+            return "square" + std::to_string(goalParam);
+        default:
+            return "";
     }
 }
 
 float GameUtils::GetTeamBattleGoalSpriteSize(int goalId, int goalParam) {
     switch (goalId) {
-        case Constants::TEAM_BATTLE_GOAL_BOOSTER: return 0.8f;
-        case Constants::TEAM_BATTLE_GOAL_TILES: return 0.45f;
-        default: return 1.0f;
+        case Constants::TEAM_BATTLE_GOAL_BOOSTER:
+            return 0.8f;
+        case Constants::TEAM_BATTLE_GOAL_TILES:
+            return 0.45f;
+        default:
+            return 1.0f;
     }
 }
 
@@ -266,7 +279,8 @@ std::string GameUtils::GetTeamBattleGoalTitle(int goalId, int goalParam) {
         case Constants::TEAM_BATTLE_GOAL_BOOSTER:
             return Sprintf::s(T::_("Explode %s boosters"),
                               T::_(goalParam == Constants::BOOSTER_BOMB ? "Bomb" : "Rocket"));
-        case Constants::TEAM_BATTLE_GOAL_SCORE: return T::_("Collect score points");
+        case Constants::TEAM_BATTLE_GOAL_SCORE:
+            return T::_("Collect score points");
         case Constants::TEAM_BATTLE_GOAL_TILES: {
             static constexpr std::string_view kColours[6] = {"Collect blue gems",   "Collect pink gems",
                                                              "Collect yellow gems", "Collect red gems",
@@ -274,16 +288,20 @@ std::string GameUtils::GetTeamBattleGoalTitle(int goalId, int goalParam) {
             if (goalParam >= 1 && goalParam <= 6) return T::_(kColours[goalParam - 1]);
             return T::_("Collect these gems");
         }
-        default: return "";
+        default:
+            return "";
     }
 }
 
 std::string GameUtils::GetTeamBattleRewardSprite(int rewardId, int rewardParam) {
     Utils::DebugLog("GetTeamBattleRewardSprite: %d", rewardId);
     switch (rewardId) {
-        case Constants::TEAM_BATTLE_REWARD_UNLIMITED_POWERUPS: return "powerup" + std::to_string(rewardParam);
-        case Constants::TEAM_BATTLE_REWARD_SCORE_BONUS: return "top_bar_xp";
-        default: return "";
+        case Constants::TEAM_BATTLE_REWARD_UNLIMITED_POWERUPS:
+            return "powerup" + std::to_string(rewardParam);
+        case Constants::TEAM_BATTLE_REWARD_SCORE_BONUS:
+            return "top_bar_xp";
+        default:
+            return "";
     }
 }
 
@@ -293,7 +311,8 @@ std::string GameUtils::GetTeamBattleRewardTitle(int rewardId, int rewardParam) {
             return Sprintf::s(T::_("Unlimited %s power-ups for 24 hours"), GetPowerupName(rewardParam));
         case Constants::TEAM_BATTLE_REWARD_SCORE_BONUS:
             return Sprintf::s(T::_("+%d%% score bonus for 24 hours"), rewardParam);
-        default: return "";
+        default:
+            return "";
     }
 }
 
@@ -301,8 +320,10 @@ std::string GameUtils::GetTeamBattleRewardTitleShort(int rewardId, int rewardPar
     switch (rewardId) {
         case Constants::TEAM_BATTLE_REWARD_UNLIMITED_POWERUPS:
             return Sprintf::s(T::_("Unlimited %s power-ups"), GetPowerupName(rewardParam));
-        case Constants::TEAM_BATTLE_REWARD_SCORE_BONUS: return Sprintf::s(T::_("+%d%% score bonus"), rewardParam);
-        default: return "";
+        case Constants::TEAM_BATTLE_REWARD_SCORE_BONUS:
+            return Sprintf::s(T::_("+%d%% score bonus"), rewardParam);
+        default:
+            return "";
     }
 }
 

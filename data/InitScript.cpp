@@ -50,7 +50,8 @@ void InitScript::Awake() {
     if (!cameraPath_.empty())
         if (Transform* t = transform().Find(cameraPath_)) cam = t->gameObject().GetComponent<Camera>();
     if (!spritePath_.empty())
-        if (Transform* t = transform().Find(spritePath_)) sprite = t->gameObject().GetComponentInChildren<SpriteBase>(true);
+        if (Transform* t = transform().Find(spritePath_))
+            sprite = t->gameObject().GetComponentInChildren<SpriteBase>(true);
     if (!spritePath_.empty() && !sprite) Log::Warning("InitScript: no splash sprite at '" + spritePath_ + "'");
 }
 
@@ -62,7 +63,8 @@ void InitScript::Start() {
     // profile and the device id) before the texts are read.
     MobilePrefs& prefs = MobilePrefs::Instance();
     GameData data = GameData::Deserialize(Json::Deserialize(prefs.GameDataString()));
-    AllTournamentsData tournaments = AllTournamentsData::Deserialize(Json::Deserialize(prefs.AllTournamentsDataString()));
+    AllTournamentsData tournaments =
+        AllTournamentsData::Deserialize(Json::Deserialize(prefs.AllTournamentsDataString()));
     GameManager::Instance().Init(std::move(data), std::move(tournaments));
 
     ServiceHooks::Connection().Synchronize();
@@ -86,7 +88,8 @@ void InitScript::Update() {
 
 void InitScript::onMenuLoaded() {
     if (!valuesUpdated) {
-        if (EventManager* bus = EventManager::Instance()) bus->QueueEvent(ValueUpdateEvent(ValueUpdateEvent::ALL, true));
+        if (EventManager* bus = EventManager::Instance())
+            bus->QueueEvent(ValueUpdateEvent(ValueUpdateEvent::ALL, true));
         valuesUpdated = true;
     }
     ServiceHooks::Analytics().EnsureStarted();

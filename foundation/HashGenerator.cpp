@@ -69,7 +69,9 @@ namespace {
 HashGenerator::SeedInputs CurrentInputs();
 }
 
-std::string HashGenerator::Generate() { return Generate(CurrentInputs()); }
+std::string HashGenerator::Generate() {
+    return Generate(CurrentInputs());
+}
 
 std::string HashGenerator::GenerateDistinct(const std::set<std::string>& taken) {
     SeedInputs inputs = CurrentInputs();

@@ -30,8 +30,12 @@ constexpr std::array<bool, 256> MakePlainTable() {
 // Bytes the string writer copies as they are.
 constexpr std::array<bool, 256> kPlain = MakePlainTable();
 
-bool IsHighSurrogate(uint32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(uint32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool IsHighSurrogate(uint32_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool IsLowSurrogate(uint32_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 
 constexpr uint32_t kReplacement = 0xFFFD;
 
@@ -60,10 +64,14 @@ std::size_t Utf8SequenceLength(const unsigned char* p, const unsigned char* end)
 // Decodes a sequence already checked by Utf8SequenceLength.
 uint32_t DecodeUtf8(const unsigned char* p, std::size_t length) {
     switch (length) {
-    case 1: return p[0];
-    case 2: return (p[0] & 0x1Fu) << 6 | (p[1] & 0x3Fu);
-    case 3: return (p[0] & 0x0Fu) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu);
-    default: return (p[0] & 0x07u) << 18 | (p[1] & 0x3Fu) << 12 | (p[2] & 0x3Fu) << 6 | (p[3] & 0x3Fu);
+        case 1:
+            return p[0];
+        case 2:
+            return (p[0] & 0x1Fu) << 6 | (p[1] & 0x3Fu);
+        case 3:
+            return (p[0] & 0x0Fu) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu);
+        default:
+            return (p[0] & 0x07u) << 18 | (p[1] & 0x3Fu) << 12 | (p[2] & 0x3Fu) << 6 | (p[3] & 0x3Fu);
     }
 }
 
@@ -211,17 +219,37 @@ private:
         EatWhitespace();
         if (pos_ == end_) return Token::None;
         switch (*pos_) {
-        case '{': return Token::CurlyOpen;
-        case '}': ++pos_; return Token::CurlyClose;
-        case '[': return Token::SquaredOpen;
-        case ']': ++pos_; return Token::SquaredClose;
-        case ',': ++pos_; return Token::Comma;
-        case ':': return Token::Colon;
-        case '"': return Token::String;
-        case '-':
-        case '0': case '1': case '2': case '3': case '4':
-        case '5': case '6': case '7': case '8': case '9': return Token::Number;
-        default: break;
+            case '{':
+                return Token::CurlyOpen;
+            case '}':
+                ++pos_;
+                return Token::CurlyClose;
+            case '[':
+                return Token::SquaredOpen;
+            case ']':
+                ++pos_;
+                return Token::SquaredClose;
+            case ',':
+                ++pos_;
+                return Token::Comma;
+            case ':':
+                return Token::Colon;
+            case '"':
+                return Token::String;
+            case '-':
+            case '0':
+            case '1':
+            case '2':
+            case '3':
+            case '4':
+            case '5':
+            case '6':
+            case '7':
+            case '8':
+            case '9':
+                return Token::Number;
+            default:
+                break;
         }
         std::string_view word = NextWord();
         if (word == "false") return Token::False;
@@ -241,17 +269,28 @@ private:
     // `out` is null on entry and stays null for anything but a value.
     void ParseValue(Token token, JsonValue& out) {
         switch (token) {
-        case Token::CurlyOpen: ParseObject(out); break;
-        case Token::SquaredOpen: ParseArray(out); break;
-        case Token::String: {
-            std::string text;
-            if (ParseString(text)) out = JsonValue(std::move(text));
-            break;
-        }
-        case Token::Number: ParseNumber(out); break;
-        case Token::True: out = true; break;
-        case Token::False: out = false; break;
-        default: break;
+            case Token::CurlyOpen:
+                ParseObject(out);
+                break;
+            case Token::SquaredOpen:
+                ParseArray(out);
+                break;
+            case Token::String: {
+                std::string text;
+                if (ParseString(text)) out = JsonValue(std::move(text));
+                break;
+            }
+            case Token::Number:
+                ParseNumber(out);
+                break;
+            case Token::True:
+                out = true;
+                break;
+            case Token::False:
+                out = false;
+                break;
+            default:
+                break;
         }
     }
 
@@ -272,8 +311,8 @@ private:
     void ParseObject(JsonValue& out) {
         if (!Enter()) return;
         DepthGuard guard{depth_};
-        ++pos_;  // '{'
-        JsonMap& map = out.SetMap();  // built in place; reset to null when the object fails
+        ++pos_;                                 // '{'
+        JsonMap& map = out.SetMap();            // built in place; reset to null when the object fails
         map.Reserve(JsonMap::kIndexThreshold);  // records have a handful of members or more
         for (;;) {
             Token token = NextTokenSkippingCommas();
@@ -344,7 +383,7 @@ private:
     // The result is always UTF-8: bytes that are not UTF-8 and lone surrogates become
     // U+FFFD, so whatever is read can be written and read back unchanged.
     bool ParseString(std::string& out) {
-        ++pos_;  // '"'
+        ++pos_;                    // '"'
         uint32_t pendingHigh = 0;  // a \u high surrogate waiting for its low half
         auto flush = [&] {
             if (pendingHigh != 0) {
@@ -383,46 +422,62 @@ private:
             unsigned char escaped = *pos_++;
             char simple = 0;
             switch (escaped) {
-            case '"': simple = '"'; break;
-            case '\\': simple = '\\'; break;
-            case '/': simple = '/'; break;
-            case 'b': simple = '\b'; break;
-            case 'f': simple = '\f'; break;
-            case 'n': simple = '\n'; break;
-            case 'r': simple = '\r'; break;
-            case 't': simple = '\t'; break;
-            case 'u': {
-                uint32_t unit = ReadHex(4);
-                if (IsHighSurrogate(unit)) {
-                    flush();
-                    pendingHigh = unit;
-                } else if (IsLowSurrogate(unit)) {
-                    if (pendingHigh != 0) {
-                        AppendUtf8(out, 0x10000 + ((pendingHigh - 0xD800) << 10) + (unit - 0xDC00));
-                        pendingHigh = 0;
+                case '"':
+                    simple = '"';
+                    break;
+                case '\\':
+                    simple = '\\';
+                    break;
+                case '/':
+                    simple = '/';
+                    break;
+                case 'b':
+                    simple = '\b';
+                    break;
+                case 'f':
+                    simple = '\f';
+                    break;
+                case 'n':
+                    simple = '\n';
+                    break;
+                case 'r':
+                    simple = '\r';
+                    break;
+                case 't':
+                    simple = '\t';
+                    break;
+                case 'u': {
+                    uint32_t unit = ReadHex(4);
+                    if (IsHighSurrogate(unit)) {
+                        flush();
+                        pendingHigh = unit;
+                    } else if (IsLowSurrogate(unit)) {
+                        if (pendingHigh != 0) {
+                            AppendUtf8(out, 0x10000 + ((pendingHigh - 0xD800) << 10) + (unit - 0xDC00));
+                            pendingHigh = 0;
+                        } else {
+                            AppendUtf8(out, kReplacement);
+                        }
                     } else {
-                        AppendUtf8(out, kReplacement);
+                        flush();
+                        AppendUtf8(out, unit);
                     }
-                } else {
+                    continue;
+                }
+                case 'U': {
+                    uint32_t codePoint = ReadHex(8);
+                    if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+                        Fail(JsonError::BadCodePoint);
+                        return false;
+                    }
                     flush();
-                    AppendUtf8(out, unit);
+                    AppendUtf8(out, codePoint);
+                    continue;
                 }
-                continue;
-            }
-            case 'U': {
-                uint32_t codePoint = ReadHex(8);
-                if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-                    Fail(JsonError::BadCodePoint);
-                    return false;
-                }
-                flush();
-                AppendUtf8(out, codePoint);
-                continue;
-            }
-            default:
-                // Any other escaped character is dropped with its backslash; a \u
-                // surrogate pair split by one still pairs, as it did in UTF-16.
-                continue;
+                default:
+                    // Any other escaped character is dropped with its backslash; a \u
+                    // surrogate pair split by one still pairs, as it did in UTF-16.
+                    continue;
             }
             flush();
             out += simple;
@@ -482,11 +537,16 @@ const JsonValue* ScalarMember(const JsonValue& map, std::string_view key) {
 
 const char* ErrorName(JsonError error) {
     switch (error) {
-    case JsonError::BadKey: return "member key that is not a string or a number";
-    case JsonError::DuplicateKey: return "duplicate member key";
-    case JsonError::BadCodePoint: return "invalid \\U escape";
-    case JsonError::TooDeep: return "nesting too deep";
-    case JsonError::None: break;
+        case JsonError::BadKey:
+            return "member key that is not a string or a number";
+        case JsonError::DuplicateKey:
+            return "duplicate member key";
+        case JsonError::BadCodePoint:
+            return "invalid \\U escape";
+        case JsonError::TooDeep:
+            return "nesting too deep";
+        case JsonError::None:
+            break;
     }
     return "none";
 }
@@ -507,18 +567,36 @@ JsonValue Json::Deserialize(std::string_view json, JsonError* error) {
 
 void Json::Serializer::SerializeValue(const JsonValue& value) {
     switch (value.GetKind()) {
-    case JsonValue::Kind::Null: SerializeValue(nullptr); break;
-    case JsonValue::Kind::Bool: SerializeValue(value.AsBool()); break;
-    case JsonValue::Kind::Int: SerializeInteger(value.AsLong()); break;
-    case JsonValue::Kind::Float: SerializeValue(value.AsFloat()); break;
-    case JsonValue::Kind::String: SerializeString(value.AsString()); break;
-    case JsonValue::Kind::List: SerializeArray(value.AsList()); break;
-    case JsonValue::Kind::Map: SerializeObject(value.AsMap()); break;
+        case JsonValue::Kind::Null:
+            SerializeValue(nullptr);
+            break;
+        case JsonValue::Kind::Bool:
+            SerializeValue(value.AsBool());
+            break;
+        case JsonValue::Kind::Int:
+            SerializeInteger(value.AsLong());
+            break;
+        case JsonValue::Kind::Float:
+            SerializeValue(value.AsFloat());
+            break;
+        case JsonValue::Kind::String:
+            SerializeString(value.AsString());
+            break;
+        case JsonValue::Kind::List:
+            SerializeArray(value.AsList());
+            break;
+        case JsonValue::Kind::Map:
+            SerializeObject(value.AsMap());
+            break;
     }
 }
 
-void Json::Serializer::SerializeValue(float value) { AppendNumber(builder_, value, 7); }
-void Json::Serializer::SerializeValue(double value) { AppendNumber(builder_, value, 15); }
+void Json::Serializer::SerializeValue(float value) {
+    AppendNumber(builder_, value, 7);
+}
+void Json::Serializer::SerializeValue(double value) {
+    AppendNumber(builder_, value, 15);
+}
 
 void Json::Serializer::SerializeInteger(int64_t value) {
     char buffer[24];
@@ -559,7 +637,8 @@ void Json::Serializer::SerializeArray(const JsonValue::List& list) {
 void Json::Serializer::SerializeString(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     auto escapeUnit = [this](uint32_t unit) {
-        char escape[6] = {'\\', 'u', kHex[unit >> 12 & 0xF], kHex[unit >> 8 & 0xF], kHex[unit >> 4 & 0xF], kHex[unit & 0xF]};
+        char escape[6] = {
+            '\\', 'u', kHex[unit >> 12 & 0xF], kHex[unit >> 8 & 0xF], kHex[unit >> 4 & 0xF], kHex[unit & 0xF]};
         builder_.append(escape, sizeof escape);
     };
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
@@ -572,14 +651,36 @@ void Json::Serializer::SerializeString(std::string_view text) {
         if (p == end) break;
         unsigned char c = *p;
         switch (c) {
-        case '"': builder_ += "\\\""; ++p; continue;
-        case '\\': builder_ += "\\\\"; ++p; continue;
-        case '\b': builder_ += "\\b"; ++p; continue;
-        case '\t': builder_ += "\\t"; ++p; continue;
-        case '\n': builder_ += "\\n"; ++p; continue;
-        case '\f': builder_ += "\\f"; ++p; continue;
-        case '\r': builder_ += "\\r"; ++p; continue;
-        default: break;
+            case '"':
+                builder_ += "\\\"";
+                ++p;
+                continue;
+            case '\\':
+                builder_ += "\\\\";
+                ++p;
+                continue;
+            case '\b':
+                builder_ += "\\b";
+                ++p;
+                continue;
+            case '\t':
+                builder_ += "\\t";
+                ++p;
+                continue;
+            case '\n':
+                builder_ += "\\n";
+                ++p;
+                continue;
+            case '\f':
+                builder_ += "\\f";
+                ++p;
+                continue;
+            case '\r':
+                builder_ += "\\r";
+                ++p;
+                continue;
+            default:
+                break;
         }
         std::size_t length = Utf8SequenceLength(p, end);
         if (length == 0) {

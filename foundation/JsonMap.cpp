@@ -9,9 +9,13 @@ namespace mz {
 namespace {
 
 // Slots for `count` members: at most half full. Only used past the threshold.
-std::size_t SlotCount(std::size_t count) { return std::bit_ceil(count * 2); }
+std::size_t SlotCount(std::size_t count) {
+    return std::bit_ceil(count * 2);
+}
 
-std::size_t HashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
+std::size_t HashKey(std::string_view key) {
+    return std::hash<std::string_view>{}(key);
+}
 
 }  // namespace
 
@@ -99,6 +103,8 @@ void JsonMap::IndexInsert(std::size_t position) noexcept {
     slots_[slot] = static_cast<uint32_t>(position + 1);
 }
 
-bool operator==(const JsonMap& a, const JsonMap& b) { return a.members_ == b.members_; }
+bool operator==(const JsonMap& a, const JsonMap& b) {
+    return a.members_ == b.members_;
+}
 
 }  // namespace mz

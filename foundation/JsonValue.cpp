@@ -24,13 +24,23 @@ const JsonMap& EmptyMap() {
 
 }  // namespace
 
-JsonValue::JsonValue(std::string value) noexcept : kind_(Kind::String) { new (&string_) std::string(std::move(value)); }
-JsonValue::JsonValue(std::string_view value) : kind_(Kind::String) { new (&string_) std::string(value); }
+JsonValue::JsonValue(std::string value) noexcept : kind_(Kind::String) {
+    new (&string_) std::string(std::move(value));
+}
+JsonValue::JsonValue(std::string_view value) : kind_(Kind::String) {
+    new (&string_) std::string(value);
+}
 JsonValue::JsonValue(const char* value) : JsonValue(std::string_view(value ? value : "")) {}
-JsonValue::JsonValue(List value) noexcept : kind_(Kind::List) { new (&list_) List(std::move(value)); }
-JsonValue::JsonValue(Map value) noexcept : kind_(Kind::Map) { new (&map_) Map(std::move(value)); }
+JsonValue::JsonValue(List value) noexcept : kind_(Kind::List) {
+    new (&list_) List(std::move(value));
+}
+JsonValue::JsonValue(Map value) noexcept : kind_(Kind::Map) {
+    new (&map_) Map(std::move(value));
+}
 
-JsonValue::JsonValue(const JsonValue& other) : kind_(Kind::Null), int_(0) { CopyFrom(other); }
+JsonValue::JsonValue(const JsonValue& other) : kind_(Kind::Null), int_(0) {
+    CopyFrom(other);
+}
 
 JsonValue& JsonValue::operator=(const JsonValue& other) {
     if (this != &other) {
@@ -52,33 +62,60 @@ void JsonValue::MoveAssignHeap(JsonValue&& other) noexcept {
 
 void JsonValue::DestroyHeap() noexcept {
     switch (kind_) {
-    case Kind::String: string_.~basic_string(); break;
-    case Kind::List: list_.~vector(); break;
-    case Kind::Map: map_.~JsonMap(); break;
-    default: break;
+        case Kind::String:
+            string_.~basic_string();
+            break;
+        case Kind::List:
+            list_.~vector();
+            break;
+        case Kind::Map:
+            map_.~JsonMap();
+            break;
+        default:
+            break;
     }
 }
 
 // Expects *this to be null.
 void JsonValue::CopyFrom(const JsonValue& other) {
     switch (other.kind_) {
-    case Kind::Null: break;
-    case Kind::Bool: bool_ = other.bool_; break;
-    case Kind::Int: int_ = other.int_; break;
-    case Kind::Float: float_ = other.float_; break;
-    case Kind::String: new (&string_) std::string(other.string_); break;
-    case Kind::List: new (&list_) List(other.list_); break;
-    case Kind::Map: new (&map_) Map(other.map_); break;
+        case Kind::Null:
+            break;
+        case Kind::Bool:
+            bool_ = other.bool_;
+            break;
+        case Kind::Int:
+            int_ = other.int_;
+            break;
+        case Kind::Float:
+            float_ = other.float_;
+            break;
+        case Kind::String:
+            new (&string_) std::string(other.string_);
+            break;
+        case Kind::List:
+            new (&list_) List(other.list_);
+            break;
+        case Kind::Map:
+            new (&map_) Map(other.map_);
+            break;
     }
     kind_ = other.kind_;
 }
 
 void JsonValue::MoveHeapFrom(JsonValue&& other) noexcept {
     switch (other.kind_) {
-    case Kind::String: new (&string_) std::string(std::move(other.string_)); break;
-    case Kind::List: new (&list_) List(std::move(other.list_)); break;
-    case Kind::Map: new (&map_) Map(std::move(other.map_)); break;
-    default: break;
+        case Kind::String:
+            new (&string_) std::string(std::move(other.string_));
+            break;
+        case Kind::List:
+            new (&list_) List(std::move(other.list_));
+            break;
+        case Kind::Map:
+            new (&map_) Map(std::move(other.map_));
+            break;
+        default:
+            break;
     }
     kind_ = other.kind_;
     other.Destroy();
@@ -98,9 +135,15 @@ JsonMap& JsonValue::SetMap() {
     return map_;
 }
 
-const std::string& JsonValue::AsString() const noexcept { return kind_ == Kind::String ? string_ : EmptyString(); }
-const JsonValue::List& JsonValue::AsList() const noexcept { return kind_ == Kind::List ? list_ : EmptyList(); }
-const JsonMap& JsonValue::AsMap() const noexcept { return kind_ == Kind::Map ? map_ : EmptyMap(); }
+const std::string& JsonValue::AsString() const noexcept {
+    return kind_ == Kind::String ? string_ : EmptyString();
+}
+const JsonValue::List& JsonValue::AsList() const noexcept {
+    return kind_ == Kind::List ? list_ : EmptyList();
+}
+const JsonMap& JsonValue::AsMap() const noexcept {
+    return kind_ == Kind::Map ? map_ : EmptyMap();
+}
 
 const JsonValue* JsonValue::Find(std::string_view key) const noexcept {
     return kind_ == Kind::Map ? map_.Find(key) : nullptr;
@@ -109,19 +152,26 @@ const JsonValue* JsonValue::Find(std::string_view key) const noexcept {
 std::string JsonValue::TextForm() const {
     std::string text;
     switch (kind_) {
-    case Kind::Bool: text = bool_ ? "True" : "False"; break;
-    case Kind::Int: {
-        char buffer[24];
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, int_);
-        text.assign(buffer, result.ptr);
-        break;
-    }
-    case Kind::Float: Json::Serializer(text).SerializeValue(float_); break;
-    case Kind::String: text = string_; break;
-    // A container has no text a reader could use; the field readers treat it as absent.
-    case Kind::Null:
-    case Kind::List:
-    case Kind::Map: break;
+        case Kind::Bool:
+            text = bool_ ? "True" : "False";
+            break;
+        case Kind::Int: {
+            char buffer[24];
+            auto result = std::to_chars(buffer, buffer + sizeof buffer, int_);
+            text.assign(buffer, result.ptr);
+            break;
+        }
+        case Kind::Float:
+            Json::Serializer(text).SerializeValue(float_);
+            break;
+        case Kind::String:
+            text = string_;
+            break;
+        // A container has no text a reader could use; the field readers treat it as absent.
+        case Kind::Null:
+        case Kind::List:
+        case Kind::Map:
+            break;
     }
     return text;
 }
@@ -129,13 +179,20 @@ std::string JsonValue::TextForm() const {
 bool operator==(const JsonValue& a, const JsonValue& b) noexcept {
     if (a.kind_ != b.kind_) return false;
     switch (a.kind_) {
-    case JsonValue::Kind::Null: return true;
-    case JsonValue::Kind::Bool: return a.bool_ == b.bool_;
-    case JsonValue::Kind::Int: return a.int_ == b.int_;
-    case JsonValue::Kind::Float: return a.float_ == b.float_;
-    case JsonValue::Kind::String: return a.string_ == b.string_;
-    case JsonValue::Kind::List: return a.list_ == b.list_;
-    case JsonValue::Kind::Map: return a.map_ == b.map_;
+        case JsonValue::Kind::Null:
+            return true;
+        case JsonValue::Kind::Bool:
+            return a.bool_ == b.bool_;
+        case JsonValue::Kind::Int:
+            return a.int_ == b.int_;
+        case JsonValue::Kind::Float:
+            return a.float_ == b.float_;
+        case JsonValue::Kind::String:
+            return a.string_ == b.string_;
+        case JsonValue::Kind::List:
+            return a.list_ == b.list_;
+        case JsonValue::Kind::Map:
+            return a.map_ == b.map_;
     }
     return false;
 }

@@ -28,8 +28,8 @@ public:
     JsonValue(std::nullptr_t) noexcept : JsonValue() {}
     JsonValue(bool value) noexcept : kind_(Kind::Bool), bool_(value) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    JsonValue(T value) noexcept : kind_(Kind::Int), int_(static_cast<int64_t>(value)) {}
+    requires(!std::same_as<T, bool>) JsonValue(T value)
+    noexcept : kind_(Kind::Int), int_(static_cast<int64_t>(value)) {}
     JsonValue(float value) noexcept : kind_(Kind::Float), float_(value) {}
     // The tree holds 32-bit floats only; convert explicitly.
     JsonValue(double) = delete;
@@ -100,11 +100,21 @@ private:
     // Expects *this to hold nothing on the heap; leaves `other` null.
     void MoveFrom(JsonValue&& other) noexcept {
         switch (other.kind_) {
-        case Kind::Null: int_ = 0; break;
-        case Kind::Bool: bool_ = other.bool_; break;
-        case Kind::Int: int_ = other.int_; break;
-        case Kind::Float: float_ = other.float_; break;
-        default: MoveHeapFrom(std::move(other)); return;
+            case Kind::Null:
+                int_ = 0;
+                break;
+            case Kind::Bool:
+                bool_ = other.bool_;
+                break;
+            case Kind::Int:
+                int_ = other.int_;
+                break;
+            case Kind::Float:
+                float_ = other.float_;
+                break;
+            default:
+                MoveHeapFrom(std::move(other));
+                return;
         }
         kind_ = other.kind_;
     }
@@ -122,11 +132,23 @@ private:
     };
 };
 
-inline std::size_t JsonMap::Size() const noexcept { return members_.size(); }
-inline bool JsonMap::Empty() const noexcept { return members_.empty(); }
-inline JsonMap::const_iterator JsonMap::begin() const noexcept { return members_.begin(); }
-inline JsonMap::const_iterator JsonMap::end() const noexcept { return members_.end(); }
-inline bool JsonMap::Contains(std::string_view key) const noexcept { return Find(key) != nullptr; }
-inline void JsonMap::Reserve(std::size_t count) { members_.reserve(count); }
+inline std::size_t JsonMap::Size() const noexcept {
+    return members_.size();
+}
+inline bool JsonMap::Empty() const noexcept {
+    return members_.empty();
+}
+inline JsonMap::const_iterator JsonMap::begin() const noexcept {
+    return members_.begin();
+}
+inline JsonMap::const_iterator JsonMap::end() const noexcept {
+    return members_.end();
+}
+inline bool JsonMap::Contains(std::string_view key) const noexcept {
+    return Find(key) != nullptr;
+}
+inline void JsonMap::Reserve(std::size_t count) {
+    members_.reserve(count);
+}
 
 }  // namespace mz

@@ -63,9 +63,9 @@ Digits DigitsOfFloating(double magnitude, bool single) {
     Digits digits;
     if (magnitude == 0) return digits;
     char buf[48];
-    const auto res = single ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(magnitude),
-                                            std::chars_format::scientific)
-                            : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+    const auto res =
+        single ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(magnitude), std::chars_format::scientific)
+               : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
     // "d.ddde+XX" or "de-XX"
     const char* p = buf;
     for (; p < res.ptr && *p != 'e'; ++p) {
@@ -124,8 +124,10 @@ void AppendFixed(std::string& out, Digits digits, int precision, bool grouped, c
     } else {
         for (int i = 0; i < digits.exp; ++i) intPart[intCount++] = DigitAt(digits, i);
     }
-    if (grouped) AppendGrouped(out, intPart, intCount, locale.groupSeparator);
-    else out.append(intPart, static_cast<std::size_t>(intCount));
+    if (grouped)
+        AppendGrouped(out, intPart, intCount, locale.groupSeparator);
+    else
+        out.append(intPart, static_cast<std::size_t>(intCount));
     if (precision > 0) {
         out += locale.decimalPoint;
         const int first = digits.n == 0 ? 0 : digits.exp;
@@ -135,8 +137,10 @@ void AppendFixed(std::string& out, Digits digits, int precision, bool grouped, c
 
 void AppendExponent(std::string& out, int exponent, char letter, int minDigits, const NumberLocale& locale) {
     out += letter;
-    if (exponent < 0) out += locale.minusSign;
-    else out += '+';
+    if (exponent < 0)
+        out += locale.minusSign;
+    else
+        out += '+';
     char buf[12];
     const auto end = std::to_chars(buf, buf + sizeof buf, exponent < 0 ? -exponent : exponent).ptr;
     const int len = static_cast<int>(end - buf);
@@ -237,14 +241,19 @@ FormatArg ApplySize(const FormatArg& v, char size) {
 FormatArg ToUnsigned(const FormatArg& v) {
     const std::int64_t s = v.AsSigned();
     switch (v.kind()) {
-        case Kind::Int8: return FormatArg(static_cast<unsigned char>(s));
-        case Kind::Int16: return FormatArg(static_cast<unsigned short>(s));
-        case Kind::Int32: return FormatArg(static_cast<unsigned int>(s));
-        case Kind::Int64: return FormatArg(static_cast<unsigned long long>(s));
+        case Kind::Int8:
+            return FormatArg(static_cast<unsigned char>(s));
+        case Kind::Int16:
+            return FormatArg(static_cast<unsigned short>(s));
+        case Kind::Int32:
+            return FormatArg(static_cast<unsigned int>(s));
+        case Kind::Int64:
+            return FormatArg(static_cast<unsigned long long>(s));
         case Kind::UInt8:
         case Kind::UInt16:
         case Kind::UInt32:
-        case Kind::UInt64: return v;
+        case Kind::UInt64:
+            return v;
         case Kind::Float: {
             const double d = std::trunc(v.AsDouble());
             if (!(d > 0)) return FormatArg(0u);
@@ -257,7 +266,8 @@ FormatArg ToUnsigned(const FormatArg& v) {
             if (d >= 18446744073709551616.0) return FormatArg(std::numeric_limits<unsigned long long>::max());
             return FormatArg(static_cast<unsigned long long>(d));
         }
-        default: return FormatArg();
+        default:
+            return FormatArg();
     }
 }
 
@@ -265,16 +275,22 @@ FormatArg ToUnsigned(const FormatArg& v) {
 std::uint64_t OwnWidthBits(const FormatArg& v) {
     const std::uint64_t bits = v.IsSignedInteger() ? static_cast<std::uint64_t>(v.AsSigned()) : v.AsUnsigned();
     switch (v.kind()) {
-        case Kind::Int8: return bits & 0xFFu;
-        case Kind::Int16: return bits & 0xFFFFu;
-        case Kind::Int32: return bits & 0xFFFFFFFFu;
-        default: return bits;
+        case Kind::Int8:
+            return bits & 0xFFu;
+        case Kind::Int16:
+            return bits & 0xFFFFu;
+        case Kind::Int32:
+            return bits & 0xFFFFFFFFu;
+        default:
+            return bits;
     }
 }
 
 void AppendNonFinite(std::string& out, double v) {
-    if (std::isnan(v)) out += "NaN";
-    else out += "Infinity";  // the sign is added with the other negatives
+    if (std::isnan(v))
+        out += "NaN";
+    else
+        out += "Infinity";  // the sign is added with the other negatives
 }
 
 // ---- Conversions ---------------------------------------------------------------------
@@ -297,8 +313,10 @@ void Pad(std::string& text, int width, char pad, bool left) {
     const std::size_t units = utf16::Length(text);
     if (units >= static_cast<std::size_t>(width)) return;
     const std::size_t fill = static_cast<std::size_t>(width) - units;
-    if (left) text.append(fill, pad);
-    else text.insert(0, fill, pad);
+    if (left)
+        text.append(fill, pad);
+    else
+        text.insert(0, fill, pad);
 }
 
 // The number without sign flags or padding; false when the value is not one.
@@ -318,8 +336,10 @@ bool NumberBody(std::string& body, const FormatArg& v, char conv, const Spec& sp
         }
         char buf[24];
         const auto end = std::to_chars(buf, buf + sizeof buf, magnitude).ptr;
-        if (spec.grouped) AppendGrouped(body, buf, static_cast<int>(end - buf), locale.groupSeparator);
-        else body.append(buf, end);
+        if (spec.grouped)
+            AppendGrouped(body, buf, static_cast<int>(end - buf), locale.groupSeparator);
+        else
+            body.append(buf, end);
         return true;
     }
     if (negative) body += locale.minusSign;
@@ -336,10 +356,16 @@ bool NumberBody(std::string& body, const FormatArg& v, char conv, const Spec& sp
     }
     const int precision = spec.precision;
     switch (conv) {
-        case 'f': AppendFixed(body, digits, precision, spec.grouped, locale); break;
+        case 'f':
+            AppendFixed(body, digits, precision, spec.grouped, locale);
+            break;
         case 'e':
-        case 'E': AppendScientific(body, digits, precision, conv, locale); break;
-        default: AppendGeneral(body, digits, precision, conv == 'G' ? 'E' : 'e', locale); break;
+        case 'E':
+            AppendScientific(body, digits, precision, conv, locale);
+            break;
+        default:
+            AppendGeneral(body, digits, precision, conv == 'G' ? 'E' : 'e', locale);
+            break;
     }
     return true;
 }
@@ -358,13 +384,17 @@ void FormatNumber(std::string& out, const FormatArg& v, char conv, const Spec& s
     const char sign = IsNonNegative(v) && (plus || space) ? (plus ? '+' : ' ') : '\0';
     const auto fillFor = [&](std::size_t from, std::size_t extra) -> std::size_t {
         const std::size_t units = utf16::Length(std::string_view(out).substr(from)) + extra;
-        return spec.width > 0 && units < static_cast<std::size_t>(spec.width) ? static_cast<std::size_t>(spec.width) - units : 0;
+        return spec.width > 0 && units < static_cast<std::size_t>(spec.width)
+                   ? static_cast<std::size_t>(spec.width) - units
+                   : 0;
     };
     if (pad == ' ' || spec.left) {
         const std::size_t fill = fillFor(start, sign ? 1 : 0);
         if (sign) out.insert(start, 1, sign);
-        if (spec.left) out.append(fill, ' ');
-        else out.insert(start, fill, ' ');
+        if (spec.left)
+            out.append(fill, ' ');
+        else
+            out.insert(start, fill, ' ');
         return;
     }
     // Zero padding: the sign goes in front of the padded digits, outside the width.
@@ -424,7 +454,8 @@ void FormatOct(std::string& out, const FormatArg& v, const Spec& spec, char pad)
 
 void FormatChar(std::string& out, const FormatArg& v) {
     if (v.IsInteger()) {
-        const bool inRange = v.IsSignedInteger() ? (v.AsSigned() >= 0 && v.AsSigned() <= 0xFFFF) : v.AsUnsigned() <= 0xFFFF;
+        const bool inRange =
+            v.IsSignedInteger() ? (v.AsSigned() >= 0 && v.AsSigned() <= 0xFFFF) : v.AsUnsigned() <= 0xFFFF;
         if (inRange) utf16::AppendUtf8(out, static_cast<char32_t>(v.IsSignedInteger() ? v.AsSigned() : v.AsUnsigned()));
     } else if (v.kind() == Kind::Char) {
         utf16::AppendUtf8(out, static_cast<char32_t>(v.AsUnsigned()));
@@ -450,7 +481,9 @@ void FormatPointer(std::string& out, const FormatArg& v) {
     out.append(buf, res.ptr);
 }
 
-bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
+bool IsDigitChar(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Digits [begin, end) as an int; -1 when they exceed kMaxField (or an int).
 int FieldValue(std::string_view digits) {
@@ -464,8 +497,23 @@ int FieldValue(std::string_view digits) {
 
 constexpr bool IsConversion(char c) {
     switch (c) {
-        case 'd': case 'i': case 'o': case 'x': case 'X': case 'u': case 'c': case 's':
-        case 'f': case 'e': case 'E': case 'g': case 'G': case 'p': case 'n': case 'b': case '%':
+        case 'd':
+        case 'i':
+        case 'o':
+        case 'x':
+        case 'X':
+        case 'u':
+        case 'c':
+        case 's':
+        case 'f':
+        case 'e':
+        case 'E':
+        case 'g':
+        case 'G':
+        case 'p':
+        case 'n':
+        case 'b':
+        case '%':
             return true;
         default:
             return false;
@@ -490,12 +538,18 @@ std::size_t ParseSpec(std::string_view format, std::size_t start, Spec& spec, lo
     }
     for (; i < n; ++i) {
         const char c = format[i];
-        if (c == '\'') spec.grouped = true;
-        else if (c == '#') spec.alternate = true;
-        else if (c == '-') spec.left = true;
-        else if (c == '+') spec.plus = true;
-        else if (c == ' ') spec.space = true;
-        else break;
+        if (c == '\'')
+            spec.grouped = true;
+        else if (c == '#')
+            spec.alternate = true;
+        else if (c == '-')
+            spec.left = true;
+        else if (c == '+')
+            spec.plus = true;
+        else if (c == ' ')
+            spec.space = true;
+        else
+            break;
     }
     j = i;
     while (j < n && IsDigitChar(format[j])) ++j;
@@ -531,9 +585,12 @@ char32_t NextCodePoint(std::string_view s, std::size_t& pos) {
     }
     int len;
     char32_t cp;
-    if (b0 >= 0xC2 && b0 <= 0xDF) len = 2, cp = b0 & 0x1F;
-    else if (b0 >= 0xE0 && b0 <= 0xEF) len = 3, cp = b0 & 0x0F;
-    else if (b0 >= 0xF0 && b0 <= 0xF4) len = 4, cp = b0 & 0x07;
+    if (b0 >= 0xC2 && b0 <= 0xDF)
+        len = 2, cp = b0 & 0x1F;
+    else if (b0 >= 0xE0 && b0 <= 0xEF)
+        len = 3, cp = b0 & 0x0F;
+    else if (b0 >= 0xF0 && b0 <= 0xF4)
+        len = 4, cp = b0 & 0x07;
     else {
         ++pos;
         return 0xFFFD;
@@ -631,10 +688,17 @@ const NumberLocale& NumberLocale::Invariant() {
 std::string FormatArg::ToText(const NumberLocale& locale) const {
     std::string text;
     switch (kind_) {
-        case Kind::None: break;
-        case Kind::Bool: text = u_ ? "True" : "False"; break;
-        case Kind::Char: utf16::AppendUtf8(text, static_cast<char32_t>(u_)); break;
-        case Kind::String: text = s_; break;
+        case Kind::None:
+            break;
+        case Kind::Bool:
+            text = u_ ? "True" : "False";
+            break;
+        case Kind::Char:
+            utf16::AppendUtf8(text, static_cast<char32_t>(u_));
+            break;
+        case Kind::String:
+            text = s_;
+            break;
         case Kind::Float:
         case Kind::Double: {
             if (d_ < 0) text += locale.minusSign;
@@ -664,9 +728,13 @@ std::string FormatArg::ToText(const NumberLocale& locale) const {
 
 // ---- Sprintf --------------------------------------------------------------------------------
 
-const NumberLocale& Sprintf::Locale() { return CurrentLocale(); }
+const NumberLocale& Sprintf::Locale() {
+    return CurrentLocale();
+}
 
-void Sprintf::SetLocale(NumberLocale locale) { CurrentLocale() = std::move(locale); }
+void Sprintf::SetLocale(NumberLocale locale) {
+    CurrentLocale() = std::move(locale);
+}
 
 std::string Sprintf::s(std::string_view format, std::span<const FormatArg> parameters) {
     const NumberLocale& locale = CurrentLocale();
@@ -717,23 +785,40 @@ std::string Sprintf::s(std::string_view format, std::span<const FormatArg> param
 
         switch (conv) {
             case 'd':
-            case 'i': FormatNumber(out, value, 'd', spec, true, pad, locale); break;
-            case 'u': FormatNumber(out, ToUnsigned(value), 'd', spec, false, pad, locale); break;
+            case 'i':
+                FormatNumber(out, value, 'd', spec, true, pad, locale);
+                break;
+            case 'u':
+                FormatNumber(out, ToUnsigned(value), 'd', spec, false, pad, locale);
+                break;
             case 'f':
             case 'e':
             case 'E':
             case 'g':
-            case 'G': FormatNumber(out, value, conv, spec, true, pad, locale); break;
+            case 'G':
+                FormatNumber(out, value, conv, spec, true, pad, locale);
+                break;
             case 'x':
-            case 'X': FormatHex(out, value, spec, pad); break;
-            case 'o': FormatOct(out, value, spec, pad); break;
-            case 'c': FormatChar(out, value); break;
-            case 's': FormatString(out, value, spec, pad, locale); break;
-            case 'p': FormatPointer(out, value); break;
+            case 'X':
+                FormatHex(out, value, spec, pad);
+                break;
+            case 'o':
+                FormatOct(out, value, spec, pad);
+                break;
+            case 'c':
+                FormatChar(out, value);
+                break;
+            case 's':
+                FormatString(out, value, spec, pad, locale);
+                break;
+            case 'p':
+                FormatPointer(out, value);
+                break;
             case 'b':
                 if (value.kind() == Kind::Bool) out += value.AsUnsigned() ? "true" : "false";
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     out.append(format.substr(literalStart));

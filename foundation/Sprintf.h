@@ -28,10 +28,17 @@ class FormatArg {
 public:
     enum class Kind : std::uint8_t {
         None,  // no value: a null argument or a null C string
-        Int8, Int16, Int32, Int64,
-        UInt8, UInt16, UInt32, UInt64,
-        Float, Double,
-        Char,     // one UTF-16 code unit (or a code point above it)
+        Int8,
+        Int16,
+        Int32,
+        Int64,
+        UInt8,
+        UInt16,
+        UInt32,
+        UInt64,
+        Float,
+        Double,
+        Char,  // one UTF-16 code unit (or a code point above it)
         Bool,
         String,   // UTF-8 text
         Pointer,  // a pointer-sized address, printed by %p
@@ -58,12 +65,12 @@ public:
     constexpr FormatArg(long double v) : kind_(Kind::Double) { d_ = static_cast<double>(v); }
     constexpr FormatArg(std::string_view v) : kind_(Kind::String), s_(v) {}
     FormatArg(const std::string& v) : kind_(Kind::String), s_(v) {}
-    constexpr FormatArg(const char* v) : kind_(v ? Kind::String : Kind::None), s_(v ? std::string_view(v) : std::string_view()) {}
+    constexpr FormatArg(const char* v)
+        : kind_(v ? Kind::String : Kind::None), s_(v ? std::string_view(v) : std::string_view()) {}
     constexpr FormatArg(char* v) : FormatArg(static_cast<const char*>(v)) {}
     // Any other object pointer is an address (%p); char pointers are texts.
     template <class T>
-        requires(!std::is_same_v<std::remove_cv_t<T>, char>)
-    FormatArg(T* p) : kind_(Kind::Pointer) {
+    requires(!std::is_same_v<std::remove_cv_t<T>, char>) FormatArg(T* p) : kind_(Kind::Pointer) {
         u_ = reinterpret_cast<std::uintptr_t>(p);
     }
 
@@ -76,10 +83,10 @@ public:
     // Integers and floats; characters, flags, texts and pointers are not numbers.
     bool IsNumeric() const { return IsInteger() || IsFloating(); }
 
-    std::int64_t AsSigned() const { return i_; }       // signed integer kinds
-    std::uint64_t AsUnsigned() const { return u_; }    // unsigned, Char, Bool, Pointer
-    double AsDouble() const { return d_; }             // Float (exactly widened), Double
-    std::string_view AsString() const { return s_; }   // String
+    std::int64_t AsSigned() const { return i_; }      // signed integer kinds
+    std::uint64_t AsUnsigned() const { return u_; }   // unsigned, Char, Bool, Pointer
+    double AsDouble() const { return d_; }            // Float (exactly widened), Double
+    std::string_view AsString() const { return s_; }  // String
 
     // The value's ordinary text form: integers in decimal, flags as "True" or
     // "False", floats with at most 7 significant digits and doubles with at most
@@ -118,8 +125,8 @@ public:
     static std::string s(std::string_view format, std::span<const FormatArg> parameters);
 
     template <class... Args>
-        requires(std::is_constructible_v<FormatArg, const Args&> && ...)
-    static std::string s(std::string_view format, const Args&... parameters) {
+    requires(std::is_constructible_v<FormatArg, const Args&>&&...) static std::string
+        s(std::string_view format, const Args&... parameters) {
         if constexpr (sizeof...(Args) == 0) {
             return s(format, std::span<const FormatArg>());
         } else {

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <chrono>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 #include "engine/Resources.h"
@@ -21,9 +21,13 @@ Utils::ClockMillis& ClockOverride() {
     return clock;
 }
 
-std::string Translate(std::string_view text) { return T::_(text); }
+std::string Translate(std::string_view text) {
+    return T::_(text);
+}
 
-bool IsEnglish() { return T::CurrentLanguage() == T::LANGUAGE_ENGLISH; }
+bool IsEnglish() {
+    return T::CurrentLanguage() == T::LANGUAGE_ENGLISH;
+}
 
 // Floor division for whole time units. Exact in integers, where a float
 // quotient would round k*3600-1 up to k for large k and leave a negative rest.
@@ -41,8 +45,10 @@ std::string CurrentStackTrace() {
     std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames, count), &std::free);
     std::string trace;
     for (int i = 1; i < count; ++i) {  // frame 0 is this function
-        if (symbols) trace += symbols.get()[i];
-        else trace += Sprintf::s("%p", frames[i]);
+        if (symbols)
+            trace += symbols.get()[i];
+        else
+            trace += Sprintf::s("%p", frames[i]);
         trace += '\n';
     }
     return trace;
@@ -54,15 +60,21 @@ Int ParseDigits(std::string_view text) {
     U value = 0;
     bool negative = false;
     for (char c : text) {
-        if (c >= '0' && c <= '9') value = static_cast<U>(value * 10u + static_cast<U>(c - '0'));
-        else if (c == '-') negative = true;
+        if (c >= '0' && c <= '9')
+            value = static_cast<U>(value * 10u + static_cast<U>(c - '0'));
+        else if (c == '-')
+            negative = true;
     }
     if (negative) value = static_cast<U>(U{0} - value);
     return static_cast<Int>(value);  // modular since C++20
 }
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int HexDigitValue(char16_t c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -88,8 +100,10 @@ void Utils::DebugLog(std::string_view comment) {
 
 void Utils::DebugLog(std::string_view comment, std::span<const FormatArg> parameters) {
     if (!Log::DebugEnabled()) return;
-    if (parameters.empty()) Log::Debug(comment);
-    else Log::Debug(Sprintf::s(comment, parameters));
+    if (parameters.empty())
+        Log::Debug(comment);
+    else
+        Log::Debug(Sprintf::s(comment, parameters));
 }
 
 void Utils::DebugException(const std::exception& e) {
@@ -120,13 +134,17 @@ void Utils::DebugList(std::string_view name, std::span<const int> list) {
 
 // --- Lenient readers -----------------------------------------------------------
 
-int Utils::ParseInt(std::string_view text) { return ParseDigits<std::int32_t>(text); }
+int Utils::ParseInt(std::string_view text) {
+    return ParseDigits<std::int32_t>(text);
+}
 
 int Utils::ParseInt(const FormatArg& value) {
     return value.IsNone() ? 0 : ParseInt(value.ToText());
 }
 
-std::int64_t Utils::ParseLong(std::string_view text) { return ParseDigits<std::int64_t>(text); }
+std::int64_t Utils::ParseLong(std::string_view text) {
+    return ParseDigits<std::int64_t>(text);
+}
 
 std::int64_t Utils::ParseLong(const FormatArg& value) {
     return value.IsNone() ? 0 : ParseLong(value.ToText());
@@ -181,7 +199,9 @@ float Utils::ParseFloat(const FormatArg& value) {
     return value.IsNone() ? 0.0f : ParseFloat(value.ToText());
 }
 
-bool Utils::ParseBool(std::string_view text) { return text == "True" || text == "true"; }
+bool Utils::ParseBool(std::string_view text) {
+    return text == "True" || text == "true";
+}
 
 bool Utils::ParseBool(const FormatArg& value) {
     return !value.IsNone() && ParseBool(value.ToText());
@@ -194,14 +214,18 @@ std::optional<std::string> Utils::ParseString(const FormatArg& value) {
 
 // --- Clock ---------------------------------------------------------------------
 
-int Utils::GetUnixTimestamp() { return HelperGetRealUnixTimestamp(); }
+int Utils::GetUnixTimestamp() {
+    return HelperGetRealUnixTimestamp();
+}
 
 int Utils::HelperGetRealUnixTimestamp() {
     // Whole seconds, the fraction dropped; the 32-bit value wraps like the rest.
     return static_cast<int>(static_cast<std::uint32_t>(HelperGetRealUnixTimestampMilli() / 1000));
 }
 
-std::int64_t Utils::GetUnixTimestampMilli() { return HelperGetRealUnixTimestampMilli(); }
+std::int64_t Utils::GetUnixTimestampMilli() {
+    return HelperGetRealUnixTimestampMilli();
+}
 
 std::int64_t Utils::HelperGetRealUnixTimestampMilli() {
     if (const auto& clock = ClockOverride()) return clock();
@@ -213,15 +237,22 @@ namespace {
 // Sums and differences of times in 64 bits, clamped to the int range: a far-off end
 // time must not wrap round into the past.
 int ClampToInt(std::int64_t v) {
-    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 }  // namespace
 
-int Utils::TsToRelative(int ts) { return ClampToInt(static_cast<std::int64_t>(ts) - GetUnixTimestamp()); }
+int Utils::TsToRelative(int ts) {
+    return ClampToInt(static_cast<std::int64_t>(ts) - GetUnixTimestamp());
+}
 
-int Utils::TsToAbsolute(int ts) { return ClampToInt(static_cast<std::int64_t>(ts) + GetUnixTimestamp()); }
+int Utils::TsToAbsolute(int ts) {
+    return ClampToInt(static_cast<std::int64_t>(ts) + GetUnixTimestamp());
+}
 
-void Utils::SetClockForTesting(ClockMillis nowMillis) { ClockOverride() = std::move(nowMillis); }
+void Utils::SetClockForTesting(ClockMillis nowMillis) {
+    ClockOverride() = std::move(nowMillis);
+}
 
 // --- Time-left texts -------------------------------------------------------------
 
@@ -286,8 +317,10 @@ int Utils::RoundToDigits(int value, int digits) {
     for (int i = 0; i < digits; ++i) step *= 10;
     std::int64_t q = value / step;
     const std::int64_t twiceRest = 2 * (value - q * step);
-    if (twiceRest > step || (twiceRest == step && (q & 1))) ++q;
-    else if (twiceRest < -step || (twiceRest == -step && (q & 1))) --q;
+    if (twiceRest > step || (twiceRest == step && (q & 1)))
+        ++q;
+    else if (twiceRest < -step || (twiceRest == -step && (q & 1)))
+        --q;
     // 2147483647 to tens is 2147483650: wraps like every int result.
     return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(q * step)));
 }
@@ -310,7 +343,9 @@ char Utils::HalfByteToHex(int v) {
     return '0';
 }
 
-int Utils::HexToInt(std::string_view hex) { return HexUnitsToInt(utf16::FromUtf8(hex)); }
+int Utils::HexToInt(std::string_view hex) {
+    return HexUnitsToInt(utf16::FromUtf8(hex));
+}
 
 Color Utils::HexColorToFloatSolidColor(std::string_view hex) {
     const std::u16string units = utf16::FromUtf8(hex);
@@ -325,9 +360,12 @@ std::string Utils::EscapeString(std::string_view s) {
     out.reserve(s.size() + 2);
     out += '"';
     for (char c : s) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '"') out += "\\\"";
-        else out += c;
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '"')
+            out += "\\\"";
+        else
+            out += c;
     }
     out += '"';
     return out;
@@ -335,6 +373,8 @@ std::string Utils::EscapeString(std::string_view s) {
 
 // --- Platform and resources ----------------------------------------------------------
 
-std::string Utils::GetTextAsset(std::string_view name) { return Resources::LoadText(name); }
+std::string Utils::GetTextAsset(std::string_view name) {
+    return Resources::LoadText(name);
+}
 
 }  // namespace mz

@@ -39,8 +39,8 @@ public:
     // With at least one parameter the line is Sprintf::s(comment, parameters).
     static void DebugLog(std::string_view comment, std::span<const FormatArg> parameters);
     template <class... Args>
-        requires(sizeof...(Args) > 0 && (std::is_constructible_v<FormatArg, const Args&> && ...))
-    static void DebugLog(std::string_view comment, const Args&... parameters) {
+    requires(sizeof...(Args) > 0 && (std::is_constructible_v<FormatArg, const Args&> &&
+                                     ...)) static void DebugLog(std::string_view comment, const Args&... parameters) {
         if (!Log::DebugEnabled()) return;
         const FormatArg boxed[] = {FormatArg(parameters)...};
         DebugLog(comment, std::span<const FormatArg>(boxed));
@@ -352,15 +352,21 @@ private:
     }
     template <class T>
     static int CellColumn(const T& t) {
-        if constexpr (requires { *t; }) return CellColumn(*t);
-        else if constexpr (requires { t.X(); }) return t.X();
-        else return t.x;
+        if constexpr (requires { *t; })
+            return CellColumn(*t);
+        else if constexpr (requires { t.X(); })
+            return t.X();
+        else
+            return t.x;
     }
     template <class T>
     static int CellRow(const T& t) {
-        if constexpr (requires { *t; }) return CellRow(*t);
-        else if constexpr (requires { t.Y(); }) return t.Y();
-        else return t.y;
+        if constexpr (requires { *t; })
+            return CellRow(*t);
+        else if constexpr (requires { t.Y(); })
+            return t.Y();
+        else
+            return t.y;
     }
 };
 
