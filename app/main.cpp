@@ -22,6 +22,7 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/toolkit/ToolkitComponents.h"
 #include "foundation/FoundationComponents.h"
+#include "gui/screen/GuiScreenComponents.h"
 #include "services/ServicesComponents.h"
 
 namespace {
@@ -39,6 +40,7 @@ void RegisterComponents() {
     mz::RegisterFoundationComponents(registry);
     mz::RegisterAnimationComponents(registry);
     mz::RegisterDataComponents(registry);
+    mz::RegisterGuiScreenComponents(registry);
     mz::RegisterServicesComponents(registry);
 }
 
