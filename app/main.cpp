@@ -24,6 +24,7 @@
 #include "foundation/FoundationComponents.h"
 #include "gui/screen/GuiScreenComponents.h"
 #include "services/ServicesComponents.h"
+#include "sprites/SpritesComponents.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ void RegisterComponents() {
     mz::RegisterAnimationComponents(registry);
     mz::RegisterDataComponents(registry);
     mz::RegisterGuiScreenComponents(registry);
+    mz::RegisterSpritesComponents(registry);
     mz::RegisterServicesComponents(registry);
 }
 
