@@ -14,7 +14,10 @@ SpritesFixture::SpritesFixture() {
         {"name": "square", "x": 0, "y": 0, "w": 100, "h": 100, "pivot": [0, 0]},
         {"name": "top", "x": 100, "y": 0, "w": 100, "h": 100, "pivot": [0.5, 1]},
         {"name": "dot", "x": 0, "y": 100, "w": 10, "h": 10, "untrimmed": [0, 0]},
-        {"name": "bar", "x": 100, "y": 100, "w": 40, "h": 20, "pivot": [0, 0]}
+        {"name": "bar", "x": 100, "y": 100, "w": 40, "h": 20, "pivot": [0, 0]},
+        {"name": "wide", "x": 0, "y": 120, "w": 100, "h": 60, "pivot": [0, 0]},
+        {"name": "box40", "x": 140, "y": 100, "w": 40, "h": 40, "pivot": [0, 0]},
+        {"name": "mid", "x": 100, "y": 150, "w": 80, "h": 40, "pivot": [0, 0]}
       ]})",
                                       "frames.json", std::make_shared<Texture>(200, 200, "frames"));
 }
