@@ -19,11 +19,15 @@
 #include "sprites/TiltEffect.h"
 #include "sprites/TopRayScript.h"
 #include "sprites/TopSurfaceScript.h"
+#include "sprites/UIMaskMesh.h"
+#include "sprites/UISlicedProgressBar.h"
 
 namespace mz {
 
 void RegisterSpritesComponents(ComponentRegistry& registry) {
     registry.Register<EdgesSprite>("EdgesSprite");
+    registry.Register<UIMaskMesh>("UIMaskMesh");
+    registry.Register<UISlicedProgressBar>("UISlicedProgressBar");
     registry.Register<FishGenerator>("FishGenerator");
     registry.Register<MapFish>("MapFish");
     registry.Register<TopRayScript>("TopRayScript");
