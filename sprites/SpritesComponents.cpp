@@ -16,6 +16,8 @@
 #include "sprites/ReverseSlicedSprite.h"
 #include "sprites/SlicedRepeatSprite.h"
 #include "sprites/SlicedSpriteEdge.h"
+#include "sprites/TXQMaterialChanger.h"
+#include "sprites/TXQMaterialSelector.h"
 #include "sprites/TiltEffect.h"
 #include "sprites/TopRayScript.h"
 #include "sprites/TopSurfaceScript.h"
@@ -26,6 +28,8 @@ namespace mz {
 
 void RegisterSpritesComponents(ComponentRegistry& registry) {
     registry.Register<EdgesSprite>("EdgesSprite");
+    registry.Register<TXQMaterialSelector>("TXQMaterialSelector");
+    registry.Register<TXQMaterialChanger>("TXQMaterialChanger");
     registry.Register<UIMaskMesh>("UIMaskMesh");
     registry.Register<UISlicedProgressBar>("UISlicedProgressBar");
     registry.Register<FishGenerator>("FishGenerator");
