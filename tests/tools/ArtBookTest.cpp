@@ -14,6 +14,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/artgen/ArtBook.h"
@@ -25,13 +26,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const ArtTables kTables{5};
+
 // Drawn once for the whole suite: the drawing is the slow part.
 class ArtBookTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         const Font* font = Font::Default();
         ASSERT_NE(font, nullptr) << "the art needs " << Font::kPath;
-        collections_ = new std::vector<ArtCollection>(ArtBook::Collections(*font));
+        collections_ = new std::vector<ArtCollection>(ArtBook::Collections(*font, kTables));
         pictures_ = new std::vector<ArtSprite>(ArtBook::Pictures());
     }
     static void TearDownTestSuite() {
@@ -114,8 +117,56 @@ std::vector<std::string> NamesTheGameUses() {
     return names;
 }
 
+// What the board scene's templates draw with: the piece overlays, the HUD, the centre
+// texts and the effects of matches, boosters and power-ups, each in the collection the
+// templates name.
+std::vector<std::pair<std::string, std::string>> BoardSceneArt() {
+    // clang-format off
+    std::vector<std::pair<std::string, std::string>> art{
+        {"hex_selected", "board"}, {"hex_hint", "board"}, {"hex_tutorial", "board"},
+        {"hex_highlight", "board"}, {"powerup_spawn_flash", "board"},
+        {"booster_bomb", "board"}, {"booster_rocket", "board"}, {"booster_vrocket", "board"},
+        {"game_top_booster_vrocket", "board"}, {"powerup_badge", "board"},
+        {"powerup3_liquid", "board"}, {"powerup3_flask", "board"},
+        {"fx_glow", "board"}, {"fx_spark", "board"}, {"fx_star", "board"}, {"fx_ring", "board"},
+        {"fx_smoke", "board"}, {"fx_bubble", "board"}, {"fx_shard", "board"}, {"fx_fireball", "board"},
+        {"fx_blast", "board"}, {"fx_trail", "board"}, {"fx_bolt", "board"}, {"fx_bolt_end", "board"},
+        {"fx_line", "board"}, {"screen_edge", "board"},
+        {"game_bar_left", "ui"}, {"game_bar_mid", "ui"}, {"game_bar_right", "ui"}, {"game_bar_frame", "ui"},
+        {"game_bar_glow", "ui"}, {"booster_bar_frame", "ui"}, {"booster_bar_fill", "ui"},
+        {"booster_bar_glow", "ui"}, {"button_pause", "ui"}, {"hud_clock", "ui"}, {"hud_score_plate", "ui"},
+        {"hud_bar_cap_left", "ui"}, {"hud_bar_cap_right", "ui"},
+        {"text_hourglass", "texts"},
+    };
+    // clang-format on
+    for (const std::string& n : Numbered("powerup", 1, 5)) art.emplace_back(n, "board");
+    return art;
+}
+
 TEST_F(ArtBookTest, DrawsEverySpriteTheGameAsksForByName) {
     for (const std::string& name : NamesTheGameUses()) EXPECT_NE(Find(name), nullptr) << name;
+}
+
+TEST_F(ArtBookTest, DrawsTheBoardSceneArtInTheCollectionsItsTemplatesName) {
+    for (const auto& [name, collection] : BoardSceneArt()) EXPECT_EQ(CollectionOf(name), collection) << name;
+}
+
+// Layers of one picture are laid over each other at one pivot: they must line up.
+TEST_F(ArtBookTest, PotionLayersShareTheIconsFrame) {
+    const ArtSprite& icon = Get("powerup3");
+    for (const char* layer : {"powerup3_liquid", "powerup3_flask"}) {
+        const ArtSprite& s = Get(layer);
+        EXPECT_EQ(s.image.width(), icon.image.width()) << layer;
+        EXPECT_EQ(s.image.height(), icon.image.height()) << layer;
+        EXPECT_EQ(s.pivotX, icon.pivotX) << layer;
+        EXPECT_EQ(s.pivotY, icon.pivotY) << layer;
+    }
+    // The liquid is grey, so the sprite colour alone gives it its hue.
+    const Image& liquid = Get("powerup3_liquid").image;
+    const Pixel p = liquid.At(56, 80);
+    EXPECT_GT(p.a, 250);
+    EXPECT_LE(std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}), 6);
+    EXPECT_GT(p.r, 150);
 }
 
 TEST_F(ArtBookTest, DrawsThePlayerPicturesLoadedAsTextures) {
@@ -167,7 +218,7 @@ TEST_F(ArtBookTest, NamesOneSpriteSwitchesBetweenShareACollection) {
 TEST_F(ArtBookTest, WrittenIndexNamesEverySpriteExactlyOnceWhereItLives) {
     const fs::path dir = fs::temp_directory_path() / ("mz_artbook_" + std::to_string(::getpid()));
     fs::remove_all(dir);
-    ASSERT_TRUE(ArtWriter::Write(dir, collections(), pictures()));
+    ASSERT_TRUE(ArtWriter::Write(dir, collections(), pictures(), ArtBook::Particles()));
     const auto index = nlohmann::json::parse(std::ifstream(dir / "sprites" / "index.json"));
     std::map<std::string, int> seen;
     std::size_t total = 0;
@@ -359,7 +410,7 @@ TEST_F(ArtBookTest, AtlasesAreNotMostlyEmpty) {
 TEST_F(ArtBookTest, DrawingIsTheSameEveryTime) {
     const Font* font = Font::Default();
     ASSERT_NE(font, nullptr);
-    const auto again = ArtBook::Collections(*font);
+    const auto again = ArtBook::Collections(*font, kTables);
     ASSERT_EQ(again.size(), collections().size());
     for (std::size_t i = 0; i < again.size(); ++i) {
         ASSERT_EQ(again[i].sprites.size(), collections()[i].sprites.size());

@@ -73,7 +73,7 @@ std::vector<ArtCollection> TwoCollections() {
 
 TEST(ArtWriter, WritesAtlasDefinitionMaterialAndIndexPerCollection) {
     ScratchDir dir;
-    ASSERT_TRUE(ArtWriter::Write(dir.path(), TwoCollections(), {Solid("picture", 3, 3, Pixel{9, 9, 9, 255})}));
+    ASSERT_TRUE(ArtWriter::Write(dir.path(), TwoCollections(), {Solid("picture", 3, 3, Pixel{9, 9, 9, 255})}, {}));
     for (const char* c : {"alpha", "beta"}) {
         EXPECT_TRUE(fs::exists(dir.path() / "sprites" / (std::string(c) + ".png"))) << c;
         const auto def = ReadJson(dir.path() / "sprites" / (std::string(c) + ".json"));
@@ -86,9 +86,33 @@ TEST(ArtWriter, WritesAtlasDefinitionMaterialAndIndexPerCollection) {
     EXPECT_EQ(ReadPng(dir.path() / "textures" / "picture.png").At(1, 1), (Pixel{9, 9, 9, 255}));
 }
 
+// A particle system draws the whole texture of its material on every quad: each
+// particle needs a texture and a material of its own, blended as it asks.
+TEST(ArtWriter, WritesEachParticleAsATextureWithItsOwnMaterial) {
+    ScratchDir dir;
+    const std::vector<ArtParticle> particles{{Solid("spark", 4, 4, Pixel{255, 255, 255, 200}), true},
+                                             {Solid("smoke", 4, 4, Pixel{200, 200, 200, 100}), false}};
+    ASSERT_TRUE(ArtWriter::Write(dir.path(), TwoCollections(), {}, particles));
+    // clang-format off
+    const struct { const char* name; const char* shader; Pixel pixel; } cases[] = {
+        {"spark", "Unlit/Additive Colored", Pixel{255, 255, 255, 200}},
+        {"smoke", "Unlit/Transparent Colored", Pixel{200, 200, 200, 100}},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto mat = ReadJson(dir.path() / "materials" / (std::string(c.name) + ".json"));
+        EXPECT_EQ(mat["shader"], c.shader);
+        EXPECT_EQ(mat["textures"]["_MainTex"], "textures/" + std::string(c.name) + ".png");
+        EXPECT_EQ(ReadPng(dir.path() / "textures" / (std::string(c.name) + ".png")).At(2, 2), c.pixel);
+    }
+    // Particles are no sprites: the index does not name them.
+    EXPECT_FALSE(ReadJson(dir.path() / "sprites" / "index.json").contains("spark"));
+}
+
 TEST(ArtWriter, StoresStraightAlphaInThePng) {
     ScratchDir dir;
-    ASSERT_TRUE(ArtWriter::Write(dir.path(), TwoCollections(), {}));
+    ASSERT_TRUE(ArtWriter::Write(dir.path(), TwoCollections(), {}, {}));
     const auto def = ReadJson(dir.path() / "sprites" / "alpha.json");
     const Image atlas = ReadPng(dir.path() / "sprites" / "alpha.png");
     ASSERT_FALSE(atlas.empty());
@@ -107,7 +131,7 @@ TEST(ArtWriter, RefusesASpriteNameUsedInTwoCollections) {
     ScratchDir dir;
     auto collections = TwoCollections();
     collections[1].sprites.push_back(Solid("blue", 2, 2, Pixel{0, 0, 255, 255}));
-    EXPECT_FALSE(ArtWriter::Write(dir.path(), collections, {}));
+    EXPECT_FALSE(ArtWriter::Write(dir.path(), collections, {}, {}));
     EXPECT_FALSE(fs::exists(dir.path() / "sprites" / "index.json"));
 }
 
@@ -115,7 +139,7 @@ TEST(ArtWriter, ReportsAnUnwritableFolder) {
     ScratchDir dir;
     fs::create_directories(dir.path());
     std::ofstream(dir.path() / "sprites") << "a file where the folder should be";
-    EXPECT_FALSE(ArtWriter::Write(dir.path(), TwoCollections(), {}));
+    EXPECT_FALSE(ArtWriter::Write(dir.path(), TwoCollections(), {}, {}));
 }
 
 }  // namespace

@@ -9,11 +9,11 @@
 
 namespace mz::artgen {
 
-std::vector<ArtCollection> ArtBook::Collections(const Font& font) {
+std::vector<ArtCollection> ArtBook::Collections(const Font& font, const ArtTables& tables) {
     std::vector<ArtCollection> out;
     out.push_back(BoardArt::Draw(font));
     out.push_back(UiArt::Draw());
-    out.push_back(TextArt::Draw(font));
+    out.push_back(TextArt::Draw(font, tables.hourglassSeconds));
     out.push_back(SceneryArt::Draw());
     out.push_back(CreatureArt::Draw());
     return out;
@@ -21,6 +21,10 @@ std::vector<ArtCollection> ArtBook::Collections(const Font& font) {
 
 std::vector<ArtSprite> ArtBook::Pictures() {
     return PictureArt::Draw();
+}
+
+std::vector<ArtParticle> ArtBook::Particles() {
+    return EffectArt::Particles();
 }
 
 }  // namespace mz::artgen

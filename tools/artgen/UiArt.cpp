@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/artgen/HudArt.h"
 #include "tools/artgen/Paint.h"
 
 namespace mz::artgen {
@@ -692,6 +693,7 @@ ArtCollection UiArt::Draw() {
     s.push_back(BarGlow());
     s.push_back(BarFrame("booster_bar_frame", 96, 44, 24));
     s.push_back(BoosterBarFill());
+    for (ArtSprite& h : HudArt::Draw()) s.push_back(std::move(h));
     s.push_back(RoundButton("button_ok", 112, Rgba::Hex(0x45c93a),
                             [](cairo_t* cr, double c, double r) { CheckSymbol(cr, c, r, 12); }));
     s.push_back(RoundButton("button_cancel", 112, Rgba::Hex(0xea2d3a),
