@@ -2,6 +2,7 @@
 
 #include "tools/artgen/BoardArt.h"
 #include "tools/artgen/CreatureArt.h"
+#include "tools/artgen/MenuArt.h"
 #include "tools/artgen/PictureArt.h"
 #include "tools/artgen/SceneryArt.h"
 #include "tools/artgen/TextArt.h"
@@ -16,6 +17,7 @@ std::vector<ArtCollection> ArtBook::Collections(const Font& font, const ArtTable
     out.push_back(TextArt::Draw(font, tables.hourglassSeconds));
     out.push_back(SceneryArt::Draw());
     out.push_back(CreatureArt::Draw());
+    out.push_back(MenuArt::Draw(font));
     return out;
 }
 
