@@ -11,7 +11,7 @@
 #include "engine/toolkit/SpriteCollection.h"
 #include "engine/toolkit/ToolkitComponents.h"
 #include "engine/sdl/FrameLoop.h"
-#include "tests/data/FakeServices.h"
+#include "tests/support/FakeServices.h"
 
 namespace mz {
 namespace {
