@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/TempDir.h"
 #include "tools/artgen/ArtBook.h"
 #include "tools/artgen/ArtWriter.h"
 #include "tools/artgen/Atlas.h"
@@ -356,8 +357,8 @@ TEST_F(ArtBookTest, NamesOneSpriteSwitchesBetweenShareACollection) {
 }
 
 TEST_F(ArtBookTest, WrittenIndexNamesEverySpriteExactlyOnceWhereItLives) {
-    const fs::path dir = fs::temp_directory_path() / ("mz_artbook_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const test::TempDir scratch;
+    const fs::path& dir = scratch.Path();
     ASSERT_TRUE(ArtWriter::Write(dir, collections(), pictures(), ArtBook::Particles()));
     const auto index = nlohmann::json::parse(std::ifstream(dir / "sprites" / "index.json"));
     std::map<std::string, int> seen;
@@ -375,7 +376,11 @@ TEST_F(ArtBookTest, WrittenIndexNamesEverySpriteExactlyOnceWhereItLives) {
     EXPECT_EQ(index.size(), total);
     for (const auto& [name, count] : seen) EXPECT_EQ(count, 1) << name;
     for (const ArtSprite& p : pictures()) EXPECT_TRUE(fs::exists(dir / "textures" / (p.name + ".png"))) << p.name;
-    fs::remove_all(dir);
+    for (const ArtParticle& p : ArtBook::Particles()) {
+        EXPECT_TRUE(fs::exists(dir / "textures" / (p.picture.name + ".png"))) << p.picture.name;
+        EXPECT_TRUE(fs::exists(dir / "materials" / (p.picture.name + ".json"))) << p.picture.name;
+        EXPECT_FALSE(index.contains(p.picture.name)) << p.picture.name << " is no sprite";
+    }
 }
 
 TEST_F(ArtBookTest, SpriteDefinitionsAreSound) {

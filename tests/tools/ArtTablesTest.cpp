@@ -1,29 +1,19 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "tests/support/TempDir.h"
 #include "tools/artgen/ArtTables.h"
 
 namespace mz::artgen {
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path TableWith(const std::string& text) {
-    const fs::path p = fs::temp_directory_path() / ("mz_art_tables_" + std::to_string(::getpid()) + ".json");
-    std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
-    return p;
-}
-
 TEST(ArtTables, ReadsTheHourglassSecondsFromThePowerUpTable) {
-    const fs::path p = TableWith(R"({"1": {"id": 1, "param": 0}, "2": {"id": 2, "param": 7}})");
-    const auto t = ArtTables::Read(p);
+    test::TempDir dir;
+    test::WriteBytes(dir / "powerups.json", R"({"1": {"id": 1, "param": 0}, "2": {"id": 2, "param": 7}})");
+    const auto t = ArtTables::Read(dir / "powerups.json");
     ASSERT_TRUE(t.has_value());
     EXPECT_EQ(t->hourglassSeconds, 7);
-    fs::remove(p);
 }
 
 TEST(ArtTables, RefusesATableWithoutWholePositiveHourglassSeconds) {
@@ -40,16 +30,17 @@ TEST(ArtTables, RefusesATableWithoutWholePositiveHourglassSeconds) {
         R"({"2": {"param": 5})",
     };
     // clang-format on
+    test::TempDir dir;
     for (const char* text : tables) {
         SCOPED_TRACE(text);
-        const fs::path p = TableWith(text);
-        EXPECT_FALSE(ArtTables::Read(p).has_value());
-        fs::remove(p);
+        test::WriteBytes(dir / "powerups.json", text);
+        EXPECT_FALSE(ArtTables::Read(dir / "powerups.json").has_value());
     }
 }
 
 TEST(ArtTables, RefusesAMissingFile) {
-    EXPECT_FALSE(ArtTables::Read(fs::temp_directory_path() / "mz_no_such_table.json").has_value());
+    test::TempDir dir;
+    EXPECT_FALSE(ArtTables::Read(dir / "no_such_table.json").has_value());
 }
 
 }  // namespace
