@@ -298,33 +298,32 @@ ArtSprite PowerupSlot() {
 // The winner's wreath: two laurel branches under a small crown.
 ArtSprite WinnerWreath() {
     return ArtSprite::Drawn("badge_winner", 136, 128, [](cairo_t* cr) {
-        // Leaves along two arcs rising from the bottom middle, each leaf along its arc.
-        const double cx = 68, cy = 62, r = 48;
+        // Two branches rising from the bottom middle round the crown, the right one the
+        // left one mirrored; leaves in pairs along each stem, pointing up it.
+        const double cx = 68, cy = 66, r = 46;
         for (int side : {-1, 1}) {
+            cairo_save(cr);
+            if (side > 0) {
+                cairo_translate(cr, 2 * cx, 0);
+                cairo_scale(cr, -1, 1);
+            }
             Paint::Stroke(
-                cr,
-                [&](cairo_t* c) {
-                    if (side < 0) {
-                        cairo_arc(c, cx, cy, r, 0.55 * kPi, 1.15 * kPi);
-                    } else {
-                        cairo_arc_negative(c, cx, cy, r, 0.45 * kPi, -0.15 * kPi);
-                    }
-                },
-                4, Rgba::Hex(0x2f8a2c));
-            for (int i = 0; i < 5; ++i) {
-                const double a = side < 0 ? kPi * (0.62 + 0.12 * i) : kPi * (0.38 - 0.12 * i);
+                cr, [&](cairo_t* c) { cairo_arc(c, cx, cy, r, 0.52 * kPi, 1.22 * kPi); }, 4, Rgba::Hex(0x2f8a2c));
+            for (int i = 0; i < 6; ++i) {
+                const double a = kPi * (0.6 + 0.12 * i);
+                const double along = std::atan2(std::cos(a), -std::sin(a));  // the stem's direction, going up
                 for (int k : {-1, 1}) {
-                    const double x = cx + std::cos(a) * (r + k * 7), y = cy + std::sin(a) * (r + k * 7);
+                    const double x = cx + std::cos(a) * (r + k * 6), y = cy + std::sin(a) * (r + k * 6);
                     cairo_save(cr);
                     cairo_translate(cr, x, y);
-                    // Along the arc, tipped outward a little and towards the top.
-                    cairo_rotate(cr, a + kPi / 2 + side * k * 0.5);
-                    auto leaf = [](cairo_t* c) { Paint::Ellipse(c, 0, 0, 5, 11); };
+                    cairo_rotate(cr, along + kPi / 2 + k * 0.45);
+                    auto leaf = [](cairo_t* c) { Paint::Ellipse(c, 0, 0, 4.5, 10); };
                     Paint::Stroke(cr, leaf, 3, kInk);
-                    Paint::Shaded(cr, leaf, Rgba::Hex(0x4fcf4a), 0, 0, 10);
+                    Paint::Shaded(cr, leaf, Rgba::Hex(0x4fcf4a), 0, 0, 9);
                     cairo_restore(cr);
                 }
             }
+            cairo_restore(cr);
         }
         auto crown = [](cairo_t* c) {
             Paint::RoundedPolygon(c, {{40, 62}, {44, 26}, {56, 42}, {68, 20}, {80, 42}, {92, 26}, {96, 62}}, 3);
