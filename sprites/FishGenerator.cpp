@@ -83,20 +83,17 @@ void FishGenerator::Step(float frameSeconds) {
 void FishGenerator::SpawnStep(float seconds, float age) {
     nextIn -= seconds;
     if (lanes_.empty() || fishNames.empty()) {
-        if (!warnedNoFish_)
-            Log::Warning("FishGenerator '" + gameObject().HierarchyPath() +
-                         "': no lane or no fish template to place fish in; it makes none");
-        warnedNoFish_ = true;
+        const std::string where = "FishGenerator '" + gameObject().HierarchyPath() + "'";
+        Log::WarningOnce(where + " no fish", where + ": no lane or no fish template to place fish in; it makes none");
         nextIn = std::max(nextIn, 0.0f);
         return;
     }
     while (nextIn < 0) {
         float gap = Utils::GetRandomFloat(timeFrom, timeTo);
         if (!(gap >= kMinGap)) {
-            if (!warnedGap_)
-                Log::Warning("FishGenerator '" + gameObject().HierarchyPath() + "': spawn gaps below " +
-                             std::to_string(kMinGap) + " s are taken as that");
-            warnedGap_ = true;
+            const std::string where = "FishGenerator '" + gameObject().HierarchyPath() + "'";
+            Log::WarningOnce(where + " gap",
+                             where + ": spawn gaps below " + std::to_string(kMinGap) + " s are taken as that");
             gap = kMinGap;
         }
         nextIn += gap;

@@ -74,7 +74,6 @@ private:
     std::vector<Ref<MapFish>> allFish_;
     bool isEnabled_ = true;
     float disabledTime_ = 0;
-    bool warnedNoFish_ = false, warnedGap_ = false;
 };
 
 }  // namespace mz

@@ -26,6 +26,7 @@
 #include "sprites/TiltEffect.h"
 #include "sprites/TopRayScript.h"
 #include "sprites/TopSurfaceScript.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 
 namespace mz {
@@ -33,8 +34,7 @@ namespace {
 
 class SceneryTest : public test::WorldFixture {
 protected:
-    std::vector<std::string> warnings;
-    Log::Sink previous;
+    test::LogCapture log;
 
     void SetUp() override {
         RegisterRenderComponents(ComponentRegistry::Global());
@@ -44,14 +44,8 @@ protected:
         world.SetScreenSize(1080, 1920);  // virtual canvas 1280 x 2272
         GUIManager::Clear();
         Random::InitState(7);
-        previous = Log::SetSink([this](LogLevel level, std::string_view text) {
-            if (level != LogLevel::Debug) warnings.emplace_back(text);
-        });
     }
-    void TearDown() override {
-        Log::SetSink(previous);
-        world.Quit();
-    }
+    void TearDown() override { world.Quit(); }
     // A generator with one fish template and the given tuning, woken.
     FishGenerator* Generator(float laneHeight, float timeFrom, float timeTo, float speedFrom, float speedTo) {
         GameObject* o = world.CreateObject("fish");
@@ -73,7 +67,8 @@ protected:
         return xs;
     }
     int Warned(const std::string& part) const {
-        return static_cast<int>(std::count_if(warnings.begin(), warnings.end(),
+        const auto texts = log.Texts(LogLevel::Warning);
+        return static_cast<int>(std::count_if(texts.begin(), texts.end(),
                                               [&](const std::string& w) { return w.find(part) != std::string::npos; }));
     }
 };

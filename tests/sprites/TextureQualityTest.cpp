@@ -19,6 +19,7 @@
 #include "gui/screen/GUIManager.h"
 #include "sprites/SpritesComponents.h"
 #include "sprites/TXQMaterialSelector.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 
 namespace mz {
@@ -53,15 +54,11 @@ void ClearCaches() {
 class TextureQuality : public ::testing::Test {
 protected:
     test::TempAssets assets;
-    std::vector<std::string> warnings;
-    Log::Sink previous;
+    test::LogCapture log;
 
     void SetUp() override {
         ClearCaches();
         RegisterSpritesComponents(ComponentRegistry::Global());
-        previous = Log::SetSink([this](LogLevel level, std::string_view text) {
-            if (level != LogLevel::Debug) warnings.emplace_back(text);
-        });
         Png("sprites/a.png", 8, 8);
         Png("sprites/b.png", 8, 8);
         Png("sprites/half/a.png", 4, 4);
@@ -72,10 +69,7 @@ protected:
                          std::string(R"({"shader": "Unlit/Transparent Colored", "textures": {"_MainTex": "sprites/)") +
                              (m[0] == 'c' ? "a" : m) + R"(.png"}})");
     }
-    void TearDown() override {
-        Log::SetSink(previous);
-        ClearCaches();
-    }
+    void TearDown() override { ClearCaches(); }
     void Png(const std::string& path, int w, int h) {
         std::vector<std::uint8_t> px(static_cast<size_t>(w * h) * 4, 200);
         std::filesystem::create_directories((assets.root() / path).parent_path());
@@ -95,11 +89,7 @@ protected:
         world.Quit();
     }
     static std::string MainTexture(const char* material) { return Material::Load(material)->mainTexture()->name(); }
-    bool Warned(const std::string& part) const {
-        for (const auto& w : warnings)
-            if (w.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool Warned(const std::string& part) const { return log.Contains(LogLevel::Warning, part); }
 };
 
 TEST_F(TextureQuality, TheChosenQualityGivesEveryListedMaterialItsTextures) {
@@ -127,7 +117,7 @@ TEST_F(TextureQuality, TheChosenQualityGivesEveryListedMaterialItsTextures) {
     ClearCaches();
     Select(1536, 2048);
     EXPECT_EQ(MainTexture("a"), "sprites/a.png");
-    EXPECT_TRUE(warnings.empty());
+    EXPECT_TRUE(log.Problems().empty());
 }
 
 TEST_F(TextureQuality, ATextureTheBundleLacksStopsTheChangeThere) {
@@ -147,7 +137,7 @@ TEST_F(TextureQuality, AMissingOrBadBundleChangesNothing) {
     for (const char* bundle : {"Nowhere", "Broken"}) {
         assets.Write("text/Broken.json", "[1, 2");
         Quality("Half", bundle, R"({"originalMaterial": "a", "colorTextureName": "a"})");
-        warnings.clear();
+        log.Clear();
         Select(720, 1280);
         EXPECT_EQ(MainTexture("a"), "sprites/a.png") << bundle;
         EXPECT_TRUE(Warned("texture bundle")) << bundle;
