@@ -14,6 +14,7 @@ namespace mz {
 namespace {
 
 // A new library adds its registration function here, one line (and its header above).
+// clang-format off
 constexpr RegisterComponentsFunction kLibraries[] = {
     RegisterEngineComponents,
     RegisterRenderComponents,
@@ -25,6 +26,7 @@ constexpr RegisterComponentsFunction kLibraries[] = {
     RegisterSpritesComponents,
     RegisterServicesComponents,
 };
+// clang-format on
 
 }  // namespace
 
