@@ -82,7 +82,7 @@ GameData GameData::Deserialize(const JsonValue& value) {
         if (value.Contains("tutorialsDone")) {
             // A null element has no digits and reads 0.
             for (const JsonValue& element : RecordReader::RequireList(value, "tutorialsDone"))
-                data.tutorialsDone.push_back(Utils::ParseInt(element.TextForm()));
+                data.tutorialsDone.push_back(element.LenientInt());
         }
         const auto readTokens = [&value](std::string_view key, std::vector<std::string>& tokens) {
             if (!value.Contains(key)) return;

@@ -161,9 +161,8 @@ void MobilePrefs::init() {
         auto level = Constants::Level::Deserialize(e);
         return Constants::Level(deref(level));
     });
-    readList(kRandomFactIds, randomFactIds_, [](const JsonValue& e) { return Utils::ParseInt(e.TextForm()); });
-    readList(kLastSelectedPowerups, lastSelectedPowerups_,
-             [](const JsonValue& e) { return Utils::ParseInt(e.TextForm()); });
+    readList(kRandomFactIds, randomFactIds_, [](const JsonValue& e) { return e.LenientInt(); });
+    readList(kLastSelectedPowerups, lastSelectedPowerups_, [](const JsonValue& e) { return e.LenientInt(); });
 
     if (gameData_.empty()) {
         gameData_ = GameData::Default().Serialize();
