@@ -197,7 +197,7 @@ void MobilePrefs::readAuthHash() {
         storedAuthHash_ = legacy;
     }
     Preferences::DeleteKey(kAuthHash);
-    if (!Preferences::Save()) Log::Warning("MobilePrefs: saving the preferences failed");
+    Preferences::SaveLater();
 }
 
 void MobilePrefs::storeAuthHash() {
@@ -241,7 +241,7 @@ void MobilePrefs::commit() {
     Preferences::SetString(kUpdatedLevels, Json::Serialize(updatedLevels_));
     Preferences::SetString(kRandomFactIds, Json::Serialize(randomFactIds_));
     Preferences::SetString(kLastSelectedPowerups, Json::Serialize(lastSelectedPowerups_));
-    if (!Preferences::Save()) Log::Warning("MobilePrefs: saving the preferences failed");
+    Preferences::SaveLater();
 }
 
 // Setters: store, then rewrite every key.

@@ -7,6 +7,7 @@
 #include "engine/CloneMap.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "engine/Template.h"
 
 namespace mz {
@@ -96,6 +97,7 @@ void World::Step(float frameSeconds) {
     RunUpdatePhase(true);
     RunDestroyPhase();
     if (renderHook_) renderHook_(*this);
+    Preferences::FlushAtFrameEnd();
     inStep_ = false;
     // A quit during the render hook left its objects for here.
     FreeGraveyard();
@@ -569,12 +571,14 @@ void World::ApplicationPause(bool paused) {
     ForEachComponent([&](Component& c) {
         if (c.enabledState_) c.OnApplicationPause(paused);
     });
+    if (paused) Preferences::FlushNow();
 }
 
 void World::ApplicationFocus(bool focused) {
     ForEachComponent([&](Component& c) {
         if (c.enabledState_) c.OnApplicationFocus(focused);
     });
+    if (!focused) Preferences::FlushNow();
 }
 
 void World::Quit() {
@@ -594,6 +598,7 @@ void World::Quit() {
     pendingStart_.clear();
     pendingDestroyObjects_.clear();
     pendingDestroyComponents_.clear();
+    Preferences::FlushNow();
     // Inside a frame or a callback a caller may still be on the stack of a destroyed
     // component: the end of the frame (or the world's end) frees them.
     if (!inStep_ && callbackDepth_ == 0) FreeGraveyard();
