@@ -14,6 +14,7 @@ std::vector<ArtCollection> ArtBook::Collections(const Font& font) {
     out.push_back(BoardArt::Draw(font));
     out.push_back(UiArt::Draw());
     out.push_back(TextArt::Draw(font));
+    out.push_back(TextArt::DrawSplash(font));
     out.push_back(SceneryArt::Draw());
     out.push_back(CreatureArt::Draw());
     return out;

@@ -65,6 +65,12 @@ ArtCollection TextArt::Draw(const Font& font) {
     ArtCollection c;
     c.name = "texts";
     for (const Word& w : words) c.sprites.push_back(Lettered(font, w));
+    return c;
+}
+
+ArtCollection TextArt::DrawSplash(const Font& font) {
+    ArtCollection c;
+    c.name = "splash";
     c.sprites.push_back(Logo(font));
     return c;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The "texts" collection: the big words the board shows as sprites ("text_" + the
-// text id the centre-text component receives) and the title lettering of the splash.
+// text id the centre-text component receives); and the "splash" collection: only the
+// title lettering, so that start-up decodes no more than the logo it shows.
 
 #include "tools/artgen/ArtCollection.h"
 #include "tools/artgen/Font.h"
@@ -10,6 +11,7 @@ namespace mz::artgen {
 class TextArt {
 public:
     static ArtCollection Draw(const Font& font);
+    static ArtCollection DrawSplash(const Font& font);
 };
 
 }  // namespace mz::artgen
