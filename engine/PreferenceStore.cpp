@@ -141,8 +141,9 @@ void PreferenceStore::Load() {
     switch (StoredFile::Read(file_, bytes)) {
         case StoredFile::ReadStatus::Missing:
             return;
-        case StoredFile::ReadStatus::Failed: {
-            // Unreadable is treated like damaged: the next save would replace it anyway.
+        case StoredFile::ReadStatus::Failed:
+        case StoredFile::ReadStatus::Refused: {
+            // Unreadable or refused is treated like damaged: the next save would replace it anyway.
             if (const auto aside = StoredFile::SetAside(file_)) {
                 Log::Warning("preferences: unreadable file set aside as " + aside->string());
             }
@@ -152,8 +153,11 @@ void PreferenceStore::Load() {
             break;
     }
 
-    json object = json::parse(bytes, nullptr, false);
-    if (object.is_discarded() || !object.is_object()) {
+    // Checked before parsing: a file of brackets would otherwise become a tree as deep as
+    // the file is long, in memory many times its size.
+    const bool nestingOk = StoredFile::JsonNestingWithin(bytes, kMaxNesting);
+    json object = nestingOk ? json::parse(bytes, nullptr, false) : json();
+    if (!nestingOk || object.is_discarded() || !object.is_object()) {
         const auto aside = StoredFile::SetAside(file_);
         Log::Warning("preferences: damaged file " + file_.string() +
                      (aside ? " set aside as " + aside->string() : std::string(" could not be set aside")) +

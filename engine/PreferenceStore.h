@@ -10,7 +10,9 @@
 // save finds the file already holding the entries writes nothing.
 //
 // The file is a JSON object of the entries, saved atomically. A file that cannot be
-// read as such is set aside under a timestamped name and the store starts empty.
+// read as such is set aside under a timestamped name and the store starts empty; so is
+// a file that is not a regular file, is larger than StoredFile::kMaxReadBytes or nests
+// deeper than kMaxNesting.
 // Main thread only.
 
 #include <filesystem>
@@ -26,6 +28,9 @@ namespace mz {
 
 class PreferenceStore {
 public:
+    // Levels of objects and arrays a preferences file may nest, as the game's JSON codec.
+    static constexpr int kMaxNesting = 512;
+
     // Binds to file and loads it. step replaces the write of a save (tests).
     explicit PreferenceStore(std::filesystem::path file, StoredFile::WriteStep step = {});
 
