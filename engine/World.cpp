@@ -379,16 +379,21 @@ std::vector<GameObject*> World::RootObjects() const {
 
 // ---------------------------------------------------------------- templates
 
-std::unique_ptr<GameObject> World::Build(const NodeDesc& node, const Template& file, int depth) {
+std::unique_ptr<GameObject> World::Build(const NodeDesc& node, const Template& file, int templateDepth, int level) {
     constexpr int kMaxTemplateDepth = 32;
+    // Each file keeps within the limit by itself; instancing can stack them deeper.
+    if (level > Template::kMaxDepth)
+        throw AssetError(file.file() + ": node '" + node.path + "': objects nest deeper than " +
+                         std::to_string(Template::kMaxDepth) + " levels, templates included");
     std::unique_ptr<GameObject> object;
     if (!node.templatePath.empty()) {
-        if (depth >= kMaxTemplateDepth)
+        if (templateDepth >= kMaxTemplateDepth)
             throw AssetError(file.file() + ": node '" + node.path + "': templates nest too deep (a cycle?)");
         std::string error;
         auto inner = Template::Load(node.templatePath, error);
         if (!inner) throw AssetError(file.file() + ": node '" + node.path + "': " + error);
-        object = Build(inner->roots().front(), *inner, depth + 1);
+        // The template's top takes this node's place, at its level.
+        object = Build(inner->roots().front(), *inner, templateDepth + 1, level);
         if (node.name != "GameObject") object->SetName(node.name);
         if (node.hasActive) object->activeSelf_ = node.active;
     } else {
@@ -420,7 +425,7 @@ std::unique_ptr<GameObject> World::Build(const NodeDesc& node, const Template& f
         object->AttachComponent(std::move(c));  // detached: no callbacks yet
     }
     for (const auto& childDesc : node.children) {
-        std::unique_ptr<GameObject> child = Build(childDesc, file, depth);
+        std::unique_ptr<GameObject> child = Build(childDesc, file, templateDepth, level + 1);
         child->parent_ = object.get();
         object->children_.push_back(std::move(child));
     }
@@ -430,7 +435,7 @@ std::unique_ptr<GameObject> World::Build(const NodeDesc& node, const Template& f
 GameObject* World::Instantiate(const Template& tmpl, GameObject* parent) {
     if (tmpl.roots().empty()) return nullptr;
     try {
-        return Attach(Build(tmpl.roots().front(), tmpl, 0), parent);
+        return Attach(Build(tmpl.roots().front(), tmpl, 0, 1), parent);
     } catch (const AssetError& e) {
         lastError_ = e.what();
         Log::Error(lastError_);
@@ -489,7 +494,7 @@ bool World::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
     std::vector<std::unique_ptr<GameObject>> built;
     if (file) {
         try {
-            for (const auto& node : file->roots()) built.push_back(Build(node, *file, 0));
+            for (const auto& node : file->roots()) built.push_back(Build(node, *file, 0, 1));
         } catch (const AssetError& e) {
             error = e.what();
             file.reset();

@@ -159,7 +159,9 @@ private:
     std::unique_ptr<GameObject> Detach(GameObject& object);
     void DestroyTree(GameObject& object);
 
-    std::unique_ptr<GameObject> Build(const NodeDesc& node, const Template& file, int depth);
+    // `templateDepth`: templates instanced on the way here; `level`: the object's level in
+    // the tree being built, 1 for its top.
+    std::unique_ptr<GameObject> Build(const NodeDesc& node, const Template& file, int templateDepth, int level);
     GameObject* Attach(std::unique_ptr<GameObject> built, GameObject* parent);
     bool LoadSceneNow(std::string_view name, LoadSceneMode mode);
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Resources.h"
 #include "engine/StoredFile.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestWorld.h"
@@ -73,6 +74,46 @@ TEST(Main, StartsOverPreferencesThatAreNotAFileItCanRead) {
         EXPECT_TRUE(fs::is_regular_file(file)) << "a fresh profile is saved in its place";
         EXPECT_NE(ReadText(file).find("gameData"), std::string::npos);
     }
+}
+
+// The packaged assets plus scenes of a test's own: every packaged folder is linked, the
+// scenes folder holds links to the packaged scenes and the added files.
+class AssetsWithScenes {
+public:
+    AssetsWithScenes() {
+        const fs::path packaged = Resources::AssetRoot();
+        fs::create_directories(root() / "scenes");
+        for (const auto& entry : fs::directory_iterator(packaged))
+            if (entry.path().filename() != "scenes") fs::create_symlink(entry.path(), root() / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(packaged / "scenes"))
+            fs::create_symlink(entry.path(), root() / "scenes" / entry.path().filename());
+    }
+    void AddScene(const std::string& name, const std::string& text) {
+        std::ofstream(root() / "scenes" / (name + ".json")) << text;
+    }
+    const fs::path& root() const { return dir_.path(); }
+
+private:
+    test::TempDir dir_;
+};
+
+TEST(Main, SceneNestedFifteenThousandDeepStopsWithAnErrorNamingFileAndNode) {
+    AssetsWithScenes assets;
+    std::string deep;
+    for (int i = 0; i < 15000; ++i) deep += R"({"name": "N", "children": [)";
+    for (int i = 0; i < 15000; ++i) deep += "]}";
+    assets.AddScene("deep", R"({"objects": [)" + deep + "]}");
+    test::TempDir data;
+
+    const test::ProcessResult run =
+        RunGame({"--headless", "--frames", "1", "--scene", "deep", "--data-dir", data.path().string()},
+                {"MZ_ASSETS=" + assets.root().string()});
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(run.signal, 0) << "the process crashed";
+    EXPECT_TRUE(run.ExitedWith(1)) << run.err.substr(0, 300);
+    EXPECT_NE(run.err.find("scenes/deep.json: node 'N/N/N/"), std::string::npos) << run.err.substr(0, 300);
+    EXPECT_NE(run.err.find("nodes nest deeper than 256 levels"), std::string::npos) << run.err.substr(0, 300);
+    EXPECT_NE(run.err.find("cannot start without the start scene 'deep'"), std::string::npos);
 }
 
 }  // namespace
