@@ -370,11 +370,33 @@ GameObject* World::Find(std::string_view path) const {
 }
 
 std::vector<GameObject*> World::RootObjects() const {
+    // A root being destroyed is out of the world already, though still in its scene's list
+    // (until its destroy returns, or until a quit's sweep).
     std::vector<GameObject*> out;
-    for (const auto& r : persistent_->roots_) out.push_back(r.get());
+    for (const auto& r : persistent_->roots_)
+        if (!r->destroying_) out.push_back(r.get());
     for (const auto& s : scenes_)
-        for (const auto& r : s->roots_) out.push_back(r.get());
+        for (const auto& r : s->roots_)
+            if (!r->destroying_) out.push_back(r.get());
     return out;
+}
+
+void World::SweepDestroyedRoots() {
+    auto sweep = [this](Scene& scene) {
+        std::vector<std::unique_ptr<GameObject>> kept;
+        kept.reserve(scene.roots_.size());
+        for (auto& root : scene.roots_) {
+            if (root->destroying_) {
+                root->rootScene_ = nullptr;
+                graveyardObjects_.push_back(std::move(root));
+            } else {
+                kept.push_back(std::move(root));
+            }
+        }
+        scene.roots_.swap(kept);
+    };
+    sweep(*persistent_);
+    for (auto& scene : scenes_) sweep(*scene);
 }
 
 // ---------------------------------------------------------------- templates
@@ -511,18 +533,21 @@ bool World::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
         // sweep until none is left. A root already on its way out (the load was asked
         // for from its OnDestroy) stays until its own destroy returns: the scenes go to
         // the graveyard, not away.
+        // The roots stay in their scenes, destroyed in place, and go with them: taken out
+        // one by one, each scene's list would shift once per root (quadratic).
         std::vector<std::unique_ptr<Scene>> unloading;
         unloading.swap(scenes_);
         for (bool swept = false; !swept;) {
             swept = true;
             for (auto& scene : unloading) {
-                for (const auto& root : scene->roots_) {
+                // By index: a callback may add roots (to the active scene, one of these) or
+                // take one out; the next pass finds any this one stepped over.
+                for (size_t i = 0; i < scene->roots_.size(); ++i) {
+                    GameObject* root = scene->roots_[i].get();
                     if (root->destroying_) continue;
-                    DestroyImmediate(root.get());
+                    DestroyTree(*root);
                     swept = false;
-                    break;
                 }
-                if (!swept) break;
             }
         }
         for (auto& scene : unloading) graveyardScenes_.push_back(std::move(scene));
@@ -594,11 +619,15 @@ void World::Quit() {
     ForEachComponent([](Component& c) {
         if (c.awoken_) c.OnApplicationQuit();
     });
-    // Tear down until nothing is left (a clean-up may still create an object).
+    // Tear down until nothing is left (a clean-up may still create an object). Each round
+    // destroys the roots in order, then takes them out of their scenes in one pass: taken
+    // out one by one, each scene's list would shift once per root (quadratic).
     for (int round = 0; round < 8; ++round) {
         std::vector<GameObject*> roots = RootObjects();
         if (roots.empty()) break;
-        for (GameObject* root : roots) DestroyImmediate(root);
+        for (GameObject* root : roots)
+            if (!root->destroying_) DestroyTree(*root);
+        SweepDestroyedRoots();
     }
     pendingStart_.clear();
     pendingDestroyObjects_.clear();

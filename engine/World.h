@@ -158,6 +158,8 @@ private:
     void AttachRoot(std::unique_ptr<GameObject> object, Scene& scene);
     std::unique_ptr<GameObject> Detach(GameObject& object);
     void DestroyTree(GameObject& object);
+    // Moves the destroyed roots of every scene to the graveyard, keeping the others' order.
+    void SweepDestroyedRoots();
 
     // `templateDepth`: templates instanced on the way here; `level`: the object's level in
     // the tree being built, 1 for its top.
