@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/StopRequest.h"
 #include "engine/World.h"
 #include "engine/sdl/FrameLoop.h"
 
@@ -127,7 +128,7 @@ int DesktopShell::Run(World& world, std::optional<int> frames) {
     Uint64 last = SDL_GetPerformanceCounter();
     int ran = 0;
     bool quit = false;
-    while (!quit && !world.isQuitting() && (!frames || ran < *frames)) {
+    while (!quit && !world.isQuitting() && !StopRequest::Requested() && (!frames || ran < *frames)) {
         SDL_Event event;
         const bool wasPaused = router_.paused();
         // Paused (minimised): no frames; sleep until the window system has news.

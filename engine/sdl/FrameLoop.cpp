@@ -1,19 +1,10 @@
 #include "engine/sdl/FrameLoop.h"
 
-#include <csignal>
-
+#include "engine/StopRequest.h"
 #include "engine/World.h"
+#include "engine/sdl/FramePacer.h"
 
 namespace mz {
-namespace {
-
-volatile std::sig_atomic_t stopRequested = 0;
-
-void OnStopSignal(int) {
-    stopRequested = 1;
-}
-
-}  // namespace
 
 float FrameLoop::ClampFrameSeconds(double seconds) {
     // Written so that NaN also ends up at 0.
@@ -22,29 +13,17 @@ float FrameLoop::ClampFrameSeconds(double seconds) {
     return static_cast<float>(seconds);
 }
 
-int FrameLoop::RunHeadless(World& world, std::optional<int> frames) {
+int FrameLoop::RunHeadless(World& world, std::optional<int> frames, FramePacer* pacer) {
+    FramePacer defaultPacer(kFixedFrameSeconds);
+    if (!pacer && !frames) pacer = &defaultPacer;
     int ran = 0;
-    while (!world.isQuitting() && !StopRequested() && (!frames || ran < *frames)) {
+    while (!world.isQuitting() && !StopRequest::Requested() && (!frames || ran < *frames)) {
         world.Step(world.FrameTimeFor(kFixedFrameSeconds));
         ++ran;
+        if (pacer) pacer->EndFrame();
     }
     world.Quit();
     return ran;
-}
-
-void FrameLoop::RequestStop() {
-    stopRequested = 1;
-}
-bool FrameLoop::StopRequested() {
-    return stopRequested != 0;
-}
-void FrameLoop::ClearStop() {
-    stopRequested = 0;
-}
-
-void FrameLoop::InstallStopSignals() {
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
 }
 
 }  // namespace mz
