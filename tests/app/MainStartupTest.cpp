@@ -186,7 +186,6 @@ TEST(MainStartup, StoredValueThatDoesNotReadCompletelyIsKeptBesideThePreferences
         test::TempDir dir;
         const fs::path data = PlayedOnce(dir);
         json prefs = Stored(data);
-        const std::string profileBefore = prefs["gameData"].is_string() ? prefs["gameData"].get<std::string>() : "";
         c.damage(prefs);
         const std::string damaged = prefs.dump(1, '\t');
         test::WriteBytes(data / "preferences.json", damaged);
@@ -197,7 +196,8 @@ TEST(MainStartup, StoredValueThatDoesNotReadCompletelyIsKeptBesideThePreferences
         EXPECT_NE(run.err.find(std::string("stored value '") + c.key + "' did not read completely"), std::string::npos)
             << run.err;
         std::vector<fs::path> copies = test::FilesStartingWith(data, "preferences.json.damaged-");
-        ASSERT_EQ(copies.size(), 1u) << run.err;
+        EXPECT_EQ(copies.size(), 1u) << run.err;
+        if (copies.size() != 1) continue;
         EXPECT_EQ(test::ReadBytes(copies[0]), damaged);
         EXPECT_EQ(ModeOf(copies[0]), 0600u);
         EXPECT_NE(run.err.find(copies[0].string()), std::string::npos) << "the warning names the copy";
@@ -207,7 +207,6 @@ TEST(MainStartup, StoredValueThatDoesNotReadCompletelyIsKeptBesideThePreferences
             EXPECT_EQ(after["gameData"], prefs["gameData"]) << "a profile read in part is not written over";
         }
         EXPECT_TRUE(after["gameData"].is_string());
-        (void)profileBefore;
     }
 }
 
