@@ -1,19 +1,21 @@
 #pragma once
 // One log sink for the whole program. Debug lines are written only while debug
-// logging is on (debug builds switch it on at start-up); warnings and errors always.
+// logging is on (debug builds switch it on at start-up); information (what the player
+// or developer asked to see), warnings and errors always.
 
 #include <functional>
 #include <string_view>
 
 namespace mz {
 
-enum class LogLevel { Debug, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Debug(std::string_view text);
+    static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
 
