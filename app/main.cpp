@@ -22,7 +22,9 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/toolkit/ToolkitComponents.h"
 #include "foundation/FoundationComponents.h"
+#include "gui/screen/GuiScreenComponents.h"
 #include "services/ServicesComponents.h"
+#include "sprites/SpritesComponents.h"
 
 namespace {
 
@@ -39,6 +41,8 @@ void RegisterComponents() {
     mz::RegisterFoundationComponents(registry);
     mz::RegisterAnimationComponents(registry);
     mz::RegisterDataComponents(registry);
+    mz::RegisterGuiScreenComponents(registry);
+    mz::RegisterSpritesComponents(registry);
     mz::RegisterServicesComponents(registry);
 }
 

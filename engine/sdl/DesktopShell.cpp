@@ -104,6 +104,9 @@ void DesktopShell::RefreshGeometry(World& world) {
     const ScreenGeometry& g = router_.geometry();
     if (world.screenWidth() != g.pixelWidth || world.screenHeight() != g.pixelHeight)
         world.SetScreenSize(g.pixelWidth, g.pixelHeight);
+    float ddpi = 0;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0) world.SetScreenDpi(ddpi);
 }
 
 void DesktopShell::Render(World& world) {
