@@ -8,6 +8,8 @@
 
 #include "animation/AnimationComponents.h"
 #include "app/CommandLine.h"
+#include "board/BoardComponents.h"
+#include "board/CustomGameScript.h"
 #include "data/DataComponents.h"
 #include "engine/Audio.h"
 #include "engine/ComponentRegistry.h"
@@ -43,6 +45,7 @@ void RegisterComponents() {
     mz::RegisterDataComponents(registry);
     mz::RegisterGuiScreenComponents(registry);
     mz::RegisterSpritesComponents(registry);
+    mz::RegisterBoardComponents(registry);
     mz::RegisterServicesComponents(registry);
 }
 
@@ -109,6 +112,8 @@ int RunGame(const mz::CommandLineOptions& options) {
         mz::Paths::SetDataDir(ec ? *options.dataDir : dir);
     }
     if (options.seed) mz::Random::InitState(*options.seed);
+    // The developer board starts this level as soon as its scene starts.
+    if (options.level) mz::CustomGameScript::DEVELOPER_LEVEL = *options.level;
     // Before the first translated text, random identifier or log line.
     mz::InstallDataServices();
 
