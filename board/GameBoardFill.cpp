@@ -159,6 +159,11 @@ void GameBoard::init() {
                 World::Current().DestroyImmediate(sample);
             }
 
+    // A fresh deal can hold no group at all (one game in six on a level full of holes),
+    // and nothing but a removal would ever change that: the player could not play. The
+    // refill's move guarantee makes the first move too.
+    if (!canBoardBeMatched()) addMatchableGroupBottom();
+
     updateUI(false);
     if (EventManager* bus = EventManager::Instance()) {
         bus->QueueEvent(WindowEvent("Transition", "Call"));
