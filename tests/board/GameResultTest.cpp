@@ -108,7 +108,7 @@ TEST_F(GameResultFixture, CarriesWhatIsLeftAndWhatTheGameCountsFor) {
     EXPECT_EQ(b->getGameResult().challengeScore, 0);
 }
 
-TEST_F(GameResultFixture, BoostersLeftOnTheBoardAreCounted) {
+TEST(GameResultOfABoard, BoostersLeftOnTheBoardAreCounted) {
     test::BoardSandbox local;
     test::BoardSandbox::AddLevel(test::BoardSandbox::MakeLevel(92001, {"B11", "22B", "333"}, {1, 2, 3}));
     local.StartGame(92001);
