@@ -6,48 +6,23 @@
 #include <optional>
 #include <string>
 
-#include "animation/AnimationComponents.h"
 #include "app/CommandLine.h"
-#include "board/BoardComponents.h"
+#include "app/GameComponents.h"
 #include "board/CustomGameScript.h"
-#include "data/DataComponents.h"
 #include "engine/Audio.h"
-#include "engine/ComponentRegistry.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
 #include "engine/World.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/sdl/DesktopShell.h"
 #include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/SdlAudio.h"
-#include "engine/toolkit/ToolkitComponents.h"
-#include "foundation/FoundationComponents.h"
-#include "gui/screen/GuiScreenComponents.h"
-#include "services/ServicesComponents.h"
-#include "sprites/SpritesComponents.h"
 
 namespace {
 
 constexpr const char* kProgram = "marlop-zennik";
 constexpr int kStartFailed = 1;
-
-// Every component type the scenes and templates may name. Each library registers its
-// own types here, in the order the libraries depend on each other.
-void RegisterComponents() {
-    mz::ComponentRegistry& registry = mz::ComponentRegistry::Global();
-    mz::RegisterEngineComponents(registry);
-    mz::RegisterRenderComponents(registry);
-    mz::RegisterToolkitComponents(registry);
-    mz::RegisterFoundationComponents(registry);
-    mz::RegisterAnimationComponents(registry);
-    mz::RegisterDataComponents(registry);
-    mz::RegisterGuiScreenComponents(registry);
-    mz::RegisterSpritesComponents(registry);
-    mz::RegisterBoardComponents(registry);
-    mz::RegisterServicesComponents(registry);
-}
 
 // Draws every frame (into the window, or only visibility headless) and writes the last
 // frame of a --frames run to a PNG when asked.
@@ -114,8 +89,8 @@ int RunGame(const mz::CommandLineOptions& options) {
     if (options.seed) mz::Random::InitState(*options.seed);
     // The developer board starts this level as soon as its scene starts.
     if (options.level) mz::CustomGameScript::DEVELOPER_LEVEL = *options.level;
-    // Before the first translated text, random identifier or log line.
-    mz::InstallDataServices();
+    // Before the first translated text, random identifier, log line or scene.
+    mz::InstallGame();
 
     // The window comes first so the world starts with the window's real size.
     std::unique_ptr<mz::DesktopShell> shell;
@@ -142,7 +117,6 @@ int RunGame(const mz::CommandLineOptions& options) {
     }
 
     mz::World world(worldOptions);
-    RegisterComponents();
     if (!world.LoadScene(options.scene, mz::LoadSceneMode::Single)) {
         // The reason is logged already.
         PrintError("cannot start without the start scene '" + options.scene + "'");

@@ -31,9 +31,7 @@ bool DailyTournamentData::IsValidDisplay() const {
 
 DailyTournamentData DailyTournamentData::Deserialize(const JsonValue& value) {
     using D = Json::Deserializer;
-    DailyTournamentData record;
-    try {
-        RecordReader::RequireObject(value, "DailyTournamentData");
+    return RecordReader::ReadObject<DailyTournamentData>(value, "DailyTournamentData", [&](DailyTournamentData& record) {
         record.tournamentId = D::SafeString(value, "tournamentId", record.tournamentId.value_or(""));
         record.date = D::SafeString(value, "date", record.date.value_or(""));
         record.index = D::SafeInt(value, "index", record.index);
@@ -47,14 +45,8 @@ DailyTournamentData DailyTournamentData::Deserialize(const JsonValue& value) {
         record.rewardPowerupAmount = D::SafeInt(value, "rewardPowerupAmount", record.rewardPowerupAmount);
         record.numPlayers = D::SafeInt(value, "numPlayers", record.numPlayers);
         record.players.clear();
-        if (value.Contains("players")) {
-            for (const JsonValue& element : RecordReader::RequireList(value, "players"))
-                record.players.push_back(DailyTournamentPlayer::Deserialize(element));
-        }
-    } catch (const std::exception& e) {
-        Utils::DebugException(e);
-    }
-    return record;
+        RecordReader::AppendListIfPresent(value, "players", record.players, DailyTournamentPlayer::Deserialize);
+    });
 }
 
 std::string DailyTournamentData::Serialize() const {

@@ -5,15 +5,12 @@
 #include "data/JsonObjectWriter.h"
 #include "data/RecordReader.h"
 #include "foundation/Json.h"
-#include "foundation/Utils.h"
 
 namespace mz {
 
 DailyTournamentPlayer DailyTournamentPlayer::Deserialize(const JsonValue& value) {
     using D = Json::Deserializer;
-    DailyTournamentPlayer record;
-    try {
-        RecordReader::RequireObjectOrNull(value, "DailyTournamentPlayer");
+    return RecordReader::ReadObjectOrNull<DailyTournamentPlayer>(value, "DailyTournamentPlayer", [&](DailyTournamentPlayer& record) {
         record.position = D::SafeInt(value, "position", record.position);
         record.playerId = D::SafeLong(value, "playerId", record.playerId);
         record.playerFbUid = D::SafeString(value, "playerFbUid", record.playerFbUid.value_or(""));
@@ -22,10 +19,7 @@ DailyTournamentPlayer DailyTournamentPlayer::Deserialize(const JsonValue& value)
         record.score = D::SafeInt(value, "score", record.score);
         record.rewardCoins = D::SafeInt(value, "rewardCoins", record.rewardCoins);
         record.diffPosition = D::SafeInt(value, "diffPosition", record.diffPosition);
-    } catch (const std::exception& e) {
-        Utils::DebugException(e);
-    }
-    return record;
+    });
 }
 
 std::string DailyTournamentPlayer::Serialize() const {

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/render/MeshFilter.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/LogCapture.h"
 
 namespace mz {
 namespace {
@@ -207,15 +208,11 @@ class vTweenDuration : public vTweenTest, public ::testing::WithParamInterface<f
 
 TEST_P(vTweenDuration, NotAboveZeroDropsTheTweenSilently) {
     bool called = false;
-    std::vector<std::string> logged;
-    const bool debugWas = Log::DebugEnabled();
-    Log::SetDebugEnabled(true);
-    auto previous = Log::SetSink([&](LogLevel, std::string_view text) { logged.emplace_back(text); });
+    test::LogCapture log{test::LogCapture::DebugLines::On};
     vTween::AddTween(obj,
                      vTweenParams::BuildF(0, 1, GetParam(), E::linear, "float", "done", false, [&] { called = true; }));
     Step(3);
-    Log::SetSink(previous);
-    Log::SetDebugEnabled(debugWas);
+    const std::vector<std::string> logged = log.Texts(LogLevel::Debug);
     EXPECT_TRUE(rec->log.empty());
     EXPECT_FALSE(called);
     EXPECT_EQ(TweenCount(), 0);

@@ -14,7 +14,7 @@
 #include "engine/toolkit/ParticleSystem.h"
 #include "engine/toolkit/SpriteBatch.h"
 #include "tests/support/board/BoardSandbox.h"
-#include "tests/support/board/LogRecorder.h"
+#include "tests/support/LogCapture.h"
 
 namespace mz {
 namespace {
@@ -98,7 +98,9 @@ TEST_F(BoardFill, EverySideThatFacesTheBorderOrAHoleGetsAnOutlinePieceAndAGlitte
     EXPECT_EQ(b.edgeTiles.front().tile->X(), 0);
     EXPECT_EQ(b.edgeTiles.front().dir, D::TopLeft);
     EXPECT_EQ(b.edgeTiles.front().name, "SquareBgTL");
-    if (!BuildInfo::IS_DEBUG) EXPECT_EQ(b.bgBatcher->entries().size(), b.edgeTiles.size());
+    if (!BuildInfo::IS_DEBUG) {
+        EXPECT_EQ(b.bgBatcher->entries().size(), b.edgeTiles.size());
+    }
 }
 
 TEST_F(BoardFill, BackgroundShadesFollowColumnParityAndRow) {
@@ -130,7 +132,7 @@ TEST_F(BoardFill, RandomColoursComeFromTheLevelAndOnlyKnownColoursAreKept) {
 }
 
 TEST_F(BoardFill, NoCellEntriesAndUnknownKindsBecomeHolesThatNoRefillFills) {
-    test::LogRecorder log;
+    test::LogCapture log;
     auto level = test::BoardSandbox::MakeLevel(90003, {"0#0", "000", "000"}, {1, 2, 3});
     level.tiles[3] = Constants::TileObject(777, 0);  // no such tile object
     test::BoardSandbox::AddLevel(level);
@@ -141,7 +143,7 @@ TEST_F(BoardFill, NoCellEntriesAndUnknownKindsBecomeHolesThatNoRefillFills) {
         EXPECT_EQ(b.GetMainTile(x, y)->Type(), TileType::Empty);
     }
     EXPECT_TRUE(SideSet(b, 0, 0).count(D::BotRight)) << "the outline runs round the hole";
-    EXPECT_EQ(log.problems.size(), 1u) << "the unknown kind is named, MAIN_TILE_OBJECT_NONE is not";
+    EXPECT_EQ(log.Problems().size(), 1u) << "the unknown kind is named, MAIN_TILE_OBJECT_NONE is not";
     b.initShuffle();
     EXPECT_EQ(b.GetMainTile(1, 0)->Type(), TileType::Empty);
 }

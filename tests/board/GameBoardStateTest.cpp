@@ -65,8 +65,11 @@ protected:
 TEST_F(BoardState, SkippedOpeningPlaysInTheFrameOfStartWithEveryPieceShownAndNoSound) {
     Start(true);
     EXPECT_EQ(b->currentState, State::Play);
-    for (const auto& record : b->mainTiles)
-        if (record->Object()->BoardObj()) EXPECT_TRUE(record->Object()->BoardObj()->activeInHierarchy());
+    for (const auto& record : b->mainTiles) {
+        if (record->Object()->BoardObj()) {
+            EXPECT_TRUE(record->Object()->BoardObj()->activeInHierarchy());
+        }
+    }
     sandbox.Step();
     for (const std::string& s : sandbox.OneShots()) EXPECT_FALSE(s.starts_with("game_")) << s;
 }
@@ -281,8 +284,9 @@ TEST(BoardExtraTime, SecondsFromTheWheelStopOrMoveTheCountdownSound) {
         EXPECT_FLOAT_EQ(game.timeLeft, static_cast<float>(c.seconds));
         const AudioRecord& last = local.audio().records().back();
         EXPECT_EQ(last.action, c.action);
-        if (c.action == AudioAction::Seek)
+        if (c.action == AudioAction::Seek) {
             EXPECT_EQ(last.sample, 2 * Audio::LoadClip("last5")->frequency()) << "2 s into the clip";
+        }
     }
 }
 

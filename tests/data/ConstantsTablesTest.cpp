@@ -6,6 +6,7 @@
 #include "data/Constants.h"
 #include "foundation/Json.h"
 #include "tests/data/PlayerStateFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace mz {
 namespace {
@@ -98,6 +99,35 @@ INSTANTIATE_TEST_SUITE_P(Texts, ConstantsTablesWrongShape,
                          testing::Values(WrongShape{"LEVELS", "[1,2]"}, WrongShape{"LEVELS", "12"},
                                          WrongShape{"LEVELS", "{\"1\":"}, WrongShape{"LEVEL_REWARDS", "{\"1\":{}}"},
                                          WrongShape{"LEVEL_REWARDS", "\"text\""}));
+
+// A missing or damaged table: the game goes on with an empty table, and a release build
+// still says which file was wrong, once.
+struct BrokenTable {
+    const char* name;
+    const char* text;  // null: no file at all
+    const char* warning;
+};
+
+class ConstantsTablesBroken : public testing::TestWithParam<BrokenTable> {};
+
+TEST_P(ConstantsTablesBroken, WriteOneWarningInAReleaseBuildAndGiveAnEmptyTable) {
+    TableSandbox tables;
+    if (GetParam().text) tables.Write("LEVELS", GetParam().text);
+    test::LogCapture log{test::LogCapture::DebugLines::Off};
+    EXPECT_TRUE(C::getLEVELS().empty());
+    EXPECT_TRUE(C::getLEVELSList().empty());
+    ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Constants_LEVELS")) << log.Lines().front().text;
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, GetParam().warning)) << log.Lines().front().text;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Files, ConstantsTablesBroken, testing::Values(
+    BrokenTable{"Missing", nullptr, "no resource"},
+    BrokenTable{"MalformedJson", "{\"1\":", "not valid JSON"},
+    BrokenTable{"ArrayForADictionary", "[1,2]", "not an object"}),
+    [](const testing::TestParamInfo<BrokenTable>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(ConstantsTables, ListTablesKeepFileOrderAndAMalformedRowKeepsTheRest) {
     TableSandbox tables;

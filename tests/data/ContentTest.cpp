@@ -12,12 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/GameComponents.h"
 #include "data/Constants.h"
 #include "data/DataComponents.h"
 #include "data/GameUtils.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/toolkit/ToolkitComponents.h"
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "tests/data/PlayerStateFixture.h"
@@ -178,10 +177,7 @@ TEST_F(Content, TranslationsHoldEnglishWithLowerCaseCodes) {
 }
 
 TEST(ContentScenes, StartupSceneCarriesTheStartupScriptAndTheMenuSceneLoads) {
-    RegisterEngineComponents(ComponentRegistry::Global());
-    RegisterRenderComponents(ComponentRegistry::Global());
-    RegisterToolkitComponents(ComponentRegistry::Global());
-    RegisterDataComponents(ComponentRegistry::Global());
+    RegisterGameComponents(ComponentRegistry::Global());
     std::string error;
     const auto startup = LoadSceneFile("startup", error);
     ASSERT_NE(startup, nullptr) << error;

@@ -24,7 +24,7 @@
 #include "foundation/T.h"
 #include "foundation/ValueUpdateEvent.h"
 #include "foundation/WindowEvent.h"
-#include "tests/data/FakeServices.h"
+#include "tests/support/FakeServices.h"
 #include "tests/support/TestWorld.h"
 
 namespace mz::test {

@@ -14,6 +14,7 @@
 #include "engine/RecordingAudio.h"
 #include "tests/support/TestWav.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/LogCapture.h"
 
 namespace mz {
 namespace {
@@ -31,21 +32,6 @@ std::string Samples(std::initializer_list<uint32_t> values, int bytes) {
     for (uint32_t v : values) PutLe(out, v, bytes);
     return out;
 }
-
-// Swallows the warnings of deliberately bad input and counts them.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = Log::SetSink([this](LogLevel level, std::string_view text) {
-            if (level == LogLevel::Warning) warnings.emplace_back(text);
-        });
-    }
-    ~LogCapture() { Log::SetSink(previous_); }
-    std::vector<std::string> warnings;
-
-private:
-    Log::Sink previous_;
-};
 
 // --- decoding --------------------------------------------------------------
 
@@ -190,7 +176,7 @@ TEST(Audio, LoadClipReadsSoundsFolderAndRefusesMissingOrBrokenFiles) {
     test::TempAssets assets;
     assets.Write("sounds/beep.wav", test::SilentWav(8000, 4000));
     assets.Write("sounds/broken.wav", "RIFF....WAVEnothing");
-    LogCapture log;
+    test::LogCapture log;
 
     auto beep = Audio::LoadClip("beep");
     ASSERT_NE(beep, nullptr);
@@ -200,7 +186,7 @@ TEST(Audio, LoadClipReadsSoundsFolderAndRefusesMissingOrBrokenFiles) {
     EXPECT_EQ(Audio::LoadClip("absent"), nullptr);
     EXPECT_EQ(Audio::LoadClip("broken"), nullptr);
     EXPECT_EQ(Audio::LoadClip("../sounds/beep"), nullptr);  // never leaves the assets folder
-    EXPECT_EQ(log.warnings.size(), 4u);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4u);
 }
 
 TEST(Audio, UseInstallsAnOutputAndHandsBackThePreviousOne) {

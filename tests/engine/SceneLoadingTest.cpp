@@ -10,6 +10,7 @@
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/LogCapture.h"
 
 namespace mz {
 namespace {
@@ -100,12 +101,9 @@ class SceneLoadingErrors : public SceneLoading, public ::testing::WithParamInter
 
 TEST_P(SceneLoadingErrors, FailLoudlyNamingTheFileAndWhere) {
     assets.Write("scenes/broken.json", GetParam().text);
-    std::vector<std::string> errors;
-    auto previous = Log::SetSink([&](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Error) errors.emplace_back(text);
-    });
+    test::LogCapture log;
     const bool loaded = world.LoadScene("broken");
-    Log::SetSink(previous);
+    const std::vector<std::string> errors = log.Texts(LogLevel::Error);
     EXPECT_FALSE(loaded);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("scenes/broken.json"), std::string::npos) << errors[0];
@@ -135,9 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SceneLoading, MissingSceneFailsAndKeepsTheWorld) {
     GameObject* o = world.CreateObject("o");
     Ref<GameObject> ref(o);
-    auto previous = Log::SetSink([](LogLevel, std::string_view) {});
-    EXPECT_FALSE(world.LoadScene("absent"));
-    Log::SetSink(previous);
+    {
+        const test::LogCapture quiet;
+        EXPECT_FALSE(world.LoadScene("absent"));
+    }
     EXPECT_TRUE(ref);
     EXPECT_NE(world.lastError().find("scenes/absent.json"), std::string::npos);
 }

@@ -18,6 +18,7 @@
 #include "foundation/ValueUpdateEvent.h"
 #include "tests/support/TestWav.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/LogCapture.h"
 
 namespace mz {
 namespace {
@@ -113,12 +114,10 @@ TEST_F(AudioMgrTest, UnknownNameReturnsZeroAndPlaysNothing) {
 }
 
 TEST_F(AudioMgrTest, MissingClipIsLoggedOnceAndPlaysNothing) {
-    int warnings = 0;
-    auto previous = Log::SetSink([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
+    test::LogCapture log;
     EXPECT_EQ(mgr->PlaySound("objectives"), 0.0f);  // in the bank, but no file here
     EXPECT_EQ(mgr->PlaySound("objectives"), 0.0f);
-    Log::SetSink(previous);
-    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
     EXPECT_EQ(Running("gui"), 0u);
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/T.h"
+#include "tests/support/EnvOverride.h"
 
 #include <gtest/gtest.h>
 
@@ -220,27 +221,21 @@ class TLocaleVariables : public TLocalisation {
 protected:
     static constexpr const char* kNames[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
 
-    void SetUp() override {
-        for (int i = 0; i < 3; ++i) {
-            const char* value = std::getenv(kNames[i]);
-            saved_[i] = value ? std::optional<std::string>(value) : std::nullopt;
-        }
-    }
-
     void TearDown() override {
-        for (int i = 0; i < 3; ++i) setVariable(kNames[i], saved_[i] ? saved_[i]->c_str() : nullptr);
+        for (auto& variable : variables_) variable.reset();
         TLocalisation::TearDown();
     }
 
-    static void setVariable(const char* name, const char* value) {
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
+    // Sets (null: unsets) one of kNames until the test ends.
+    void setVariable(std::string_view name, const char* value) {
+        for (int i = 0; i < 3; ++i) {
+            if (name != kNames[i]) continue;
+            variables_[i].reset();  // puts the saved value back before saving it again
+            variables_[i].emplace(kNames[i], value);
         }
     }
 
-    std::optional<std::string> saved_[3];
+    std::optional<test::EnvOverride> variables_[3];
 };
 
 class TDesktopLanguage : public TLocaleVariables, public testing::WithParamInterface<LocaleCase> {};

@@ -15,6 +15,8 @@
 
 #include "engine/Resources.h"
 #include "foundation/T.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace mz {
 namespace {
@@ -321,7 +323,8 @@ TEST(UtilsText, EscapeStringQuotesAndEscapes) {
 }
 
 TEST(UtilsResources, TextAssetByNameOrEmpty) {
-    const auto root = std::filesystem::temp_directory_path() / ("utils_test_assets_" + std::to_string(::getpid()));
+    const test::TempDir scratch;
+    const std::filesystem::path& root = scratch.Path();
     std::filesystem::create_directories(root / "text");
     std::ofstream(root / "text" / "Greeting.txt") << "hello\n";
     const std::filesystem::path saved = Resources::AssetRoot();
@@ -330,28 +333,14 @@ TEST(UtilsResources, TextAssetByNameOrEmpty) {
     EXPECT_EQ(Utils::GetTextAsset("Missing"), "");
     EXPECT_EQ(Utils::GetTextAsset("../text/Greeting"), "");
     Resources::SetAssetRoot(saved);
-    std::filesystem::remove_all(root);
 }
 
 // ---- Logging ------------------------------------------------------------------------------
 
 class UtilsLog : public ::testing::Test {
 protected:
-    void SetUp() override {
-        wasDebug_ = Log::DebugEnabled();
-        previous_ = Log::SetSink([this](LogLevel level, std::string_view text) {
-            if (level == LogLevel::Debug) lines_.emplace_back(text);
-        });
-    }
-    void TearDown() override {
-        Log::SetSink(previous_);
-        Log::SetDebugEnabled(wasDebug_);
-    }
-    std::vector<std::string> lines_;
-
-private:
-    bool wasDebug_ = false;
-    Log::Sink previous_;
+    test::LogCapture log_;
+    std::vector<std::string> DebugLines() const { return log_.Texts(LogLevel::Debug); }
 };
 
 TEST_F(UtilsLog, DebugLogFormatsOnlyWithParameters) {
@@ -359,7 +348,7 @@ TEST_F(UtilsLog, DebugLogFormatsOnlyWithParameters) {
     Utils::DebugLog("100% done");
     Utils::DebugLog("level %d of %s", 3, "tour");
     Utils::DebugLog("kept %d", std::span<const FormatArg>());
-    EXPECT_EQ(lines_, (std::vector<std::string>{"100% done", "level 3 of tour", "kept %d"}));
+    EXPECT_EQ(DebugLines(), (std::vector<std::string>{"100% done", "level 3 of tour", "kept %d"}));
 }
 
 TEST_F(UtilsLog, ReleaseBuildLogsNothingAlsoForExceptions) {
@@ -370,18 +359,18 @@ TEST_F(UtilsLog, ReleaseBuildLogsNothingAlsoForExceptions) {
     Utils::DebugCallStack();
     const int values[] = {1, 2};
     Utils::DebugList("w", values);
-    EXPECT_TRUE(lines_.empty());
+    EXPECT_TRUE(DebugLines().empty());
 }
 
 TEST_F(UtilsLog, ExceptionLineHasMessageThenTrace) {
     Log::SetDebugEnabled(true);
     Utils::DebugException(std::runtime_error("boom 50%"));
     Utils::DebugCallStack();
-    ASSERT_EQ(lines_.size(), 2u);
-    EXPECT_EQ(lines_[0].rfind("boom 50%\r\n", 0), 0u);
-    EXPECT_GT(lines_[0].size(), 10u);
-    EXPECT_EQ(lines_[1].rfind("Stack: ", 0), 0u);
-    EXPECT_GT(lines_[1].size(), 7u);
+    ASSERT_EQ(DebugLines().size(), 2u);
+    EXPECT_EQ(DebugLines()[0].rfind("boom 50%\r\n", 0), 0u);
+    EXPECT_GT(DebugLines()[0].size(), 10u);
+    EXPECT_EQ(DebugLines()[1].rfind("Stack: ", 0), 0u);
+    EXPECT_GT(DebugLines()[1].size(), 7u);
 }
 
 TEST_F(UtilsLog, ListsDropTheLastSeparator) {
@@ -391,7 +380,7 @@ TEST_F(UtilsLog, ListsDropTheLastSeparator) {
     Utils::DebugList("weights", pairs);
     Utils::DebugList("ids", ints);
     Utils::DebugList("none", std::span<const int>());
-    EXPECT_EQ(lines_, (std::vector<std::string>{"[weights]: [1, 0.50], [2, 1.26]", "[ids]: 4, 5, 6", "[none]"}));
+    EXPECT_EQ(DebugLines(), (std::vector<std::string>{"[weights]: [1, 0.50], [2, 1.26]", "[ids]: 4, 5, 6", "[none]"}));
 }
 
 struct FieldCell {

@@ -11,6 +11,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/LogCapture.h"
 
 namespace mz {
 namespace {
@@ -239,7 +240,7 @@ TEST_F(RenderSystemTest, SoftwareBackEndProducesTheExpectedPixels) {
     EXPECT_EQ(add.b, 255);
 
     test::TempDir dir;
-    const std::string file = (dir.path() / "frame.png").string();
+    const std::string file = (dir.Path() / "frame.png").string();
     ASSERT_TRUE(WritePng(file, px, w, h));
     SDL_Surface* back = IMG_Load(file.c_str());
     ASSERT_NE(back, nullptr);
@@ -330,13 +331,10 @@ TEST_P(MaterialFiles, BadFilesGiveNullAndAnErrorNamingTheFile) {
     test::TempAssets assets;
     Material::ClearCache();
     assets.Write("materials/bad.json", GetParam().text);
-    std::vector<std::string> errors;
-    auto previous = Log::SetSink([&](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Error) errors.emplace_back(text);
-    });
+    test::LogCapture log;
     std::shared_ptr<Material> m;
     EXPECT_NO_THROW(m = Material::Load("bad"));
-    Log::SetSink(previous);
+    const std::vector<std::string> errors = log.Texts(LogLevel::Error);
     Material::ClearCache();
     EXPECT_EQ(m, nullptr);
     ASSERT_EQ(errors.size(), 1u);

@@ -1,11 +1,10 @@
 #include "tests/support/board/BoardSandbox.h"
 
-#include "animation/AnimationComponents.h"
-#include "board/BoardComponents.h"
+#include "app/GameComponents.h"
+
 #include "board/BoardHooks.h"
 #include "board/CustomGameScript.h"
 #include "board/NormalBoardInit.h"
-#include "data/DataComponents.h"
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
 #include "engine/Audio.h"
@@ -13,32 +12,16 @@
 #include "engine/Random.h"
 #include "engine/RecordingAudio.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/toolkit/SpriteText.h"
-#include "engine/toolkit/ToolkitComponents.h"
 #include "foundation/AudioMgr.h"
-#include "foundation/FoundationComponents.h"
 #include "foundation/T.h"
 #include "gui/screen/GUIManager.h"
-#include "gui/screen/GuiScreenComponents.h"
-#include "services/ServicesComponents.h"
-#include "sprites/SpritesComponents.h"
 
 namespace mz::test {
 
 void BoardSandbox::RegisterComponents() {
     static const bool done = [] {
-        ComponentRegistry& r = ComponentRegistry::Global();
-        RegisterEngineComponents(r);
-        RegisterRenderComponents(r);
-        RegisterToolkitComponents(r);
-        RegisterFoundationComponents(r);
-        RegisterAnimationComponents(r);
-        RegisterDataComponents(r);
-        RegisterGuiScreenComponents(r);
-        RegisterSpritesComponents(r);
-        RegisterBoardComponents(r);
-        RegisterServicesComponents(r);
+        RegisterGameComponents(ComponentRegistry::Global());
         return true;
     }();
     (void)done;

@@ -14,7 +14,7 @@
 #include "board/GameBoard.h"
 #include "data/Constants.h"
 #include "engine/World.h"
-#include "tests/data/FakeServices.h"
+#include "tests/support/FakeServices.h"
 #include "tests/support/board/RecordingGameWindows.h"
 #include "tests/support/board/RecordingTutorials.h"
 
