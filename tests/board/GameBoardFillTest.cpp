@@ -13,8 +13,8 @@
 #include "engine/GameObject.h"
 #include "engine/toolkit/ParticleSystem.h"
 #include "engine/toolkit/SpriteBatch.h"
-#include "tests/support/board/BoardSandbox.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/board/BoardSandbox.h"
 
 namespace mz {
 namespace {

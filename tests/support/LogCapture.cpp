@@ -8,7 +8,9 @@ namespace mz::test {
 LogCapture::LogCapture(DebugLines debug) : wasDebug_(Log::DebugEnabled()) {
     if (debug != DebugLines::Keep) Log::SetDebugEnabled(debug == DebugLines::On);
     Log::ForgetWarningCauses();
-    previous_ = Log::SetSink([this](LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); });
+    previous_ = Log::SetSink([this](LogLevel level, std::string_view text) {
+        lines_.push_back({level, std::string(text)});
+    });
 }
 
 LogCapture::~LogCapture() {
@@ -28,7 +30,7 @@ std::vector<std::string> LogCapture::Texts(LogLevel level) const {
 std::vector<std::string> LogCapture::Problems() const {
     std::vector<std::string> texts;
     for (const Line& line : lines_) {
-        if (line.level != LogLevel::Debug) texts.push_back(line.text);
+        if (line.level == LogLevel::Warning || line.level == LogLevel::Error) texts.push_back(line.text);
     }
     return texts;
 }
