@@ -115,9 +115,9 @@ TEST_F(BoardPicture, MidGameFrameShowsBoardPiecesHudAndTheWarningFrame) {
     for (const auto& record : b.mainTiles) {
         if (!GameBoard::canTileBeMatched(record.get()) || record->Object()->HintObj()) continue;
         const Color32 c = At(b.GetGlobalTileCoords(static_cast<float>(record->X()), static_cast<float>(record->Y())));
-        EXPECT_TRUE(Looks(record->Param(), c)) << "colour " << record->Param() << " at (" << record->X() << ", "
-                                               << record->Y() << ") looks " << int(c.r) << " " << int(c.g) << " "
-                                               << int(c.b);
+        EXPECT_TRUE(Looks(record->Param(), c))
+            << "colour " << record->Param() << " at (" << record->X() << ", " << record->Y() << ") looks " << int(c.r)
+            << " " << int(c.g) << " " << int(c.b);
         ++checked;
     }
     EXPECT_GT(checked, 60);
