@@ -203,6 +203,41 @@ TEST_F(RenderSystemTest, RendererMaterialIsAPrivateCopyMadeOnce) {
     EXPECT_EQ(b->sharedMaterial().get(), shared.get());
 }
 
+std::vector<std::string> CameraNames() {
+    std::vector<std::string> names;
+    for (const Camera* c : Camera::AllCameras()) names.push_back(c->gameObject().name());
+    return names;
+}
+
+TEST_F(RenderSystemTest, CamerasComeByDepthThenInHierarchyOrderAndOnlyWhileEnabledAndActive) {
+    using Names = std::vector<std::string>;
+    GameObject* first = world.CreateObject("first");
+    GameObject* second = world.CreateObject("second");
+    // Added in the opposite order to the hierarchy's.
+    world.CreateObject("deep", world.CreateObject("holder", second))->AddComponent<Camera>();
+    second->AddComponent<Camera>();
+    first->AddComponent<Camera>();
+    GameObject* front = world.CreateObject("front");
+    front->AddComponent<Camera>()->depth = -1;
+    EXPECT_EQ(CameraNames(), (Names{"front", "first", "second", "deep"}));
+
+    second->GetComponent<Camera>()->SetEnabled(false);
+    EXPECT_EQ(CameraNames(), (Names{"front", "first", "deep"})) << "a disabled camera";
+    second->SetActive(false);
+    EXPECT_EQ(CameraNames(), (Names{"front", "first"})) << "an inactive object's cameras";
+    second->SetActive(true);
+    EXPECT_EQ(CameraNames(), (Names{"front", "first", "deep"}));
+    second->GetComponent<Camera>()->SetEnabled(true);
+    EXPECT_EQ(CameraNames(), (Names{"front", "first", "second", "deep"})) << "enabled again, in its place";
+
+    world.Find("deep")->SetParent(first, false);
+    EXPECT_EQ(CameraNames(), (Names{"front", "first", "deep", "second"})) << "moved under an earlier root";
+    world.DestroyImmediate(first);
+    EXPECT_EQ(CameraNames(), (Names{"front", "second"})) << "destroyed with their object";
+    front->GetComponent<Camera>()->depth = 5;
+    EXPECT_EQ(CameraNames(), (Names{"second", "front"})) << "depth read at each call";
+}
+
 TEST_F(RenderSystemTest, CameraScreenAndWorldPointsRoundTrip) {
     Camera* cam = MakeCamera(10, {100, 50, -10});
     world.SetScreenSize(200, 100);  // aspect 2: x spans 100 +- 20
