@@ -15,7 +15,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/sdl/DesktopShell.h"
-#include "engine/sdl/FrameLoop.h"
+#include "engine/FrameLoop.h"
 #include "engine/sdl/SdlAudio.h"
 
 namespace {

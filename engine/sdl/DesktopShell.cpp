@@ -8,7 +8,7 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "engine/sdl/FrameLoop.h"
+#include "engine/FrameLoop.h"
 
 namespace mz {
 namespace {

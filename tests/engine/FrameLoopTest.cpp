@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "engine/World.h"
-#include "engine/sdl/FrameLoop.h"
+#include "engine/FrameLoop.h"
 
 namespace mz {
 namespace {
