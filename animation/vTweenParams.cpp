@@ -16,15 +16,15 @@ void vTweenParams::SetCommon(ValueType type, float time, EaseType ease, std::str
 }
 
 // The six builders differ only in their value type and the pair of fields it fills.
-#define MZ_TWEEN_BUILDER(Name, Type, FromType, ToType, fromField, toField)                                         \
-    vTweenParams vTweenParams::Name(FromType pFrom, ToType pTo, float pTime, EaseType pEase, std::string pUpdate, \
+#define MZ_TWEEN_BUILDER(Name, Type, FromType, ToType, fromField, toField)                                          \
+    vTweenParams vTweenParams::Name(FromType pFrom, ToType pTo, float pTime, EaseType pEase, std::string pUpdate,   \
                                     std::string pComplete, bool pEaseInverse, CompleteFunction pCompleteFunction) { \
-        vTweenParams p;                                                                                           \
-        p.fromField = std::move(pFrom);                                                                           \
-        p.toField = std::move(pTo);                                                                               \
-        p.SetCommon(ValueType::Type, pTime, pEase, std::move(pUpdate), std::move(pComplete), pEaseInverse,        \
-                    std::move(pCompleteFunction));                                                                \
-        return p;                                                                                                 \
+        vTweenParams p;                                                                                             \
+        p.fromField = std::move(pFrom);                                                                             \
+        p.toField = std::move(pTo);                                                                                 \
+        p.SetCommon(ValueType::Type, pTime, pEase, std::move(pUpdate), std::move(pComplete), pEaseInverse,          \
+                    std::move(pCompleteFunction));                                                                  \
+        return p;                                                                                                   \
     }
 
 MZ_TWEEN_BUILDER(BuildI, Int, int, int, pFromInt, pToInt)

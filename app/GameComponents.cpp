@@ -13,13 +13,8 @@ namespace {
 
 // A new library adds its registration function here, one line (and its header above).
 constexpr RegisterComponentsFunction kLibraries[] = {
-    RegisterEngineComponents,
-    RegisterRenderComponents,
-    RegisterToolkitComponents,
-    RegisterFoundationComponents,
-    RegisterAnimationComponents,
-    RegisterDataComponents,
-    RegisterServicesComponents,
+    RegisterEngineComponents,    RegisterRenderComponents, RegisterToolkitComponents,  RegisterFoundationComponents,
+    RegisterAnimationComponents, RegisterDataComponents,   RegisterServicesComponents,
 };
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/FrameLoop.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "engine/FrameLoop.h"
 
 namespace mz {
 namespace {

@@ -13,7 +13,6 @@ public:
     // Stored as given; each edge is clamped into 0..1 when building.
     void SetClipRect(const Rect& r);
 
-
     void Build() override;
     // Fits the colliders to the visible part.
     void UpdateCollider() override;

@@ -59,6 +59,7 @@ TEST_P(CommandLineGood, ParsesToTheseOptions) {
     EXPECT_EQ(o.help, c.expected.help);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandLineGood,
     ::testing::Values(
@@ -90,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                      o.help = true;
                  })}),
     [](const auto& info) { return TestName(info.param.label); });
+// clang-format on
 
 struct BadCase {
     const char* label;
@@ -111,6 +113,7 @@ TEST_P(CommandLineBad, IsRefusedWithAnErrorNamingTheProblem) {
     EXPECT_EQ(result.error.find('\n'), std::string::npos) << "one line: " << result.error;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandLineBad,
     ::testing::Values(BadCase{"unknown long option", {"--fullscreen"}, "unknown option '--fullscreen'"},
@@ -132,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"flag given a value", {"--headless=yes"}, "'--headless' takes no value"},
                       BadCase{"an error after help still fails", {"--help", "--nope"}, "unknown option '--nope'"}),
     [](const auto& info) { return TestName(info.param.label); });
+// clang-format on
 
 TEST(CommandLine, ArgvSkipsTheProgramName) {
     const char* argv[] = {"marlop-zennik", "--headless", "--seed", "7"};
@@ -144,7 +148,8 @@ TEST(CommandLine, ArgvSkipsTheProgramName) {
 // The help text and the parser agree: each option line of the usage, given a value of
 // the kind its placeholder names, parses (after "--frames 1", which --screenshot needs).
 TEST(CommandLine, EveryOptionTheUsageShowsParsesWithItsPlaceholder) {
-    const std::map<std::string, std::string> sample = {{"N", "3"}, {"PATH", "/tmp/mz"}, {"NAME", "menu"}, {"PNG", "out.png"}};
+    const std::map<std::string, std::string> sample = {
+        {"N", "3"}, {"PATH", "/tmp/mz"}, {"NAME", "menu"}, {"PNG", "out.png"}};
     std::istringstream usage(CommandLine::Usage());
     int options = 0;
     for (std::string line; std::getline(usage, line);) {

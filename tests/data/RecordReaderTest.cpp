@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Records, RecordReaderDamaged, testing::Values(
 
 TEST(RecordReader, SoundRecordWritesNothing) {
     LogCapture log{LogCapture::DebugLines::Off};
-    const GameData data = GameData::Deserialize(Json::Deserialize(R"({"coins": 5, "powerups": [{"id": 1, "amount": 2}]})"));
+    const GameData data =
+        GameData::Deserialize(Json::Deserialize(R"({"coins": 5, "powerups": [{"id": 1, "amount": 2}]})"));
     EXPECT_TRUE(data.isValid);
     EXPECT_EQ(data.coins, 5);
     EXPECT_TRUE(log.Lines().empty());
