@@ -60,7 +60,7 @@ std::vector<ArtCollection> TwoCollections() {
 
 TEST(ArtWriter, WritesAtlasDefinitionMaterialAndIndexPerCollection) {
     test::TempDir dir;
-    ASSERT_TRUE(ArtWriter::Write(dir.Path(), TwoCollections(), {Solid("picture", 3, 3, Pixel{9, 9, 9, 255})}));
+    ASSERT_TRUE(ArtWriter::Write(dir.Path(), TwoCollections(), {Solid("picture", 3, 3, Pixel{9, 9, 9, 255})}, {}));
     for (const char* c : {"alpha", "beta"}) {
         EXPECT_TRUE(fs::exists(dir.Path() / "sprites" / (std::string(c) + ".png"))) << c;
         const auto def = ReadJson(dir.Path() / "sprites" / (std::string(c) + ".json"));
@@ -73,9 +73,33 @@ TEST(ArtWriter, WritesAtlasDefinitionMaterialAndIndexPerCollection) {
     EXPECT_EQ(ReadPng(dir.Path() / "textures" / "picture.png").At(1, 1), (Pixel{9, 9, 9, 255}));
 }
 
+// A particle system draws the whole texture of its material on every quad: each
+// particle needs a texture and a material of its own, blended as it asks.
+TEST(ArtWriter, WritesEachParticleAsATextureWithItsOwnMaterial) {
+    test::TempDir dir;
+    const std::vector<ArtParticle> particles{{Solid("spark", 4, 4, Pixel{255, 255, 255, 200}), true},
+                                             {Solid("smoke", 4, 4, Pixel{200, 200, 200, 100}), false}};
+    ASSERT_TRUE(ArtWriter::Write(dir.Path(), TwoCollections(), {}, particles));
+    // clang-format off
+    const struct { const char* name; const char* shader; Pixel pixel; } cases[] = {
+        {"spark", "Unlit/Additive Colored", Pixel{255, 255, 255, 200}},
+        {"smoke", "Unlit/Transparent Colored", Pixel{200, 200, 200, 100}},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto mat = ReadJson(dir.Path() / "materials" / (std::string(c.name) + ".json"));
+        EXPECT_EQ(mat["shader"], c.shader);
+        EXPECT_EQ(mat["textures"]["_MainTex"], "textures/" + std::string(c.name) + ".png");
+        EXPECT_EQ(ReadPng(dir.Path() / "textures" / (std::string(c.name) + ".png")).At(2, 2), c.pixel);
+    }
+    // Particles are no sprites: the index does not name them.
+    EXPECT_FALSE(ReadJson(dir.Path() / "sprites" / "index.json").contains("spark"));
+}
+
 TEST(ArtWriter, StoresStraightAlphaInThePng) {
     test::TempDir dir;
-    ASSERT_TRUE(ArtWriter::Write(dir.Path(), TwoCollections(), {}));
+    ASSERT_TRUE(ArtWriter::Write(dir.Path(), TwoCollections(), {}, {}));
     const auto def = ReadJson(dir.Path() / "sprites" / "alpha.json");
     const Image atlas = ReadPng(dir.Path() / "sprites" / "alpha.png");
     ASSERT_FALSE(atlas.empty());
@@ -94,7 +118,7 @@ TEST(ArtWriter, RefusesASpriteNameUsedInTwoCollections) {
     test::TempDir dir;
     auto collections = TwoCollections();
     collections[1].sprites.push_back(Solid("blue", 2, 2, Pixel{0, 0, 255, 255}));
-    EXPECT_FALSE(ArtWriter::Write(dir.Path(), collections, {}));
+    EXPECT_FALSE(ArtWriter::Write(dir.Path(), collections, {}, {}));
     EXPECT_FALSE(fs::exists(dir.Path() / "sprites" / "index.json"));
 }
 
@@ -102,7 +126,7 @@ TEST(ArtWriter, ReportsAnUnwritableFolder) {
     test::TempDir dir;
     fs::create_directories(dir.Path());
     std::ofstream(dir.Path() / "sprites") << "a file where the folder should be";
-    EXPECT_FALSE(ArtWriter::Write(dir.Path(), TwoCollections(), {}));
+    EXPECT_FALSE(ArtWriter::Write(dir.Path(), TwoCollections(), {}, {}));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ bool MakeDir(const std::filesystem::path& dir) {
 }  // namespace
 
 bool ArtWriter::Write(const std::filesystem::path& assetsDir, const std::vector<ArtCollection>& collections,
-                      const std::vector<ArtSprite>& pictures) {
+                      const std::vector<ArtSprite>& pictures, const std::vector<ArtParticle>& particles) {
     // Names are checked before anything is written, so a clash leaves no half-made set.
     nlohmann::ordered_json index = nlohmann::ordered_json::object();
     std::map<std::string, std::string> owner;
@@ -64,6 +64,15 @@ bool ArtWriter::Write(const std::filesystem::path& assetsDir, const std::vector<
         Image pic = p.image;
         pic.BleedTransparent(Atlas::kBleed);
         if (!PngWriter::Write(texturesDir / (p.name + ".png"), pic)) return false;
+    }
+    for (const ArtParticle& p : particles) {
+        Image pic = p.picture.image;
+        pic.BleedTransparent(Atlas::kBleed);
+        if (!PngWriter::Write(texturesDir / (p.picture.name + ".png"), pic)) return false;
+        nlohmann::ordered_json material;
+        material["shader"] = p.additive ? "Unlit/Additive Colored" : "Unlit/Transparent Colored";
+        material["textures"] = {{"_MainTex", "textures/" + p.picture.name + ".png"}};
+        if (!WriteJson(materialsDir / (p.picture.name + ".json"), material)) return false;
     }
     // Last, so a present index means a complete set.
     return WriteJson(spritesDir / "index.json", index);

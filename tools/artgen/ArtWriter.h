@@ -4,12 +4,15 @@
 //   materials/<collection>.json          the material that draws the atlas
 //   sprites/index.json                   {"<sprite name>": "<collection>"} for every sprite
 //   textures/<picture>.png               pictures loaded as plain textures by name
+//   textures/<particle>.png and materials/<particle>.json
+//                                        a particle's picture and the material that draws it
 
 #include <filesystem>
 #include <vector>
 
 #include "tools/artgen/ArtCollection.h"
 #include "tools/artgen/ArtSprite.h"
+#include "tools/artgen/EffectArt.h"
 
 namespace mz::artgen {
 
@@ -19,7 +22,7 @@ public:
     // could not say where it lives), a collection cannot be packed or a file cannot
     // be written.
     static bool Write(const std::filesystem::path& assetsDir, const std::vector<ArtCollection>& collections,
-                      const std::vector<ArtSprite>& pictures);
+                      const std::vector<ArtSprite>& pictures, const std::vector<ArtParticle>& particles);
 };
 
 }  // namespace mz::artgen
