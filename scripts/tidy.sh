@@ -13,7 +13,8 @@ fi
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
-run-clang-tidy-14 -p "$build" -j "$jobs" -quiet \
+# The build's -Werror is gcc's business: clang's own warnings must not end the run.
+run-clang-tidy-14 -p "$build" -j "$jobs" -quiet -extra-arg=-Wno-error \
   "^$(pwd)/(engine|foundation|animation|data|services|app|tools|tests)/.*\\.cpp\$" >"$log" 2>&1 || status=$?
 grep -v -E '^(clang-tidy-14 |[0-9]+ warnings? generated\.$|Suppressed [0-9]+ warnings|Use -header-filter|$)' "$log" || true
 exit "$status"
