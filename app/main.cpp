@@ -9,13 +9,13 @@
 #include "app/CommandLine.h"
 #include "app/GameComponents.h"
 #include "engine/Audio.h"
+#include "engine/FrameLoop.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/sdl/DesktopShell.h"
-#include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/SdlAudio.h"
 
 namespace {

@@ -8,7 +8,9 @@ namespace mz::test {
 LogCapture::LogCapture(DebugLines debug) : wasDebug_(Log::DebugEnabled()) {
     if (debug != DebugLines::Keep) Log::SetDebugEnabled(debug == DebugLines::On);
     Log::ForgetWarningCauses();
-    previous_ = Log::SetSink([this](LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); });
+    previous_ = Log::SetSink([this](LogLevel level, std::string_view text) {
+        lines_.push_back({level, std::string(text)});
+    });
 }
 
 LogCapture::~LogCapture() {
