@@ -15,6 +15,7 @@ namespace mz {
 namespace {
 
 // A new library adds its registration function here, one line (and its header above).
+// clang-format off
 constexpr RegisterComponentsFunction kLibraries[] = {
     RegisterEngineComponents,
     RegisterRenderComponents,
@@ -27,6 +28,7 @@ constexpr RegisterComponentsFunction kLibraries[] = {
     RegisterBoardComponents,
     RegisterServicesComponents,
 };
+// clang-format on
 
 }  // namespace
 

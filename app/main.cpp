@@ -10,13 +10,13 @@
 #include "app/GameComponents.h"
 #include "board/CustomGameScript.h"
 #include "engine/Audio.h"
+#include "engine/FrameLoop.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/sdl/DesktopShell.h"
-#include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/SdlAudio.h"
 
 namespace {

@@ -42,7 +42,8 @@ public:
 
 void Quiet() {
     Log::SetSink([](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Warning || level == LogLevel::Error) std::fprintf(stderr, "%.*s\n", int(text.size()), text.data());
+        if (level == LogLevel::Warning || level == LogLevel::Error)
+            std::fprintf(stderr, "%.*s\n", int(text.size()), text.data());
     });
 }
 

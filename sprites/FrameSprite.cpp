@@ -58,6 +58,70 @@ void FrameSprite::SetBorderOnly(bool on) {
 
 // ---------------------------------------------------------------- shared steps
 
+const int FrameSprite::kBorderCells[48] = {0, 4, 1,  1,  4, 5,  1,  5,  2,  2,  5,  6,  2,  6,  3,  3,
+                                           6, 7, 4,  8,  5, 5,  8,  9,  6,  10, 7,  7,  10, 11, 8,  12,
+                                           9, 9, 12, 13, 9, 13, 10, 10, 13, 14, 10, 14, 11, 11, 14, 15};
+
+void FrameSprite::SetGrid(const SpriteDefinition& def, const Vector3& origin, const float (&xs)[4],
+                          const float (&ys)[4], const float (&fu)[4], const float (&fv)[4], size_t first) {
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) {
+            const size_t i = first + static_cast<size_t>(4 * r + c);
+            meshVertices[i] = (origin + Vector3(xs[c], ys[r], 0.0f)) * scale_;
+            meshUvs[i] = def.UvAt(fu[c], fv[r]);
+        }
+}
+
+void FrameSprite::SetGeometry() {
+    const SpriteDefinition* def = CurrentSprite();
+    if (!def) return;
+    float offsetZ = 0, extentZ = 0.5f;
+    ColliderDepth(offsetZ, extentZ);
+    boundsCenter = boundsExtents = Vector3(0.0f);
+    // A definition without four corners keeps the old vertices (zeroed below).
+    if (def->positions.size() == 4) SetSpriteGeom(*def, offsetZ, extentZ);
+    if (FillsNormals() && (!meshNormals.empty() || !meshTangents.empty()) && !meshVertices.empty())
+        FillNormals(meshVertices, meshVertices.front(), meshVertices.back(), *def, meshNormals, meshTangents);
+    if (!def->IsPlainQuad())
+        for (Vector3& v : meshVertices) v = Vector3(0.0f);
+}
+
+void FrameSprite::Build() {
+    if (legacyMode) PermanentUpgradeLegacyMode();
+    const SpriteDefinition* def = CurrentSprite();
+    if (!def) return;
+    const size_t n = static_cast<size_t>(FixedVertexCount());
+    meshUvs.assign(n, Vector2(0.0f));
+    meshVertices.assign(n, Vector3(0.0f));
+    meshColors.assign(n, Color32());
+    meshNormals.assign(def->normals.empty() ? 0 : n, Vector3(0.0f));
+    meshTangents.assign(def->tangents.empty() ? 0 : n, Vector4(0.0f));
+    SetIndices();
+    SetGeometry();
+    SetColors(meshColors);
+    CommitMesh(meshVertices, meshUvs, meshColors, meshIndices, meshNormals, meshTangents);
+    UpdateCollider();
+    UpdateMaterial();
+}
+
+void FrameSprite::UpdateGeometryImpl() {
+    if (meshVertices.empty() || !mesh_) {
+        Build();
+        return;
+    }
+    SetGeometry();
+    if (RemakesTriangles()) SetIndices();
+    PushToMesh(false, RemakesTriangles());
+    UpdateCollider();
+}
+
+void FrameSprite::UpdateIndices() {
+    if (!mesh_) return;
+    SetIndices();
+    mesh_->triangles = meshIndices;
+    mesh_->MarkChanged();
+}
+
 void FrameSprite::SetColors(std::vector<Color32>& colors) const {
     const Color32 c = vertexColor();
     for (Color32& k : colors) k = c;

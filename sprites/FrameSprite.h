@@ -40,6 +40,9 @@ public:
     const Vector3& BoundsExtents() const { return boundsExtents; }
 
     // --- SpriteBase hooks ---
+    // The full rebuild of the fixed-count kinds: every array anew, then the mesh, the
+    // collider and the material.
+    void Build() override;
     void UpdateColors() override { UpdateColorsImpl(); }
     void UpdateVertices() override { UpdateGeometryImpl(); }
     void UpdateGeometry() override { UpdateGeometryImpl(); }
@@ -70,9 +73,18 @@ protected:
     virtual const char* LegacyName() const = 0;
     // Whether the kind has `dimensions` (and its legacy upgrade sets them).
     virtual bool HasDimensions() const { return false; }
-    virtual void UpdateGeometryImpl() = 0;
+    // The fixed-count kinds: their vertex count, their triangle list (all zero unless
+    // the definition is a four-corner quad) and their geometry from the origin.
+    virtual int FixedVertexCount() const { return 0; }
+    virtual void SetIndices() {}
+    virtual void SetSpriteGeom(const SpriteDefinition& def, float colliderOffsetZ, float colliderExtentZ) {}
+    // Whether the kind fills per-vertex normals and tangents from the definition's.
+    virtual bool FillsNormals() const { return true; }
+    // Whether every geometry update also makes a new triangle list.
+    virtual bool RemakesTriangles() const { return false; }
+    virtual void UpdateGeometryImpl();
     virtual void UpdateColorsImpl();
-    virtual void UpdateIndices() = 0;
+    virtual void UpdateIndices();
 
     // The shared setters, made public by the kinds that have these fields.
     const Vector2& dimensions() const { return _dimensions; }
@@ -93,6 +105,16 @@ protected:
     // Anchor offset in whole pixels of a w x h pixel area, the bounds it covers (w x h
     // pixels at the texel size, scaled) and the local origin of the layout.
     Vector3 AnchorOrigin(const SpriteDefinition& def, float w, float h, float colliderOffsetZ, float colliderExtentZ);
+    // The geometry wrapper of the fixed-count kinds: the collider's depth, the kind's
+    // geometry, the normal fill (first and last vertex as the corners), and every vertex
+    // at the origin when the definition is not a plain quad.
+    void SetGeometry();
+    // A 4 x 4 grid from the origin into the vertex and uv arrays from `first`: vertex
+    // first + 4 r + c at (xs[c], ys[r]) scaled, uv at fractions (fu[c], fv[r]).
+    void SetGrid(const SpriteDefinition& def, const Vector3& origin, const float (&xs)[4], const float (&ys)[4],
+                 const float (&fu)[4], const float (&fv)[4], size_t first);
+    // The eight border cells of a 4 x 4 grid (48 entries).
+    static const int kBorderCells[48];
     // Writes the arrays into the mesh; `colors` and `triangles` too when asked.
     void PushToMesh(bool colors, bool triangles);
     // Upgrades scene data of the old format: the anchor from where the untrimmed

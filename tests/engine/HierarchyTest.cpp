@@ -112,6 +112,7 @@ struct CacheCase {
     const char* why;
     void (*change)(Chain&);
 };
+// clang-format off
 constexpr CacheCase kCacheCases[] = {
     {"the leaf moves", [](Chain& c) { c.leaf->transform().SetLocalPosition({3, -2, 1}); }},
     {"the leaf turns", [](Chain& c) { c.leaf->transform().SetLocalEulerAngles({0, 0, 45}); }},
@@ -140,6 +141,7 @@ constexpr CacheCase kCacheCases[] = {
          c.root->transform().SetLocalPosition(was);
      }},
 };
+// clang-format on
 
 TEST_F(Hierarchy, WorldMatricesReadAfterAnyChangeMatchTheChainComposedFromScratch) {
     for (const CacheCase& k : kCacheCases) {

@@ -9,8 +9,8 @@
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/World.h"
-#include "tests/support/TestWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestWorld.h"
 
 namespace mz {
 namespace {
@@ -111,6 +111,7 @@ TEST_P(SceneLoadingErrors, FailLoudlyNamingTheFileAndWhere) {
     EXPECT_EQ(world.GetScene("broken"), nullptr);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Files, SceneLoadingErrors,
     ::testing::Values(
@@ -129,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Counter", "count": "many"}]}]}]})",
             "node 'A/B': component 'Counter'"}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(SceneLoading, MissingSceneFailsAndKeepsTheWorld) {
     GameObject* o = world.CreateObject("o");

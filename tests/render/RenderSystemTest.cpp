@@ -10,8 +10,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
-#include "tests/support/TestWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestWorld.h"
 
 namespace mz {
 namespace {
@@ -328,11 +328,13 @@ TEST_P(RenderSystemSeen, WhatAVisibilityCallbackChangesIsDrawnInTheSameFrame) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Changes, RenderSystemSeen,
                          ::testing::Values(SeenCase{"MaterialTinted", OnSeen::TintRed, 1, {255, 0, 0, 255}},
                                            SeenCase{"RendererDisabled", OnSeen::DisableRenderer, 0, {}},
                                            SeenCase{"ObjectDestroyed", OnSeen::DestroyObject, 0, {}}),
                          [](const ::testing::TestParamInfo<SeenCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(RenderSystemTest, TrianglesWithIndicesOutOfRangeAreDroppedWholeAndDoNotShiftTheBatch) {
     MakeCamera();
@@ -377,6 +379,7 @@ TEST_P(MaterialFiles, BadFilesGiveNullAndAnErrorNamingTheFile) {
     EXPECT_NE(errors[0].find(GetParam().expected), std::string::npos) << errors[0];
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Files, MaterialFiles,
                          ::testing::Values(BadMaterial{"ShaderNotAString", R"({"shader": 5})", "shader"},
                                            BadMaterial{"UnknownShader", R"({"shader": "Lit/Nope"})", "Lit/Nope"},
@@ -385,6 +388,7 @@ INSTANTIATE_TEST_SUITE_P(Files, MaterialFiles,
                          [](const ::testing::TestParamInfo<BadMaterial>& info) {
                              return std::string(info.param.name);
                          });
+// clang-format on
 
 }  // namespace
 }  // namespace mz

@@ -114,6 +114,47 @@ TEST(ArtWriter, StoresStraightAlphaInThePng) {
     EXPECT_TRUE(found);
 }
 
+TEST(ArtWriter, WritesEachAtlasAtHalfSizeWithItsBundleAndQualityTemplate) {
+    test::TempDir dir;
+    ASSERT_TRUE(ArtWriter::Write(dir.Path(), TwoCollections(), {}, {}));
+    const Image full = ReadPng(dir.Path() / "sprites" / "alpha.png");
+    const Image half = ReadPng(dir.Path() / "sprites" / "half" / "alpha.png");
+    ASSERT_FALSE(half.empty());
+    EXPECT_EQ(half.width(), (full.width() + 1) / 2);
+    EXPECT_EQ(half.height(), (full.height() + 1) / 2);
+    // Each half pixel is its 2 x 2 block: colours weighted by alpha, alpha averaged.
+    for (int y = 0; y < half.height(); ++y)
+        for (int x = 0; x < half.width(); ++x) {
+            int a = 0, r = 0, n = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    if (2 * x + dx < full.width() && 2 * y + dy < full.height()) {
+                        const Pixel p = full.At(2 * x + dx, 2 * y + dy);
+                        a += p.a;
+                        r += p.r * p.a;
+                        ++n;
+                    }
+            const Pixel h = half.At(x, y);
+            ASSERT_NEAR(h.a, a / n, 1) << x << "," << y;
+            if (a > 0) {
+                ASSERT_NEAR(h.r, r / a, 1) << x << "," << y;
+            }
+        }
+    const auto def = ReadJson(dir.Path() / "sprites" / "alpha.json");
+    EXPECT_EQ(def["material"], "alpha") << "sprites draw with the material the quality change reaches";
+    EXPECT_EQ(ReadJson(dir.Path() / "text" / "TXQBundleFull.json")["textures"]["beta"], "sprites/beta.png");
+    EXPECT_EQ(ReadJson(dir.Path() / "text" / "TXQBundleHalf.json")["textures"]["beta"], "sprites/half/beta.png");
+    for (const char* q : {"Full", "Half"}) {
+        const auto t = ReadJson(dir.Path() / "templates" / (std::string("TXQChanger") + q + ".json"));
+        const auto& changer = t["components"][0];
+        EXPECT_EQ(changer["type"], "TXQMaterialChanger");
+        EXPECT_EQ(changer["bundleName"], std::string("TXQBundle") + q);
+        ASSERT_EQ(changer["materials"].size(), 2u);
+        EXPECT_EQ(changer["materials"][1]["originalMaterial"], "beta");
+        EXPECT_EQ(changer["materials"][1]["colorTextureName"], "beta");
+    }
+}
+
 TEST(ArtWriter, RefusesASpriteNameUsedInTwoCollections) {
     test::TempDir dir;
     auto collections = TwoCollections();

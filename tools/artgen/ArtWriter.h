@@ -1,7 +1,13 @@
 #pragma once
 // Writes the drawn art into an assets folder:
-//   sprites/<collection>.png and .json   the atlas and its sprite definitions
+//   sprites/<collection>.png and .json   the atlas and its sprite definitions (which
+//                                        name the collection's material)
+//   sprites/half/<collection>.png        the atlas at half size, for low texture quality
 //   materials/<collection>.json          the material that draws the atlas
+//   text/TXQBundleFull.json, TXQBundleHalf.json   texture bundles: {"textures":
+//                                        {"<collection>": "<atlas png>"}} per quality
+//   templates/TXQChangerFull.json, TXQChangerHalf.json   the quality templates: a
+//                                        TXQMaterialChanger listing every collection's material
 //   sprites/index.json                   {"<sprite name>": "<collection>"} for every sprite
 //   textures/<picture>.png               pictures loaded as plain textures by name
 //   textures/<particle>.png and materials/<particle>.json
