@@ -16,7 +16,7 @@ std::uint64_t NextWorldVersion() {
 
 }  // namespace
 
-Matrix4x4 Transform::localMatrix() const {
+const Matrix4x4& Transform::LocalMatrixCached() const {
     if (localDirty_) {
         localCache_ = TRS(localPosition_, localRotation_, localScale_);
         localDirty_ = false;
@@ -25,11 +25,10 @@ Matrix4x4 Transform::localMatrix() const {
     return localCache_;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = localMatrix();
+const Matrix4x4& Transform::WorldMatrixCached() const {
+    const Matrix4x4& local = LocalMatrixCached();
     const GameObject* p = owner_->parent();
-    const Transform* parent = p ? &p->transform() : nullptr;
-    if (!parent) {
+    if (!p) {
         if (!worldValid_ || parentSeen_) {
             worldCache_ = local;
             parentSeen_ = nullptr;
@@ -38,15 +37,24 @@ Matrix4x4 Transform::localToWorldMatrix() const {
         }
         return worldCache_;
     }
-    const Matrix4x4 parentWorld = parent->localToWorldMatrix();
-    if (!worldValid_ || parentSeen_ != parent || parentVersionSeen_ != parent->worldVersion_) {
+    const Transform& parent = p->transform();
+    const Matrix4x4& parentWorld = parent.WorldMatrixCached();
+    if (!worldValid_ || parentSeen_ != &parent || parentVersionSeen_ != parent.worldVersion_) {
         worldCache_ = parentWorld * local;
-        parentSeen_ = parent;
-        parentVersionSeen_ = parent->worldVersion_;
+        parentSeen_ = &parent;
+        parentVersionSeen_ = parent.worldVersion_;
         worldValid_ = true;
         worldVersion_ = NextWorldVersion();
     }
     return worldCache_;
+}
+
+Matrix4x4 Transform::localMatrix() const {
+    return LocalMatrixCached();
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    return WorldMatrixCached();
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {

@@ -70,6 +70,8 @@ private:
     // every frame). A world matrix is valid while its own local values, its parent and
     // the parent's world matrix (by version, unique across all transforms) are the ones
     // it was made from.
+    const Matrix4x4& LocalMatrixCached() const;
+    const Matrix4x4& WorldMatrixCached() const;
     mutable Matrix4x4 localCache_{1.0f};
     mutable Matrix4x4 worldCache_{1.0f};
     mutable bool localDirty_ = true;

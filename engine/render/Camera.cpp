@@ -21,15 +21,20 @@ float Camera::aspect() const {
     return h > 0 ? w / h : 1.0f;
 }
 
+Camera::ScreenMapping Camera::WorldToScreenMapping() const {
+    ScreenMapping m;
+    m.origin = gameObject().transform().position();
+    m.halfW = orthographicSize * aspect();
+    m.halfH = orthographicSize;
+    m.vpX = rect.x * static_cast<float>(pixelWidth());
+    m.vpY = rect.y * static_cast<float>(pixelHeight());
+    m.vpW = rect.width * static_cast<float>(pixelWidth());
+    m.vpH = rect.height * static_cast<float>(pixelHeight());
+    return m;
+}
+
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
-    const Vector3 p = gameObject().transform().position();
-    const float halfW = orthographicSize * aspect(), halfH = orthographicSize;
-    const float vpX = rect.x * static_cast<float>(pixelWidth()), vpY = rect.y * static_cast<float>(pixelHeight());
-    const float vpW = rect.width * static_cast<float>(pixelWidth()),
-                vpH = rect.height * static_cast<float>(pixelHeight());
-    const float sx = (world.x - (p.x - halfW)) / (2 * halfW) * vpW + vpX;
-    const float sy = (world.y - (p.y - halfH)) / (2 * halfH) * vpH + vpY;
-    return {sx, sy, world.z - p.z};
+    return WorldToScreenMapping()(world);
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {

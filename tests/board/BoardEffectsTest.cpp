@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "animation/vEasing.h"
 #include "board/BoardTurnsScript.h"
 #include "board/FinalSplashItem.h"
+#include "board/GameBoard.h"
 #include "board/MainEffectScript.h"
 #include "board/MatchEffectScript.h"
 #include "board/NoTurnsPossibleShuffling.h"
@@ -14,11 +17,14 @@
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/toolkit/ParticleSystem.h"
 #include "engine/toolkit/Sprite.h"
 #include "engine/toolkit/SpriteCollection.h"
 #include "engine/toolkit/SpriteText.h"
 #include "foundation/EventManager.h"
+#include "foundation/ObjectPool.h"
 #include "foundation/WindowEvent.h"
 #include "sprites/SlicedRepeatSprite.h"
 #include "tests/support/board/BoardSandbox.h"
@@ -83,6 +89,50 @@ TEST_F(Effects, MatchEffectPlaysItsBurstAndGoesAfterItsLifetime) {
     EXPECT_TRUE(ref);
     sandbox.StepSeconds(0.1f);
     EXPECT_FALSE(ref);
+}
+
+// The textures of the batches a frame hands over, in order.
+class BatchRecorder : public RenderBackend {
+public:
+    std::vector<std::string> textures;
+    void BeginTarget(RenderTexture*, int, int) override {}
+    void Clear(const Color&) override {}
+    void SetViewport(const Rect&) override {}
+    void Draw(const DrawBatch& b) override { textures.push_back(b.texture ? b.texture->name() : "-"); }
+    void EndTarget() override {}
+    void Present() override {}
+    std::vector<std::uint8_t> ReadScreenPixels(int&, int&) override { return {}; }
+};
+
+// Removals that come together (a frenzy, a bomb, the final splash) each leave their
+// burst of glow, sparks and stars, or fire, smoke and sparks, over the board: however
+// many there are, each particle texture goes over in one batch, not one per burst.
+TEST_F(Effects, BurstsOfManyRemovalsAtOnceDrawInOneBatchPerParticleTexture) {
+    BatchRecorder backend;
+    RenderSystem render(&backend);
+    render.Attach(world);
+    sandbox.StartGame(20001, true, 5);
+    GameBoard& board = sandbox.board();
+    ObjectPool* pool = ObjectPool::Instance();
+    ASSERT_NE(pool, nullptr);
+    int placed = 0;
+    for (const char* kind : {"MatchEffect", "MatchEffectSeries", "MatchEffectBomb", "MatchEffect"})
+        for (int cell = 0; cell < 4; ++cell) {
+            GameObject* fx = pool->GetObject(kind);
+            ASSERT_NE(fx, nullptr) << kind;
+            fx->SetParent(board.selectCont.Get(), false);
+            const Vector2 at = GameBoard::GetCenterPositionFromCoordinates(cell, placed % 5);
+            fx->transform().SetLocalPosition({at.x, at.y, 0.0f});
+            ++placed;
+        }
+    sandbox.Step(2);
+    backend.textures.clear();
+    sandbox.Step();
+    std::map<std::string, int> batches;
+    for (const std::string& t : backend.textures)
+        if (t.find("particle_") != std::string::npos) ++batches[t];
+    EXPECT_EQ(batches.size(), 5u) << "glow, spark, star, fire and smoke all show";
+    for (const auto& [texture, count] : batches) EXPECT_EQ(count, 1) << texture;
 }
 
 TEST_F(Effects, PotionColourRunsRedYellowBlueInOneAndAHalfSeconds) {

@@ -85,6 +85,30 @@ TEST_F(Hierarchy, ComponentsInChildrenSkipInactiveUnlessAsked) {
     EXPECT_EQ(root->GetComponentInChildren<Tag>(true), off->GetComponent<Tag>());
 }
 
+TEST_F(Hierarchy, ComponentLookupsFindExactlyTheirTypeFinalOrNot) {
+    struct Open : Component {};
+    struct Derived : Open {};
+    struct Closed final : Component {};
+    struct OtherClosed final : Component {};
+    GameObject* root = world.CreateObject("root");
+    root->AddComponent<Open>();
+    root->AddComponent<Derived>();
+    Closed* closed = root->AddComponent<Closed>();
+    GameObject* child = world.CreateObject("child", root);
+    Closed* deeper = child->AddComponent<Closed>();
+    EXPECT_EQ(root->GetComponent<Closed>(), closed);
+    EXPECT_EQ(root->GetComponent<OtherClosed>(), nullptr) << "another final type is not it";
+    EXPECT_EQ(root->GetComponents<Open>().size(), 2u) << "an open type finds its subclasses too";
+    EXPECT_EQ(root->GetComponents<Closed>().size(), 1u);
+    EXPECT_EQ(root->GetComponentsInChildren<Closed>(), (std::vector<Closed*>{closed, deeper}));
+    EXPECT_EQ(ComponentCast<Closed>(static_cast<Component*>(closed)), closed);
+    EXPECT_EQ(ComponentCast<Closed>(root->GetComponent<Open>()), nullptr);
+    EXPECT_EQ(ComponentCast<Closed>(nullptr), nullptr);
+    EXPECT_EQ(child->GetComponentInParent<Closed>(), deeper);
+    world.DestroyImmediate(deeper);
+    EXPECT_EQ(child->GetComponentInParent<Closed>(), closed);
+}
+
 // The world matrix composed from scratch, parent by parent, without any cache.
 Matrix4x4 ComposedFromScratch(const GameObject& o) {
     Matrix4x4 m(1.0f);
