@@ -4,6 +4,7 @@
 #include "board/BoardInit.h"
 #include "board/BoardTurnsScript.h"
 #include "board/CustomGameScript.h"
+#include "board/DesktopResultScreen.h"
 #include "board/FinalSplashItem.h"
 #include "board/FishhookEffectScript.h"
 #include "board/GenericObjectScript.h"
@@ -28,6 +29,7 @@ void RegisterBoardComponents(ComponentRegistry& registry) {
     registry.Register<NormalBoardInit>("NormalBoardInit");
     registry.Register<NormalGame>("NormalGame");
     registry.Register<BoardContainer>("BoardContainer");
+    registry.Register<DesktopResultScreen>("DesktopResultScreen");
     registry.Register<CustomGameScript>("CustomGameScript");
     registry.Register<BoardInit>("BoardInit");
     registry.Register<NormalBoardUI>("NormalBoardUI");

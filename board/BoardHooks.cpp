@@ -19,11 +19,17 @@
 namespace mz {
 namespace {
 
+std::optional<GameBoard::GameResult>& lastResult() {
+    static std::optional<GameBoard::GameResult> result;
+    return result;
+}
+
 class DesktopWindows : public IGameWindows {
 public:
     void ShowGameEndWindow(const GameBoard::GameResult& result) override {
         Log::Info(Sprintf::s("Game over on level %d: score %d + bonus %d = %d, %d coins, %d XP", result.levelId,
                              result.score, result.scoreBonus, result.sumScore, result.coins, result.xp));
+        lastResult() = result;
         // As the results window does when it opens: the game goes to the server at once.
         ActionData action;
         action.action = Constants::ACTION_GAME_COMPLETED;
@@ -119,6 +125,12 @@ std::shared_ptr<IGameWindows> BoardHooks::SetWindows(std::shared_ptr<IGameWindow
 }
 std::shared_ptr<IBoardTutorials> BoardHooks::SetTutorials(std::shared_ptr<IBoardTutorials> service) {
     return tutorials().Set(std::move(service));
+}
+const std::optional<GameBoard::GameResult>& BoardHooks::LastDesktopResult() {
+    return lastResult();
+}
+void BoardHooks::ForgetDesktopResult() {
+    lastResult().reset();
 }
 
 }  // namespace mz

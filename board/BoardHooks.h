@@ -12,12 +12,16 @@
 //               game ends. ShowGamePaused has no dialog to wait for and resumes the game
 //               at once. ReturnToMenu clears the game-active flag and removes the game
 //               scene ("NormalGame", "Destroy"); the menu calls send their window events.
+//               The last result it was shown stays for the desktop's result screen
+//               (LastDesktopResult).
 //   Tutorials() no tutorial is active, none prevents matching, the hooks do nothing.
 //
 // Main thread only. The hook keeps its own reference to what is installed.
 
 #include <memory>
+#include <optional>
 
+#include "board/GameBoard.h"
 #include "board/IBoardTutorials.h"
 #include "board/IGameWindows.h"
 
@@ -34,6 +38,11 @@ public:
     // replaces (null when that was the stand-in).
     static std::shared_ptr<IGameWindows> SetWindows(std::shared_ptr<IGameWindows> service);
     static std::shared_ptr<IBoardTutorials> SetTutorials(std::shared_ptr<IBoardTutorials> service);
+
+    // The result the desktop stand-in's end window was last given (none before the first
+    // game ends, and again after Forget).
+    static const std::optional<GameBoard::GameResult>& LastDesktopResult();
+    static void ForgetDesktopResult();
 };
 
 }  // namespace mz

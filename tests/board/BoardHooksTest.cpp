@@ -5,12 +5,16 @@
 
 #include "board/BoardEvent.h"
 #include "board/BoardHooks.h"
+#include "board/CustomGameScript.h"
+#include "board/DesktopResultScreen.h"
 #include "board/GameBoard.h"
 #include "board/NormalBoardInit.h"
 #include "data/Constants.h"
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
 #include "data/TeamBattleData.h"
+#include "engine/GameObject.h"
+#include "engine/toolkit/SpriteText.h"
 #include "foundation/EventManager.h"
 #include "foundation/WindowEvent.h"
 #include "tests/support/LogCapture.h"
@@ -154,6 +158,78 @@ TEST_F(DesktopHooks, NoTutorialIsActiveOrStopsTheGame) {
     for (int id : {Constants::TUTORIAL_FIRST_GAME, Constants::TUTORIAL_BOOSTERS, Constants::TUTORIAL_BOOSTERS3})
         EXPECT_FALSE(t.IsTutorialActive(id));
     EXPECT_FALSE(t.TutorialsPreventMatching());
+}
+
+TEST(DesktopResultScreen, LinesNameScoreBonusTotalCoinsAndXpWithThousandsSeparated) {
+    struct Case {
+        int score, bonus, coins, xp;
+        const char* lines;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {0, 0, 5, 100, "^1Game over^0\n\nScore 0\nBonus 0\nTotal 0\n\n+5 coins   +100 XP\n\n^2Click to play again^0"},
+        {12345, 2000, 17, 1450, "^1Game over^0\n\nScore 12,345\nBonus 2,000\nTotal 14,345\n\n+17 coins   +1,450 XP\n\n^2Click to play again^0"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        GameBoard::GameResult r;
+        r.score = c.score;
+        r.scoreBonus = c.bonus;
+        r.sumScore = c.score + c.bonus;
+        r.coins = c.coins;
+        r.xp = c.xp;
+        EXPECT_EQ(DesktopResultScreen::Describe(r), c.lines);
+    }
+}
+
+// The developer board played to its end on the desktop: the result shows where the
+// board was, and a click plays the level again.
+TEST(DesktopResultScreen, ShowsTheLastResultAfterTheGameAndAClickPlaysAgain) {
+    test::BoardSandbox sandbox;
+    auto keepWindows = BoardHooks::SetWindows(nullptr);
+    BoardHooks::ForgetDesktopResult();
+    CustomGameScript::DEVELOPER_LEVEL = 20003;
+    sandbox.world().LoadScene("Untitled", LoadSceneMode::Single);
+    sandbox.Step(2);
+    ASSERT_NE(sandbox.root(), nullptr);
+    // Hidden objects are found through their parent.
+    auto resultText = [&]() -> GameObject* {
+        GameObject* screen = sandbox.world().Find("/ResultScreen");
+        Transform* t = screen ? screen->transform().Find("Text") : nullptr;
+        return t ? &t->gameObject() : nullptr;
+    };
+    GameObject* text = resultText();
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->activeSelf()) << "nothing to show during the game";
+
+    GameBoard& board = sandbox.board();
+    sandbox.TapScreen({360, 640});
+    sandbox.Step(2);
+    ASSERT_NE(sandbox.root(), nullptr);
+    EXPECT_EQ(&sandbox.board(), &board) << "a click during the game is the game's";
+    board.score = 2500;
+    board.timeLeft = 0.5f;
+    for (int i = 0; i < 64 * 20 && sandbox.root(); ++i) sandbox.Step();
+    ASSERT_EQ(sandbox.root(), nullptr) << "the game ended and left";
+    sandbox.Step();
+    ASSERT_TRUE(BoardHooks::LastDesktopResult().has_value());
+    EXPECT_EQ(BoardHooks::LastDesktopResult()->score, 2500);
+    ASSERT_TRUE(text->activeInHierarchy());
+    EXPECT_EQ(text->GetComponent<SpriteText>()->Text(),
+              DesktopResultScreen::Describe(*BoardHooks::LastDesktopResult()));
+
+    sandbox.TapScreen({360, 640});
+    sandbox.Step(2);
+    ASSERT_NE(sandbox.root(), nullptr) << "a new game after the click";
+    EXPECT_EQ(sandbox.board().level->id, 20003);
+    EXPECT_EQ(sandbox.board().score, 0);
+    GameObject* again = resultText();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->activeSelf()) << "hidden while the new game runs";
+
+    CustomGameScript::DEVELOPER_LEVEL.reset();
+    BoardHooks::ForgetDesktopResult();
+    BoardHooks::SetWindows(keepWindows);
 }
 
 }  // namespace
