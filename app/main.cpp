@@ -8,6 +8,7 @@
 
 #include "animation/AnimationComponents.h"
 #include "app/CommandLine.h"
+#include "data/Config.h"
 #include "data/DataComponents.h"
 #include "engine/Audio.h"
 #include "engine/ComponentRegistry.h"
@@ -22,6 +23,7 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/toolkit/ToolkitComponents.h"
 #include "foundation/FoundationComponents.h"
+#include "net/NetComponents.h"
 #include "services/ServicesComponents.h"
 
 namespace {
@@ -39,6 +41,7 @@ void RegisterComponents() {
     mz::RegisterFoundationComponents(registry);
     mz::RegisterAnimationComponents(registry);
     mz::RegisterDataComponents(registry);
+    mz::RegisterNetComponents(registry);
     mz::RegisterServicesComponents(registry);
 }
 
@@ -107,6 +110,9 @@ int RunGame(const mz::CommandLineOptions& options) {
     if (options.seed) mz::Random::InitState(*options.seed);
     // Before the first translated text, random identifier or log line.
     mz::InstallDataServices();
+    mz::InstallNetServices();
+    // The packaged deployment settings and the data directory's override.
+    mz::Config::Load();
 
     // The window comes first so the world starts with the window's real size.
     std::unique_ptr<mz::DesktopShell> shell;

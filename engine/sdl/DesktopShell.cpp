@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/http/Http.h"
 #include "engine/sdl/FrameLoop.h"
 
 namespace mz {
@@ -145,6 +146,8 @@ int DesktopShell::Run(World& world, std::optional<int> frames) {
             wasPaused ? FrameLoop::kFixedFrameSeconds : FrameLoop::ClampFrameSeconds((now - last) / ticksPerSecond);
         last = now;
         RefreshGeometry(world);
+        // Replies that arrived since the last frame are seen by this frame's update phase.
+        Http::Poll();
         world.Step(world.FrameTimeFor(frameSeconds));  // fixed while capturing
         ++ran;
 

@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "engine/World.h"
+#include "engine/http/Http.h"
 
 namespace mz {
 namespace {
@@ -25,6 +26,8 @@ float FrameLoop::ClampFrameSeconds(double seconds) {
 int FrameLoop::RunHeadless(World& world, std::optional<int> frames) {
     int ran = 0;
     while (!world.isQuitting() && !StopRequested() && (!frames || ran < *frames)) {
+        // Replies that arrived since the last frame are seen by this frame's update phase.
+        Http::Poll();
         world.Step(world.FrameTimeFor(kFixedFrameSeconds));
         ++ran;
     }
