@@ -16,7 +16,9 @@ namespace mz {
 namespace {
 
 using ConnectionManagerTest = test::SyncFixture;
+using test::BatchReply;
 using test::kFrame;
+using test::SyncReply;
 
 TEST_F(ConnectionManagerTest, FirstActionIdIsTwoAndIdsAreStoredAtOnce) {
     EXPECT_EQ(client->QueueAction(Action(Constants::ACTION_GAME_STARTED)), 2);

@@ -37,6 +37,29 @@ public:
     }
 };
 
+// A synchronisation reply: result, session values, a player record with that user id
+// and token, the acknowledged history ids and anything else as extra members.
+inline std::string SyncReply(int result, std::int64_t userId, const std::vector<std::int64_t>& history = {},
+                             const std::string& sessionId = "sess-1", const std::string& extra = "",
+                             const std::string& token = "T0KEN-77") {
+    GameData data = GameData::Default();
+    data.userId = userId;
+    std::string record = data.Serialize();
+    record.insert(1, "\"authHash\":\"" + token + "\",");
+    std::string ids;
+    for (const std::int64_t id : history) ids += (ids.empty() ? "" : ",") + std::to_string(id);
+    return "{\"result\":" + std::to_string(result) + ",\"sessionId\":\"" + sessionId +
+           "\",\"gameSessionId\":9,\"data\":" + record + ",\"localHistory\":[" + ids + "]" + extra + "}";
+}
+
+// A batch reply answering the given ids with plain responses.
+inline std::string BatchReply(const std::vector<std::int64_t>& ids, int result = 1) {
+    std::string responses;
+    for (const std::int64_t id : ids)
+        responses += (responses.empty() ? "" : ",") + std::string("{\"id\":") + std::to_string(id) + "}";
+    return "{\"result\":" + std::to_string(result) + ",\"message\":\"\",\"responses\":[" + responses + "]}";
+}
+
 class SyncFixture : public WorldFixture {
 protected:
     StoreSandbox store;
@@ -72,29 +95,6 @@ protected:
         prefs().SetIsUserRegistered(true);
         prefs().SetUserId(userId);
         prefs().SetAuthHash(token);
-    }
-
-    // A synchronisation reply: result, session values, a player record with that user id
-    // and token, the acknowledged history ids and anything else as extra members.
-    static std::string SyncReply(int result, std::int64_t userId, const std::vector<std::int64_t>& history = {},
-                                 const std::string& sessionId = "sess-1", const std::string& extra = "",
-                                 const std::string& token = "T0KEN-77") {
-        GameData data = GameData::Default();
-        data.userId = userId;
-        std::string record = data.Serialize();
-        record.insert(1, "\"authHash\":\"" + token + "\",");
-        std::string ids;
-        for (const std::int64_t id : history) ids += (ids.empty() ? "" : ",") + std::to_string(id);
-        return "{\"result\":" + std::to_string(result) + ",\"sessionId\":\"" + sessionId +
-               "\",\"gameSessionId\":9,\"data\":" + record + ",\"localHistory\":[" + ids + "]" + extra + "}";
-    }
-
-    // A batch reply answering the given ids with plain responses.
-    static std::string BatchReply(const std::vector<std::int64_t>& ids, int result = 1) {
-        std::string responses;
-        for (const std::int64_t id : ids)
-            responses += (responses.empty() ? "" : ",") + std::string("{\"id\":") + std::to_string(id) + "}";
-        return "{\"result\":" + std::to_string(result) + ",\"message\":\"\",\"responses\":[" + responses + "]}";
     }
 
     // Open requests to one endpoint.
