@@ -1,0 +1,36 @@
+#include "tests/support/LoopbackServer.h"
+
+#include <chrono>
+
+namespace mz::test {
+
+LoopbackServer::LoopbackServer(std::unique_ptr<httplib::Server> server) : server_(std::move(server)) {}
+
+LoopbackServer::~LoopbackServer() {
+    Stop();
+}
+
+bool LoopbackServer::Start() {
+    port_ = server_->bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) return false;
+    // Bound and listening already: connections wait in the backlog until the loop runs.
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // A stop before the loop has begun would be lost and the join would wait for ever.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!server_->is_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return server_->is_running();
+}
+
+void LoopbackServer::Stop() {
+    if (thread_.joinable()) {
+        server_->stop();
+        thread_.join();
+    }
+}
+
+std::string LoopbackServer::BaseUrl(const std::string& scheme) const {
+    return scheme + "://127.0.0.1:" + std::to_string(port_) + "/";
+}
+
+}  // namespace mz::test
