@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,10 @@ struct FailureCase {
     std::string reason;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class CurlHttpTransportFailure : public CurlHttpTransportTest, public testing::WithParamInterface<FailureCase> {};
 
 TEST_P(CurlHttpTransportFailure, IsReportedAsAnErrorWithoutTheBody) {
@@ -126,6 +131,10 @@ TEST_F(CurlHttpTransportTest, RefusedConnectionIsAnError) {
 struct AddressCase {
     const char* url;
 };
+
+void PrintTo(const AddressCase& c, std::ostream* out) {
+    *out << '"' << c.url << '"';
+}
 
 class CurlHttpTransportAddress : public CurlHttpTransportTest, public testing::WithParamInterface<AddressCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,10 @@ struct RefusedCase {
     std::vector<std::uint8_t> bytes;
     const char* why;
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ImageDecoderRefuses : public testing::TestWithParam<RefusedCase> {};
 

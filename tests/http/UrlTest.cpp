@@ -90,6 +90,10 @@ struct LoopbackCase {
     bool loopback;
 };
 
+std::ostream& operator<<(std::ostream& out, const LoopbackCase& c) {
+    return out << '"' << c.host << '"';
+}
+
 class UrlLoopback : public testing::TestWithParam<LoopbackCase> {};
 
 TEST_P(UrlLoopback, OnlyThisMachineCounts) {

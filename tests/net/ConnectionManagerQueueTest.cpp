@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ struct HistoryCase {
     int code;
     bool inHistory;
 };
+
+void PrintTo(const HistoryCase& c, std::ostream* out) {
+    *out << c.code;
+}
 
 class ConnectionManagerHistory : public test::SyncFixture, public testing::WithParamInterface<HistoryCase> {};
 
@@ -103,6 +108,10 @@ struct SessionCase {
     std::string sessionId;
     std::string query;  // what follows "actions.php?"
 };
+
+void PrintTo(const SessionCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.sessionId);
+}
 
 class ConnectionManagerSession : public test::SyncFixture, public testing::WithParamInterface<SessionCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,10 @@ struct BadReplyCase {
     const char* name;
     std::string body;
 };
+
+void PrintTo(const BadReplyCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ConnectionManagerBadReply : public test::SyncFixture, public testing::WithParamInterface<BadReplyCase> {};
 

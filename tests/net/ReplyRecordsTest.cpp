@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct ResponseCase {
     std::int64_t longParam1;
     std::vector<int> intList;
 };
+
+void PrintTo(const ResponseCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ActionResponseRead : public testing::TestWithParam<ResponseCase> {};
 

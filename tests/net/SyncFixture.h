@@ -72,7 +72,8 @@ protected:
     void SetUp() override {
         GameManager::ResetForTesting();
         GameUtils::ResetForTesting();
-        GameManager::Instance().Init(GameData::Default(), AllTournamentsData());
+        // A stored first-run profile, read back as the start-up does.
+        GameManager::Instance().Init(GameData::Default().Copy(), AllTournamentsData());
         client = ConnectionManager::Instance();
         EventManager::Instance()->AddListener(&states, ConnectionStateEvent::kEventName);
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "data/Constants.h"
 #include "net/SyncServerParameters.h"
 
@@ -12,6 +14,10 @@ struct VariantCase {
     int androidVersion;
     int adsFromLevel, adsEveryGames, adsMinTime, rateDelay, wheelDelay;
 };
+
+void PrintTo(const VariantCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SyncServerParametersVariant : public testing::TestWithParam<VariantCase> {};
 

@@ -19,8 +19,8 @@ public:
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     httplib::Server& server() { return *server_; }
-    // Binds a free port on 127.0.0.1 and serves; false when no port could be bound.
-    bool Start();
+    // Binds 127.0.0.1 at `port` (0: a free one) and serves; false when it cannot bind.
+    bool Start(int port = 0);
     void Stop();
     int port() const { return port_; }
     // "http://127.0.0.1:<port>/" (or https).

@@ -1,0 +1,126 @@
+#pragma once
+// The sync client on the real stack (HttpManager, libcurl) against the test game server
+// on loopback. One server serves the whole test program: its address is written into
+// the data directory's deployment override before anything reads the settings, so the
+// client finds it the way the game does. Each test starts with a forgotten server.
+//
+// Frames advance only once the network has settled (every request started has reached
+// the server, and all that are still open are ones the server holds on purpose), so
+// time-outs happen where a test means them and nowhere else.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/GameManager.h"
+#include "data/GameUtils.h"
+#include "data/MobilePrefs.h"
+#include "engine/GameObject.h"
+#include "engine/http/CurlHttpTransport.h"
+#include "net/ConnectionManager.h"
+#include "net/HttpManager.h"
+#include "tests/data/FakeServices.h"
+#include "tests/gameserver/TestGameServer.h"
+#include "tests/support/FakeHttpTransport.h"
+#include "tests/support/TestWorld.h"
+
+namespace mz::test {
+
+// The libcurl transport, counting the attempts it starts.
+class CountingTransport : public CurlHttpTransport {
+public:
+    std::shared_ptr<WebRequest> Start(const HttpRequestSpec& spec) override {
+        ++started;
+        return CurlHttpTransport::Start(spec);
+    }
+    std::size_t started = 0;
+};
+
+// The server of this test program (started by its environment).
+TestGameServer& SharedServer();
+
+class LoopbackFixture : public WorldFixture {
+protected:
+    StoreSandbox store;
+    FakeServices services;
+    HttpTransportScope<CountingTransport> http;
+    TestGameServer& server = SharedServer();
+    ConnectionManager* client = nullptr;
+
+    void SetUp() override {
+        server.Reset();
+        GameManager::ResetForTesting();
+        GameUtils::ResetForTesting();
+        // A stored first-run profile, read back as the start-up does.
+        GameManager::Instance().Init(GameData::Default().Copy(), AllTournamentsData());
+        client = ConnectionManager::Instance();
+    }
+    void TearDown() override {
+        server.ReleaseHeld();
+        GameManager::ResetForTesting();
+    }
+
+    MobilePrefs& prefs() { return MobilePrefs::Instance(); }
+
+    void Settle() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (;;) {
+            http->Poll();
+            if (server.ReceivedCount() >= http->started && http->ActiveCount() <= server.HeldCount()) return;
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "the network did not settle in 10 s";
+                return;
+            }
+            http->Wait(std::chrono::milliseconds(2));
+        }
+    }
+    void Frame(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            Settle();
+            world.Step(kFrame);
+        }
+    }
+    // Frames until the condition holds; false when it did not within maxFrames.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+    bool Synchronised(int maxFrames = 64 * 120) {
+        return RunUntil([&] { return client->IsSynchronized(); }, maxFrames);
+    }
+
+    // A restart of the game: the client and the HTTP manager go with their queue and
+    // callbacks, the stored preferences are read again from their file.
+    void Restart() {
+        GameObject& cm = client->gameObject();
+        world.Destroy(&cm);
+        if (HttpManager::Exists()) world.Destroy(&HttpManager::Instance()->gameObject());
+        world.Step(kFrame);
+        store.Restart();
+        client = ConnectionManager::Instance();
+    }
+
+    static ActionData Action(int code, int intParam1 = 0) {
+        ActionData a;
+        a.action = code;
+        a.intParam1 = intParam1;
+        return a;
+    }
+
+    // Requests the server received at one endpoint ("synchronize.php", "actions.php").
+    std::vector<TestGameServer::Request> RequestsTo(const std::string& path) const {
+        std::vector<TestGameServer::Request> out;
+        for (auto& r : server.Requests())
+            if (r.path == "/" + path) out.push_back(r);
+        return out;
+    }
+};
+
+}  // namespace mz::test
