@@ -18,6 +18,7 @@ enum class ServerFault {
     MissingResponseIds,  // actions: the responses of half the batch left out
     UnknownResponseIds,  // actions: extra responses for ids the batch did not carry
     PartialHistoryAck,   // synchronize: only the first half of the history acknowledged
+    UnknownHistoryIds,   // synchronize: also acknowledges ids the history did not carry
     MissingData,         // synchronize/register: no "data"
     UserIdZero,          // synchronize/register: the player record's userId 0
     HostileSessionId,    // synchronize/register: a session id full of URL syntax

@@ -73,6 +73,7 @@ bool AppliesTo(ServerFault f, const std::string& endpoint) {
         case ServerFault::UnknownResponseIds:
             return endpoint == "actions.php";
         case ServerFault::PartialHistoryAck:
+        case ServerFault::UnknownHistoryIds:
         case ServerFault::MissingData:
         case ServerFault::UserIdZero:
         case ServerFault::HostileSessionId:
@@ -151,7 +152,16 @@ std::vector<std::string> TestGameServer::Request::FieldKeys() const {
 }
 
 TestGameServer::TestGameServer() : random_(std::random_device{}()) {
-    auto handler = [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); };
+    // Read through a content reader: the library refuses url-encoded forms above 8 KB
+    // otherwise, and a long history is bigger than that.
+    auto handler = [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
+        std::string body;
+        read([&](const char* data, std::size_t length) {
+            body.append(data, length);
+            return true;
+        });
+        Handle(req, body, res);
+    };
     http_.server().Post("/synchronize.php", handler);
     http_.server().Post("/actions.php", handler);
     // Handlers never throw, but a broken one must not take the test down with it.
@@ -294,19 +304,19 @@ FaultPlan TestGameServer::NextFault(const std::string& endpoint) {
     if (randomProbability_ > 0.0 && !randomFaults_.empty() &&
         std::uniform_real_distribution<double>(0.0, 1.0)(random_) < randomProbability_) {
         FaultPlan plan = randomFaults_[random_() % randomFaults_.size()];
-        if (AppliesTo(plan.fault, endpoint)) return plan;
+        if ((plan.endpoint.empty() || plan.endpoint == endpoint) && AppliesTo(plan.fault, endpoint)) return plan;
     }
     return {};
 }
 
-void TestGameServer::Handle(const httplib::Request& req, httplib::Response& res) {
+void TestGameServer::Handle(const httplib::Request& req, const std::string& body, httplib::Response& res) {
     Request request;
     request.path = req.path;
     if (const std::size_t q = req.target.find('?'); q != std::string::npos) {
         request.query = req.target.substr(q + 1);
         for (const auto& [k, v] : DecodeForm(request.query)) request.queryValues[k] = v;
     }
-    request.fields = DecodeForm(req.body);
+    request.fields = DecodeForm(body);
 
     std::unique_lock<std::mutex> lock(mutex_);
     // A newer request means the client has given up on any held one.
@@ -436,6 +446,12 @@ TestGameServer::Reply TestGameServer::Synchronize(const Request& request, const 
                 json half = json::array();
                 for (std::size_t i = 0; i < ids.size() / 2; ++i) half.push_back(ids[i]);
                 ids = half;
+            }
+            if (fault.fault == ServerFault::UnknownHistoryIds) {
+                // The ids the client hands out next, as if the server had seen them.
+                std::int64_t highest = 0;
+                for (const json& id : ids) highest = std::max(highest, id.get<std::int64_t>());
+                for (int extra = 1; extra <= 3; ++extra) ids.push_back(highest + extra);
             }
             reply["localHistory"] = ids;
         }

@@ -99,7 +99,7 @@ private:
         bool hold = false;
     };
 
-    void Handle(const httplib::Request& req, httplib::Response& res);
+    void Handle(const httplib::Request& req, const std::string& body, httplib::Response& res);
     FaultPlan NextFault(const std::string& endpoint);
     Reply Synchronize(const Request& request, const FaultPlan& fault);
     Reply Actions(const Request& request, const FaultPlan& fault);

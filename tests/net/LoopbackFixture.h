@@ -4,9 +4,8 @@
 // the data directory's deployment override before anything reads the settings, so the
 // client finds it the way the game does. Each test starts with a forgotten server.
 //
-// Frames advance only once the network has settled (every request started has reached
-// the server, and all that are still open are ones the server holds on purpose), so
-// time-outs happen where a test means them and nowhere else.
+// Frames advance only once the network has settled (every request still open is one the
+// server holds on purpose), so time-outs happen where a test means them and nowhere else.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/GameManager.h"
@@ -30,14 +30,29 @@
 
 namespace mz::test {
 
-// The libcurl transport, counting the attempts it starts.
+// The libcurl transport, watching the requests it starts so that the fixture learns
+// when one is abandoned before its reply (a time-out, a restart).
 class CountingTransport : public CurlHttpTransport {
 public:
     std::shared_ptr<WebRequest> Start(const HttpRequestSpec& spec) override {
-        ++started;
-        return CurlHttpTransport::Start(spec);
+        std::shared_ptr<WebRequest> request = CurlHttpTransport::Start(spec);
+        tracked_.push_back(request);
+        return request;
     }
-    std::size_t started = 0;
+    // Requests let go unanswered since the last call. Called right after each poll, the
+    // only time requests finish, so a finished one is always seen finished first.
+    int TakeAbandoned() {
+        int abandoned = 0;
+        std::erase_if(tracked_, [&](const std::weak_ptr<WebRequest>& weak) {
+            const std::shared_ptr<WebRequest> request = weak.lock();
+            if (!request) ++abandoned;
+            return !request || request->isDone();
+        });
+        return abandoned;
+    }
+
+private:
+    std::vector<std::weak_ptr<WebRequest>> tracked_;
 };
 
 // The server of this test program (started by its environment).
@@ -70,9 +85,20 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         for (;;) {
             http->Poll();
-            if (server.ReceivedCount() >= http->started && http->ActiveCount() <= server.HeldCount()) return;
+            if (http->TakeAbandoned() > 0) {
+                // Its client is gone: a request the server still holds for it must not
+                // count as one of the open requests below.
+                server.ReleaseHeld();
+                while (server.HeldCount() > 0 && std::chrono::steady_clock::now() < deadline)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            // Every open request is one the server holds on purpose (none is on its way).
+            if (http->ActiveCount() <= server.HeldCount()) return;
             if (std::chrono::steady_clock::now() > deadline) {
-                ADD_FAILURE() << "the network did not settle in 10 s";
+                const auto requests = server.Requests();
+                ADD_FAILURE() << "the network did not settle in 10 s: " << http->ActiveCount() << " open, "
+                              << server.HeldCount() << " held; last fault "
+                              << (requests.empty() ? "-" : FaultName(requests.back().fault));
                 return;
             }
             http->Wait(std::chrono::milliseconds(2));

@@ -217,6 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, LoopbackFault, testing::Values(
     FaultCase{"SyncResultError", {ServerFault::ResultCode, "synchronize.php", 2}},
     FaultCase{"SyncResultUpdateUser", {ServerFault::ResultCode, "synchronize.php", 5}},
     FaultCase{"SyncPartialHistory", {ServerFault::PartialHistoryAck, "synchronize.php"}},
+    FaultCase{"SyncUnknownHistoryIds", {ServerFault::UnknownHistoryIds, "synchronize.php"}},
     FaultCase{"SyncMissingData", {ServerFault::MissingData, "synchronize.php"}},
     FaultCase{"SyncUserIdZero", {ServerFault::UserIdZero, "synchronize.php"}},
     FaultCase{"PingNoReply", {ServerFault::NoReply, "ping"}, {{ServerFault::Http500, "synchronize.php"}}},
