@@ -4,7 +4,14 @@
 
 namespace mz::test {
 
-LoopbackServer::LoopbackServer(std::unique_ptr<httplib::Server> server) : server_(std::move(server)) {}
+LoopbackServer::LoopbackServer(std::unique_ptr<httplib::Server> server) : server_(std::move(server)) {
+    // Address reuse only: with the library's default port sharing, a second server on a
+    // taken port would start and split the traffic instead of failing.
+    server_->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+}
 
 LoopbackServer::~LoopbackServer() {
     Stop();
