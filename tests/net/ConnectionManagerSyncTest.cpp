@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, ConnectionManagerBadReply, testing::Values(
     BadReplyCase{"ResultDuplicate", R"({"result":6,"data":{}})"},
     BadReplyCase{"MissingData", R"({"result":1,"sessionId":"s"})"},
     BadReplyCase{"DataNotAnObject", R"({"result":1,"data":[1,2]})"},
-    BadReplyCase{"UserIdZero", test::SyncReply(1, 0)},
+    BadReplyCase{"UserIdZero", R"({"result":1,"sessionId":"s","gameSessionId":2,"data":{"userId":0,"level":4}})"},
     BadReplyCase{"DeepNesting", std::string(100000, '[') + std::string(100000, ']')},
     BadReplyCase{"JsonArray", "[1,2,3]"}));
 // clang-format on
