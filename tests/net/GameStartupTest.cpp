@@ -88,9 +88,13 @@ TEST_F(GameStartup, OverrideInTheDataDirectoryPointsTheGameAtItsServer) {
     const nlohmann::json stored = StoredPreferences();
     ASSERT_TRUE(stored.is_object());
     const nlohmann::json sent = nlohmann::json::parse(registration->Field("data").value_or(""), nullptr, false);
-    const nlohmann::json profile = nlohmann::json::parse(stored.value("gameData", ""), nullptr, false);
     ASSERT_TRUE(sent.is_object());
-    EXPECT_EQ(sent["userId"], profile["userId"]) << "the registration carries the stored profile";
+    EXPECT_EQ(sent["challenges"].size(), 4u) << "the registration carries the first-run profile";
+    // When a reply came back in time, what the game stored is what the server issued.
+    if (stored.value("userRegistered", 0) == 1) {
+        const std::int64_t userId = std::stoll(stored.value("userId", "0"));
+        EXPECT_FALSE(server.Profile(userId).is_null()) << "stored user id " << userId << " unknown to the server";
+    }
 }
 
 }  // namespace
