@@ -6,10 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/FrameLoop.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "engine/http/Http.h"
-#include "engine/sdl/FrameLoop.h"
 
 namespace mz {
 namespace {
@@ -105,6 +104,9 @@ void DesktopShell::RefreshGeometry(World& world) {
     const ScreenGeometry& g = router_.geometry();
     if (world.screenWidth() != g.pixelWidth || world.screenHeight() != g.pixelHeight)
         world.SetScreenSize(g.pixelWidth, g.pixelHeight);
+    float ddpi = 0;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0) world.SetScreenDpi(ddpi);
 }
 
 void DesktopShell::Render(World& world) {
@@ -146,8 +148,9 @@ int DesktopShell::Run(World& world, std::optional<int> frames) {
             wasPaused ? FrameLoop::kFixedFrameSeconds : FrameLoop::ClampFrameSeconds((now - last) / ticksPerSecond);
         last = now;
         RefreshGeometry(world);
-        // Replies that arrived since the last frame are seen by this frame's update phase.
-        Http::Poll();
+        // Polled platform layers (HTTP) first: what arrived since the last frame is seen
+        // by this frame's update phase.
+        FrameLoop::Poll();
         world.Step(world.FrameTimeFor(frameSeconds));  // fixed while capturing
         ++ran;
 

@@ -190,7 +190,7 @@ TEST_F(ConnectionManagerTest, ReplyIdOfAnActionQueuedAfterTheBatchLeftIsNotTaken
     EXPECT_EQ(lateCalls, 0);
     EXPECT_EQ(HistoryIds(), (std::vector<std::int64_t>{late})) << "the later action must not leave unsent";
     EXPECT_EQ(client->QueuedCount(), 1u);
-    EXPECT_FALSE(log.Warnings().empty());
+    EXPECT_FALSE(log.Problems().empty());
     client->SendActions();
     const auto actions = nlohmann::json::parse(*http->Last().Field("actions"));
     ASSERT_EQ(actions.size(), 1u);
@@ -222,7 +222,7 @@ TEST_F(ConnectionManagerTest, ThrowingCallbackForcesASynchronisationAndLaterResp
     EXPECT_FALSE(client->IsSynchronized());
     EXPECT_EQ(secondCalls, 0);
     EXPECT_EQ(HistoryIds(), (std::vector<std::int64_t>{3})) << "its action goes with the synchronisation";
-    EXPECT_NE(log.LineWith("window gone"), "");
+    EXPECT_TRUE(log.Mentions("window gone"));
 }
 
 TEST_F(ConnectionManagerTest, UnansweredActionGoesOutAgainInTheNextBatch) {

@@ -141,7 +141,7 @@ TEST_F(ConnectionManagerTest, ServerThatAcknowledgesNothingIsAskedAgainOnlyAfter
     EXPECT_EQ(http->SentCount(), before) << "not every frame";
     Step(64 * 2);
     EXPECT_EQ(http->SentCount(), before + 1);
-    EXPECT_EQ(log.Warnings().size(), 1u);
+    EXPECT_EQ(log.Problems().size(), 1u);
 }
 
 TEST_F(ConnectionManagerTest, AcknowledgementOfAnActionQueuedAfterTheRequestLeftIsIgnored) {
@@ -199,7 +199,8 @@ TEST_P(ConnectionManagerBadReply, IsLoggedAndRetriedAfterTheDelay) {
     EXPECT_FALSE(client->IsSynchronized());
     EXPECT_FALSE(client->IsPingMode());
     EXPECT_EQ(GameManager::Instance().Coins(), 321);
-    EXPECT_EQ(log.Warnings().size(), 1u) << GetParam().name;
+    // The sync client's own warning, whatever the record readers add.
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "sync: ")) << GetParam().name;
     const std::size_t before = http->SentCount();
     Step(64 * 29);
     EXPECT_EQ(http->SentCount(), before);
@@ -321,7 +322,7 @@ TEST_F(ConnectionManagerTest, SynchronizeDropsTheQueueAndAnnouncesConnectingEven
 }
 
 TEST_F(ConnectionManagerTest, LogsNeverCarryTokenDeviceIdSessionIdOrReplies) {
-    test::LogCapture log(/*debugLines=*/true);
+    test::LogCapture log(test::LogCapture::DebugLines::On);
     Registered(77, "S3CRET-TOKEN");
     Step();
     http->ReplyOpen(SyncReply(1, 77, {}, "S3SSION", R"(,"friends":[{"userId":1,"firstName":"R3PLYNAME"}])"));
@@ -330,10 +331,10 @@ TEST_F(ConnectionManagerTest, LogsNeverCarryTokenDeviceIdSessionIdOrReplies) {
     client->SendAction(Action(Constants::ACTION_GAME_STARTED));
     http->ReplyOpen(R"({"result":2,"message":"R3PLYMSG","responses":[]})");
     Step(3);
-    ASSERT_FALSE(log.lines().empty());
+    ASSERT_FALSE(log.Lines().empty());
     for (const std::string& secret : {std::string("S3CRET-TOKEN"), prefs().DeviceHash(), std::string("S3SSION"),
                                       std::string("R3PLYNAME"), std::string("R3PLYMSG")})
-        EXPECT_FALSE(log.Mentions(secret)) << secret << " in: " << log.LineWith(secret);
+        EXPECT_FALSE(log.Mentions(secret)) << secret;
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ TEST_F(HttpManagerTest, ThrowingCallbackIsContainedAndItsReplyHandledOnce) {
     Step(3);
     EXPECT_EQ(throwingCalls, 1) << "a reply must never be handled twice";
     EXPECT_EQ(delivered, (std::vector<std::string>{"next:0:two"})) << "the rest of the pass still runs";
-    EXPECT_NE(log.LineWith("handler broke"), "");
+    EXPECT_TRUE(log.Mentions("handler broke"));
     EXPECT_FALSE(log.Mentions("SECRET"));
 }
 
@@ -222,16 +222,16 @@ TEST_F(HttpManagerTest, ImageRequestDecodesThePictureOrFailsWithAWarning) {
     EXPECT_EQ(results[0].texture->GetPixel(0, 0).r, 255);
     EXPECT_EQ(results[1].resultType, Type::Error);
     EXPECT_EQ(results[1].texture, nullptr);
-    EXPECT_NE(log.LineWith("bad.png"), "");
+    EXPECT_TRUE(log.Mentions("bad.png"));
 }
 
 TEST_F(HttpManagerTest, DebugLogShowsAddressesWithoutTheirQuery) {
-    test::LogCapture log(/*debugLines=*/true);
+    test::LogCapture log(test::LogCapture::DebugLines::On);
     manager->SendRequest("https://s.example/actions.php?sid=S3SS10N&gd_sid=4", Record("a"), 5.0f,
                          std::vector<HttpManager::HttpRequestParam>{{"device_hash", "D3V1CE"}});
     http->Reply(0, "{\"reply\":\"R3PLY\"}");
     Step();
-    EXPECT_NE(log.LineWith("https://s.example/actions.php"), "");
+    EXPECT_TRUE(log.Mentions("https://s.example/actions.php"));
     for (const char* secret : {"S3SS10N", "D3V1CE", "R3PLY"}) EXPECT_FALSE(log.Mentions(secret)) << secret;
 }
 

@@ -23,9 +23,9 @@
 #include "engine/http/CurlHttpTransport.h"
 #include "net/ConnectionManager.h"
 #include "net/HttpManager.h"
-#include "tests/data/FakeServices.h"
 #include "tests/gameserver/TestGameServer.h"
 #include "tests/support/FakeHttpTransport.h"
+#include "tests/support/FakeServices.h"
 #include "tests/support/TestWorld.h"
 
 namespace mz::test {

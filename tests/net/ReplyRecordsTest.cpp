@@ -11,7 +11,7 @@
 #include "net/ConnectionManager.h"
 #include "net/RefreshMessagesResult.h"
 #include "net/SyncResult.h"
-#include "tests/data/FakeServices.h"
+#include "tests/support/FakeServices.h"
 
 namespace mz {
 namespace {

@@ -20,8 +20,8 @@
 #include "foundation/EventManager.h"
 #include "foundation/IEventListener.h"
 #include "net/ConnectionManager.h"
-#include "tests/data/FakeServices.h"
 #include "tests/support/FakeHttpTransport.h"
+#include "tests/support/FakeServices.h"
 #include "tests/support/TestWorld.h"
 
 namespace mz::test {

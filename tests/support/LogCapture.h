@@ -1,7 +1,10 @@
 #pragma once
-// Collects every log line (debug lines too while debug logging is on) for its lifetime
-// and puts the previous sink back afterwards.
+// Records every line the log writes while it lives, in place of the program's sink, and
+// starts from no remembered WarningOnce causes. Debug lines reach it only while debug
+// logging is on; `debug` can switch it for the capture's lifetime (Off shows what a
+// release build writes).
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,48 +15,34 @@ namespace mz::test {
 
 class LogCapture {
 public:
+    enum class DebugLines { Keep, On, Off };
     struct Line {
         LogLevel level;
         std::string text;
     };
 
-    explicit LogCapture(bool debugLines = false)
-        : previousDebug_(Log::DebugEnabled()), previous_(Log::SetSink([this](LogLevel level, std::string_view text) {
-              lines_.push_back({level, std::string(text)});
-          })) {
-        if (debugLines) Log::SetDebugEnabled(true);
-    }
-    ~LogCapture() {
-        Log::SetSink(std::move(previous_));
-        Log::SetDebugEnabled(previousDebug_);
-    }
+    explicit LogCapture(DebugLines debug = DebugLines::Keep);
+    ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<Line>& lines() const { return lines_; }
-    std::vector<std::string> Warnings() const {
-        std::vector<std::string> out;
-        for (const Line& line : lines_)
-            if (line.level != LogLevel::Debug) out.push_back(line.text);
-        return out;
-    }
-    bool Mentions(std::string_view word) const {
-        for (const Line& line : lines_)
-            if (line.text.find(word) != std::string::npos) return true;
-        return false;
-    }
-    // The first line that contains `word`, empty when none does.
-    std::string LineWith(std::string_view word) const {
-        for (const Line& line : lines_)
-            if (line.text.find(word) != std::string::npos) return line.text;
-        return {};
-    }
+    const std::vector<Line>& Lines() const { return lines_; }
+    // The texts of one level, in order.
+    std::vector<std::string> Texts(LogLevel level) const;
+    // The texts of the warnings and errors, in order.
+    std::vector<std::string> Problems() const;
+    // A line of `level` contains `part`.
+    bool Contains(LogLevel level, std::string_view part) const;
+    // A line of any level contains `part`.
+    bool Mentions(std::string_view part) const;
+    std::size_t Count(LogLevel level) const;
+    bool Any(LogLevel level) const { return Count(level) > 0; }
     void Clear() { lines_.clear(); }
 
 private:
-    bool previousDebug_;
-    Log::Sink previous_;
     std::vector<Line> lines_;
+    Log::Sink previous_;
+    bool wasDebug_;
 };
 
 }  // namespace mz::test

@@ -1,0 +1,189 @@
+#pragma once
+// Test fakes of the service hooks: each records its calls in order. FakeServices
+// installs all of them for its lifetime and puts the previous ones back afterwards.
+// StoreSandbox gives MobilePrefs a preference file in a temporary directory and an
+// in-memory protected storage, and can "restart" over the same file.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "data/ActionData.h"
+#include "data/MobilePrefs.h"
+#include "data/ServiceHooks.h"
+#include "engine/CredentialStore.h"
+#include "engine/MemoryCredentialStore.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Preferences.h"
+#include "engine/StoredFile.h"
+#include "foundation/Utils.h"
+#include "tests/support/TestWorld.h"
+
+namespace mz::test {
+
+class FakeConnection : public IConnectionService {
+public:
+    std::vector<ActionData> queued;  // in call order, with the id and time given
+    int synchronizeCalls = 0;
+    std::int64_t nextId = 1;
+    int now = 0;  // stamped into timeParam1
+
+    std::int64_t QueueAction(ActionData data) override {
+        data.id = nextId++;
+        data.timeParam1 = now;
+        queued.push_back(std::move(data));
+        return queued.back().id;
+    }
+    void Synchronize() override { ++synchronizeCalls; }
+};
+
+class FakeAnalytics : public IAnalyticsService {
+public:
+    int ensureStartedCalls = 0;
+    std::vector<int> tutorialsDone;
+
+    void EnsureStarted() override { ++ensureStartedCalls; }
+    void TutorialDone(int id) override { tutorialsDone.push_back(id); }
+};
+
+class FakeAchievements : public IAchievementsService {
+public:
+    struct Progress {
+        std::string ident;
+        int current = 0;
+        int max = 0;
+        friend bool operator==(const Progress&, const Progress&) = default;
+    };
+    std::vector<Progress> reported;
+
+    void SetAchievementProgress(std::string_view ident, int current, int max) override {
+        reported.push_back({std::string(ident), current, max});
+    }
+};
+
+class FakeNative : public INativeUtils {
+public:
+    std::string language = "unknown";
+    int calls = 0;
+
+    std::string GetLanguage() override {
+        ++calls;
+        return language;
+    }
+};
+
+class FakeSocial : public ISocialService {
+public:
+    int initCalls = 0;
+    void InitSdk() override { ++initCalls; }
+};
+
+class FakeWindows : public IWindowsService {
+public:
+    int clearCalls = 0;
+    void ClearWindowsOpen() override { ++clearCalls; }
+};
+
+// Installs one fake of every hook; the fakes are reachable through the members.
+class FakeServices {
+public:
+    std::shared_ptr<FakeConnection> connection = std::make_shared<FakeConnection>();
+    std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
+    std::shared_ptr<FakeAchievements> achievements = std::make_shared<FakeAchievements>();
+    std::shared_ptr<FakeNative> native = std::make_shared<FakeNative>();
+    std::shared_ptr<FakeSocial> social = std::make_shared<FakeSocial>();
+    std::shared_ptr<FakeWindows> windows = std::make_shared<FakeWindows>();
+
+    FakeServices()
+        : previousConnection_(ServiceHooks::SetConnection(connection)),
+          previousAnalytics_(ServiceHooks::SetAnalytics(analytics)),
+          previousAchievements_(ServiceHooks::SetAchievements(achievements)),
+          previousNative_(ServiceHooks::SetNative(native)),
+          previousSocial_(ServiceHooks::SetSocial(social)),
+          previousWindows_(ServiceHooks::SetWindows(windows)) {}
+
+    ~FakeServices() {
+        ServiceHooks::SetConnection(std::move(previousConnection_));
+        ServiceHooks::SetAnalytics(std::move(previousAnalytics_));
+        ServiceHooks::SetAchievements(std::move(previousAchievements_));
+        ServiceHooks::SetNative(std::move(previousNative_));
+        ServiceHooks::SetSocial(std::move(previousSocial_));
+        ServiceHooks::SetWindows(std::move(previousWindows_));
+    }
+
+    FakeServices(const FakeServices&) = delete;
+    FakeServices& operator=(const FakeServices&) = delete;
+
+private:
+    std::shared_ptr<IConnectionService> previousConnection_;
+    std::shared_ptr<IAnalyticsService> previousAnalytics_;
+    std::shared_ptr<IAchievementsService> previousAchievements_;
+    std::shared_ptr<INativeUtils> previousNative_;
+    std::shared_ptr<ISocialService> previousSocial_;
+    std::shared_ptr<IWindowsService> previousWindows_;
+};
+
+// Utils::GetUnixTimestamp() reads `now` (Unix s) while this lives; Set moves it.
+class FixedClock {
+public:
+    explicit FixedClock(int now) { Set(now); }
+    ~FixedClock() { Utils::SetClockForTesting({}); }
+    FixedClock(const FixedClock&) = delete;
+    FixedClock& operator=(const FixedClock&) = delete;
+
+    void Set(int now) {
+        Utils::SetClockForTesting([now] { return static_cast<std::int64_t>(now) * 1000; });
+    }
+};
+
+// While it lives, Preferences and CredentialStore are a fresh file store in a temporary
+// directory and a memory store, and MobilePrefs is created anew on its next Instance().
+class StoreSandbox {
+public:
+    StoreSandbox()
+        : previousPreferences_(Preferences::Use(MakeStore())),
+          previousCredentials_(CredentialStore::Use(std::make_unique<MemoryCredentialStore>())) {
+        credentials_ = static_cast<MemoryCredentialStore*>(&CredentialStore::Current());
+        MobilePrefs::ResetForTesting();
+    }
+    ~StoreSandbox() {
+        MobilePrefs::ResetForTesting();
+        Preferences::Use(std::move(previousPreferences_));
+        CredentialStore::Use(std::move(previousCredentials_));
+    }
+    StoreSandbox(const StoreSandbox&) = delete;
+    StoreSandbox& operator=(const StoreSandbox&) = delete;
+
+    // A restart: the preferences are loaded again from the file (memory-only changes
+    // are lost), protected storage stays, and MobilePrefs reads everything anew.
+    void Restart() {
+        MobilePrefs::ResetForTesting();
+        Preferences::Use(MakeStore());
+    }
+
+    PreferenceStore& store() { return Preferences::Current(); }
+    MemoryCredentialStore& credentials() { return *credentials_; }
+    // Saves that reached the file since the sandbox began.
+    int saves() const { return saves_; }
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    std::unique_ptr<PreferenceStore> MakeStore() {
+        return std::make_unique<PreferenceStore>(file_, [this](int fd, std::string_view bytes) {
+            ++saves_;
+            return StoredFile::WriteAll(fd, bytes);
+        });
+    }
+
+    TempDir dir_;
+    std::filesystem::path file_ = dir_.Path() / Preferences::kFileName;
+    int saves_ = 0;
+    std::unique_ptr<PreferenceStore> previousPreferences_;
+    std::unique_ptr<CredentialStore> previousCredentials_;
+    MemoryCredentialStore* credentials_ = nullptr;
+};
+
+}  // namespace mz::test
