@@ -129,6 +129,8 @@ const char* FaultName(ServerFault fault) {
             return "UnknownResponseIds";
         case ServerFault::PartialHistoryAck:
             return "PartialHistoryAck";
+        case ServerFault::UnknownHistoryIds:
+            return "UnknownHistoryIds";
         case ServerFault::MissingData:
             return "MissingData";
         case ServerFault::UserIdZero:

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Json.h"
 #include "tests/net/SyncFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -111,6 +112,20 @@ TEST_F(ConnectionManagerTest, SuccessfulSynchronisationReplacesTheProfileWithAbs
     EXPECT_NE(prefs().GameDataString().find("12345"), std::string::npos) << "stored";
     EXPECT_EQ(client->SessionId(), "s");
     EXPECT_EQ(client->GameDataSessionId(), 1);
+}
+
+TEST_F(ConnectionManagerTest, AppliedRecordWithoutTournamentsLeavesNoneAndEmptyFriendsKeepTheList) {
+    AllTournamentsData before;
+    before.teamBattle = std::make_shared<TeamBattleData>();
+    GameManager::Instance().Init(GameData::Default().Copy(), before);
+    GameManager::Instance().SetFriends({FriendData::Deserialize(Json::Deserialize(R"({"userId":5})"))});
+    Registered();
+    Step();
+    http->ReplyOpen(SyncReply(1, 77, {}, "s", R"(,"friends":[])"));
+    Step();
+    ASSERT_TRUE(client->IsSynchronized());
+    EXPECT_EQ(GameManager::Instance().TeamBattle(), nullptr) << "the server's empty state replaces the local one";
+    EXPECT_EQ(GameManager::Instance().Friends().size(), 1u) << "an empty friend list keeps the local one";
 }
 
 TEST_F(ConnectionManagerTest, PartialAcknowledgementSynchronisesAgainAtOnceWithTheRest) {
