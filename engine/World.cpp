@@ -27,6 +27,7 @@ World::World(WorldOptions options)
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
       screenWidth_(options.screenWidth),
       screenHeight_(options.screenHeight),
+      screenDpi_(options.screenDpi > 0 ? options.screenDpi : 0.0f),
       steppedClock_(options.steppedClock),
       realStart_(SteadySeconds()) {
     scenes_.push_back(std::make_unique<Scene>("Default"));

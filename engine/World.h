@@ -41,6 +41,8 @@ struct WorldOptions {
     bool steppedClock = false;
     int screenWidth = 720;  // pixels
     int screenHeight = 1280;
+    // Dots per inch of the display; 0 when the platform does not report it.
+    float screenDpi = 0.0f;
 };
 
 class World {
@@ -83,6 +85,8 @@ public:
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
     void SetScreenSize(int width, int height);
+    float screenDpi() const { return screenDpi_; }
+    void SetScreenDpi(float dpi) { screenDpi_ = dpi > 0 ? dpi : 0.0f; }
 
     // --- objects ---
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
@@ -192,6 +196,7 @@ private:
     std::function<void(World&)> renderHook_;
     InputState input_;
     int screenWidth_, screenHeight_;
+    float screenDpi_;
 
     bool steppedClock_;
     double steppedRealTime_ = 0;

@@ -18,6 +18,7 @@ enum class ColorSource {
     VertexTimesTexture,  // texture * vertex colour * "_Color"
     Texture,             // texture * "_Color" (vertex colours ignored)
     Gradient4,           // vertex colour = blend of "_Color".."_Color4" by the vertex's uv (see Shader.cpp)
+    Gradient6,           // vertex colour = blend of "_Color1".."_Color6" by the vertex's uv (see Shader.cpp)
     DepthOnly,           // draws nothing visible (masks)
 };
 

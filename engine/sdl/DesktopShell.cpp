@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/FrameLoop.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "engine/sdl/FrameLoop.h"
 
 namespace mz {
 namespace {
@@ -104,6 +104,9 @@ void DesktopShell::RefreshGeometry(World& world) {
     const ScreenGeometry& g = router_.geometry();
     if (world.screenWidth() != g.pixelWidth || world.screenHeight() != g.pixelHeight)
         world.SetScreenSize(g.pixelWidth, g.pixelHeight);
+    float ddpi = 0;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0) world.SetScreenDpi(ddpi);
 }
 
 void DesktopShell::Render(World& world) {

@@ -15,7 +15,7 @@
 #include "engine/Resources.h"
 #include "engine/StoredFile.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/TempDir.h"
 
 namespace mz {
 namespace {
@@ -62,16 +62,16 @@ TEST(Main, StartsOverPreferencesThatAreNotAFileItCanRead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::TempDir data;
-        const fs::path file = data.path() / "preferences.json";
+        const fs::path file = data.Path() / "preferences.json";
         c.make(file);
 
-        const test::ProcessResult run = RunGame({"--headless", "--frames", "3", "--data-dir", data.path().string()});
+        const test::ProcessResult run = RunGame({"--headless", "--frames", "3", "--data-dir", data.Path().string()});
         ASSERT_TRUE(run.started) << test::GameExecutable();
         EXPECT_FALSE(run.timedOut) << "the game hung at start-up";
         EXPECT_TRUE(run.ExitedWith(0)) << run.err;
         EXPECT_NE(run.err.find(c.warning), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("set aside"), std::string::npos) << run.err;
-        EXPECT_EQ(SetAside(data.path()).size(), 1u);
+        EXPECT_EQ(SetAside(data.Path()).size(), 1u);
         EXPECT_TRUE(fs::is_regular_file(file)) << "a fresh profile is saved in its place";
         EXPECT_NE(ReadText(file).find("gameData"), std::string::npos);
     }
@@ -92,7 +92,7 @@ public:
     void AddScene(const std::string& name, const std::string& text) {
         std::ofstream(root() / "scenes" / (name + ".json")) << text;
     }
-    const fs::path& root() const { return dir_.path(); }
+    const fs::path& root() const { return dir_.Path(); }
 
 private:
     test::TempDir dir_;
@@ -107,7 +107,7 @@ TEST(Main, SceneNestedFifteenThousandDeepStopsWithAnErrorNamingFileAndNode) {
     test::TempDir data;
 
     const test::ProcessResult run =
-        RunGame({"--headless", "--frames", "1", "--scene", "deep", "--data-dir", data.path().string()},
+        RunGame({"--headless", "--frames", "1", "--scene", "deep", "--data-dir", data.Path().string()},
                 {"MZ_ASSETS=" + assets.root().string()});
     EXPECT_FALSE(run.timedOut);
     EXPECT_EQ(run.signal, 0) << "the process crashed";
@@ -149,7 +149,7 @@ TEST(Main, WithoutSoundSaysInOneLineThatSoundIsOff) {
         test::TempDir data;
         std::vector<std::string> env = c.env;
         env.push_back("SDL_VIDEODRIVER=dummy");  // a window on SDL's off-screen driver
-        const test::ProcessResult run = RunGame({"--frames", "2", "--data-dir", data.path().string()}, env);
+        const test::ProcessResult run = RunGame({"--frames", "2", "--data-dir", data.Path().string()}, env);
         EXPECT_TRUE(run.ExitedWith(0)) << run.err;
         EXPECT_EQ(LinesWith(run.err, "sound is off"), 1) << run.err;
         EXPECT_EQ(LinesWith(run.err, "ALSA lib"), 0) << run.err;

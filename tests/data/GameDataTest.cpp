@@ -14,7 +14,7 @@
 #include "data/PowerupData.h"
 #include "engine/Log.h"
 #include "foundation/Json.h"
-#include "tests/data/FakeServices.h"
+#include "tests/support/FakeServices.h"
 #include "tests/support/TestWorld.h"
 
 namespace mz {

@@ -17,12 +17,13 @@
 #include "engine/Preferences.h"
 #include "engine/StoredFile.h"
 #include "engine/World.h"
-#include "tests/engine/PlatformTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace mz {
 namespace {
 
-using test::LogRecorder;
+using test::LogCapture;
 using test::TempDir;
 
 constexpr float kFrame = 1.0f / 64.0f;
@@ -218,7 +219,7 @@ TEST_F(PreferencesSaving, FailedWriteWaitsForTheNextChangeOrAnUrgentSave) {
     Preferences::SetInt("lives", 3);
     Preferences::SaveLater();
     {
-        LogRecorder log;
+        LogCapture log;
         for (int i = 0; i < 10; ++i) world.Step(kFrame);
         EXPECT_EQ(writes, 1) << "a broken disk is not tried again every frame";
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "preferences: not saved"));

@@ -1,0 +1,46 @@
+#include "app/GameComponents.h"
+
+#include "animation/AnimationComponents.h"
+#include "data/DataComponents.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/toolkit/ToolkitComponents.h"
+#include "foundation/FoundationComponents.h"
+#include "gui/screen/GuiScreenComponents.h"
+#include "services/ServicesComponents.h"
+#include "sprites/SpritesComponents.h"
+
+namespace mz {
+namespace {
+
+// A new library adds its registration function here, one line (and its header above).
+// clang-format off
+constexpr RegisterComponentsFunction kLibraries[] = {
+    RegisterEngineComponents,
+    RegisterRenderComponents,
+    RegisterToolkitComponents,
+    RegisterFoundationComponents,
+    RegisterAnimationComponents,
+    RegisterDataComponents,
+    RegisterGuiScreenComponents,
+    RegisterSpritesComponents,
+    RegisterServicesComponents,
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const RegisterComponentsFunction> GameComponentLibraries() {
+    return kLibraries;
+}
+
+void RegisterGameComponents(ComponentRegistry& registry) {
+    for (RegisterComponentsFunction registerLibrary : kLibraries) registerLibrary(registry);
+}
+
+void InstallGame() {
+    InstallDataServices();
+    RegisterGameComponents(ComponentRegistry::Global());
+}
+
+}  // namespace mz

@@ -1,0 +1,13 @@
+#include "gui/screen/GUIWindowContainer.h"
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "gui/screen/GUIPosition.h"
+
+namespace mz {
+
+void GUIWindowContainer::Awake() {
+    transform().SetLocalPosition(GUIPosition::GetPosition(transform(), ScreenPosition::MobileWindowCont));
+}
+
+}  // namespace mz

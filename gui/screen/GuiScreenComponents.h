@@ -1,0 +1,10 @@
+#pragma once
+// Registers the screen model's placement components by their scene names.
+
+namespace mz {
+
+class ComponentRegistry;
+
+void RegisterGuiScreenComponents(ComponentRegistry& registry);
+
+}  // namespace mz

@@ -1,0 +1,46 @@
+#include "gui/screen/MenuBackgroundsScript.h"
+
+#include "engine/CloneMap.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/toolkit/UIBinding.h"
+#include "foundation/EventManager.h"
+#include "foundation/WindowEvent.h"
+#include "gui/screen/GUIManager.h"
+
+namespace mz {
+
+void MenuBackgroundsScript::Load(const ComponentParams& params) {
+    midContPath_ = params.String("midCont", midContPath_);
+}
+
+void MenuBackgroundsScript::RemapReferences(const CloneMap& map) {
+    midCont = map.Map(midCont);
+}
+
+void MenuBackgroundsScript::Start() {
+    if (!midCont && !midContPath_.empty()) {
+        midCont = UIBinding::ResolvePath(gameObject(), midContPath_);
+        if (!midCont)
+            Log::Warning("MenuBackgroundsScript on '" + gameObject().HierarchyPath() + "': no middle layer '" +
+                         midContPath_ + "'");
+    }
+    if (GUIManager::AspectRatio() < 1.33f && midCont) {
+        GUIManager& screen = *GUIManager::Instance();
+        const float k = screen.DesignHeight() * 1.33f / screen.VirtualWidth();
+        Transform& t = midCont->transform();
+        t.SetLocalScale(t.localScale() * k);
+    }
+    if (EventManager* bus = EventManager::Instance()) bus->AddListener(this, WindowEvent::kEventName);
+}
+
+void MenuBackgroundsScript::HandleEvent(const IEvent& e) {
+    if (e.GetName() != WindowEvent::kEventName) return;
+    const auto& w = static_cast<const WindowEvent&>(e);
+    if (w.name != gameObject().name()) return;
+    // "ChangeBackground" is accepted; there is only one background to show.
+}
+
+}  // namespace mz
