@@ -219,6 +219,7 @@ const Config::Settings& Config::Current() {
             case StoredFile::ReadStatus::Missing:
                 break;
             case StoredFile::ReadStatus::Failed:
+            case StoredFile::ReadStatus::Refused:
                 Log::Warning("deployment settings: cannot read " + file.string() + "; overrides ignored");
                 break;
         }

@@ -1,5 +1,7 @@
 // The real game executable, started the way a player starts it, finds the game server
-// through the deployment override in its data directory and registers there.
+// through the deployment override in its data directory and registers there. It runs
+// until the server has seen it (not for a fixed time: headless frames are not paced), so
+// it is spawned here rather than through RunProcess.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "tests/net/LoopbackFixture.h"
+#include "tests/support/ChildProcess.h"
 
 extern char** environ;
 
@@ -38,8 +41,8 @@ protected:
     int RunGameUntilRegistered() {
         const std::string dataDir = data.Path().string();
         const std::string log = (data.Path() / "game.log").string();
-        std::vector<std::string> args = {MZ_GAME_EXECUTABLE, "--headless", "--frames",
-                                         "2000000",          "--data-dir", dataDir};
+        std::vector<std::string> args = {test::GameExecutable(), "--headless", "--frames", "2000000",
+                                         "--data-dir",           dataDir};
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
