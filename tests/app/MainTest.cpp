@@ -28,6 +28,9 @@ constexpr double kTimeLimitSeconds = 60;
 test::ProcessResult RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
     std::vector<std::string> argv{test::GameExecutable()};
     argv.insert(argv.end(), args.begin(), args.end());
+    // The start-up synchronises with the game server: never the real one from a test.
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--data-dir") test::WriteOfflineDeployment(args[i + 1]);
     return test::RunProcess(argv, env, kTimeLimitSeconds);
 }
 

@@ -26,4 +26,9 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::vector
 // The game's executable in the build tree.
 std::string GameExecutable();
 
+// A game started by a test must never look for the real game server: this writes a
+// deployment override into `dataDir` (made when missing) naming a loopback port where
+// nothing listens, unless the directory has an override already.
+void WriteOfflineDeployment(const std::string& dataDir);
+
 }  // namespace mz::test
