@@ -49,6 +49,33 @@ TEST_F(LoopbackSync, ReturningPlayerSynchronisesWithTheExactFields) {
     EXPECT_EQ(server.PlayerCount(), 1u) << "no second account";
 }
 
+// The server's clock is a day ahead of the device's: times travel relative, so the
+// client's absolute times follow its own clock, and the server's its own.
+TEST_F(LoopbackSync, TimesTravelRelativeBetweenClocksThatDisagree) {
+    constexpr int kDevice = 1700000000;
+    constexpr int kServer = kDevice + 86400;
+    test::FixedClock clock(kDevice);
+    server.SetNow(kServer);
+    GameManager::Instance().SetLastLifeTime(kDevice - 100);
+    const std::int64_t id = client->QueueAction(Action(Constants::ACTION_GAME_STARTED, 1));
+    clock.Set(kDevice + 4);
+    ASSERT_TRUE(Synchronised());
+    // 104 s ago when the registration left.
+    EXPECT_EQ(server.Profile(1001)["lastLifeTime"], kServer - 104) << "stored on the server's clock";
+    EXPECT_EQ(GameManager::Instance().LastLifeTime(), kDevice - 100) << "back on the device's clock";
+    ASSERT_NE(GameManager::Instance().DailyTournament(), nullptr);
+    EXPECT_EQ(GameManager::Instance().DailyTournament()->validTo, kDevice + 4 + 7200);
+    // An action queued 4 s before it leaves arrives 4 s old.
+    client->QueueAction(Action(Constants::ACTION_TUTORIAL_DONE, 1));
+    clock.Set(kDevice + 8);
+    client->SendActions();
+    ASSERT_TRUE(RunUntil([&] { return prefs().LocalHistory().empty(); }, 64));
+    const auto batch = RequestsTo("actions.php");
+    ASSERT_EQ(batch.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(*batch[0].Field("actions"))[0]["timeParam1"], -4);
+    EXPECT_FALSE(server.Find(prefs().DeviceHash(), id).has_value()) << "covered by the registration's profile";
+}
+
 TEST_F(LoopbackSync, ActionsSurviveARestartAndReachTheServerOnceWithTheirIds) {
     ASSERT_TRUE(Synchronised());
     std::vector<std::int64_t> ids;
@@ -215,7 +242,9 @@ INSTANTIATE_TEST_SUITE_P(Faults, LoopbackFault, testing::Values(
     FaultCase{"SyncDuplicateKeys", {ServerFault::DuplicateKeyJson, "synchronize.php"}},
     FaultCase{"SyncDeepNesting", {ServerFault::DeepNesting, "synchronize.php"}},
     FaultCase{"SyncResultError", {ServerFault::ResultCode, "synchronize.php", 2}},
+    FaultCase{"SyncResultResync", {ServerFault::ResultCode, "synchronize.php", 3}},
     FaultCase{"SyncResultUpdateUser", {ServerFault::ResultCode, "synchronize.php", 5}},
+    FaultCase{"SyncResultDuplicate", {ServerFault::ResultCode, "synchronize.php", 6}},
     FaultCase{"SyncPartialHistory", {ServerFault::PartialHistoryAck, "synchronize.php"}},
     FaultCase{"SyncUnknownHistoryIds", {ServerFault::UnknownHistoryIds, "synchronize.php"}},
     FaultCase{"SyncMissingData", {ServerFault::MissingData, "synchronize.php"}},
