@@ -40,8 +40,8 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // Requests that never finish.
 class SilentTransport : public mz::HttpTransport {
 public:
-    std::shared_ptr<mz::WebRequest> Start(const mz::HttpRequestSpec& spec) override {
-        auto request = std::make_shared<mz::WebRequest>(spec.url);
+    std::shared_ptr<mz::WebRequest> Start(const mz::HttpRequest& outgoing) override {
+        auto request = std::make_shared<mz::WebRequest>(outgoing.url);
         started_.push_back(request);
         return request;
     }

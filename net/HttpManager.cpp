@@ -34,15 +34,15 @@ bool HttpManager::Exists() {
 }
 
 void HttpManager::HttpRequestInfo::Init() {
-    HttpRequestSpec spec;
-    spec.url = url;
+    HttpRequest outgoing;
+    outgoing.url = url;
     if (requestParams) {
         std::vector<HttpField> form;
         form.reserve(requestParams->size());
         for (const HttpRequestParam& p : *requestParams) form.push_back({p.key, p.val});
-        spec.form = std::move(form);
+        outgoing.form = std::move(form);
     }
-    www = Http::Transport().Start(spec);
+    www = Http::Transport().Start(outgoing);
     // Field values carry the auth token and the device id: only the address is logged.
     Utils::DebugLog("Request started: " + Url::ForLog(url));
     --triesLeft;

@@ -66,10 +66,10 @@ CurlHttpTransport::~CurlHttpTransport() {
     if (multi_) curl_multi_cleanup(AsMulti(multi_));
 }
 
-std::shared_ptr<WebRequest> CurlHttpTransport::Start(const HttpRequestSpec& spec) {
-    auto request = std::make_shared<WebRequest>(spec.url);
+std::shared_ptr<WebRequest> CurlHttpTransport::Start(const HttpRequest& outgoing) {
+    auto request = std::make_shared<WebRequest>(outgoing.url);
     Url::Parts parts;
-    if (!Url::Split(spec.url, parts) || (parts.scheme != "http" && parts.scheme != "https")) {
+    if (!Url::Split(outgoing.url, parts) || (parts.scheme != "http" && parts.scheme != "https")) {
         request->Fail("not an http or https address");
         return request;
     }
@@ -85,7 +85,7 @@ std::shared_ptr<WebRequest> CurlHttpTransport::Start(const HttpRequestSpec& spec
         return request;
     }
     transfer->easy = easy;
-    curl_easy_setopt(easy, CURLOPT_URL, spec.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_URL, outgoing.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -100,8 +100,8 @@ std::shared_ptr<WebRequest> CurlHttpTransport::Start(const HttpRequestSpec& spec
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    if (spec.form) {
-        transfer->postBody = Url::EncodeForm(*spec.form);
+    if (outgoing.form) {
+        transfer->postBody = Url::EncodeForm(*outgoing.form);
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->postBody.size()));
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->postBody.c_str());

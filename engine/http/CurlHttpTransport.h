@@ -26,7 +26,7 @@ public:
     CurlHttpTransport(const CurlHttpTransport&) = delete;
     CurlHttpTransport& operator=(const CurlHttpTransport&) = delete;
 
-    std::shared_ptr<WebRequest> Start(const HttpRequestSpec& spec) override;
+    std::shared_ptr<WebRequest> Start(const HttpRequest& outgoing) override;
     void Poll() override;
     std::size_t ActiveCount() const override;
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "engine/http/HttpRequestSpec.h"
+#include "engine/http/HttpRequest.h"
 #include "engine/http/WebRequest.h"
 
 namespace mz {
@@ -17,7 +17,7 @@ public:
     // Starts a request; its progress and result appear in the returned object during
     // later polls (never inside this call). A request that cannot start (a malformed
     // address, a scheme other than http or https) is returned already failed.
-    virtual std::shared_ptr<WebRequest> Start(const HttpRequestSpec& spec) = 0;
+    virtual std::shared_ptr<WebRequest> Start(const HttpRequest& outgoing) = 0;
     // Moves every transfer along without blocking and fills in what finished.
     virtual void Poll() = 0;
     // Transfers started and neither finished nor abandoned.

@@ -123,7 +123,7 @@ TEST_P(ConnectionManagerSession, SessionIdIsPercentEncodedIntoTheAddress) {
     ASSERT_TRUE(client->IsSynchronized());
     client->SendAction(Action(Constants::ACTION_LIVES_BOUGHT));
     ASSERT_EQ(OpenTo("actions.php").size(), 1u);
-    EXPECT_EQ(http->sent()[OpenTo("actions.php").front()].spec.url,
+    EXPECT_EQ(http->sent()[OpenTo("actions.php").front()].outgoing.url,
               Config::APP_URL() + "actions.php?" + GetParam().query);
 }
 

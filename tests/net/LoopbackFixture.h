@@ -34,8 +34,8 @@ namespace mz::test {
 // when one is abandoned before its reply (a time-out, a restart).
 class CountingTransport : public CurlHttpTransport {
 public:
-    std::shared_ptr<WebRequest> Start(const HttpRequestSpec& spec) override {
-        std::shared_ptr<WebRequest> request = CurlHttpTransport::Start(spec);
+    std::shared_ptr<WebRequest> Start(const HttpRequest& outgoing) override {
+        std::shared_ptr<WebRequest> request = CurlHttpTransport::Start(outgoing);
         tracked_.push_back(request);
         return request;
     }

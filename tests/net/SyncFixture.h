@@ -102,7 +102,7 @@ protected:
     std::vector<std::size_t> OpenTo(const std::string& endpoint) const {
         std::vector<std::size_t> found;
         for (const std::size_t i : http->Open())
-            if (http->sent()[i].spec.url.find(endpoint) != std::string::npos) found.push_back(i);
+            if (http->sent()[i].outgoing.url.find(endpoint) != std::string::npos) found.push_back(i);
         return found;
     }
 

@@ -5,22 +5,22 @@
 namespace mz::test {
 
 std::optional<std::string> FakeHttpTransport::Sent::Field(std::string_view key) const {
-    if (!spec.form) return std::nullopt;
-    for (const HttpField& field : *spec.form)
+    if (!outgoing.form) return std::nullopt;
+    for (const HttpField& field : *outgoing.form)
         if (field.key == key) return field.value;
     return std::nullopt;
 }
 
 std::vector<std::string> FakeHttpTransport::Sent::FieldKeys() const {
     std::vector<std::string> keys;
-    if (spec.form)
-        for (const HttpField& field : *spec.form) keys.push_back(field.key);
+    if (outgoing.form)
+        for (const HttpField& field : *outgoing.form) keys.push_back(field.key);
     return keys;
 }
 
-std::shared_ptr<WebRequest> FakeHttpTransport::Start(const HttpRequestSpec& spec) {
-    auto request = std::make_shared<WebRequest>(spec.url);
-    sent_.push_back({spec, request});
+std::shared_ptr<WebRequest> FakeHttpTransport::Start(const HttpRequest& outgoing) {
+    auto request = std::make_shared<WebRequest>(outgoing.url);
+    sent_.push_back({outgoing, request});
     return request;
 }
 
@@ -39,7 +39,7 @@ std::vector<std::size_t> FakeHttpTransport::Open() const {
 std::vector<std::size_t> FakeHttpTransport::To(std::string_view part) const {
     std::vector<std::size_t> found;
     for (std::size_t i = 0; i < sent_.size(); ++i)
-        if (sent_[i].spec.url.find(part) != std::string::npos) found.push_back(i);
+        if (sent_[i].outgoing.url.find(part) != std::string::npos) found.push_back(i);
     return found;
 }
 

@@ -19,16 +19,16 @@ namespace mz::test {
 class FakeHttpTransport : public HttpTransport {
 public:
     struct Sent {
-        HttpRequestSpec spec;
+        HttpRequest outgoing;
         std::shared_ptr<WebRequest> request;
 
         // The value of the first form field with that key; nullopt when there is none.
         std::optional<std::string> Field(std::string_view key) const;
         std::vector<std::string> FieldKeys() const;
-        bool IsPost() const { return spec.form.has_value(); }
+        bool IsPost() const { return outgoing.form.has_value(); }
     };
 
-    std::shared_ptr<WebRequest> Start(const HttpRequestSpec& spec) override;
+    std::shared_ptr<WebRequest> Start(const HttpRequest& outgoing) override;
     void Poll() override {}
     std::size_t ActiveCount() const override;
 

@@ -9,7 +9,7 @@
 
 namespace mz {
 
-struct HttpRequestSpec {
+struct HttpRequest {
     std::string url;
     // nullopt: a GET. A list, empty included: an application/x-www-form-urlencoded post.
     std::optional<std::vector<HttpField>> form;
