@@ -8,6 +8,7 @@
 #include "engine/toolkit/ToolkitComponents.h"
 #include "foundation/FoundationComponents.h"
 #include "gui/screen/GuiScreenComponents.h"
+#include "net/NetComponents.h"
 #include "services/ServicesComponents.h"
 #include "sprites/SpritesComponents.h"
 
@@ -23,6 +24,7 @@ constexpr RegisterComponentsFunction kLibraries[] = {
     RegisterFoundationComponents,
     RegisterAnimationComponents,
     RegisterDataComponents,
+    RegisterNetComponents,
     RegisterGuiScreenComponents,
     RegisterSpritesComponents,
     RegisterBoardComponents,
