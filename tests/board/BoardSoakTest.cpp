@@ -1,16 +1,19 @@
 // Whole games on every daily level, played headless by the scripted player at 1/64 s
 // frames: after every refill the board is consistent, the numbers stay in range, and
-// every game ends with exactly one end window and one game-completed action.
+// every game ends with exactly one end window and one game-completed action. A seeded
+// game at a fixed frame time plays the same to the bit every time.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <set>
 
 #include "board/BoardHooks.h"
 #include "board/GameBoard.h"
 #include "data/Constants.h"
 #include "data/GameManager.h"
+#include "engine/GameObject.h"
 #include "engine/World.h"
 #include "tests/support/board/BoardSandbox.h"
 #include "tests/support/board/ScriptedPlayer.h"
@@ -117,6 +120,72 @@ TEST_P(BoardSoak, PlaysAWholeGameWithTheBoardConsistentAfterEveryRefill) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DailyLevels, BoardSoak, ::testing::ValuesIn(Cases()));
+
+// One frame of a game as numbers: the board's counters and clock, each cell's record
+// and where its piece stands, in the rules and in the scene, folded bit for bit.
+class Digest {
+public:
+    template <class T>
+    void Add(const T& value) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (unsigned char b : bytes) hash_ = (hash_ ^ b) * 1099511628211ull;
+    }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 1469598103934665603ull;
+};
+
+std::uint64_t FrameDigest(const GameBoard& board) {
+    Digest d;
+    d.Add(board.score);
+    d.Add(board.timeLeft);
+    d.Add(board.seriesCurrent);
+    d.Add(board.powerupBarCurrent);
+    d.Add(static_cast<int>(board.currentState));
+    for (int y = 0; y < board.height; ++y)
+        for (int x = 0; x < board.width; ++x) {
+            const auto& record = board.GetMainTile(x, y);
+            if (!record) continue;
+            d.Add(record->Param());
+            d.Add(static_cast<int>(record->Type()));
+            if (const auto& piece = record->Object()) {
+                d.Add(piece->SceneX());
+                d.Add(piece->SceneY());
+                if (const GameObject* o = piece->BoardObj()) d.Add(o->transform().position());
+            }
+        }
+    return d.value();
+}
+
+// The digests of the first `frames` frames of a game on a level.
+std::vector<std::uint64_t> Trace(int level, std::uint32_t engineSeed, std::uint32_t playerSeed, int frames) {
+    test::BoardSandbox sandbox;
+    sandbox.StartGame(level, false, engineSeed);
+    test::ScriptedPlayer player(sandbox, playerSeed);
+    std::vector<std::uint64_t> trace;
+    for (int i = 0; i < frames && sandbox.root(); ++i) {
+        player.BeforeFrame();
+        sandbox.Step();
+        if (sandbox.root()) trace.push_back(FrameDigest(sandbox.board()));
+    }
+    return trace;
+}
+
+TEST(BoardRepeat, ASeededGameAtAFixedFrameTimePlaysTheSameToTheBit) {
+    constexpr int kFrames = 64 * 25;  // the opening and 20 s of play
+    const std::vector<std::uint64_t> first = Trace(20015, 5, 77, kFrames);
+    const std::vector<std::uint64_t> again = Trace(20015, 5, 77, kFrames);
+    ASSERT_EQ(first.size(), static_cast<size_t>(kFrames));
+    ASSERT_EQ(again.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(again[i], first[i]) << "the games part at frame " << i;
+
+    // Another seed for the engine's generator deals another board.
+    const std::vector<std::uint64_t> other = Trace(20015, 6, 77, 64);
+    ASSERT_FALSE(other.empty());
+    EXPECT_NE(other.back(), first[other.size() - 1]);
+}
 
 }  // namespace
 }  // namespace mz
