@@ -22,6 +22,7 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/toolkit/ToolkitComponents.h"
 #include "foundation/FoundationComponents.h"
+#include "gui/GuiComponents.h"
 #include "gui/screen/GuiScreenComponents.h"
 #include "services/ServicesComponents.h"
 
@@ -41,6 +42,7 @@ void RegisterComponents() {
     mz::RegisterAnimationComponents(registry);
     mz::RegisterDataComponents(registry);
     mz::RegisterGuiScreenComponents(registry);
+    mz::RegisterGuiComponents(registry);
     mz::RegisterServicesComponents(registry);
 }
 
@@ -109,6 +111,7 @@ int RunGame(const mz::CommandLineOptions& options) {
     if (options.seed) mz::Random::InitState(*options.seed);
     // Before the first translated text, random identifier or log line.
     mz::InstallDataServices();
+    mz::InstallGuiServices();
 
     // The window comes first so the world starts with the window's real size.
     std::unique_ptr<mz::DesktopShell> shell;

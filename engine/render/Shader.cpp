@@ -7,8 +7,9 @@ namespace mz {
 // Gradient4: the vertex colour is the bilinear blend of the material's four colours by
 // the vertex's uv: "_Color" at top-left (0, 1), "_Color2" top-right (1, 1), "_Color3"
 // bottom-left (0, 0), "_Color4" bottom-right (1, 0).
+// Gradient2: "_Color" at the top (uv.y 1) to "_Color2" at the bottom (uv.y 0).
 const Shader* Shader::Find(std::string_view name) {
-    static const std::array<Shader, 9> shaders = {
+    static const std::array<Shader, 10> shaders = {
         Shader("Unlit/Texture", BlendMode::Opaque, ColorSource::Texture),
         Shader("Unlit/Transparent", BlendMode::Alpha, ColorSource::Texture),
         Shader("Unlit/Transparent Colored", BlendMode::Alpha, ColorSource::VertexTimesTexture),
@@ -17,6 +18,7 @@ const Shader* Shader::Find(std::string_view name) {
         Shader("Unlit/Opaque Colored", BlendMode::Opaque, ColorSource::VertexTimesTexture),
         Shader("Unlit/Gradient", BlendMode::Alpha, ColorSource::Gradient4),
         Shader("Unlit/Gradient Opaque", BlendMode::Opaque, ColorSource::Gradient4),
+        Shader("Unlit/Two Colors", BlendMode::Alpha, ColorSource::Gradient2),
         Shader("Unlit/Depth Mask", BlendMode::Alpha, ColorSource::DepthOnly),
     };
     for (const Shader& s : shaders)
