@@ -184,8 +184,8 @@ void GUIUtils::OnChallengeReply(int result, const std::string& stringParam1, con
 void GUIUtils::SendChallenge(std::int64_t senderId, const std::string& senderFbuid, const std::string& senderName,
                              int senderLevel, int type) {
     GameManager::Instance().Challenges().push_back(
-        std::make_shared<ChallengeData>(HashGenerator::Generate(), senderId, senderFbuid, senderName, senderLevel,
-                                        type, 0, 0, Utils::GetUnixTimestamp() + Constants::CHALLENGE_DURATION));
+        std::make_shared<ChallengeData>(HashGenerator::Generate(), senderId, senderFbuid, senderName, senderLevel, type,
+                                        0, 0, Utils::GetUnixTimestamp() + Constants::CHALLENGE_DURATION));
 }
 
 void GUIUtils::AnimateIntText(SpriteText* mesh, int fromVal, int val, float time, bool doFormat) {

@@ -66,8 +66,8 @@ bool GUIWindow::CloseTopmostWindow() {
     if (!button) return false;
     const UIBinding& binding = button->binding(UIItemEvent::Click);
     if (binding.empty()) return false;
-    GameObject* target = binding.target ? binding.target.Get()
-                                        : UIBinding::ResolvePath(button->gameObject(), binding.targetPath);
+    GameObject* target =
+        binding.target ? binding.target.Get() : UIBinding::ResolvePath(button->gameObject(), binding.targetPath);
     if (!target) return false;
     // As a press would: the button's object is the argument.
     binding.Send(button->gameObject());

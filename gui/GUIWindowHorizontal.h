@@ -12,7 +12,7 @@ namespace mz {
 class GUIWindowHorizontal : public ComponentOf<GUIWindowHorizontal, GUIWindow> {
 public:
     bool showShadow = true;
-    float animationTime = 0;  // s; when > 0 used for both directions
+    float animationTime = 0;                          // s; when > 0 used for both directions
     float ANIM_TIME_IN = 0.7f, ANIM_TIME_OUT = 0.7f;  // s
 
     Vector3 originalPositionShow{0.0f}, finalPosition{0.0f}, hidePosition{0.0f};

@@ -45,8 +45,8 @@ void GUIWindowVertical::Awake() {
     const float z = transform().localPosition().z;
     transform().SetLocalPosition({kParked, kParked, z});
     const float parentY = transform().parent() ? transform().parent()->localPosition().y : 0.0f;
-    originalPositionShow = moveFromTop ? Vector3(0, gm.DesignHeight() - parentY, z)
-                                       : Vector3(0, -1.1f * gm.VirtualHeight(), z);
+    originalPositionShow =
+        moveFromTop ? Vector3(0, gm.DesignHeight() - parentY, z) : Vector3(0, -1.1f * gm.VirtualHeight(), z);
     finalPosition = {0, 0, z};
     for (const auto& path : stretchPaths_)
         if (GameObject* o = SceneRefs::FindObject(gameObject(), path)) stretchObjects.emplace_back(o);
@@ -89,8 +89,8 @@ void GUIWindowVertical::Show(bool animate) {
                          vTweenParams::Build3(originalPositionShow, finalPosition, timeIn(), ease, "vtuLocalPosition"));
         if (defaultMotion())
             if (GameObject* cont = windowCont.Get())
-                vTween::AddTween(cont, vTweenParams::BuildF(0.8f, 1, ANIM_TIME_IN, Ease::easeOutBounceGUIScale,
-                                                            "vtuLocalScaleY"));
+                vTween::AddTween(
+                    cont, vTweenParams::BuildF(0.8f, 1, ANIM_TIME_IN, Ease::easeOutBounceGUIScale, "vtuLocalScaleY"));
     } else {
         transform().SetLocalPosition(finalPosition);
     }
@@ -108,7 +108,8 @@ void GUIWindowVertical::Hide(bool animate) {
                                                              "vtuLocalPosition", "onHideDone"));
         if (defaultMotion())
             if (GameObject* cont = windowCont.Get())
-                vTween::AddTween(cont, vTweenParams::BuildF(1, 1.1f, ANIM_TIME_OUT, Ease::easeInSine, "vtuLocalScaleX"));
+                vTween::AddTween(cont,
+                                 vTweenParams::BuildF(1, 1.1f, ANIM_TIME_OUT, Ease::easeInSine, "vtuLocalScaleX"));
     } else {
         transform().SetLocalPosition(originalPositionShow);
         onHideDone();

@@ -15,7 +15,7 @@ class GUIWindowVertical : public ComponentOf<GUIWindowVertical, GUIWindow> {
 public:
     bool moveFromTop = true;
     bool showShadow = true;
-    float animationTime = 0;  // s; when > 0 used for both directions
+    float animationTime = 0;                              // s; when > 0 used for both directions
     vEasing::EaseType easeIn = vEasing::EaseType::none;   // none: easeOutBounceGUI
     vEasing::EaseType easeOut = vEasing::EaseType::none;  // none: easeInQuad
     std::vector<Ref<GameObject>> stretchObjects;          // scaled to the screen's width

@@ -4,6 +4,13 @@
 
 #include "data/ServiceHooks.h"
 #include "engine/ComponentRegistry.h"
+#include "gui/AnimateTextNumber.h"
+#include "gui/BlurCameraScript.h"
+#include "gui/BottomRateBar.h"
+#include "gui/ConnectionStateScript.h"
+#include "gui/DesktopSocialLogin.h"
+#include "gui/EnableNotificationsWindow.h"
+#include "gui/GUIArrowScript.h"
 #include "gui/GUIContainer.h"
 #include "gui/GUIUnclickableOverlay.h"
 #include "gui/GUIWindow.h"
@@ -11,11 +18,24 @@
 #include "gui/GUIWindowBg.h"
 #include "gui/GUIWindowHorizontal.h"
 #include "gui/GUIWindowVertical.h"
+#include "gui/GamePausedWindow.h"
 #include "gui/LivesCoinsBar.h"
 #include "gui/MainBottomBarScript.h"
+#include "gui/MainUI.h"
 #include "gui/MessageTicker.h"
+#include "gui/ModalRateDialog.h"
+#include "gui/OutOfSyncWindow.h"
+#include "gui/PlaceBadgeScript.h"
+#include "gui/PlayerIconScript.h"
+#include "gui/RateNoDialog.h"
+#include "gui/RateYesDialog.h"
+#include "gui/SettingsAndroid.h"
+#include "gui/SettingsIos.h"
+#include "gui/SettingsWindow.h"
+#include "gui/SideBubbles.h"
 #include "gui/SidePanelScript.h"
 #include "gui/TopBarLife.h"
+#include "gui/VictoryConditionsWindowScript.h"
 
 namespace mz {
 namespace {
@@ -29,6 +49,26 @@ public:
 
 void RegisterGuiComponents(ComponentRegistry& registry) {
     registry.Register<GUIContainer>("GUIContainer");
+    registry.Register<AnimateTextNumber>("AnimateTextNumber");
+    registry.Register<BlurCameraScript>("BlurCameraScript");
+    registry.Register<BottomRateBar>("BottomRateBar");
+    registry.Register<ConnectionStateScript>("ConnectionStateScript");
+    registry.Register<DesktopSocialLogin>("DesktopSocialLogin");
+    registry.Register<EnableNotificationsWindow>("EnableNotificationsWindow");
+    registry.Register<GamePausedWindow>("GamePausedWindow");
+    registry.Register<GUIArrowScript>("GUIArrowScript");
+    registry.Register<MainUI>("MainUI");
+    registry.Register<ModalRateDialog>("ModalRateDialog");
+    registry.Register<OutOfSyncWindow>("OutOfSyncWindow");
+    registry.Register<PlaceBadgeScript>("PlaceBadgeScript");
+    registry.Register<PlayerIconScript>("PlayerIconScript");
+    registry.Register<RateNoDialog>("RateNoDialog");
+    registry.Register<RateYesDialog>("RateYesDialog");
+    registry.Register<SettingsAndroid>("SettingsAndroid");
+    registry.Register<SettingsIos>("SettingsIos");
+    registry.Register<SettingsWindow>("SettingsWindow");
+    registry.Register<SideBubbles>("SideBubbles");
+    registry.Register<VictoryConditionsWindowScript>("VictoryConditionsWindowScript");
     registry.Register<GUIUnclickableOverlay>("GUIUnclickableOverlay");
     registry.Register<GUIWindowAlpha>("GUIWindowAlpha");
     registry.Register<GUIWindowBg>("GUIWindowBg");

@@ -92,19 +92,43 @@ Slot<IMotionService, DesktopMotion> motion;
 
 }  // namespace
 
-IBoardService& GuiHooks::Board() { return board.Get(); }
-ITutorialService& GuiHooks::Tutorials() { return tutorials.Get(); }
-IServerParamsService& GuiHooks::Params() { return params.Get(); }
-IAnalyticsEvents& GuiHooks::Analytics() { return analytics.Get(); }
-IAdsService& GuiHooks::Ads() { return ads.Get(); }
-IGamesService& GuiHooks::Games() { return games.Get(); }
-ISocialLoginService& GuiHooks::Social() { return social.Get(); }
-ISupportService& GuiHooks::Support() { return support.Get(); }
-IStoreService& GuiHooks::Store() { return store.Get(); }
-IPictureService& GuiHooks::Pictures() { return pictures.Get(); }
-IMotionService& GuiHooks::Motion() { return motion.Get(); }
+IBoardService& GuiHooks::Board() {
+    return board.Get();
+}
+ITutorialService& GuiHooks::Tutorials() {
+    return tutorials.Get();
+}
+IServerParamsService& GuiHooks::Params() {
+    return params.Get();
+}
+IAnalyticsEvents& GuiHooks::Analytics() {
+    return analytics.Get();
+}
+IAdsService& GuiHooks::Ads() {
+    return ads.Get();
+}
+IGamesService& GuiHooks::Games() {
+    return games.Get();
+}
+ISocialLoginService& GuiHooks::Social() {
+    return social.Get();
+}
+ISupportService& GuiHooks::Support() {
+    return support.Get();
+}
+IStoreService& GuiHooks::Store() {
+    return store.Get();
+}
+IPictureService& GuiHooks::Pictures() {
+    return pictures.Get();
+}
+IMotionService& GuiHooks::Motion() {
+    return motion.Get();
+}
 
-std::shared_ptr<IBoardService> GuiHooks::SetBoard(std::shared_ptr<IBoardService> s) { return board.Set(std::move(s)); }
+std::shared_ptr<IBoardService> GuiHooks::SetBoard(std::shared_ptr<IBoardService> s) {
+    return board.Set(std::move(s));
+}
 std::shared_ptr<ITutorialService> GuiHooks::SetTutorials(std::shared_ptr<ITutorialService> s) {
     return tutorials.Set(std::move(s));
 }
@@ -114,15 +138,21 @@ std::shared_ptr<IServerParamsService> GuiHooks::SetParams(std::shared_ptr<IServe
 std::shared_ptr<IAnalyticsEvents> GuiHooks::SetAnalytics(std::shared_ptr<IAnalyticsEvents> s) {
     return analytics.Set(std::move(s));
 }
-std::shared_ptr<IAdsService> GuiHooks::SetAds(std::shared_ptr<IAdsService> s) { return ads.Set(std::move(s)); }
-std::shared_ptr<IGamesService> GuiHooks::SetGames(std::shared_ptr<IGamesService> s) { return games.Set(std::move(s)); }
+std::shared_ptr<IAdsService> GuiHooks::SetAds(std::shared_ptr<IAdsService> s) {
+    return ads.Set(std::move(s));
+}
+std::shared_ptr<IGamesService> GuiHooks::SetGames(std::shared_ptr<IGamesService> s) {
+    return games.Set(std::move(s));
+}
 std::shared_ptr<ISocialLoginService> GuiHooks::SetSocial(std::shared_ptr<ISocialLoginService> s) {
     return social.Set(std::move(s));
 }
 std::shared_ptr<ISupportService> GuiHooks::SetSupport(std::shared_ptr<ISupportService> s) {
     return support.Set(std::move(s));
 }
-std::shared_ptr<IStoreService> GuiHooks::SetStore(std::shared_ptr<IStoreService> s) { return store.Set(std::move(s)); }
+std::shared_ptr<IStoreService> GuiHooks::SetStore(std::shared_ptr<IStoreService> s) {
+    return store.Set(std::move(s));
+}
 std::shared_ptr<IPictureService> GuiHooks::SetPictures(std::shared_ptr<IPictureService> s) {
     return pictures.Set(std::move(s));
 }

@@ -53,12 +53,12 @@ public:
 
 // The server-tunable thresholds the menus read (the sync client's ServerParams).
 struct MenuServerParams {
-    int showRateDelay = 172800;          // s after a postponement
-    int showRateFromLevel = 5;           // player level
-    int showRateLevelsWonSession = 2;    // finished games in this run
-    int openSocialWindowFromLevel = 4;   // the level must be above this
+    int showRateDelay = 172800;            // s after a postponement
+    int showRateFromLevel = 5;             // player level
+    int showRateLevelsWonSession = 2;      // finished games in this run
+    int openSocialWindowFromLevel = 4;     // the level must be above this
     int openSocialWindowMinTime = 172800;  // s between offers
-    int wheelDelayTime = 300;            // s between spins
+    int wheelDelayTime = 300;              // s between spins
 };
 class IServerParamsService {
 public:

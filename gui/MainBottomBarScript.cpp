@@ -20,10 +20,18 @@ namespace mz {
 using Ease = vEasing::EaseType;
 
 namespace {
-constexpr const char* kKeys[12] = {"mainCont",     "battleCont",           "team1Score",
-                                   "team2Score",   "team1Progress",        "team2Progress",
-                                   "teamBattleRewardCont", "teamBattleRewardSprite", "team1Obj",
-                                   "team2Obj",     "teamProgressHighlight", ""};
+constexpr const char* kKeys[12] = {"mainCont",
+                                   "battleCont",
+                                   "team1Score",
+                                   "team2Score",
+                                   "team1Progress",
+                                   "team2Progress",
+                                   "teamBattleRewardCont",
+                                   "teamBattleRewardSprite",
+                                   "team1Obj",
+                                   "team2Obj",
+                                   "teamProgressHighlight",
+                                   ""};
 }  // namespace
 
 void MainBottomBarScript::Load(const ComponentParams& params) {

@@ -74,8 +74,8 @@ void MessageTicker::Update() {
     isShown = false;
     vTween::Stop(&gameObject());
     const float from = mainText ? mainText->Alpha() : 1.0f;
-    vTween::AddTween(&gameObject(), vTweenParams::BuildF(from, 0, FADE_IN_OUT_TIME, Ease::easeOutSine, "updateAlpha",
-                                                         "closeWindow"));
+    vTween::AddTween(&gameObject(),
+                     vTweenParams::BuildF(from, 0, FADE_IN_OUT_TIME, Ease::easeOutSine, "updateAlpha", "closeWindow"));
 }
 
 void MessageTicker::updateAlpha(float alpha) {
@@ -84,8 +84,7 @@ void MessageTicker::updateAlpha(float alpha) {
 }
 
 void MessageTicker::closeWindow() {
-    if (EventManager* bus = EventManager::Instance())
-        bus->QueueEvent(WindowEvent("MessageTicker", "Hide", false));
+    if (EventManager* bus = EventManager::Instance()) bus->QueueEvent(WindowEvent("MessageTicker", "Hide", false));
 }
 
 }  // namespace mz

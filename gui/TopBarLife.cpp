@@ -27,7 +27,8 @@ void TopBarLife::ScaleTo(float target, bool animate, int ease) {
     vTween::Stop(o);
     const float current = o->transform().localScale().x;
     if (current != target && animate)
-        vTween::AddTween(o, vTweenParams::BuildF(current, target, ANIM_TIME_IN, static_cast<Ease>(ease), "vtuLocalScale"));
+        vTween::AddTween(o,
+                         vTweenParams::BuildF(current, target, ANIM_TIME_IN, static_cast<Ease>(ease), "vtuLocalScale"));
     else
         o->transform().SetLocalScale(Vector3(target));
 }

@@ -11,7 +11,7 @@ namespace mz {
 
 class TopBarLife : public ComponentOf<TopBarLife> {
 public:
-    Ref<SpriteBase> fgSprite;  // the heart
+    Ref<SpriteBase> fgSprite;                         // the heart
     float ANIM_TIME_IN = 0.7f, ANIM_TIME_OUT = 0.7f;  // s
 
     void Show(bool animate);

@@ -45,7 +45,8 @@ void ImageBlur::Blur(std::vector<std::uint8_t>& rgba, int width, int height, int
             float acc[4] = {0, 0, 0, 0};
             for (int yy = y0; yy < y1; ++yy)
                 for (int xx = x0; xx < x1; ++xx) {
-                    const size_t i = (static_cast<size_t>(yy) * static_cast<size_t>(width) + static_cast<size_t>(xx)) * 4;
+                    const size_t i =
+                        (static_cast<size_t>(yy) * static_cast<size_t>(width) + static_cast<size_t>(xx)) * 4;
                     for (int ch = 0; ch < 4; ++ch) acc[ch] += rgba[i + static_cast<size_t>(ch)];
                 }
             const float n = static_cast<float>((y1 - y0) * (x1 - x0));

@@ -1,0 +1,38 @@
+#include "gui/RateDialogBase.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "foundation/EventManager.h"
+#include "foundation/T.h"
+#include "foundation/WindowEvent.h"
+#include "gui/SceneRefs.h"
+
+namespace mz {
+
+void RateDialogBase::Load(const ComponentParams& params) {
+    for (const auto& [key, source] : TextFields()) paths_.push_back(params.String(key));
+}
+
+void RateDialogBase::Awake() {
+    SafeEventListener::Awake();
+    const auto fields = TextFields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        SpriteText* t = i < paths_.size() ? SceneRefs::Find<SpriteText>(gameObject(), paths_[i]) : nullptr;
+        texts.emplace_back(t);
+        if (t) t->SetText(T::_(fields[i].second));
+    }
+    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+}
+
+void RateDialogBase::HandleEvent(const IEvent& e) {
+    const auto* w = e.As<WindowEvent>();
+    if (w && w->name == gameObject().name()) OnWindowEvent(*w);
+}
+
+void RateDialogBase::QueueWindow(const std::string& name, const std::string& verb, const std::string& category) {
+    WindowEvent e(name, verb);
+    e.category = category;
+    if (EventManager* bus = EventManager::Instance()) bus->QueueEvent(std::move(e));
+}
+
+}  // namespace mz
