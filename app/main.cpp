@@ -25,6 +25,7 @@
 #include "gui/GuiComponents.h"
 #include "gui/screen/GuiScreenComponents.h"
 #include "services/ServicesComponents.h"
+#include "sprites/SpritesComponents.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void RegisterComponents() {
     mz::RegisterAnimationComponents(registry);
     mz::RegisterDataComponents(registry);
     mz::RegisterGuiScreenComponents(registry);
+    mz::RegisterSpritesComponents(registry);
     mz::RegisterGuiComponents(registry);
     mz::RegisterServicesComponents(registry);
 }

@@ -51,6 +51,10 @@ public:
     // Draw order among equal depths (lower first).
     int renderQueue() const { return renderQueue_; }
     void SetRenderQueue(int q) { renderQueue_ = q; }
+    // Meshes drawn with this material have every vertex on a whole target pixel, so that
+    // glyphs rasterised at their drawn size map one texel to one pixel.
+    bool pixelSnap() const { return pixelSnap_; }
+    void SetPixelSnap(bool on) { pixelSnap_ = on; }
 
 private:
     std::string name_;
@@ -59,6 +63,7 @@ private:
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
     int renderQueue_ = 3000;
+    bool pixelSnap_ = false;
 };
 
 }  // namespace mz

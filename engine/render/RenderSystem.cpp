@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "engine/World.h"
@@ -222,11 +223,21 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Item>& items) {
         if (mat.HasFloat("_Alpha")) tint.a *= mat.GetFloat("_Alpha");
         const int base = static_cast<int>(batch.vertices.size());
         const Mesh& m = *it.mesh;
+        // Pixel snap: the object's origin moves to the nearest whole pixel, taking every
+        // vertex with it, and then each vertex drops the rounding error of its transform.
+        const bool snap = mat.pixelSnap();
+        Vector2 shift{0.0f};
+        if (snap) {
+            const Vector3 o = cam->WorldToScreenPoint(MultiplyPoint(it.toWorld, Vector3(0.0f)));
+            const float oy = static_cast<float>(th) - o.y;
+            shift = {std::round(o.x) - o.x, std::round(oy) - oy};
+        }
         for (size_t i = 0; i < m.vertices.size(); ++i) {
             const Vector3 s = cam->WorldToScreenPoint(MultiplyPoint(it.toWorld, m.vertices[i]));
             // Viewport pixels with y down, as back ends expect.
             DrawVertex v;
             v.position = {s.x, static_cast<float>(th) - s.y};
+            if (snap) v.position = {std::round(v.position.x + shift.x), std::round(v.position.y + shift.y)};
             v.color = Color32::From(VertexColor(it, i, tint));
             v.uv = i < m.uv.size() ? Vector2(m.uv[i].x, 1.0f - m.uv[i].y) : Vector2(0.0f);
             batch.vertices.push_back(v);

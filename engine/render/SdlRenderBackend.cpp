@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/Log.h"
@@ -142,8 +143,30 @@ void SdlRenderBackend::Draw(const DrawBatch& batch) {
         vertices[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
         vertices[i].tex_coord = {v.uv.x, v.uv.y};
     }
-    if (SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), batch.indices.data(),
-                           static_cast<int>(batch.indices.size())) != 0)
+    // SDL's software renderer copies a textured, axis-aligned rectangle texel for texel
+    // when its triangles come as (a, b, c), (c, b, d) with a-b and a-c along the edges;
+    // its triangle filler would sample half a texel off and double or drop rows and
+    // columns. Our quads come as (p, q, r), (p, s, q), split along p-q: when the four
+    // corners and their uvs form such a rectangle, it is split along r-s instead (the
+    // same pixels).
+    indices_.assign(batch.indices.begin(), batch.indices.end());
+    for (size_t t = 0; t + 5 < indices_.size(); t += 6) {
+        int* k = &indices_[t];
+        if (k[3] != k[0] || k[5] != k[1]) continue;
+        const int p = k[0], q = k[1], r = k[2], s = k[4];
+        const DrawVertex &vp = batch.vertices[static_cast<size_t>(p)], &vq = batch.vertices[static_cast<size_t>(q)];
+        const DrawVertex &vr = batch.vertices[static_cast<size_t>(r)], &vs = batch.vertices[static_cast<size_t>(s)];
+        const bool rect = (vr.position.x == vq.position.x && vr.position.y == vp.position.y &&
+                           vs.position.x == vp.position.x && vs.position.y == vq.position.y) ||
+                          (vr.position.x == vp.position.x && vr.position.y == vq.position.y &&
+                           vs.position.x == vq.position.x && vs.position.y == vp.position.y);
+        const Vector2 uvGap = vp.uv + vq.uv - vr.uv - vs.uv;
+        if (!rect || std::fabs(uvGap.x) > 1e-6f || std::fabs(uvGap.y) > 1e-6f) continue;
+        k[0] = p, k[1] = r, k[2] = s;
+        k[3] = s, k[4] = r, k[5] = q;
+    }
+    if (SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), indices_.data(),
+                           static_cast<int>(indices_.size())) != 0)
         Log::Debug(std::string("draw: ") + SDL_GetError());
 }
 

@@ -61,6 +61,7 @@ private:
     std::unordered_map<std::uint64_t, Upload> uploads_;  // by Texture::id()
     std::unordered_map<std::uint64_t, Upload> targets_;  // by RenderTexture id
     std::vector<std::uint8_t> lastFrame_;
+    std::vector<int> indices_;  // this draw's triangles, reordered for the renderer
     int lastWidth_ = 0, lastHeight_ = 0;
 };
 

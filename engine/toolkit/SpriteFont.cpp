@@ -104,6 +104,7 @@ SpriteFont::SpriteFont(std::string name, int pixelSize, TTF_Font* font)
     texture_ = std::make_shared<Texture>(kAtlasWidth, kAtlasWidth, "font " + name_ + "@" + std::to_string(pixelSize_));
     material_ = std::make_shared<Material>(Shader::Find("Unlit/Transparent Colored"), texture_->name());
     material_->SetMainTexture(texture_);
+    material_->SetPixelSnap(true);  // glyphs are rasterised at their drawn pixel size
 }
 
 SpriteFont::~SpriteFont() {
