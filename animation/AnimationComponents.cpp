@@ -13,14 +13,14 @@
 namespace mz {
 
 void RegisterAnimationComponents(ComponentRegistry& registry) {
-    registry.Register<vAnimationCollection>("vAnimationCollection");
-    registry.Register<vAnimator>("vAnimator");
-    registry.Register<vAnimatorPlay>("vAnimatorPlay");
-    registry.Register<vAnimatorQueue>("vAnimatorQueue");
-    registry.Register<vAnimatorChangeOpaque>("vAnimatorChangeOpaque");
-    registry.Register<UIButtonTween>("UIButtonTween");
-    registry.Register<UIButtonTweenOver>("UIButtonTweenOver");
-    registry.Register<UIButtonTweenRendererProxy>("UIButtonTweenRendererProxy");
+    MZ_REGISTER_COMPONENT(registry, vAnimationCollection);
+    MZ_REGISTER_COMPONENT(registry, vAnimator);
+    MZ_REGISTER_COMPONENT(registry, vAnimatorPlay);
+    MZ_REGISTER_COMPONENT(registry, vAnimatorQueue);
+    MZ_REGISTER_COMPONENT(registry, vAnimatorChangeOpaque);
+    MZ_REGISTER_COMPONENT(registry, UIButtonTween);
+    MZ_REGISTER_COMPONENT(registry, UIButtonTweenOver);
+    MZ_REGISTER_COMPONENT(registry, UIButtonTweenRendererProxy);
 }
 
 }  // namespace mz

@@ -57,17 +57,22 @@ void vTween::AnimateIntAsFloat(GameObject* target, std::string method, int fromV
     AnimateFloat(target, std::move(method), static_cast<float>(fromVal), static_cast<float>(toVal), time);
 }
 
-// A tween that cannot start is dropped quietly: no value, no completion, no callback.
-// The reason goes to the debug log, so a forgotten completion can be traced.
+// A tween that cannot start is dropped: no value, no completion, no callback. Bad
+// parameters go to the debug log, so a forgotten completion can be traced; a first
+// value that throws (the target's own code failing) is a warning, once per cause.
 void vTween::Init(const vTweenParams& param) {
     currentTime = 0;
     endTime = param.pTime;
     updateMethod = param.pUpdate;
     completeMethod = param.pComplete;
     completeFunction = param.pCompleteFunction;
-    const auto drop = [this](std::string_view why) {
-        Log::Debug("vTween on '" + gameObject().HierarchyPath() + "' (update '" + updateMethod + "', complete '" +
-                   completeMethod + "') dropped: " + std::string(why));
+    const auto drop = [this](std::string_view why, bool failure = false) {
+        const std::string line = "vTween on '" + gameObject().HierarchyPath() + "' (update '" + updateMethod +
+                                 "', complete '" + completeMethod + "') dropped: " + std::string(why);
+        if (failure)
+            Log::WarningOnce(line, line);
+        else
+            Log::Debug(line);
         done_ = true;
         gameObject().world().Destroy(this);
     };
@@ -109,9 +114,9 @@ void vTween::Init(const vTweenParams& param) {
     try {
         DoStep(false);
     } catch (const std::exception& e) {
-        drop(std::string("the first value failed: ") + e.what());
+        drop(std::string("the first value failed: ") + e.what(), true);
     } catch (...) {
-        drop("the first value failed");
+        drop("the first value failed", true);
     }
 }
 

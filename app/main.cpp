@@ -6,47 +6,22 @@
 #include <optional>
 #include <string>
 
-#include "animation/AnimationComponents.h"
 #include "app/CommandLine.h"
-#include "data/DataComponents.h"
+#include "app/GameComponents.h"
 #include "engine/Audio.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/FrameLoop.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
 #include "engine/World.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/sdl/DesktopShell.h"
-#include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/SdlAudio.h"
-#include "engine/toolkit/ToolkitComponents.h"
-#include "foundation/FoundationComponents.h"
-#include "gui/GuiComponents.h"
-#include "gui/screen/GuiScreenComponents.h"
-#include "services/ServicesComponents.h"
-#include "sprites/SpritesComponents.h"
 
 namespace {
 
 constexpr const char* kProgram = "marlop-zennik";
 constexpr int kStartFailed = 1;
-
-// Every component type the scenes and templates may name. Each library registers its
-// own types here, in the order the libraries depend on each other.
-void RegisterComponents() {
-    mz::ComponentRegistry& registry = mz::ComponentRegistry::Global();
-    mz::RegisterEngineComponents(registry);
-    mz::RegisterRenderComponents(registry);
-    mz::RegisterToolkitComponents(registry);
-    mz::RegisterFoundationComponents(registry);
-    mz::RegisterAnimationComponents(registry);
-    mz::RegisterDataComponents(registry);
-    mz::RegisterGuiScreenComponents(registry);
-    mz::RegisterSpritesComponents(registry);
-    mz::RegisterGuiComponents(registry);
-    mz::RegisterServicesComponents(registry);
-}
 
 // Draws every frame (into the window, or only visibility headless) and writes the last
 // frame of a --frames run to a PNG when asked.
@@ -111,9 +86,8 @@ int RunGame(const mz::CommandLineOptions& options) {
         mz::Paths::SetDataDir(ec ? *options.dataDir : dir);
     }
     if (options.seed) mz::Random::InitState(*options.seed);
-    // Before the first translated text, random identifier or log line.
-    mz::InstallDataServices();
-    mz::InstallGuiServices();
+    // Before the first translated text, random identifier, log line or scene.
+    mz::InstallGame();
 
     // The window comes first so the world starts with the window's real size.
     std::unique_ptr<mz::DesktopShell> shell;
@@ -140,7 +114,6 @@ int RunGame(const mz::CommandLineOptions& options) {
     }
 
     mz::World world(worldOptions);
-    RegisterComponents();
     if (!world.LoadScene(options.scene, mz::LoadSceneMode::Single)) {
         // The reason is logged already.
         PrintError("cannot start without the start scene '" + options.scene + "'");

@@ -30,9 +30,7 @@ void AllTournamentsData::ToAbsolute() {
 
 AllTournamentsData AllTournamentsData::Deserialize(const JsonValue& value) {
     using D = Json::Deserializer;
-    AllTournamentsData record;
-    try {
-        RecordReader::RequireObject(value, "AllTournamentsData");
+    return RecordReader::ReadObject<AllTournamentsData>(value, "AllTournamentsData", [&](AllTournamentsData& record) {
         if (value.Contains("dailyTournament"))
             record.dailyTournament = std::make_shared<DailyTournamentData>(
                 DailyTournamentData::Deserialize(D::SafeObject(value, "dailyTournament")));
@@ -45,10 +43,7 @@ AllTournamentsData AllTournamentsData::Deserialize(const JsonValue& value) {
         if (value.Contains("teamRewards"))
             record.teamRewards = std::make_shared<GameDataTeamBattleRewards>(
                 GameDataTeamBattleRewards::Deserialize(D::SafeObject(value, "teamRewards")));
-    } catch (const std::exception& e) {
-        Utils::DebugException(e);
-    }
-    return record;
+    });
 }
 
 std::string AllTournamentsData::Serialize() const {

@@ -7,7 +7,6 @@
 #include "data/JsonObjectWriter.h"
 #include "data/RecordReader.h"
 #include "foundation/Json.h"
-#include "foundation/Utils.h"
 
 namespace mz {
 
@@ -27,9 +26,7 @@ ChallengeData::ChallengeData(std::string id, std::int64_t sender, std::string fb
 
 ChallengeData ChallengeData::Deserialize(const JsonValue& value) {
     using D = Json::Deserializer;
-    ChallengeData record;
-    try {
-        RecordReader::RequireObjectOrNull(value, "ChallengeData");
+    return RecordReader::ReadObjectOrNull<ChallengeData>(value, "ChallengeData", [&](ChallengeData& record) {
         // A missing text reads as "": the reader's default for an absent field.
         record.challengeId = D::SafeString(value, "challengeId", record.challengeId.value_or(""));
         record.senderId = D::SafeLong(value, "senderId", record.senderId);
@@ -42,10 +39,7 @@ ChallengeData ChallengeData::Deserialize(const JsonValue& value) {
         record.validUntil = D::SafeInt(value, "validUntil", record.validUntil);
         record.rewardType = D::SafeInt(value, "rewardType", record.rewardType);
         record.rewardParam = D::SafeInt(value, "rewardParam", record.rewardParam);
-    } catch (const std::exception& e) {
-        Utils::DebugException(e);
-    }
-    return record;
+    });
 }
 
 std::string ChallengeData::Serialize() const {

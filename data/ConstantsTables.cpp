@@ -30,18 +30,10 @@ int readLenientInt(const JsonValue& element) {
     return Utils::ParseInt(element.TextForm());
 }
 
-// A record's reader: the fields through `read` inside one guarded block; a failure is
-// logged and the record keeps what was read before it.
+// A record's reader: the fields through `read` inside the guarded record read.
 template <class R, class Read>
 R readRecord(const JsonValue& parsed, std::string_view name, Read read) {
-    R record;
-    try {
-        RecordReader::RequireObject(parsed, name);
-        read(record);
-    } catch (const std::exception& e) {
-        Utils::DebugException(e);
-    }
-    return record;
+    return RecordReader::ReadObject<R>(parsed, name, read);
 }
 
 // ---------------------------------------------------------------------------
@@ -62,10 +54,12 @@ struct ListTable {
 JsonValue parseResource(std::string_view resource) {
     const std::string text = Utils::GetTextAsset(resource);
     if (text.empty()) {
-        Utils::DebugException(std::runtime_error("Constants: no resource " + std::string(resource)));
+        Log::Warning("Constants: no resource " + std::string(resource) + "; the table is empty");
         return {};
     }
-    return Json::Deserialize(text);
+    JsonValue parsed = Json::Deserialize(text);
+    if (parsed.IsNull()) Log::Warning("Constants: " + std::string(resource) + " is not valid JSON; the table is empty");
+    return parsed;
 }
 
 // Keeps only the records that `keep` accepts; the rest are logged and left out.
@@ -79,12 +73,13 @@ void loadDictionary(DictionaryTable<R>& table, std::string_view resource, Keep k
     if (table.dictionary) return;
     const JsonValue parsed = parseResource(resource);
     if (!parsed.IsMap() && !parsed.IsNull())
-        Utils::DebugException(std::runtime_error("Constants: " + std::string(resource) + " is not an object"));
+        Log::Warning("Constants: " + std::string(resource) + " is not an object; the table is empty");
     auto& dictionary = table.dictionary.emplace();
+    table.list.clear();
+    if (!parsed.IsMap()) return;  // already reported: the table stays empty
     for (auto& [key, record] : R::DeserializeDictionary(parsed)) {
         if (keep(record)) dictionary[key] = std::make_shared<const R>(std::move(record));
     }
-    table.list.clear();
     for (const auto& [key, record] : dictionary) table.list.push_back(record);
     std::stable_sort(table.list.begin(), table.list.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
 }
@@ -94,8 +89,9 @@ void loadList(ListTable<R>& table, std::string_view resource) {
     if (table.list) return;
     const JsonValue parsed = parseResource(resource);
     if (!parsed.IsList() && !parsed.IsNull())
-        Utils::DebugException(std::runtime_error("Constants: " + std::string(resource) + " is not an array"));
+        Log::Warning("Constants: " + std::string(resource) + " is not an array; the table is empty");
     auto& list = table.list.emplace();
+    if (!parsed.IsList()) return;  // already reported: the table stays empty
     for (auto& record : R::DeserializeList(parsed)) list.push_back(std::make_shared<const R>(std::move(record)));
 }
 
@@ -137,7 +133,7 @@ template <class R>
 std::vector<R> TableRecord<R>::DeserializeList(const JsonValue& parsed) {
     std::vector<R> list;
     if (!parsed.IsList()) {
-        Utils::DebugException(std::runtime_error("DeserializeList: not an array"));
+        Log::Warning("record read: a table list is not an array");
         return list;
     }
     list.reserve(parsed.AsList().size());
@@ -149,7 +145,7 @@ template <class R>
 std::map<int, R> TableRecord<R>::DeserializeDictionary(const JsonValue& parsed) {
     std::map<int, R> dictionary;
     if (!parsed.IsMap()) {
-        Utils::DebugException(std::runtime_error("DeserializeDictionary: not an object"));
+        Log::Warning("record read: a table dictionary is not an object");
         return dictionary;
     }
     for (const auto& [name, value] : parsed.AsMap())

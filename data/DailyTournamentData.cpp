@@ -31,30 +31,23 @@ bool DailyTournamentData::IsValidDisplay() const {
 
 DailyTournamentData DailyTournamentData::Deserialize(const JsonValue& value) {
     using D = Json::Deserializer;
-    DailyTournamentData record;
-    try {
-        RecordReader::RequireObject(value, "DailyTournamentData");
-        record.tournamentId = D::SafeString(value, "tournamentId", record.tournamentId.value_or(""));
-        record.date = D::SafeString(value, "date", record.date.value_or(""));
-        record.index = D::SafeInt(value, "index", record.index);
-        record.validFrom = D::SafeInt(value, "validFrom", record.validFrom);
-        record.validTo = D::SafeInt(value, "validTo", record.validTo);
-        record.levelId = D::SafeInt(value, "levelId", record.levelId);
-        record.isStarterOffline = D::SafeBool(value, "isStarterOffline", record.isStarterOffline);
-        record.rewardCoins = D::SafeInt(value, "rewardCoins", record.rewardCoins);
-        record.rewardGems = D::SafeInt(value, "rewardGems", record.rewardGems);
-        record.rewardPowerupId = D::SafeInt(value, "rewardPowerupId", record.rewardPowerupId);
-        record.rewardPowerupAmount = D::SafeInt(value, "rewardPowerupAmount", record.rewardPowerupAmount);
-        record.numPlayers = D::SafeInt(value, "numPlayers", record.numPlayers);
-        record.players.clear();
-        if (value.Contains("players")) {
-            for (const JsonValue& element : RecordReader::RequireList(value, "players"))
-                record.players.push_back(DailyTournamentPlayer::Deserialize(element));
-        }
-    } catch (const std::exception& e) {
-        Utils::DebugException(e);
-    }
-    return record;
+    return RecordReader::ReadObject<DailyTournamentData>(
+        value, "DailyTournamentData", [&](DailyTournamentData& record) {
+            record.tournamentId = D::SafeString(value, "tournamentId", record.tournamentId.value_or(""));
+            record.date = D::SafeString(value, "date", record.date.value_or(""));
+            record.index = D::SafeInt(value, "index", record.index);
+            record.validFrom = D::SafeInt(value, "validFrom", record.validFrom);
+            record.validTo = D::SafeInt(value, "validTo", record.validTo);
+            record.levelId = D::SafeInt(value, "levelId", record.levelId);
+            record.isStarterOffline = D::SafeBool(value, "isStarterOffline", record.isStarterOffline);
+            record.rewardCoins = D::SafeInt(value, "rewardCoins", record.rewardCoins);
+            record.rewardGems = D::SafeInt(value, "rewardGems", record.rewardGems);
+            record.rewardPowerupId = D::SafeInt(value, "rewardPowerupId", record.rewardPowerupId);
+            record.rewardPowerupAmount = D::SafeInt(value, "rewardPowerupAmount", record.rewardPowerupAmount);
+            record.numPlayers = D::SafeInt(value, "numPlayers", record.numPlayers);
+            record.players.clear();
+            RecordReader::AppendListIfPresent(value, "players", record.players, DailyTournamentPlayer::Deserialize);
+        });
 }
 
 std::string DailyTournamentData::Serialize() const {

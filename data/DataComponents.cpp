@@ -1,26 +1,32 @@
 #include "data/DataComponents.h"
 
+#include <memory>
 #include <vector>
 
 #include "data/BuildInfo.h"
 #include "data/Constants.h"
 #include "data/GameManager.h"
 #include "data/InitScript.h"
+#include "data/ParticleSystemPoolHook.h"
 #include "data/ServiceHooks.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "foundation/AudioMgr.h"
 #include "foundation/HashGenerator.h"
+#include "foundation/ObjectPoolParticleHook.h"
 #include "foundation/T.h"
 
 namespace mz {
 
 void RegisterDataComponents(ComponentRegistry& registry) {
-    registry.Register<InitScript>("InitScript");
+    MZ_REGISTER_COMPONENT(registry, InitScript);
 }
 
 void InstallDataServices() {
     Log::SetDebugEnabled(BuildInfo::IS_DEBUG);
+
+    // Pooled particle systems are reset when they come back to the pool.
+    ObjectPoolParticleHook::Install(std::make_shared<ParticleSystemPoolHook>());
 
     T::SetTranslationsSource([] {
         std::vector<T::Language> languages;

@@ -13,7 +13,8 @@ void RegisterDataComponents(ComponentRegistry& registry);
 // line: debug logging as the build says (BuildInfo::IS_DEBUG); the translator's
 // translations table (TRANSLATIONS) and device language (the native utilities'
 // GetLanguage, the desktop locale by default); the identifier generator's player
-// values (the player state's user id, names, social id and coins).
+// values (the player state's user id, names, social id and coins); the object pool's
+// particle hook (ParticleSystemPoolHook).
 void InstallDataServices();
 
 }  // namespace mz

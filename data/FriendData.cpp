@@ -4,15 +4,12 @@
 
 #include "data/RecordReader.h"
 #include "foundation/Json.h"
-#include "foundation/Utils.h"
 
 namespace mz {
 
 FriendData FriendData::Deserialize(const JsonValue& value) {
     using D = Json::Deserializer;
-    FriendData record;
-    try {
-        RecordReader::RequireObjectOrNull(value, "FriendData");
+    return RecordReader::ReadObjectOrNull<FriendData>(value, "FriendData", [&](FriendData& record) {
         record.userId = D::SafeLong(value, "userId", record.userId);
         record.fbUid = D::SafeString(value, "fbUid", record.fbUid.value_or(""));
         record.gameCenterId = D::SafeString(value, "gameCenterId", record.gameCenterId.value_or(""));
@@ -20,21 +17,11 @@ FriendData FriendData::Deserialize(const JsonValue& value) {
         record.fullName = D::SafeString(value, "fullName", record.fullName.value_or(""));
         record.sendMessageValue = D::SafeInt(value, "sendMessageValue", record.sendMessageValue);
         record.level = D::SafeInt(value, "level", record.level);
-    } catch (const std::exception& e) {
-        Utils::DebugException(e);
-    }
-    return record;
+    });
 }
 
 std::vector<FriendData> FriendData::DeserializeList(const JsonValue& value) {
-    std::vector<FriendData> list;
-    try {
-        if (!value.IsList()) throw RecordReader::Error("FriendData list: not an array");
-        for (const JsonValue& element : value.AsList()) list.push_back(Deserialize(element));
-    } catch (const std::exception& e) {
-        Utils::DebugException(e);
-    }
-    return list;
+    return RecordReader::ReadList<FriendData>(value, "FriendData", Deserialize);
 }
 
 }  // namespace mz

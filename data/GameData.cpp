@@ -11,6 +11,7 @@
 #include "data/Constants.h"
 #include "data/JsonObjectWriter.h"
 #include "data/RecordReader.h"
+#include "engine/Log.h"
 #include "foundation/HashGenerator.h"
 #include "foundation/Json.h"
 #include "foundation/T.h"
@@ -55,9 +56,7 @@ int seedScore(int levelId, float factor) {
 
 GameData GameData::Deserialize(const JsonValue& value) {
     using D = Json::Deserializer;
-    GameData data;
-    try {
-        RecordReader::RequireObject(value, "GameData");
+    return RecordReader::ReadObject<GameData>(value, "GameData", [&](GameData& data) {
         data.userId = D::SafeLong(value, "userId", data.userId);
         data.authHash = D::SafeString(value, "authHash", data.authHash);
         data.fbUid = D::SafeString(value, "fbUid", data.fbUid);
@@ -75,15 +74,10 @@ GameData GameData::Deserialize(const JsonValue& value) {
         data.teamBattleTeam = D::SafeInt(value, "teamBattleTeam", data.teamBattleTeam);
         data.settings = GameDataSettings::Deserialize(D::SafeObject(value, "settings"));
         data.stats = GameDataStats::Deserialize(D::SafeObject(value, "stats"));
-        if (value.Contains("powerups")) {
-            for (const JsonValue& element : RecordReader::RequireList(value, "powerups"))
-                data.powerups.push_back(PowerupData::Deserialize(element));
-        }
-        if (value.Contains("tutorialsDone")) {
-            // A null element has no digits and reads 0.
-            for (const JsonValue& element : RecordReader::RequireList(value, "tutorialsDone"))
-                data.tutorialsDone.push_back(Utils::ParseInt(element.TextForm()));
-        }
+        RecordReader::AppendListIfPresent(value, "powerups", data.powerups, PowerupData::Deserialize);
+        // A null element has no digits and reads 0.
+        RecordReader::AppendListIfPresent(value, "tutorialsDone", data.tutorialsDone,
+                                          [](const JsonValue& element) { return Utils::ParseInt(element.TextForm()); });
         const auto readTokens = [&value](std::string_view key, std::vector<std::string>& tokens) {
             if (!value.Contains(key)) return;
             for (const JsonValue& element : RecordReader::RequireList(value, key)) {
@@ -94,17 +88,13 @@ GameData GameData::Deserialize(const JsonValue& value) {
         readTokens("pushTokensIos", data.pushTokensIos);
         readTokens("pushTokensAndroid", data.pushTokensAndroid);
         readTokens("pushTokensAmazon", data.pushTokensAmazon);
-        if (value.Contains("challenges")) {
-            for (const JsonValue& element : RecordReader::RequireList(value, "challenges"))
-                data.challenges.push_back(std::make_shared<ChallengeData>(ChallengeData::Deserialize(element)));
-        }
+        RecordReader::AppendListIfPresent(value, "challenges", data.challenges, [](const JsonValue& element) {
+            return std::make_shared<ChallengeData>(ChallengeData::Deserialize(element));
+        });
         if (value.Contains("wheel"))
             data.wheel = std::make_shared<GameDataWheel>(GameDataWheel::Deserialize(D::SafeObject(value, "wheel")));
         data.isValid = true;
-    } catch (const std::exception& e) {
-        Utils::DebugException(e);
-    }
-    return data;
+    });
 }
 
 std::string GameData::Serialize() const {
@@ -166,7 +156,8 @@ GameData GameData::Default() {
                 kSeedOpponents[i].senderLevel, Constants::CHALLENGE_TYPE_NORMAL, score, levelId, Constants::MAX_AGE));
         }
     } catch (const std::exception& e) {
-        Utils::DebugException(e);
+        // A damaged table: the new player starts without the seed challenges.
+        Log::Warning(std::string("GameData.Default: seed challenges not made: ") + e.what());
     }
 
     data.registeredTime = Utils::GetUnixTimestamp();

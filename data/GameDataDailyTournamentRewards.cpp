@@ -5,28 +5,23 @@
 #include "data/JsonObjectWriter.h"
 #include "data/RecordReader.h"
 #include "foundation/Json.h"
-#include "foundation/Utils.h"
 
 namespace mz {
 
 GameDataDailyTournamentRewards GameDataDailyTournamentRewards::Deserialize(const JsonValue& value) {
     using D = Json::Deserializer;
-    GameDataDailyTournamentRewards record;
-    try {
-        RecordReader::RequireObjectOrNull(value, "GameDataDailyTournamentRewards");
-        record.isDone = D::SafeBool(value, "isDone", record.isDone);
-        record.tournamentId = D::SafeString(value, "tournamentId", record.tournamentId.value_or(""));
-        record.pos = D::SafeInt(value, "pos", record.pos);
-        record.max = D::SafeInt(value, "max", record.max);
-        record.index = D::SafeInt(value, "index", record.index);
-        record.rewardCoins = D::SafeInt(value, "rewardCoins", record.rewardCoins);
-        record.rewardGems = D::SafeInt(value, "rewardGems", record.rewardGems);
-        record.rewardPowerupId = D::SafeInt(value, "rewardPowerupId", record.rewardPowerupId);
-        record.rewardPowerupAmount = D::SafeInt(value, "rewardPowerupAmount", record.rewardPowerupAmount);
-    } catch (const std::exception& e) {
-        Utils::DebugException(e);
-    }
-    return record;
+    return RecordReader::ReadObjectOrNull<GameDataDailyTournamentRewards>(
+        value, "GameDataDailyTournamentRewards", [&](GameDataDailyTournamentRewards& record) {
+            record.isDone = D::SafeBool(value, "isDone", record.isDone);
+            record.tournamentId = D::SafeString(value, "tournamentId", record.tournamentId.value_or(""));
+            record.pos = D::SafeInt(value, "pos", record.pos);
+            record.max = D::SafeInt(value, "max", record.max);
+            record.index = D::SafeInt(value, "index", record.index);
+            record.rewardCoins = D::SafeInt(value, "rewardCoins", record.rewardCoins);
+            record.rewardGems = D::SafeInt(value, "rewardGems", record.rewardGems);
+            record.rewardPowerupId = D::SafeInt(value, "rewardPowerupId", record.rewardPowerupId);
+            record.rewardPowerupAmount = D::SafeInt(value, "rewardPowerupAmount", record.rewardPowerupAmount);
+        });
 }
 
 std::string GameDataDailyTournamentRewards::Serialize() const {

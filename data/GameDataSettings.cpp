@@ -5,25 +5,19 @@
 #include "data/JsonObjectWriter.h"
 #include "data/RecordReader.h"
 #include "foundation/Json.h"
-#include "foundation/Utils.h"
 
 namespace mz {
 
 GameDataSettings GameDataSettings::Deserialize(const JsonValue& value) {
     using D = Json::Deserializer;
-    GameDataSettings record;
-    try {
-        RecordReader::RequireObjectOrNull(value, "GameDataSettings");
+    return RecordReader::ReadObjectOrNull<GameDataSettings>(value, "GameDataSettings", [&](GameDataSettings& record) {
         record.sounds = D::SafeBool(value, "sounds", record.sounds);
         record.soundsValue = D::SafeInt(value, "soundsValue", record.soundsValue);
         record.music = D::SafeBool(value, "music", record.music);
         record.musicValue = D::SafeInt(value, "musicValue", record.musicValue);
         record.notifications = D::SafeBool(value, "notifications", record.notifications);
         record.notificationsChallenges = D::SafeBool(value, "notificationsChallenges", record.notificationsChallenges);
-    } catch (const std::exception& e) {
-        Utils::DebugException(e);
-    }
-    return record;
+    });
 }
 
 std::string GameDataSettings::Serialize() const {

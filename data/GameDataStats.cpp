@@ -7,7 +7,6 @@
 #include "data/RecordReader.h"
 #include "data/ServiceHooks.h"
 #include "foundation/Json.h"
-#include "foundation/Utils.h"
 
 namespace mz {
 namespace {
@@ -35,9 +34,7 @@ constexpr Goal kTileGoals[6][3] = {
 
 GameDataStats GameDataStats::Deserialize(const JsonValue& value) {
     using D = Json::Deserializer;
-    GameDataStats record;
-    try {
-        RecordReader::RequireObjectOrNull(value, "GameDataStats");
+    return RecordReader::ReadObjectOrNull<GameDataStats>(value, "GameDataStats", [&](GameDataStats& record) {
         record.sessions = D::SafeInt(value, "sessions", record.sessions);
         record.gamesPlayed = D::SafeInt(value, "gamesPlayed", record.gamesPlayed);
         record.coinsBought = D::SafeInt(value, "coinsBought", record.coinsBought);
@@ -53,10 +50,7 @@ GameDataStats GameDataStats::Deserialize(const JsonValue& value) {
         record.tile4Collected = D::SafeInt(value, "tile4Collected", record.tile4Collected);
         record.tile5Collected = D::SafeInt(value, "tile5Collected", record.tile5Collected);
         record.tile6Collected = D::SafeInt(value, "tile6Collected", record.tile6Collected);
-    } catch (const std::exception& e) {
-        Utils::DebugException(e);
-    }
-    return record;
+    });
 }
 
 std::string GameDataStats::Serialize() const {

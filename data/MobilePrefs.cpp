@@ -69,7 +69,7 @@ auto&& deref(T&& value) {
 }
 
 // A new list from the JSON array stored under key. Anything but an array leaves it
-// empty; an error part-way keeps what was read. Nothing is logged.
+// empty; an error part-way keeps what was read and is a warning.
 template <class Element, class Read>
 void readList(std::string_view key, std::vector<Element>& list, Read read) {
     list = {};
@@ -77,7 +77,8 @@ void readList(std::string_view key, std::vector<Element>& list, Read read) {
         const JsonValue parsed = Json::Deserialize(Preferences::GetString(key, ""));
         if (!parsed.IsList()) return;
         for (const JsonValue& element : parsed.AsList()) list.push_back(read(element));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        Log::Warning("MobilePrefs: stored list " + std::string(key) + " read in part: " + e.what());
     }
 }
 

@@ -5,20 +5,14 @@
 #include "data/JsonObjectWriter.h"
 #include "data/RecordReader.h"
 #include "foundation/Json.h"
-#include "foundation/Utils.h"
 
 namespace mz {
 
 PowerupData PowerupData::Deserialize(const JsonValue& value) {
-    PowerupData record;
-    try {
-        RecordReader::RequireObjectOrNull(value, "PowerupData");
+    return RecordReader::ReadObjectOrNull<PowerupData>(value, "PowerupData", [&](PowerupData& record) {
         record.id = Json::Deserializer::SafeInt(value, "id", record.id);
         record.amount = Json::Deserializer::SafeInt(value, "amount", record.amount);
-    } catch (const std::exception& e) {
-        Utils::DebugException(e);
-    }
-    return record;
+    });
 }
 
 std::string PowerupData::Serialize() const {

@@ -1,12 +1,16 @@
 #pragma once
-// Checks shared by the records' JSON readers. A reader runs its reads inside one
-// guarded block; these throw RecordReader::Error to end the block, which the reader
-// catches, logs (debug builds) and answers with the record read so far.
+// The records' guarded JSON read. A reader runs its field reads inside one guarded
+// block (ReadObject / ReadObjectOrNull); the Require checks throw RecordReader::Error to
+// end the block early. A failure is a warning in every build and the caller gets the
+// record as read so far: records never fail to read.
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/Log.h"
 #include "foundation/JsonValue.h"
 
 namespace mz {
@@ -34,6 +38,59 @@ public:
         const JsonValue* member = map.Find(key);
         if (!member || !member->IsList()) throw Error(std::string(key) + ": not an array");
         return member->AsList();
+    }
+    // Appends `read(element)` for each element of the array `key`; an absent member
+    // adds nothing, a member that is not an array ends the read.
+    template <class T, class Read>
+    static void AppendListIfPresent(const JsonValue& map, std::string_view key, std::vector<T>& out, Read read) {
+        if (!map.Contains(key)) return;
+        for (const JsonValue& element : RequireList(map, key)) out.push_back(read(element));
+    }
+
+    // A default R, then `read(record)` inside the guarded block: the value must be an
+    // object.
+    template <class R, class Read>
+    static R ReadObject(const JsonValue& value, std::string_view record, Read read) {
+        return Guarded<R>(record, [&](R& r) {
+            RequireObject(value, record);
+            read(r);
+        });
+    }
+    // As ReadObject, but a null value reads as all defaults.
+    template <class R, class Read>
+    static R ReadObjectOrNull(const JsonValue& value, std::string_view record, Read read) {
+        return Guarded<R>(record, [&](R& r) {
+            RequireObjectOrNull(value, record);
+            read(r);
+        });
+    }
+    // A list of records from an array, each through `read`; anything but an array reads
+    // as an empty list (with a warning).
+    template <class R, class Read>
+    static std::vector<R> ReadList(const JsonValue& value, std::string_view record, Read read) {
+        return Guarded<std::vector<R>>(record, [&](std::vector<R>& list) {
+            if (!value.IsList()) throw Error(std::string(record) + " list: not an array");
+            list.reserve(value.AsList().size());
+            for (const JsonValue& element : value.AsList()) list.push_back(read(element));
+        });
+    }
+
+private:
+    template <class R, class Body>
+    static R Guarded(std::string_view record, Body body) {
+        R result{};
+        try {
+            body(result);
+        } catch (const std::exception& e) {
+            Log::Warning(ReadFailure(record, e));
+        }
+        return result;
+    }
+    static std::string ReadFailure(std::string_view record, const std::exception& e) {
+        const std::string what = e.what();
+        // Require errors already start with the record's name.
+        if (what.starts_with(record)) return "record read: " + what;
+        return "record read: " + std::string(record) + ": " + what;
     }
 };
 

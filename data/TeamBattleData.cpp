@@ -21,9 +21,7 @@ bool TeamBattleData::IsValidDisplay() const {
 
 TeamBattleData TeamBattleData::Deserialize(const JsonValue& value) {
     using D = Json::Deserializer;
-    TeamBattleData record;
-    try {
-        RecordReader::RequireObjectOrNull(value, "TeamBattleData");
+    return RecordReader::ReadObjectOrNull<TeamBattleData>(value, "TeamBattleData", [&](TeamBattleData& record) {
         record.date = D::SafeString(value, "date", record.date.value_or(""));
         record.validFrom = D::SafeInt(value, "validFrom", record.validFrom);
         record.validTo = D::SafeInt(value, "validTo", record.validTo);
@@ -34,10 +32,7 @@ TeamBattleData TeamBattleData::Deserialize(const JsonValue& value) {
         record.rewardParam = D::SafeInt(value, "rewardParam", record.rewardParam);
         record.red = D::SafeLong(value, "red", record.red);
         record.blue = D::SafeLong(value, "blue", record.blue);
-    } catch (const std::exception& e) {
-        Utils::DebugException(e);
-    }
-    return record;
+    });
 }
 
 std::string TeamBattleData::Serialize() const {

@@ -73,3 +73,6 @@ private:
 void RegisterEngineComponents(ComponentRegistry& registry);
 
 }  // namespace mz
+
+// Registers component class `Type` under its own name, so the name is written once.
+#define MZ_REGISTER_COMPONENT(registry, Type) (registry).Register<Type>(#Type)

@@ -1,6 +1,8 @@
 #include "engine/Log.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <set>
 #include <string>
 
 namespace mz {
@@ -15,6 +17,11 @@ bool debugEnabled = false;
 void DefaultSink(LogLevel level, std::string_view text) {
     const char* prefix = level == LogLevel::Debug ? "" : level == LogLevel::Warning ? "warning: " : "error: ";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+}
+
+std::set<std::string, std::less<>>& WarnedCauses() {
+    static std::set<std::string, std::less<>> causes;
+    return causes;
 }
 
 Log::Sink& CurrentSink() {
@@ -32,6 +39,22 @@ void Log::Warning(std::string_view text) {
 }
 void Log::Error(std::string_view text) {
     CurrentSink()(LogLevel::Error, text);
+}
+void Log::WarningOnce(std::string_view cause, std::string_view text) {
+    auto& causes = WarnedCauses();
+    if (causes.contains(cause)) return;
+    if (causes.size() >= kMaxCauses) {
+        if (causes.size() == kMaxCauses) {
+            causes.emplace();  // the empty cause marks the limit as reported
+            Warning("too many distinct warnings; further new ones are not written");
+        }
+        return;
+    }
+    causes.emplace(cause);
+    Warning(text);
+}
+void Log::ForgetWarningCauses() {
+    WarnedCauses().clear();
 }
 bool Log::DebugEnabled() {
     return debugEnabled;

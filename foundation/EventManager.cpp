@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "foundation/Utils.h"
 
@@ -90,10 +91,13 @@ bool EventManager::TriggerEvent(const IEvent& evt) {
         try {
             e.listener->HandleEvent(evt);
         } catch (const std::exception& ex) {
-            Utils::DebugException(ex);
+            // A listener that throws on every event would write every frame: once per cause.
+            const std::string cause = "Event Manager: a listener of \"" + std::string(name) + "\" threw: " + ex.what();
+            Log::WarningOnce(cause, cause);
         } catch (...) {
-            Utils::DebugLog("Event Manager: a listener of \"" + std::string(name) +
-                            "\" threw a non-standard exception");
+            const std::string cause =
+                "Event Manager: a listener of \"" + std::string(name) + "\" threw a non-standard exception";
+            Log::WarningOnce(cause, cause);
         }
     }
     return true;

@@ -8,9 +8,9 @@
 namespace mz {
 
 void RegisterFoundationComponents(ComponentRegistry& registry) {
-    registry.Register<AudioMgr>("AudioMgr");
-    registry.Register<ObjectPoolDestroy>("ObjectPoolDestroy");
-    registry.Register<ObjectPoolRemove>("ObjectPoolRemove");
+    MZ_REGISTER_COMPONENT(registry, AudioMgr);
+    MZ_REGISTER_COMPONENT(registry, ObjectPoolDestroy);
+    MZ_REGISTER_COMPONENT(registry, ObjectPoolRemove);
 }
 
 }  // namespace mz

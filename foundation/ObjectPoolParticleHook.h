@@ -1,8 +1,9 @@
 #pragma once
-// How the object pool reaches particle systems, which live in a library above this
-// one. That library installs an implementation at start-up; without one, objects are
-// treated as having no particle system (MarkRollback then keeps only the transform,
-// layer, tag and components).
+// How the object pool reaches particle systems. They live in engine/toolkit
+// (ParticleSystem, target engine_toolkit), which this library does not link; the game's
+// implementation is data/ParticleSystemPoolHook, installed at start-up by
+// InstallDataServices. Without one, objects are treated as having no particle system
+// (MarkRollback then keeps only the transform, layer, tag and components).
 
 #include <memory>
 #include <optional>

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "foundation/Utils.h"
@@ -102,9 +103,12 @@ void ThreadsafeTimer::Fire(const Callback& callback, const std::any& param) {
     try {
         callback(param);
     } catch (const std::exception& e) {
-        Utils::DebugException(e);
+        // A repeating timer that throws would write every time it fires: once per cause.
+        const std::string cause = std::string("ThreadsafeTimer: a callback threw: ") + e.what();
+        Log::WarningOnce(cause, cause);
     } catch (...) {
-        Utils::DebugLog("ThreadsafeTimer: a callback threw a non-standard exception");
+        Log::WarningOnce("ThreadsafeTimer: a callback threw a non-standard exception",
+                         "ThreadsafeTimer: a callback threw a non-standard exception");
     }
 }
 

@@ -48,37 +48,37 @@ public:
 }  // namespace
 
 void RegisterGuiComponents(ComponentRegistry& registry) {
-    registry.Register<GUIContainer>("GUIContainer");
-    registry.Register<AnimateTextNumber>("AnimateTextNumber");
-    registry.Register<BlurCameraScript>("BlurCameraScript");
-    registry.Register<BottomRateBar>("BottomRateBar");
-    registry.Register<ConnectionStateScript>("ConnectionStateScript");
-    registry.Register<DesktopSocialLogin>("DesktopSocialLogin");
-    registry.Register<EnableNotificationsWindow>("EnableNotificationsWindow");
-    registry.Register<GamePausedWindow>("GamePausedWindow");
-    registry.Register<GUIArrowScript>("GUIArrowScript");
-    registry.Register<MainUI>("MainUI");
-    registry.Register<ModalRateDialog>("ModalRateDialog");
-    registry.Register<OutOfSyncWindow>("OutOfSyncWindow");
-    registry.Register<PlaceBadgeScript>("PlaceBadgeScript");
-    registry.Register<PlayerIconScript>("PlayerIconScript");
-    registry.Register<RateNoDialog>("RateNoDialog");
-    registry.Register<RateYesDialog>("RateYesDialog");
-    registry.Register<SettingsAndroid>("SettingsAndroid");
-    registry.Register<SettingsIos>("SettingsIos");
-    registry.Register<SettingsWindow>("SettingsWindow");
-    registry.Register<SideBubbles>("SideBubbles");
-    registry.Register<VictoryConditionsWindowScript>("VictoryConditionsWindowScript");
-    registry.Register<GUIUnclickableOverlay>("GUIUnclickableOverlay");
-    registry.Register<GUIWindowAlpha>("GUIWindowAlpha");
-    registry.Register<GUIWindowBg>("GUIWindowBg");
-    registry.Register<GUIWindowHorizontal>("GUIWindowHorizontal");
-    registry.Register<GUIWindowVertical>("GUIWindowVertical");
-    registry.Register<LivesCoinsBar>("LivesCoinsBar");
-    registry.Register<MainBottomBarScript>("MainBottomBarScript");
-    registry.Register<MessageTicker>("MessageTicker");
-    registry.Register<SidePanelScript>("SidePanelScript");
-    registry.Register<TopBarLife>("TopBarLife");
+    MZ_REGISTER_COMPONENT(registry, GUIContainer);
+    MZ_REGISTER_COMPONENT(registry, AnimateTextNumber);
+    MZ_REGISTER_COMPONENT(registry, BlurCameraScript);
+    MZ_REGISTER_COMPONENT(registry, BottomRateBar);
+    MZ_REGISTER_COMPONENT(registry, ConnectionStateScript);
+    MZ_REGISTER_COMPONENT(registry, DesktopSocialLogin);
+    MZ_REGISTER_COMPONENT(registry, EnableNotificationsWindow);
+    MZ_REGISTER_COMPONENT(registry, GamePausedWindow);
+    MZ_REGISTER_COMPONENT(registry, GUIArrowScript);
+    MZ_REGISTER_COMPONENT(registry, MainUI);
+    MZ_REGISTER_COMPONENT(registry, ModalRateDialog);
+    MZ_REGISTER_COMPONENT(registry, OutOfSyncWindow);
+    MZ_REGISTER_COMPONENT(registry, PlaceBadgeScript);
+    MZ_REGISTER_COMPONENT(registry, PlayerIconScript);
+    MZ_REGISTER_COMPONENT(registry, RateNoDialog);
+    MZ_REGISTER_COMPONENT(registry, RateYesDialog);
+    MZ_REGISTER_COMPONENT(registry, SettingsAndroid);
+    MZ_REGISTER_COMPONENT(registry, SettingsIos);
+    MZ_REGISTER_COMPONENT(registry, SettingsWindow);
+    MZ_REGISTER_COMPONENT(registry, SideBubbles);
+    MZ_REGISTER_COMPONENT(registry, VictoryConditionsWindowScript);
+    MZ_REGISTER_COMPONENT(registry, GUIUnclickableOverlay);
+    MZ_REGISTER_COMPONENT(registry, GUIWindowAlpha);
+    MZ_REGISTER_COMPONENT(registry, GUIWindowBg);
+    MZ_REGISTER_COMPONENT(registry, GUIWindowHorizontal);
+    MZ_REGISTER_COMPONENT(registry, GUIWindowVertical);
+    MZ_REGISTER_COMPONENT(registry, LivesCoinsBar);
+    MZ_REGISTER_COMPONENT(registry, MainBottomBarScript);
+    MZ_REGISTER_COMPONENT(registry, MessageTicker);
+    MZ_REGISTER_COMPONENT(registry, SidePanelScript);
+    MZ_REGISTER_COMPONENT(registry, TopBarLife);
 }
 
 void InstallGuiServices() {

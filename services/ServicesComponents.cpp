@@ -8,9 +8,9 @@
 namespace mz {
 
 void RegisterServicesComponents(ComponentRegistry& registry) {
-    registry.Register<MultipleScreenshots>("MultipleScreenshots");
-    registry.Register<CaptureMovie>("CaptureMovie");
-    registry.Register<Framerate>("Framerate");
+    MZ_REGISTER_COMPONENT(registry, MultipleScreenshots);
+    MZ_REGISTER_COMPONENT(registry, CaptureMovie);
+    MZ_REGISTER_COMPONENT(registry, Framerate);
 }
 
 }  // namespace mz

@@ -8,9 +8,9 @@
 namespace mz {
 
 void RegisterRenderComponents(ComponentRegistry& registry) {
-    registry.Register<MeshFilter>("MeshFilter");
-    registry.Register<MeshRenderer>("MeshRenderer");
-    registry.Register<Camera>("Camera");
+    MZ_REGISTER_COMPONENT(registry, MeshFilter);
+    MZ_REGISTER_COMPONENT(registry, MeshRenderer);
+    MZ_REGISTER_COMPONENT(registry, Camera);
 }
 
 }  // namespace mz

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/FrameLoop.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "engine/sdl/FrameLoop.h"
 
 namespace mz {
 namespace {

@@ -22,23 +22,23 @@
 namespace mz {
 
 void RegisterToolkitComponents(ComponentRegistry& registry) {
-    registry.Register<Sprite>("Sprite");
-    registry.Register<SlicedSprite>("SlicedSprite");
-    registry.Register<TiledSprite>("TiledSprite");
-    registry.Register<ClippedSprite>("ClippedSprite");
-    registry.Register<SpriteMeshAnimation>("SpriteMeshAnimation");
-    registry.Register<SpriteText>("SpriteText");
-    registry.Register<SpriteBatch>("SpriteBatch");
-    registry.Register<BoxCollider>("BoxCollider");
-    registry.Register<BoxCollider2D>("BoxCollider2D");
-    registry.Register<UIItem>("UIItem");
-    registry.Register<UIButton>("UIButton");
-    registry.Register<UIToggleButton>("UIToggleButton");
-    registry.Register<UISlider>("UISlider");
-    registry.Register<UIProgressBar>("UIProgressBar");
-    registry.Register<UIScrollableArea>("UIScrollableArea");
-    registry.Register<UICamera>("UICamera");
-    registry.Register<ParticleSystem>("ParticleSystem");
+    MZ_REGISTER_COMPONENT(registry, Sprite);
+    MZ_REGISTER_COMPONENT(registry, SlicedSprite);
+    MZ_REGISTER_COMPONENT(registry, TiledSprite);
+    MZ_REGISTER_COMPONENT(registry, ClippedSprite);
+    MZ_REGISTER_COMPONENT(registry, SpriteMeshAnimation);
+    MZ_REGISTER_COMPONENT(registry, SpriteText);
+    MZ_REGISTER_COMPONENT(registry, SpriteBatch);
+    MZ_REGISTER_COMPONENT(registry, BoxCollider);
+    MZ_REGISTER_COMPONENT(registry, BoxCollider2D);
+    MZ_REGISTER_COMPONENT(registry, UIItem);
+    MZ_REGISTER_COMPONENT(registry, UIButton);
+    MZ_REGISTER_COMPONENT(registry, UIToggleButton);
+    MZ_REGISTER_COMPONENT(registry, UISlider);
+    MZ_REGISTER_COMPONENT(registry, UIProgressBar);
+    MZ_REGISTER_COMPONENT(registry, UIScrollableArea);
+    MZ_REGISTER_COMPONENT(registry, UICamera);
+    MZ_REGISTER_COMPONENT(registry, ParticleSystem);
 }
 
 }  // namespace mz

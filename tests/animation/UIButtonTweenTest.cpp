@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/toolkit/UIItem.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 
 namespace mz {
@@ -174,17 +175,11 @@ TEST_F(UIButtonTweenOverTest, HoverClicksAndLeavingScalesBackButNeverDown) {
 
 TEST_F(UIButtonTweenOverTest, ReenablingLeavesExactlyOneSubscription) {
     tween->tweenDuration = 0;
-    std::vector<std::string> debug;
-    const bool was = Log::DebugEnabled();
-    Log::SetDebugEnabled(true);
-    auto previous = Log::SetSink([&](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Debug) debug.emplace_back(text);
-    });
+    test::LogCapture log{test::LogCapture::DebugLines::On};
     tween->SetEnabled(false);
     tween->SetEnabled(true);
     item->Fire(UIItemEvent::Out);
-    Log::SetSink(previous);
-    Log::SetDebugEnabled(was);
+    const std::vector<std::string> debug = log.Texts(LogLevel::Debug);
     int ups = 0;
     for (const auto& line : debug) ups += line.find("isDown = false ButtonUp") != std::string::npos;
     EXPECT_EQ(ups, 1);

@@ -8,6 +8,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 
 namespace mz {
@@ -135,18 +136,10 @@ TEST(vAnimationBaker, NoKeysGiveNoFrames) {
 
 class vAnimationCollectionFileTest : public ::testing::Test {
 protected:
-    std::vector<std::string> warnings;
-    Log::Sink previous;
-    void SetUp() override {
-        vAnimationCollectionFile::ClearCache();
-        previous = Log::SetSink([this](LogLevel level, std::string_view text) {
-            if (level != LogLevel::Debug) warnings.emplace_back(text);
-        });
-    }
-    void TearDown() override {
-        Log::SetSink(previous);
-        vAnimationCollectionFile::ClearCache();
-    }
+    test::LogCapture log;
+    void SetUp() override { vAnimationCollectionFile::ClearCache(); }
+    void TearDown() override { vAnimationCollectionFile::ClearCache(); }
+    std::vector<std::string> Problems() const { return log.Problems(); }
 };
 
 TEST_F(vAnimationCollectionFileTest, ReadsTheRecordsAndBakesTimelinesWithoutFrames) {
@@ -161,7 +154,7 @@ TEST_F(vAnimationCollectionFileTest, ReadsTheRecordsAndBakesTimelinesWithoutFram
                    {"type": "Position", "bakedFrames": [{"vec3": [0, 1, 0]}, {"vec3": [0, 2, 0]}]}]}]}]})",
                                                      "test.json");
     ASSERT_NE(def, nullptr);
-    EXPECT_TRUE(warnings.empty());
+    EXPECT_TRUE(Problems().empty());
     EXPECT_EQ(def->fps, 10);
     EXPECT_EQ(def->scale, 2.0f);
     EXPECT_TRUE(def->doNotBatch);
@@ -197,8 +190,8 @@ TEST_F(vAnimationCollectionFileTest, BadValuesKeepTheirDefaultsAndAreLogged) {
     EXPECT_EQ(def->anims[0]->length, 0.0f);
     EXPECT_EQ(def->anims[0]->repeatMode, vAnimationData::RepeatMode::Once);
     EXPECT_EQ(def->anims[0]->gameObjects[0].timelines[0].type, TimelineType::Position);
-    EXPECT_FALSE(warnings.empty());
-    EXPECT_NE(warnings[0].find("bad.json"), std::string::npos);
+    EXPECT_FALSE(Problems().empty());
+    EXPECT_NE(Problems()[0].find("bad.json"), std::string::npos);
 }
 
 // Frame numbers and lengths far beyond any animation (a slip in a file) are capped and
@@ -224,16 +217,18 @@ TEST_P(vAnimationCollectionFileLimits, AreCappedAndLogged) {
             EXPECT_FALSE(t.bakedFrames->empty());
             EXPECT_LE(t.bakedFrames->size(), static_cast<size_t>(cap) + 1);
         }
-    ASSERT_FALSE(warnings.empty());
-    EXPECT_NE(warnings[0].find("huge.json"), std::string::npos);
+    ASSERT_FALSE(Problems().empty());
+    EXPECT_NE(Problems()[0].find("huge.json"), std::string::npos);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, vAnimationCollectionFileLimits,
     ::testing::Values(
         HugeFrames{"key at the last int frame",
                    R"({"anims": [{"name": "a", "length": 1, "gameObjects": [{"name": "body", "timelines": [
                         {"type": "Position", "keyframes": [{"time": 0}, {"time": 2147483647}]}]}]}]})"},
+        // clang-format on
         HugeFrames{"keys at both ends of the int range",
                    R"({"anims": [{"name": "a", "length": 1, "gameObjects": [{"name": "body", "timelines": [
                         {"type": "Position", "keyframes": [{"time": -2147483648}, {"time": 2147483647}]}]}]}]})"},
@@ -249,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(vAnimationCollectionFileTest, MalformedTextGivesNull) {
     EXPECT_EQ(vAnimationCollectionFile::Parse("{\"fps\": ", "broken.json"), nullptr);
-    EXPECT_FALSE(warnings.empty());
+    EXPECT_FALSE(Problems().empty());
 }
 
 TEST_F(vAnimationCollectionFileTest, LoadSharesOneRecordSetPerNameAndVariant) {

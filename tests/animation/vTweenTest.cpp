@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/MeshFilter.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 
 namespace mz {
@@ -143,7 +144,8 @@ TEST_P(vTweenEndValue, LastValueIsExactlyTheEndValue) {
     const EndValueCase& k = GetParam();
     vTween::AddTween(obj, vTweenParams::BuildF(k.from, k.to, 0.5f, k.ease, "float"));
     vTween::AddTween(obj, vTweenParams::Build3({k.from, k.to, k.from}, {k.to, k.from, k.to}, 0.5f, k.ease, "vec3"));
-    vTween::AddTween(obj, vTweenParams::BuildC({k.from, 0, k.to, 0.9f}, {k.to, 1, k.from, 0.1f}, 0.5f, k.ease, "color"));
+    vTween::AddTween(obj,
+                     vTweenParams::BuildC({k.from, 0, k.to, 0.9f}, {k.to, 1, k.from, 0.1f}, 0.5f, k.ease, "color"));
     Step(40);  // 32 frames of 1/64 s
     ASSERT_FALSE(rec->Values<float>("float").empty());
     EXPECT_EQ(rec->Values<float>("float").back(), k.to);
@@ -153,11 +155,13 @@ TEST_P(vTweenEndValue, LastValueIsExactlyTheEndValue) {
     EXPECT_EQ(rec->Values<float>("float").front(), k.from);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Values, vTweenEndValue,
                          ::testing::Values(EndValueCase{0.9f, 0.1f, E::linear}, EndValueCase{100, 0.1f, E::linear},
                                            EndValueCase{-3.3f, 7.1f, E::easeOutQuad},
                                            EndValueCase{0.9f, 0.1f, E::easeInCubic},
                                            EndValueCase{0.9f, 0.1f, E::easeInWheel}));
+// clang-format on
 
 TEST_F(vTweenTest, PathTweenWalksTheSampledCurveByArcLength) {
     // Two control points: the path is the straight line itself.
@@ -207,15 +211,11 @@ class vTweenDuration : public vTweenTest, public ::testing::WithParamInterface<f
 
 TEST_P(vTweenDuration, NotAboveZeroDropsTheTweenSilently) {
     bool called = false;
-    std::vector<std::string> logged;
-    const bool debugWas = Log::DebugEnabled();
-    Log::SetDebugEnabled(true);
-    auto previous = Log::SetSink([&](LogLevel, std::string_view text) { logged.emplace_back(text); });
+    test::LogCapture log{test::LogCapture::DebugLines::On};
     vTween::AddTween(obj,
                      vTweenParams::BuildF(0, 1, GetParam(), E::linear, "float", "done", false, [&] { called = true; }));
     Step(3);
-    Log::SetSink(previous);
-    Log::SetDebugEnabled(debugWas);
+    const std::vector<std::string> logged = log.Texts(LogLevel::Debug);
     EXPECT_TRUE(rec->log.empty());
     EXPECT_FALSE(called);
     EXPECT_EQ(TweenCount(), 0);

@@ -2,34 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameComponents.h"
 #include "data/DataComponents.h"
 #include "data/GameManager.h"
 #include "data/InitScript.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/FrameLoop.h"
 #include "engine/World.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/toolkit/SpriteCollection.h"
-#include "engine/toolkit/ToolkitComponents.h"
-#include "engine/sdl/FrameLoop.h"
-#include "tests/data/FakeServices.h"
+#include "tests/support/FakeServices.h"
 
 namespace mz {
 namespace {
-
-// Every component type the packaged start scene names, as main registers them.
-void RegisterStartupComponents() {
-    ComponentRegistry& registry = ComponentRegistry::Global();
-    RegisterEngineComponents(registry);
-    RegisterRenderComponents(registry);
-    RegisterToolkitComponents(registry);
-    RegisterDataComponents(registry);
-}
 
 TEST(StartupScene, RunsHeadlessFromTheStartSceneToTheMenu) {
     test::StoreSandbox store;  // a first run: nothing stored yet
     GameManager::ResetForTesting();
     World world{WorldOptions{.steppedClock = true}};
-    RegisterStartupComponents();
+    RegisterGameComponents(ComponentRegistry::Global());
     ASSERT_TRUE(world.LoadScene("startup", LoadSceneMode::Single)) << world.lastError();
     ASSERT_NE(world.activeScene(), nullptr);
     EXPECT_EQ(world.activeScene()->name(), "startup");
@@ -51,7 +41,7 @@ TEST(StartupScene, RunsHeadlessFromTheStartSceneToTheMenu) {
 TEST(StartupScene, HeadlessLoopRunsTheAskedFrames) {
     test::StoreSandbox store;
     World world{WorldOptions{.steppedClock = true}};
-    RegisterStartupComponents();
+    RegisterGameComponents(ComponentRegistry::Global());
     ASSERT_TRUE(world.LoadScene("startup", LoadSceneMode::Single)) << world.lastError();
     EXPECT_EQ(FrameLoop::RunHeadless(world, 3), 3);
     EXPECT_TRUE(world.isQuitting());

@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Resources.h"
+#include "tests/support/LogCapture.h"
 
 namespace mz {
 namespace {
@@ -36,30 +37,6 @@ const std::string kPackaged = R"({
   "INSTALL_ATTRIBUTION_DEV_KEY": "A1b2C3d4E5f6G7h8I9j0K1"
 })";
 
-// Collects warnings and errors for the duration of a test.
-class LogCapture {
-public:
-    LogCapture()
-        : previous_(Log::SetSink([this](LogLevel level, std::string_view text) {
-              if (level != LogLevel::Debug) lines_.emplace_back(text);
-          })) {}
-    ~LogCapture() { Log::SetSink(std::move(previous_)); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    const std::vector<std::string>& Lines() const { return lines_; }
-    bool Mentions(std::string_view word) const {
-        for (const std::string& line : lines_) {
-            if (line.find(word) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-private:
-    std::vector<std::string> lines_;
-    Log::Sink previous_;
-};
-
 // {"key": value} with the value escaped as JSON text.
 std::string JsonObject(const std::string& key, const std::string& value) {
     return nlohmann::json{{key, value}}.dump();
@@ -70,10 +47,10 @@ Settings ReadRelease(const std::optional<std::string>& packaged, const std::opti
 }
 
 TEST(Config, BuildTypeChoosesTheServer) {
-    LogCapture log;
+    test::LogCapture log;
     EXPECT_EQ(Config::Read(kPackaged, std::nullopt, false).APP_URL, "https://release.example/api/");
     EXPECT_EQ(Config::Read(kPackaged, std::nullopt, true).APP_URL, "https://dev.example/api/");
-    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+    EXPECT_TRUE(log.Problems().empty()) << log.Problems().front();
 }
 
 // Each setting reaches its own field and no other one.
@@ -89,7 +66,7 @@ std::ostream& operator<<(std::ostream& out, const TextField& f) {
 class ConfigTextField : public testing::TestWithParam<TextField> {};
 
 TEST_P(ConfigTextField, KeyFillsItsFieldOnly) {
-    LogCapture log;
+    test::LogCapture log;
     const TextField& param = GetParam();
     const std::string text = std::string("{\"") + param.key + "\": \"value-of-" + param.key + "\"}";
     const Settings settings = ReadRelease(text);
@@ -125,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TextField>& info) { return std::string(info.param.key); });
 
 TEST(Config, MissingPackagedFileLeavesEverySettingEmptyAndWarns) {
-    LogCapture log;
+    test::LogCapture log;
     const Settings settings = ReadRelease(std::nullopt);
     EXPECT_EQ(settings.APP_URL, "");
     EXPECT_EQ(settings.FACEBOOK_IMAGE_URL, "");
@@ -137,7 +114,7 @@ TEST(Config, MissingPackagedFileLeavesEverySettingEmptyAndWarns) {
 class ConfigDamagedFile : public testing::TestWithParam<std::string> {};
 
 TEST_P(ConfigDamagedFile, PackagedTextIsIgnoredWithAWarning) {
-    LogCapture log;
+    test::LogCapture log;
     const Settings settings = ReadRelease(GetParam());
     EXPECT_EQ(settings.APP_URL, "");
     EXPECT_EQ(settings.PACKAGE_NAME, "");
@@ -145,7 +122,7 @@ TEST_P(ConfigDamagedFile, PackagedTextIsIgnoredWithAWarning) {
 }
 
 TEST_P(ConfigDamagedFile, OverrideTextIsIgnoredAndPackagedValuesStand) {
-    LogCapture log;
+    test::LogCapture log;
     const Settings settings = ReadRelease(kPackaged, GetParam());
     EXPECT_EQ(settings.APP_URL, "https://release.example/api/");
     EXPECT_EQ(settings.PACKAGE_NAME, "com.example.game");
@@ -157,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ConfigDamagedFile,
                                          R"("just text")", "null", "42", std::string("{\"PACKAGE_NAME\": \"\xff\"}")));
 
 TEST(Config, OverrideReplacesOnlyTheSettingsItNames) {
-    LogCapture log;
+    test::LogCapture log;
     const Settings settings =
         ReadRelease(kPackaged, R"({"APP_URL": "https://other.example/", "CROSS_PROMOTION_APP_KEY": "xyz0123"})");
     EXPECT_EQ(settings.APP_URL, "https://other.example/");
@@ -165,17 +142,17 @@ TEST(Config, OverrideReplacesOnlyTheSettingsItNames) {
     EXPECT_EQ(settings.PACKAGE_NAME, "com.example.game");
     EXPECT_EQ(settings.GCM_SENDER_ID, "123456789012");
     EXPECT_EQ(settings.FACEBOOK_IMAGE_URL, "https://pictures.example/%s/picture?type=square");
-    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+    EXPECT_TRUE(log.Problems().empty()) << log.Problems().front();
 }
 
 TEST(Config, OverrideOfTheReleaseServerLeavesTheDebugServer) {
-    LogCapture log;
+    test::LogCapture log;
     const std::string overrides = R"({"APP_URL": "https://other.example/"})";
     EXPECT_EQ(Config::Read(kPackaged, overrides, true).APP_URL, "https://dev.example/api/");
 }
 
 TEST(Config, OverrideMayClearASetting) {
-    LogCapture log;
+    test::LogCapture log;
     const Settings settings = ReadRelease(kPackaged, R"({"GCM_SENDER_ID": ""})");
     EXPECT_EQ(settings.GCM_SENDER_ID, "");
 }
@@ -192,7 +169,7 @@ std::ostream& operator<<(std::ostream& out, const UrlCase& c) {
 class ConfigServerUrl : public testing::TestWithParam<UrlCase> {};
 
 TEST_P(ConfigServerUrl, IsNormalisedOrRefused) {
-    LogCapture log;
+    test::LogCapture log;
     const std::string overrides = JsonObject("APP_URL", GetParam().given);
     const Settings settings = ReadRelease(kPackaged, overrides);
     if (GetParam().accepted) {
@@ -230,7 +207,7 @@ std::ostream& operator<<(std::ostream& out, const HostCase& c) {
 class ConfigPictureHost : public testing::TestWithParam<HostCase> {};
 
 TEST_P(ConfigPictureHost, BuildsTheTemplateOrIsRefused) {
-    LogCapture log;
+    test::LogCapture log;
     const Settings settings = ReadRelease(kPackaged, JsonObject("FACEBOOK_IMAGE_HOST", GetParam().given));
     if (GetParam().url) {
         EXPECT_EQ(settings.FACEBOOK_IMAGE_URL, *GetParam().url);
@@ -262,11 +239,11 @@ std::ostream& operator<<(std::ostream& out, const ValueCase& c) {
 class ConfigValueKind : public testing::TestWithParam<ValueCase> {};
 
 TEST_P(ConfigValueKind, IdIsReadFromTextOrWholeNumberOnly) {
-    LogCapture log;
+    test::LogCapture log;
     const Settings settings = ReadRelease(kPackaged, "{\"GCM_SENDER_ID\": " + GetParam().json + "}");
     if (GetParam().read) {
         EXPECT_EQ(settings.GCM_SENDER_ID, *GetParam().read);
-        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+        EXPECT_TRUE(log.Problems().empty()) << log.Problems().front();
     } else {
         EXPECT_EQ(settings.GCM_SENDER_ID, "123456789012");
         EXPECT_TRUE(log.Mentions("GCM_SENDER_ID"));
@@ -281,22 +258,22 @@ INSTANTIATE_TEST_SUITE_P(Values, ConfigValueKind,
                                          ValueCase{"{}", std::nullopt}, ValueCase{R"("12\n34")", std::nullopt}));
 
 TEST(Config, UnknownSettingIsWarnedAndTheOthersStillApply) {
-    LogCapture log;
+    test::LogCapture log;
     const Settings settings = ReadRelease(R"({"PACKAGE_NAMES": "typo", "PACKAGE_NAME": "com.example.ok"})");
     EXPECT_EQ(settings.PACKAGE_NAME, "com.example.ok");
     EXPECT_TRUE(log.Mentions("PACKAGE_NAMES"));
 }
 
 TEST(Config, WarningsNeverCarryTheRefusedValues) {
-    LogCapture log;
+    test::LogCapture log;
     ReadRelease(kPackaged, R"({
         "CROSS_PROMOTION_APP_KEY": "secret\u0001key",
         "APP_URL": "http://secret-host/",
         "INSTALL_ATTRIBUTION_DEV_KEY": ["secret-list"],
         "secret\nname": 1
     })");
-    ASSERT_GE(log.Lines().size(), 4u);
-    for (const std::string& line : log.Lines()) {
+    ASSERT_GE(log.Problems().size(), 4u);
+    for (const std::string& line : log.Problems()) {
         EXPECT_EQ(line.find("secret-"), std::string::npos) << line;
         EXPECT_EQ(line.find("secret\u0001"), std::string::npos) << line;
         EXPECT_EQ(line.find('\n'), std::string::npos) << "a file's text broke the log line: " << line;
@@ -304,7 +281,7 @@ TEST(Config, WarningsNeverCarryTheRefusedValues) {
 }
 
 TEST(Config, MissingServerForTheBuildIsWarned) {
-    LogCapture log;
+    test::LogCapture log;
     const Settings settings = Config::Read(R"({"APP_URL": "https://release.example/"})", std::nullopt, true);
     EXPECT_EQ(settings.APP_URL, "");
     EXPECT_TRUE(log.Mentions("APP_URL_DEBUG"));
@@ -315,9 +292,9 @@ TEST(Config, PackagedSettingsFileLoadsWithoutWarnings) {
     const std::optional<std::string> packaged = Resources::ReadFile(Config::SETTINGS_ASSET);
     ASSERT_TRUE(packaged.has_value()) << "no " << Config::SETTINGS_ASSET << " under " << Resources::AssetRoot();
     for (const bool debug : {false, true}) {
-        LogCapture log;
+        test::LogCapture log;
         const Settings settings = Config::Read(packaged, std::nullopt, debug);
-        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+        EXPECT_TRUE(log.Problems().empty()) << log.Problems().front();
         EXPECT_EQ(settings.APP_URL.rfind("https://", 0), 0u) << settings.APP_URL;
         EXPECT_EQ(settings.APP_URL.back(), '/');
         EXPECT_FALSE(settings.PACKAGE_NAME.empty());

@@ -6,6 +6,7 @@
 #include "data/Constants.h"
 #include "foundation/Json.h"
 #include "tests/data/PlayerStateFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace mz {
 namespace {
@@ -94,10 +95,41 @@ TEST_P(ConstantsTablesWrongShape, GivesAnEmptyTable) {
     EXPECT_TRUE(C::getLEVELSList().empty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, ConstantsTablesWrongShape,
                          testing::Values(WrongShape{"LEVELS", "[1,2]"}, WrongShape{"LEVELS", "12"},
                                          WrongShape{"LEVELS", "{\"1\":"}, WrongShape{"LEVEL_REWARDS", "{\"1\":{}}"},
                                          WrongShape{"LEVEL_REWARDS", "\"text\""}));
+// clang-format on
+
+// A missing or damaged table: the game goes on with an empty table, and a release build
+// still says which file was wrong, once.
+struct BrokenTable {
+    const char* name;
+    const char* text;  // null: no file at all
+    const char* warning;
+};
+
+class ConstantsTablesBroken : public testing::TestWithParam<BrokenTable> {};
+
+TEST_P(ConstantsTablesBroken, WriteOneWarningInAReleaseBuildAndGiveAnEmptyTable) {
+    TableSandbox tables;
+    if (GetParam().text) tables.Write("LEVELS", GetParam().text);
+    test::LogCapture log{test::LogCapture::DebugLines::Off};
+    EXPECT_TRUE(C::getLEVELS().empty());
+    EXPECT_TRUE(C::getLEVELSList().empty());
+    ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Constants_LEVELS")) << log.Lines().front().text;
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, GetParam().warning)) << log.Lines().front().text;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Files, ConstantsTablesBroken, testing::Values(
+    BrokenTable{"Missing", nullptr, "no resource"},
+    BrokenTable{"MalformedJson", "{\"1\":", "not valid JSON"},
+    BrokenTable{"ArrayForADictionary", "[1,2]", "not an object"}),
+    [](const testing::TestParamInfo<BrokenTable>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(ConstantsTables, ListTablesKeepFileOrderAndAMalformedRowKeepsTheRest) {
     TableSandbox tables;
@@ -141,7 +173,8 @@ TEST(ConstantsLevel, MatchablesAreReadLenientlyAsWholeNumbers) {
 }
 
 TEST(ConstantsLevel, MissingTilesKeepsScalarsAndColours) {
-    const C::Level level = ReadLevel(R"({"id":3,"name":"n","width":4,"height":5,"fishFrenzy":"True","matchables":[2,3]})");
+    const C::Level level =
+        ReadLevel(R"({"id":3,"name":"n","width":4,"height":5,"fishFrenzy":"True","matchables":[2,3]})");
     EXPECT_EQ(level.id, 3);
     EXPECT_EQ(level.name, "n");
     EXPECT_EQ(level.width, 4);
@@ -195,11 +228,13 @@ TEST(ConstantsRecords, WriteTheirFieldsInDeclarationOrder) {
     EXPECT_EQ(C::LevelRewardItem(1, 5, 1, 50).Serialize(), R"({"levelFrom":1,"levelTo":5,"currency":1,"amount":50})");
     EXPECT_EQ(C::GameRewardItem(0, 9, 2, 3).Serialize(), R"({"scoreFrom":0,"scoreTo":9,"coins":2,"xp":3})");
     EXPECT_EQ(C::IdIntItem(4, 1600).Serialize(), R"({"id":4,"val":1600})");
-    EXPECT_EQ(C::MainTileObject(121, "r", 1, 2, false, {C::MainTileObjectTile({0, 3})}).Serialize(),
-              R"({"id":121,"name":"r","objectType":1,"tileType":2,"isStatic":false,"otherTiles":[{"direction":[0,3]}]})");
-    EXPECT_EQ(C::ExportTranslation(1, "English", "en", "en", "en_US", {C::ExportTranslationItem("You", "You")}).Serialize(),
-              R"({"id":1,"name":"English","codeIos":"en","codeAndroid":"en","codeFacebook":"en_US",)"
-              R"("translations":[{"original":"You","translated":"You"}]})");
+    EXPECT_EQ(
+        C::MainTileObject(121, "r", 1, 2, false, {C::MainTileObjectTile({0, 3})}).Serialize(),
+        R"({"id":121,"name":"r","objectType":1,"tileType":2,"isStatic":false,"otherTiles":[{"direction":[0,3]}]})");
+    EXPECT_EQ(
+        C::ExportTranslation(1, "English", "en", "en", "en_US", {C::ExportTranslationItem("You", "You")}).Serialize(),
+        R"({"id":1,"name":"English","codeIos":"en","codeAndroid":"en","codeFacebook":"en_US",)"
+        R"("translations":[{"original":"You","translated":"You"}]})");
 }
 
 TEST(ConstantsRecords, MissingRequiredListIsLoggedAndTheFieldsBeforeItStay) {

@@ -13,7 +13,7 @@
 #include "data/GameDataWheel.h"
 #include "data/PowerupData.h"
 #include "foundation/Json.h"
-#include "tests/data/FakeServices.h"
+#include "tests/support/FakeServices.h"
 #include "tests/support/TestWorld.h"
 
 namespace mz {

@@ -16,7 +16,7 @@
 #include "data/MobilePrefs.h"
 #include "foundation/HashGenerator.h"
 #include "foundation/Json.h"
-#include "tests/data/FakeServices.h"
+#include "tests/support/FakeServices.h"
 
 namespace mz {
 namespace {

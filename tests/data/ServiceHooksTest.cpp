@@ -10,30 +10,11 @@
 #include "data/MobilePrefs.h"
 #include "data/ServiceHooks.h"
 #include "foundation/T.h"
-#include "tests/data/FakeServices.h"
+#include "tests/support/EnvOverride.h"
+#include "tests/support/FakeServices.h"
 
 namespace mz {
 namespace {
-
-// Sets an environment variable for the scope and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        ::setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(ServiceHooks, InstalledServiceIsUsedUntilNullRestoresTheDefault) {
     auto fake = std::make_shared<test::FakeNative>();
@@ -47,7 +28,7 @@ TEST(ServiceHooks, InstalledServiceIsUsedUntilNullRestoresTheDefault) {
 }
 
 TEST(ServiceHooks, DesktopLanguageComesFromTheLocale) {
-    ScopedEnv all("LC_ALL", "de_AT.UTF-8");
+    test::EnvOverride all("LC_ALL", "de_AT.UTF-8");
     EXPECT_EQ(ServiceHooks::Native().GetLanguage(), "de_AT");
 }
 

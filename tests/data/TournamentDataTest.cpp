@@ -12,7 +12,7 @@
 #include "data/GameDataTeamBattleRewards.h"
 #include "data/TeamBattleData.h"
 #include "foundation/Json.h"
-#include "tests/data/FakeServices.h"
+#include "tests/support/FakeServices.h"
 
 namespace mz {
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/AudioMixer.h"
 #include "engine/Log.h"
 #include "engine/RecordingAudio.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestWav.h"
 #include "tests/support/TestWorld.h"
 
@@ -31,21 +32,6 @@ std::string Samples(std::initializer_list<uint32_t> values, int bytes) {
     for (uint32_t v : values) PutLe(out, v, bytes);
     return out;
 }
-
-// Swallows the warnings of deliberately bad input and counts them.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = Log::SetSink([this](LogLevel level, std::string_view text) {
-            if (level == LogLevel::Warning) warnings.emplace_back(text);
-        });
-    }
-    ~LogCapture() { Log::SetSink(previous_); }
-    std::vector<std::string> warnings;
-
-private:
-    Log::Sink previous_;
-};
 
 // --- decoding --------------------------------------------------------------
 
@@ -79,6 +65,7 @@ uint32_t FloatBits(float f) {
     return u;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Formats, AudioClipDecode,
     ::testing::Values(
@@ -101,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Samples({0x4000, 0xC000, 0, 0x7FFF}, 2),
                    {0.5f, -0.5f, 0.0f, 32767 / 32768.0f}}),
     [](const auto& info) { return std::string(info.param.label); });
+// clang-format on
 
 TEST(AudioClip, LengthCountsFramesNotSamples) {
     // 8000 stereo frames at 16000 Hz: half a second, not a whole one.
@@ -167,6 +155,7 @@ std::string Pcm16() {
     return Samples({1, 2, 3, 4}, 2);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, AudioClipRejects,
     ::testing::Values(BadCase{"empty", ""}, BadCase{"notRiff", "RIFX\x08\0\0\0WAVEfmt "},
@@ -183,6 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"wrongBlockAlign", WavFile({.blockAlign = 4}, Pcm16())},
                       BadCase{"zeroBlockAlign", WavFile({.blockAlign = 0}, Pcm16())}),
     [](const auto& info) { return std::string(info.param.label); });
+// clang-format on
 
 // --- loading and the installed output --------------------------------------
 
@@ -190,7 +180,7 @@ TEST(Audio, LoadClipReadsSoundsFolderAndRefusesMissingOrBrokenFiles) {
     test::TempAssets assets;
     assets.Write("sounds/beep.wav", test::SilentWav(8000, 4000));
     assets.Write("sounds/broken.wav", "RIFF....WAVEnothing");
-    LogCapture log;
+    test::LogCapture log;
 
     auto beep = Audio::LoadClip("beep");
     ASSERT_NE(beep, nullptr);
@@ -200,7 +190,7 @@ TEST(Audio, LoadClipReadsSoundsFolderAndRefusesMissingOrBrokenFiles) {
     EXPECT_EQ(Audio::LoadClip("absent"), nullptr);
     EXPECT_EQ(Audio::LoadClip("broken"), nullptr);
     EXPECT_EQ(Audio::LoadClip("../sounds/beep"), nullptr);  // never leaves the assets folder
-    EXPECT_EQ(log.warnings.size(), 4u);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4u);
 }
 
 TEST(Audio, UseInstallsAnOutputAndHandsBackThePreviousOne) {

@@ -14,14 +14,16 @@
 #include "engine/Preferences.h"
 #include "engine/SecretServiceCredentialStore.h"
 #include "engine/StoredFile.h"
-#include "tests/engine/PlatformTestSupport.h"
+#include "tests/support/EnvOverride.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace mz {
 namespace {
 
 using test::EnvOverride;
 using test::FilesStartingWith;
-using test::LogRecorder;
+using test::LogCapture;
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
@@ -151,7 +153,7 @@ TEST_F(FileCredentialStoreTest, AFileWidenedByHandIsNarrowedOnLoad) {
         ASSERT_TRUE(store.Set("authHash", kToken));
     }
     ::chmod(File().c_str(), 0644);
-    LogRecorder log;
+    LogCapture log{LogCapture::DebugLines::On};
     FileCredentialStore store(File());
     EXPECT_EQ(store.Get("authHash"), kToken);
     EXPECT_EQ(ModeOf(File()), 0600u);
@@ -169,10 +171,10 @@ TEST_F(FileCredentialStoreTest, FailedSaveKeepsThePreviousValueOnDiskAndInMemory
         return false;
     });
     {
-        LogRecorder log;
+        LogCapture log{LogCapture::DebugLines::On};
         EXPECT_FALSE(store.Set("authHash", kToken));
         EXPECT_FALSE(store.Remove("authHash"));
-        EXPECT_FALSE(log.AnyContains(kToken));
+        EXPECT_FALSE(log.Mentions(kToken));
     }
     EXPECT_EQ(store.Get("authHash"), "old-token");
     EXPECT_EQ(FileCredentialStore(File()).Get("authHash"), "old-token");
@@ -181,11 +183,11 @@ TEST_F(FileCredentialStoreTest, FailedSaveKeepsThePreviousValueOnDiskAndInMemory
 TEST_F(FileCredentialStoreTest, DamagedFileIsSetAsideWithoutLoggingItsContents) {
     WriteBytes(File(), std::string("{\"authHash\": \"") + kToken);
     ::chmod(File().c_str(), 0600);
-    LogRecorder log;
+    LogCapture log{LogCapture::DebugLines::On};
     FileCredentialStore store(File());
     EXPECT_EQ(store.Get("authHash"), std::nullopt);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "set aside"));
-    EXPECT_FALSE(log.AnyContains(kToken));
+    EXPECT_FALSE(log.Mentions(kToken));
     const auto aside = FilesStartingWith(dir_.Path(), "credentials.json.damaged-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(ModeOf(aside[0]), 0600u);
@@ -258,10 +260,10 @@ TEST_P(SecretServiceUnreachableTest, ConnectGivesNoStore) {
                         ? std::nullopt
                         : std::optional<std::string>(
                               address == "missing-socket" ? "unix:path=" + (runtime_ / "no-bus").string() : address));
-    LogRecorder log;
+    LogCapture log{LogCapture::DebugLines::On};
     EXPECT_EQ(SecretServiceCredentialStore::Connect("/profile"), nullptr);
     // Decided from the answer, not by running into the deadline.
-    EXPECT_FALSE(log.AnyContains("did not answer"));
+    EXPECT_FALSE(log.Mentions("did not answer"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, SecretServiceUnreachableTest, ::testing::Values("", "missing-socket", "nonsense"));
@@ -294,10 +296,10 @@ TEST(SecretServiceCredentialStore, ConnectGivesNoStoreWhenTheBusLacksTheService)
     std::unique_ptr<SecretServiceCredentialStore> store;
     {
         EnvOverride bus("DBUS_SESSION_BUS_ADDRESS", busAddress);
-        LogRecorder log;
+        LogCapture log{LogCapture::DebugLines::On};
         store = SecretServiceCredentialStore::Connect("/profile");
-        EXPECT_FALSE(log.AnyContains("did not answer"));
-        EXPECT_TRUE(log.AnyContains("org.freedesktop.secrets") || log.AnyContains("ServiceUnknown"));
+        EXPECT_FALSE(log.Mentions("did not answer"));
+        EXPECT_TRUE(log.Mentions("org.freedesktop.secrets") || log.Mentions("ServiceUnknown"));
     }
     if (daemonPid > 0) ::kill(daemonPid, SIGTERM);
     EXPECT_EQ(store, nullptr);

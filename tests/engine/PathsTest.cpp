@@ -2,7 +2,9 @@
 #include <sys/stat.h>
 
 #include "engine/Paths.h"
-#include "tests/engine/PlatformTestSupport.h"
+#include "tests/support/EnvOverride.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace mz {
 namespace {
@@ -62,7 +64,7 @@ TEST_F(PathsTest, RelativeOverrideIsTakenFromTheWorkingDirectoryOfThatMoment) {
 
 TEST_F(PathsTest, DirectoryThatCannotBeCreatedIsReportedNotThrown) {
     test::WriteBytes(dir_ / "plainfile", "x");
-    test::LogRecorder log;
+    test::LogCapture log{test::LogCapture::DebugLines::On};
     EXPECT_FALSE(Paths::EnsureDirectory(dir_ / "plainfile" / "sub"));
     EXPECT_TRUE(log.Any(LogLevel::Error));
 }

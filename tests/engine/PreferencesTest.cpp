@@ -8,13 +8,14 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Preferences.h"
 #include "engine/StoredFile.h"
-#include "tests/engine/PlatformTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace mz {
 namespace {
 
 using test::FilesStartingWith;
-using test::LogRecorder;
+using test::LogCapture;
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
@@ -174,7 +175,7 @@ TEST_P(InterruptedSaveTest, LeavesThePreviousFileIntact) {
     store.SetString("gameData", std::string(4096, 'x'));
     store.SetInt("lives", 0);
     {
-        LogRecorder log;
+        LogCapture log{LogCapture::DebugLines::On};
         EXPECT_FALSE(store.Save());
         EXPECT_TRUE(log.Any(LogLevel::Error));
     }
@@ -219,7 +220,7 @@ TEST_P(DamagedPreferencesTest, IsSetAsideAndTheStoreStartsEmpty) {
     const std::string damaged = GetParam();
     WriteBytes(File(), damaged);
 
-    LogRecorder log;
+    LogCapture log{LogCapture::DebugLines::On};
     PreferenceStore store(File());
     EXPECT_FALSE(store.HasKey("a"));
     EXPECT_EQ(store.GetInt("a", -7), -7);
@@ -272,7 +273,7 @@ TEST_F(PreferenceStoreTest, TextThatIsNotUtf8StillSavesTheOtherEntries) {
     store.SetString("bad",
                     "a\xFF"
                     "b");
-    LogRecorder log;
+    LogCapture log{LogCapture::DebugLines::On};
     ASSERT_TRUE(store.Save());
     EXPECT_TRUE(log.Any(LogLevel::Warning));
     PreferenceStore reloaded(File());

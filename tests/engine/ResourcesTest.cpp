@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/Resources.h"
-#include "tests/engine/PlatformTestSupport.h"
+#include "tests/support/EnvOverride.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace mz {
 namespace {
 
 using test::EnvOverride;
-using test::LogRecorder;
+using test::LogCapture;
 using test::TempDir;
 using test::WriteBytes;
 
@@ -41,7 +43,7 @@ TEST_F(ResourcesTest, ResolveFindsExistingAssetsBelowTheRoot) {
 class ResourcesUnsafeNameTest : public ResourcesTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ResourcesUnsafeNameTest, IsRefusedEvenWhenTheTargetExists) {
-    LogRecorder log;
+    LogCapture log{LogCapture::DebugLines::On};
     EXPECT_EQ(Resources::Resolve(GetParam()), std::nullopt);
     EXPECT_EQ(Resources::ReadFile(GetParam()), std::nullopt);
 }
@@ -52,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ResourcesUnsafeNameTest,
 
 TEST_F(ResourcesTest, AbsolutePathToAnExistingAssetIsRefused) {
     const std::string absolute = (Root() / "text" / "Facts.txt").string();
-    LogRecorder log;
+    LogCapture log{LogCapture::DebugLines::On};
     EXPECT_EQ(Resources::Resolve(absolute), std::nullopt);
 }
 
@@ -73,14 +75,14 @@ TEST_F(ResourcesTest, LoadTextReadsJsonFirstThenTxt) {
 }
 
 TEST_F(ResourcesTest, LoadTextOfAMissingNameIsEmptyWithADebugLine) {
-    LogRecorder log;
+    LogCapture log{LogCapture::DebugLines::On};
     EXPECT_EQ(Resources::LoadText("Constants_NOTHING"), "");
     EXPECT_TRUE(log.Contains(LogLevel::Debug, "Constants_NOTHING"));
 }
 
 TEST_F(ResourcesTest, LoadTextTakesANameNotAPath) {
     WriteBytes(Root() / "sneaky.json", "should not load");
-    LogRecorder log;
+    LogCapture log{LogCapture::DebugLines::On};
     for (const char* name : {"../sneaky", "text/Facts", "..", ""}) {
         EXPECT_EQ(Resources::LoadText(name), "") << name;
     }

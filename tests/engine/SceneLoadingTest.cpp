@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 
 namespace mz {
@@ -100,12 +101,9 @@ class SceneLoadingErrors : public SceneLoading, public ::testing::WithParamInter
 
 TEST_P(SceneLoadingErrors, FailLoudlyNamingTheFileAndWhere) {
     assets.Write("scenes/broken.json", GetParam().text);
-    std::vector<std::string> errors;
-    auto previous = Log::SetSink([&](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Error) errors.emplace_back(text);
-    });
+    test::LogCapture log;
     const bool loaded = world.LoadScene("broken");
-    Log::SetSink(previous);
+    const std::vector<std::string> errors = log.Texts(LogLevel::Error);
     EXPECT_FALSE(loaded);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("scenes/broken.json"), std::string::npos) << errors[0];
@@ -113,6 +111,7 @@ TEST_P(SceneLoadingErrors, FailLoudlyNamingTheFileAndWhere) {
     EXPECT_EQ(world.GetScene("broken"), nullptr);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Files, SceneLoadingErrors,
     ::testing::Values(
@@ -131,13 +130,15 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Counter", "count": "many"}]}]}]})",
             "node 'A/B': component 'Counter'"}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(SceneLoading, MissingSceneFailsAndKeepsTheWorld) {
     GameObject* o = world.CreateObject("o");
     Ref<GameObject> ref(o);
-    auto previous = Log::SetSink([](LogLevel, std::string_view) {});
-    EXPECT_FALSE(world.LoadScene("absent"));
-    Log::SetSink(previous);
+    {
+        const test::LogCapture quiet;
+        EXPECT_FALSE(world.LoadScene("absent"));
+    }
     EXPECT_TRUE(ref);
     EXPECT_NE(world.lastError().find("scenes/absent.json"), std::string::npos);
 }

@@ -17,6 +17,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/SafeDestroyScript.h"
 #include "foundation/SafeEventListener.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 
 namespace mz {
@@ -72,28 +73,6 @@ protected:
     void safeDestroy() override { ++*cleanups; }
 };
 
-class DebugLines {
-public:
-    DebugLines() : wasEnabled_(Log::DebugEnabled()) {
-        Log::SetDebugEnabled(true);
-        previous_ = Log::SetSink([this](LogLevel, std::string_view text) { lines.emplace_back(text); });
-    }
-    ~DebugLines() {
-        Log::SetSink(std::move(previous_));
-        Log::SetDebugEnabled(wasEnabled_);
-    }
-    bool Contains(std::string_view text) const {
-        for (const auto& l : lines)
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    Log::Sink previous_;
-    bool wasEnabled_;
-};
-
 class EventManagerTest : public test::WorldFixture {
 protected:
     Journal journal;
@@ -140,9 +119,9 @@ TEST_F(EventManagerTest, TriggerDeliversAtOnceInRegistrationOrder) {
 TEST_F(EventManagerTest, NamesAreExactAndCaseSensitive) {
     PlainListener a(&journal, "a");
     bus->AddListener(&a, "Ping");
-    DebugLines log;
+    test::LogCapture log{test::LogCapture::DebugLines::On};
     EXPECT_FALSE(bus->TriggerEvent(TestEvent("ping", "1")));
-    EXPECT_TRUE(log.Contains("Event Manager: Event \"ping\" triggered has no listeners!"));
+    EXPECT_TRUE(log.Mentions("Event Manager: Event \"ping\" triggered has no listeners!"));
     EXPECT_TRUE(journal.empty());
 }
 
@@ -160,9 +139,9 @@ TEST_F(EventManagerTest, QueuedEventsWaitForTheNextDrainAndComeFirstInFirstOut) 
 }
 
 TEST_F(EventManagerTest, QueueBeforeAnyRegistrationOfTheNameIsLostForGood) {
-    DebugLines log;
+    test::LogCapture log{test::LogCapture::DebugLines::On};
     EXPECT_FALSE(bus->QueueEvent(TestEvent("Ping", "early")));
-    EXPECT_TRUE(log.Contains("EventManager: QueueEvent failed due to no listeners for event: Ping"));
+    EXPECT_TRUE(log.Mentions("EventManager: QueueEvent failed due to no listeners for event: Ping"));
     PlainListener a(&journal, "a");
     bus->AddListener(&a, "Ping");
     Step(2);
@@ -174,12 +153,12 @@ TEST_F(EventManagerTest, ANameWhoseListenersAreAllGoneKeepsItsEmptyList) {
     bus->AddListener(&a, "Ping");
     EXPECT_TRUE(bus->RemoveAllListeners(&a));
     EXPECT_FALSE(bus->EventHasListeners("Ping"));
-    DebugLines log;
+    test::LogCapture log{test::LogCapture::DebugLines::On};
     EXPECT_TRUE(bus->QueueEvent(TestEvent("Ping", "1")));
     Step();
     EXPECT_TRUE(bus->TriggerEvent(TestEvent("Ping", "2")));
     EXPECT_TRUE(journal.empty());
-    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
 }
 
 TEST_F(EventManagerTest, RegisteringTwiceForOneNameIsRefusedAndDeliversOnce) {
@@ -200,12 +179,13 @@ TEST_F(EventManagerTest, ListenerOfTwoNamesGetsEachEventOnce) {
 }
 
 TEST_F(EventManagerTest, MissingListenerOrNameIsRefusedWithAMessage) {
-    DebugLines log;
+    test::LogCapture log{test::LogCapture::DebugLines::On};
     PlainListener a(&journal, "a");
     EXPECT_FALSE(bus->AddListener(nullptr, "Ping"));
     EXPECT_FALSE(bus->AddListener(&a, ""));
-    EXPECT_EQ(log.lines, (std::vector<std::string>(
-                             2, "Event Manager: AddListener failed due to no listener or event name specified.")));
+    EXPECT_EQ(
+        log.Texts(LogLevel::Debug),
+        (std::vector<std::string>(2, "Event Manager: AddListener failed due to no listener or event name specified.")));
     EXPECT_FALSE(bus->QueueEvent(TestEvent("Ping", "1"))) << "a refused registration creates no list";
 }
 
@@ -271,16 +251,18 @@ TEST_F(EventManagerTest, ThrowingListenerIsLoggedAndTheOthersStillReceive) {
     bus->AddListener(&a, "Ping");
     bus->AddListener(&b, "Ping");
     bus->AddListener(&c, "Ping");
-    DebugLines log;
+    test::LogCapture log{test::LogCapture::DebugLines::Off};  // as a release build writes
     EXPECT_TRUE(bus->TriggerEvent(TestEvent("Ping", "1")));
     EXPECT_EQ(journal, (Journal{"a:1", "b:1", "c:1"}));
-    EXPECT_TRUE(log.Contains("window broke"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "window broke"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "non-standard"));
 
     bus->QueueEvent(TestEvent("Ping", "2"));
     bus->QueueEvent(TestEvent("Ping", "3"));
     Step();
     EXPECT_EQ(journal, (Journal{"a:1", "b:1", "c:1", "a:2", "b:2", "c:2", "a:3", "b:3", "c:3"}))
         << "a throwing listener does not stop the drain either";
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2u) << "each cause is written once, not on every event";
 }
 
 TEST_F(EventManagerTest, DestroyedListenerComponentLeavesEveryListAndRunsItsCleanUp) {

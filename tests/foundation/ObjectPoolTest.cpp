@@ -20,6 +20,7 @@
 #include "foundation/ObjectPoolReclaimCustom.h"
 #include "foundation/ObjectPoolRemove.h"
 #include "foundation/ObjectPoolRollback.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 
 namespace mz {
@@ -332,10 +333,11 @@ TEST_F(ObjectPoolTest, IdleInstanceDestroyedBySomeoneElseIsNotHandedOut) {
 }
 
 TEST_F(ObjectPoolTest, MissingTemplateGivesNull) {
-    auto previous = Log::SetSink([](LogLevel, std::string_view) {});
-    EXPECT_EQ(pool->GetObject("NoSuchThing"), nullptr);
-    pool->PreinitItem("NoSuchThing", 3);
-    Log::SetSink(previous);
+    {
+        const test::LogCapture quiet;
+        EXPECT_EQ(pool->GetObject("NoSuchThing"), nullptr);
+        pool->PreinitItem("NoSuchThing", 3);
+    }
     StartPoolIdle();
     Step(3);
     EXPECT_EQ(pool->container()->childCount(), 0) << "an unknown target is never registered";

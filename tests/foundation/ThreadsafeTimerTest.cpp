@@ -13,6 +13,7 @@
 #include "foundation/DelayedDestroyScript.h"
 #include "foundation/ScheduleDestroyScript.h"
 #include "foundation/ThreadsafeTimer.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 
 namespace mz {
@@ -260,14 +261,10 @@ TEST_F(ThreadsafeTimerTest, ThrowingCallbackIsLoggedOnceAndDoesNotHoldBackTheOth
         throw 1;
     });
     timer->Later(0.1f, Note("after"));
-    const bool wasDebug = Log::DebugEnabled();
-    Log::SetDebugEnabled(true);
-    std::vector<std::string> lines;
-    auto previous = Log::SetSink([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
+    test::LogCapture log{test::LogCapture::DebugLines::Off};  // as a release build writes
     world.Step(0.25f);
     world.Step(0.25f);
-    Log::SetSink(previous);
-    Log::SetDebugEnabled(wasDebug);
+    const std::vector<std::string> lines = log.Texts(LogLevel::Warning);
     EXPECT_EQ(throws, 1);
     EXPECT_EQ(journal, (Journal{"repeat", "after", "repeat"}));
     ASSERT_FALSE(lines.empty());

@@ -1,13 +1,10 @@
-#include "foundation/Utils.h"
-
 #include <gtest/gtest.h>
-
-#include <limits>
 
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -15,6 +12,9 @@
 
 #include "engine/Resources.h"
 #include "foundation/T.h"
+#include "foundation/Utils.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace mz {
 namespace {
@@ -32,6 +32,7 @@ TEST_P(UtilsParseInt, ReadsOnlyDigitsAndAnyMinus) {
     EXPECT_EQ(Utils::ParseInt(GetParam().text), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, UtilsParseInt, ::testing::Values(
     IntCase{"12", 12}, IntCase{"-12", -12}, IntCase{"1-2", -12}, IntCase{"12-", -12},
     IntCase{"--5", -5}, IntCase{"a1b2", 12}, IntCase{"1.5", 15}, IntCase{"1e5", 15},
@@ -40,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, UtilsParseInt, ::testing::Values(
     IntCase{"2147483647", 2147483647}, IntCase{"2147483648", -2147483647 - 1},
     IntCase{"-2147483648", -2147483647 - 1}, IntCase{"4294967296", 0},
     IntCase{"9999999999", 1410065407}));
+// clang-format on
 
 TEST(UtilsParse, NullTextsReadAsDefaults) {
     const char* none = nullptr;
@@ -83,6 +85,7 @@ TEST_P(UtilsParseFloat, ReadsTheInvariantFormatOrZero) {
     EXPECT_EQ(Utils::ParseFloat(GetParam().text), GetParam().expected) << GetParam().text;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, UtilsParseFloat, ::testing::Values(
     FloatCase{"1.5", 1.5f}, FloatCase{" 1.5\t", 1.5f}, FloatCase{"-1.5", -1.5f}, FloatCase{"+2", 2.0f},
     FloatCase{"1,000.5", 1000.5f}, FloatCase{"1,2,3", 123.0f}, FloatCase{"1,5", 15.0f},
@@ -92,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, UtilsParseFloat, ::testing::Values(
     FloatCase{"abc", 0.0f}, FloatCase{"", 0.0f}, FloatCase{"-", 0.0f}, FloatCase{".", 0.0f},
     FloatCase{"- 1", 0.0f}, FloatCase{"0x10", 0.0f}, FloatCase{"1 2", 0.0f}, FloatCase{"NaN", 0.0f},
     FloatCase{"Infinity", 0.0f}, FloatCase{"1e39", 0.0f}));
+// clang-format on
 
 TEST(UtilsParse, FloatIgnoresThePlayersLocale) {
     const NumberLocale saved = Sprintf::Locale();
@@ -184,7 +188,9 @@ struct TimeCase {
     const char* expected;
 };
 
-std::ostream& operator<<(std::ostream& os, const TimeCase& c) { return os << c.seconds << " -> " << c.expected; }
+std::ostream& operator<<(std::ostream& os, const TimeCase& c) {
+    return os << c.seconds << " -> " << c.expected;
+}
 
 // English without a translations table unless a test installs one.
 class UtilsTimeLeft : public ::testing::Test {
@@ -201,16 +207,23 @@ protected:
         T::Reset();
     }
     static T::Language German() {
-        return {2, "de", {{"%d days", "%d Tage"}, {"%d days %d hours", "%d T. %d Std."},
-                          {"%d hours %d minutes", "%d Std. %d Min."}, {"%d hours", "%d Stunden"},
-                          {"%d seconds", "%d Sekunden"}}};
+        return {2,
+                "de",
+                {{"%d days", "%d Tage"},
+                 {"%d days %d hours", "%d T. %d Std."},
+                 {"%d hours %d minutes", "%d Std. %d Min."},
+                 {"%d hours", "%d Stunden"},
+                 {"%d seconds", "%d Sekunden"}}};
     }
 };
 
 class UtilsTimeLeftTable : public UtilsTimeLeft, public ::testing::WithParamInterface<TimeCase> {};
 
 class UtilsTimeLeftHMS : public UtilsTimeLeftTable {};
-TEST_P(UtilsTimeLeftHMS, Formats) { EXPECT_EQ(Utils::FormatTimeLeftHMS(GetParam().seconds), GetParam().expected); }
+TEST_P(UtilsTimeLeftHMS, Formats) {
+    EXPECT_EQ(Utils::FormatTimeLeftHMS(GetParam().seconds), GetParam().expected);
+}
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(English, UtilsTimeLeftHMS, ::testing::Values(
     TimeCase{90061, "25:01:01"}, TimeCase{-5, "00:00:00"}, TimeCase{0, "00:00:00"}, TimeCase{59, "00:00:59"},
     TimeCase{3600, "01:00:00"}, TimeCase{360000, "100:00:00"},
@@ -218,35 +231,49 @@ INSTANTIATE_TEST_SUITE_P(English, UtilsTimeLeftHMS, ::testing::Values(
     // A single-precision quotient would round up to 8192 hours here and leave
     // a negative rest.
     TimeCase{29491199, "8191:59:59"}));
+// clang-format on
 
 class UtilsTimeLeftMS : public UtilsTimeLeftTable {};
-TEST_P(UtilsTimeLeftMS, Formats) { EXPECT_EQ(Utils::FormatTimeLeftMS(GetParam().seconds), GetParam().expected); }
-INSTANTIATE_TEST_SUITE_P(English, UtilsTimeLeftMS, ::testing::Values(
-    TimeCase{3725, "02:05"}, TimeCase{-5, "00:00"}, TimeCase{59, "00:59"}, TimeCase{3600, "00:00"},
-    TimeCase{3599, "59:59"}));
+TEST_P(UtilsTimeLeftMS, Formats) {
+    EXPECT_EQ(Utils::FormatTimeLeftMS(GetParam().seconds), GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(English, UtilsTimeLeftMS,
+                         ::testing::Values(TimeCase{3725, "02:05"}, TimeCase{-5, "00:00"}, TimeCase{59, "00:59"},
+                                           TimeCase{3600, "00:00"}, TimeCase{3599, "59:59"}));
 
 class UtilsTimeLeftFull : public UtilsTimeLeftTable {};
-TEST_P(UtilsTimeLeftFull, Formats) { EXPECT_EQ(Utils::FormatTimeLeft(GetParam().seconds), GetParam().expected); }
+TEST_P(UtilsTimeLeftFull, Formats) {
+    EXPECT_EQ(Utils::FormatTimeLeft(GetParam().seconds), GetParam().expected);
+}
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(English, UtilsTimeLeftFull, ::testing::Values(
     TimeCase{3600, "60:00"}, TimeCase{3601, "1 hours 0 minutes"}, TimeCase{7325, "2 hours 2 minutes"},
     TimeCase{86400, "24 hours 0 minutes"}, TimeCase{86401, "1 days 0 hours"}, TimeCase{100000, "1 days 3 hours"},
     TimeCase{864000, "10 days 0 hours"}, TimeCase{864001, "10 days"}, TimeCase{59, "00:59"},
     TimeCase{0, "00:00"}, TimeCase{-5, "-01:55"}, TimeCase{-60, "-01:00"},
     TimeCase{std::numeric_limits<int>::min(), "-35791395:52"}));
+// clang-format on
 
 class UtilsTimeLeftSimple : public UtilsTimeLeftTable {};
-TEST_P(UtilsTimeLeftSimple, Formats) { EXPECT_EQ(Utils::FormatTimeLeftSimple(GetParam().seconds), GetParam().expected); }
+TEST_P(UtilsTimeLeftSimple, Formats) {
+    EXPECT_EQ(Utils::FormatTimeLeftSimple(GetParam().seconds), GetParam().expected);
+}
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(English, UtilsTimeLeftSimple, ::testing::Values(
     TimeCase{60, "60 seconds"}, TimeCase{1, "1 seconds"}, TimeCase{61, "01:01"}, TimeCase{0, ""},
     TimeCase{-3, ""}, TimeCase{3600, "60:00"}, TimeCase{3601, "1 hours"}, TimeCase{86400, "24 hours"},
     TimeCase{86401, "1 day"}, TimeCase{172799, "1 day"}, TimeCase{172800, "2 days"},
     TimeCase{22118399, "255 days"}));
+// clang-format on
 
 class UtilsTimeLeftWeek : public UtilsTimeLeftTable {};
-TEST_P(UtilsTimeLeftWeek, Formats) { EXPECT_EQ(Utils::FormatTimeLeftWeek(GetParam().seconds), GetParam().expected); }
-INSTANTIATE_TEST_SUITE_P(English, UtilsTimeLeftWeek, ::testing::Values(
-    TimeCase{86400, "24:00:00"}, TimeCase{86401, "1 day"}, TimeCase{172799, "1 day"},
-    TimeCase{172800, "2 days"}, TimeCase{604800, "7 days"}, TimeCase{-1, "00:00:00"}));
+TEST_P(UtilsTimeLeftWeek, Formats) {
+    EXPECT_EQ(Utils::FormatTimeLeftWeek(GetParam().seconds), GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(English, UtilsTimeLeftWeek,
+                         ::testing::Values(TimeCase{86400, "24:00:00"}, TimeCase{86401, "1 day"},
+                                           TimeCase{172799, "1 day"}, TimeCase{172800, "2 days"},
+                                           TimeCase{604800, "7 days"}, TimeCase{-1, "00:00:00"}));
 
 TEST_F(UtilsTimeLeft, WordsAreTranslatedAndOneDayIsEnglishOnly) {
     UseLanguage("de_DE", {German()});
@@ -274,6 +301,7 @@ TEST(UtilsRoundToDigits, RoundsToPowersOfTenWithHalvesToEven) {
     struct Row {
         int value, digits, expected;
     };
+    // clang-format off
     const Row rows[] = {
         {1234, 2, 1200}, {1250, 2, 1200}, {1350, 2, 1400}, {1251, 2, 1300}, {-1250, 2, -1200},
         {-1350, 2, -1400}, {-1251, 2, -1300}, {25, 1, 20}, {35, 1, 40}, {7, 0, 7}, {7, -3, 7},
@@ -281,6 +309,7 @@ TEST(UtilsRoundToDigits, RoundsToPowersOfTenWithHalvesToEven) {
         {-2147483647 - 1, 9, -2000000000}, {2147483647, 10, 0},
         {2147483647, 1, -2147483646},  // 2147483650 wraps
     };
+    // clang-format on
     for (const Row& r : rows) {
         EXPECT_EQ(Utils::RoundToDigits(r.value, r.digits), r.expected) << r.value << " to " << r.digits;
     }
@@ -295,11 +324,13 @@ TEST(UtilsHex, BytesAndHalfBytes) {
 }
 
 TEST(UtilsHex, HexToIntCountsEveryCodeUnit) {
+    // clang-format off
     const std::pair<const char*, int> rows[] = {
         {"ff", 255}, {"FF", 255}, {"00e9", 233}, {"1g", 16}, {"ffffffff", -1}, {"100000000", 0}, {"", 0},
         {"1\xC3\xA9", 16},          // one unit, counting 0
         {"1\xF0\x9F\x98\x80", 256},  // two units
     };
+    // clang-format on
     for (auto [text, expected] : rows) EXPECT_EQ(Utils::HexToInt(text), expected) << text;
 }
 
@@ -308,7 +339,9 @@ TEST(UtilsHex, ColourFromSixHexDigits) {
     EXPECT_NEAR(Utils::HexColorToFloatSolidColor("ff8000").g, 0.50196f, 1e-5f);
     EXPECT_EQ(Utils::HexColorToFloatSolidColor("zz0010"), Color(0.0f, 0.0f, 16 / 255.0f, 1.0f));
     // Six UTF-16 units, eight bytes: é counts as one non-hex unit.
-    EXPECT_EQ(Utils::HexColorToFloatSolidColor("\xC3\xA9\xC3\xA9" "1234"), Color(0.0f, 18 / 255.0f, 52 / 255.0f, 1.0f));
+    EXPECT_EQ(Utils::HexColorToFloatSolidColor("\xC3\xA9\xC3\xA9"
+                                               "1234"),
+              Color(0.0f, 18 / 255.0f, 52 / 255.0f, 1.0f));
     for (const char* text : {"FFF", "", "ff80000", "ff800"}) {
         EXPECT_EQ(Utils::HexColorToFloatSolidColor(text), Color::White()) << text;
     }
@@ -321,7 +354,8 @@ TEST(UtilsText, EscapeStringQuotesAndEscapes) {
 }
 
 TEST(UtilsResources, TextAssetByNameOrEmpty) {
-    const auto root = std::filesystem::temp_directory_path() / ("utils_test_assets_" + std::to_string(::getpid()));
+    const test::TempDir scratch;
+    const std::filesystem::path& root = scratch.Path();
     std::filesystem::create_directories(root / "text");
     std::ofstream(root / "text" / "Greeting.txt") << "hello\n";
     const std::filesystem::path saved = Resources::AssetRoot();
@@ -330,28 +364,14 @@ TEST(UtilsResources, TextAssetByNameOrEmpty) {
     EXPECT_EQ(Utils::GetTextAsset("Missing"), "");
     EXPECT_EQ(Utils::GetTextAsset("../text/Greeting"), "");
     Resources::SetAssetRoot(saved);
-    std::filesystem::remove_all(root);
 }
 
 // ---- Logging ------------------------------------------------------------------------------
 
 class UtilsLog : public ::testing::Test {
 protected:
-    void SetUp() override {
-        wasDebug_ = Log::DebugEnabled();
-        previous_ = Log::SetSink([this](LogLevel level, std::string_view text) {
-            if (level == LogLevel::Debug) lines_.emplace_back(text);
-        });
-    }
-    void TearDown() override {
-        Log::SetSink(previous_);
-        Log::SetDebugEnabled(wasDebug_);
-    }
-    std::vector<std::string> lines_;
-
-private:
-    bool wasDebug_ = false;
-    Log::Sink previous_;
+    test::LogCapture log_;
+    std::vector<std::string> DebugLines() const { return log_.Texts(LogLevel::Debug); }
 };
 
 TEST_F(UtilsLog, DebugLogFormatsOnlyWithParameters) {
@@ -359,7 +379,7 @@ TEST_F(UtilsLog, DebugLogFormatsOnlyWithParameters) {
     Utils::DebugLog("100% done");
     Utils::DebugLog("level %d of %s", 3, "tour");
     Utils::DebugLog("kept %d", std::span<const FormatArg>());
-    EXPECT_EQ(lines_, (std::vector<std::string>{"100% done", "level 3 of tour", "kept %d"}));
+    EXPECT_EQ(DebugLines(), (std::vector<std::string>{"100% done", "level 3 of tour", "kept %d"}));
 }
 
 TEST_F(UtilsLog, ReleaseBuildLogsNothingAlsoForExceptions) {
@@ -370,18 +390,18 @@ TEST_F(UtilsLog, ReleaseBuildLogsNothingAlsoForExceptions) {
     Utils::DebugCallStack();
     const int values[] = {1, 2};
     Utils::DebugList("w", values);
-    EXPECT_TRUE(lines_.empty());
+    EXPECT_TRUE(DebugLines().empty());
 }
 
 TEST_F(UtilsLog, ExceptionLineHasMessageThenTrace) {
     Log::SetDebugEnabled(true);
     Utils::DebugException(std::runtime_error("boom 50%"));
     Utils::DebugCallStack();
-    ASSERT_EQ(lines_.size(), 2u);
-    EXPECT_EQ(lines_[0].rfind("boom 50%\r\n", 0), 0u);
-    EXPECT_GT(lines_[0].size(), 10u);
-    EXPECT_EQ(lines_[1].rfind("Stack: ", 0), 0u);
-    EXPECT_GT(lines_[1].size(), 7u);
+    ASSERT_EQ(DebugLines().size(), 2u);
+    EXPECT_EQ(DebugLines()[0].rfind("boom 50%\r\n", 0), 0u);
+    EXPECT_GT(DebugLines()[0].size(), 10u);
+    EXPECT_EQ(DebugLines()[1].rfind("Stack: ", 0), 0u);
+    EXPECT_GT(DebugLines()[1].size(), 7u);
 }
 
 TEST_F(UtilsLog, ListsDropTheLastSeparator) {
@@ -391,7 +411,7 @@ TEST_F(UtilsLog, ListsDropTheLastSeparator) {
     Utils::DebugList("weights", pairs);
     Utils::DebugList("ids", ints);
     Utils::DebugList("none", std::span<const int>());
-    EXPECT_EQ(lines_, (std::vector<std::string>{"[weights]: [1, 0.50], [2, 1.26]", "[ids]: 4, 5, 6", "[none]"}));
+    EXPECT_EQ(DebugLines(), (std::vector<std::string>{"[weights]: [1, 0.50], [2, 1.26]", "[ids]: 4, 5, 6", "[none]"}));
 }
 
 struct FieldCell {

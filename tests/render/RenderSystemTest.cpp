@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 
 namespace mz {
@@ -239,7 +240,7 @@ TEST_F(RenderSystemTest, SoftwareBackEndProducesTheExpectedPixels) {
     EXPECT_EQ(add.b, 255);
 
     test::TempDir dir;
-    const std::string file = (dir.path() / "frame.png").string();
+    const std::string file = (dir.Path() / "frame.png").string();
     ASSERT_TRUE(WritePng(file, px, w, h));
     SDL_Surface* back = IMG_Load(file.c_str());
     ASSERT_NE(back, nullptr);
@@ -292,11 +293,13 @@ TEST_P(RenderSystemSeen, WhatAVisibilityCallbackChangesIsDrawnInTheSameFrame) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Changes, RenderSystemSeen,
                          ::testing::Values(SeenCase{"MaterialTinted", OnSeen::TintRed, 1, {255, 0, 0, 255}},
                                            SeenCase{"RendererDisabled", OnSeen::DisableRenderer, 0, {}},
                                            SeenCase{"ObjectDestroyed", OnSeen::DestroyObject, 0, {}}),
                          [](const ::testing::TestParamInfo<SeenCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(RenderSystemTest, TrianglesWithIndicesOutOfRangeAreDroppedWholeAndDoNotShiftTheBatch) {
     MakeCamera();
@@ -330,13 +333,10 @@ TEST_P(MaterialFiles, BadFilesGiveNullAndAnErrorNamingTheFile) {
     test::TempAssets assets;
     Material::ClearCache();
     assets.Write("materials/bad.json", GetParam().text);
-    std::vector<std::string> errors;
-    auto previous = Log::SetSink([&](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Error) errors.emplace_back(text);
-    });
+    test::LogCapture log;
     std::shared_ptr<Material> m;
     EXPECT_NO_THROW(m = Material::Load("bad"));
-    Log::SetSink(previous);
+    const std::vector<std::string> errors = log.Texts(LogLevel::Error);
     Material::ClearCache();
     EXPECT_EQ(m, nullptr);
     ASSERT_EQ(errors.size(), 1u);
@@ -344,6 +344,7 @@ TEST_P(MaterialFiles, BadFilesGiveNullAndAnErrorNamingTheFile) {
     EXPECT_NE(errors[0].find(GetParam().expected), std::string::npos) << errors[0];
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Files, MaterialFiles,
                          ::testing::Values(BadMaterial{"ShaderNotAString", R"({"shader": 5})", "shader"},
                                            BadMaterial{"UnknownShader", R"({"shader": "Lit/Nope"})", "Lit/Nope"},
@@ -352,6 +353,7 @@ INSTANTIATE_TEST_SUITE_P(Files, MaterialFiles,
                          [](const ::testing::TestParamInfo<BadMaterial>& info) {
                              return std::string(info.param.name);
                          });
+// clang-format on
 
 }  // namespace
 }  // namespace mz

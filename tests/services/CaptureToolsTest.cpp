@@ -55,16 +55,16 @@ protected:
     }
     void TearDown() override { RenderSystem::SetActive(nullptr); }
 
-    void Touch(const std::string& name) { std::ofstream(dir.path() / name) << "x"; }
+    void Touch(const std::string& name) { std::ofstream(dir.Path() / name) << "x"; }
 };
 
 TEST_F(CaptureTools, ScreenshotTakesTheNextFreeIndexWithThreeDigits) {
     auto* shots = world.CreateObject("shots")->AddComponent<MultipleScreenshots>();
-    shots->basePath = dir.path().string() + "/";
+    shots->basePath = dir.Path().string() + "/";
     for (int i = 0; i < 5; ++i) Touch("screenshot_00" + std::to_string(i) + ".png");
     EXPECT_EQ(shots->NextFreeIndex(), 5);
     ASSERT_TRUE(shots->makeScreenshot(32, 48, shots->NextFreeIndex()));
-    SDL_Surface* png = IMG_Load((dir.path() / "screenshot_005.png").c_str());
+    SDL_Surface* png = IMG_Load((dir.Path() / "screenshot_005.png").c_str());
     ASSERT_NE(png, nullptr);
     EXPECT_EQ(png->w, 32);
     EXPECT_EQ(png->h, 48);
@@ -79,14 +79,14 @@ TEST_F(CaptureTools, ScreenshotTakesTheNextFreeIndexWithThreeDigits) {
 TEST_F(CaptureTools, ScreenshotWithoutACameraWritesNothing) {
     world.DestroyImmediate(world.Find("camera"));
     auto* shots = world.CreateObject("shots")->AddComponent<MultipleScreenshots>();
-    shots->basePath = dir.path().string() + "/";
+    shots->basePath = dir.Path().string() + "/";
     EXPECT_FALSE(shots->makeScreenshot(8, 8, 0));
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "screenshot_000.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "screenshot_000.png"));
 }
 
 TEST_F(CaptureTools, MovieFixesTheClockAndNumbersItsFramesFromOne) {
     auto* movie = world.CreateObject("movie")->AddComponent<CaptureMovie>();
-    movie->path = dir.path().string();
+    movie->path = dir.Path().string();
     Step();  // Start: the size follows the 9:16 screen
     EXPECT_EQ(movie->resWidth, 2160);
     movie->resWidth = 40;  // keep the test small
@@ -95,9 +95,9 @@ TEST_F(CaptureTools, MovieFixesTheClockAndNumbersItsFramesFromOne) {
     Step();
     EXPECT_EQ(world.captureFramerate(), 30);
     EXPECT_EQ(world.FrameTimeFor(0.5f), 1.0f / 30.0f);
-    EXPECT_TRUE(std::filesystem::exists(dir.path() / "scene1" / "scene1_00001.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "scene1" / "scene1_00001.png"));
     Step();
-    EXPECT_TRUE(std::filesystem::exists(dir.path() / "scene1" / "scene1_00002.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "scene1" / "scene1_00002.png"));
     EXPECT_EQ(movie->index, 3);
 }
 

@@ -23,7 +23,7 @@
 #include "gui/GUIWindow.h"
 #include "gui/PlayerIconScript.h"
 #include "gui/screen/GUIManager.h"
-#include "tests/data/FakeServices.h"
+#include "tests/support/FakeServices.h"
 #include "tests/support/GuiFakes.h"
 #include "tests/support/TestWorld.h"
 

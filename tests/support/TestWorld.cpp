@@ -1,32 +1,12 @@
 #include "tests/support/TestWorld.h"
 
 #include <fstream>
-#include <random>
 
 #include "engine/Resources.h"
 #include "engine/Template.h"
 
 namespace mz::test {
-namespace {
-
-std::filesystem::path UniqueTempPath(const char* prefix) {
-    std::random_device rd;
-    for (;;) {
-        auto p = std::filesystem::temp_directory_path() / (std::string(prefix) + std::to_string(rd()));
-        if (std::filesystem::create_directories(p)) return p;
-    }
-}
-
-}  // namespace
-
-TempDir::TempDir() : path_(UniqueTempPath("mz-test-")) {}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
-TempAssets::TempAssets() : root_(UniqueTempPath("mz-assets-")) {
+TempAssets::TempAssets() : root_(MakeUniqueTempDir("mz-assets-")) {
     previousRoot_ = Resources::AssetRoot();
     Resources::SetAssetRoot(root_);
     Template::ClearCache();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/World.h"
+#include "tests/support/TempDir.h"
 
 namespace mz::test {
 
@@ -39,19 +40,6 @@ public:
 private:
     std::filesystem::path root_;
     std::filesystem::path previousRoot_;
-};
-
-// A fresh, empty directory removed again on destruction.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 }  // namespace mz::test

@@ -110,7 +110,7 @@ TEST_F(SpriteCollectionTest, NamedMaterialIsUsedAndItsBlendDecidesPremultipliedC
 
 TEST_F(SpriteCollectionTest, UnknownNameGivesMinusOneAndAnErrorNamingBoth) {
     EXPECT_EQ(Atlas()->GetSpriteIdByName("nope"), -1);
-    EXPECT_TRUE(Logged("atlas")) << "errors: " << errors.size();
+    EXPECT_TRUE(Logged("atlas")) << "problems: " << log.Problems().size();
     EXPECT_TRUE(Logged("'nope'"));
     EXPECT_EQ(Atlas()->GetSpriteNameById(4), "button_down");
     EXPECT_EQ(Atlas()->GetSpriteNameById(5), "");

@@ -165,7 +165,7 @@ TEST_F(SpriteFontTest, NamesThatWouldLeaveTheFontFoldersFindNothing) {
 
 TEST_F(SpriteFontTest, AMissingFontIsLoggedWithTheFoldersAndTheTextStaysEmpty) {
     test::TempDir empty;
-    SpriteFont::SetSearchPaths({empty.path()});
+    SpriteFont::SetSearchPaths({empty.Path()});
     GameObject* o = world.CreateObject("t");
     auto* t = o->AddComponent<SpriteText>();
     t->SetFont("NoSuchFontAnywhere", 30);
@@ -174,7 +174,7 @@ TEST_F(SpriteFontTest, AMissingFontIsLoggedWithTheFoldersAndTheTextStaysEmpty) {
     ASSERT_NE(t->mesh(), nullptr);
     EXPECT_EQ(t->mesh()->vertexCount(), 0);
     EXPECT_TRUE(Logged("NoSuchFontAnywhere.ttf"));
-    EXPECT_TRUE(Logged(empty.path().string()));
+    EXPECT_TRUE(Logged(empty.Path().string()));
 }
 
 TEST_F(SpriteFontTest, AFullAtlasGrowsAndTextsRebuildTheirUvs) {

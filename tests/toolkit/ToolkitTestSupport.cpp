@@ -28,14 +28,10 @@ void ClearCaches() {
 
 ToolkitFixture::ToolkitFixture() {
     ClearCaches();
-    previousSink_ = Log::SetSink([this](LogLevel level, std::string_view text) {
-        if (level != LogLevel::Debug) errors.emplace_back(text);
-    });
     WriteCollection("atlas", kAtlasJson);
 }
 
 ToolkitFixture::~ToolkitFixture() {
-    Log::SetSink(previousSink_);
     ClearCaches();
 }
 
@@ -61,9 +57,7 @@ GameObject* ToolkitFixture::MakeCamera(const std::string& name, float depth, uns
 }
 
 bool ToolkitFixture::Logged(const std::string& part) const {
-    for (const auto& e : errors)
-        if (e.find(part) != std::string::npos) return true;
-    return false;
+    return log.Contains(LogLevel::Warning, part) || log.Contains(LogLevel::Error, part);
 }
 
 }  // namespace mz::test

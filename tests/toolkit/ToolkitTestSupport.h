@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/toolkit/SpriteCollection.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 
 namespace mz::test {
@@ -26,7 +27,7 @@ extern const char* const kAtlasJson;
 class ToolkitFixture : public WorldFixture {
 protected:
     TempAssets assets;
-    std::vector<std::string> errors;
+    LogCapture log;
 
     ToolkitFixture();
     ~ToolkitFixture() override;
@@ -37,10 +38,8 @@ protected:
     // An object at `position` with a camera that maps one world unit to one screen pixel
     // (screen 720 x 1280, camera at its centre, z -10).
     GameObject* MakeCamera(const std::string& name = "UICamera", float depth = 0, unsigned cullingMask = ~0u);
+    // A warning or error contains `part`.
     bool Logged(const std::string& part) const;
-
-private:
-    Log::Sink previousSink_;
 };
 
 }  // namespace mz::test

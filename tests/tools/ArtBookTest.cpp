@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempDir.h"
 #include "tools/artgen/ArtBook.h"
 #include "tools/artgen/ArtWriter.h"
 #include "tools/artgen/Atlas.h"
@@ -165,8 +166,8 @@ TEST_F(ArtBookTest, NamesOneSpriteSwitchesBetweenShareACollection) {
 }
 
 TEST_F(ArtBookTest, WrittenIndexNamesEverySpriteExactlyOnceWhereItLives) {
-    const fs::path dir = fs::temp_directory_path() / ("mz_artbook_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const test::TempDir scratch;
+    const fs::path& dir = scratch.Path();
     ASSERT_TRUE(ArtWriter::Write(dir, collections(), pictures()));
     const auto index = nlohmann::json::parse(std::ifstream(dir / "sprites" / "index.json"));
     std::map<std::string, int> seen;
@@ -184,7 +185,6 @@ TEST_F(ArtBookTest, WrittenIndexNamesEverySpriteExactlyOnceWhereItLives) {
     EXPECT_EQ(index.size(), total);
     for (const auto& [name, count] : seen) EXPECT_EQ(count, 1) << name;
     for (const ArtSprite& p : pictures()) EXPECT_TRUE(fs::exists(dir / "textures" / (p.name + ".png"))) << p.name;
-    fs::remove_all(dir);
 }
 
 TEST_F(ArtBookTest, SpriteDefinitionsAreSound) {

@@ -11,26 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempDir.h"
 #include "tools/artgen/ArtWriter.h"
 
 namespace mz::artgen {
 namespace {
 
 namespace fs = std::filesystem;
-
-class ScratchDir {
-public:
-    ScratchDir() {
-        static int n = 0;
-        path_ = fs::temp_directory_path() / ("mz_artgen_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-        fs::remove_all(path_);
-    }
-    ~ScratchDir() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // The PNG's pixels as straight RGBA, read back with libpng.
 Image ReadPng(const fs::path& path) {
@@ -72,25 +59,25 @@ std::vector<ArtCollection> TwoCollections() {
 }
 
 TEST(ArtWriter, WritesAtlasDefinitionMaterialAndIndexPerCollection) {
-    ScratchDir dir;
-    ASSERT_TRUE(ArtWriter::Write(dir.path(), TwoCollections(), {Solid("picture", 3, 3, Pixel{9, 9, 9, 255})}));
+    test::TempDir dir;
+    ASSERT_TRUE(ArtWriter::Write(dir.Path(), TwoCollections(), {Solid("picture", 3, 3, Pixel{9, 9, 9, 255})}));
     for (const char* c : {"alpha", "beta"}) {
-        EXPECT_TRUE(fs::exists(dir.path() / "sprites" / (std::string(c) + ".png"))) << c;
-        const auto def = ReadJson(dir.path() / "sprites" / (std::string(c) + ".json"));
+        EXPECT_TRUE(fs::exists(dir.Path() / "sprites" / (std::string(c) + ".png"))) << c;
+        const auto def = ReadJson(dir.Path() / "sprites" / (std::string(c) + ".json"));
         EXPECT_EQ(def["name"], c);
-        const auto mat = ReadJson(dir.path() / "materials" / (std::string(c) + ".json"));
+        const auto mat = ReadJson(dir.Path() / "materials" / (std::string(c) + ".json"));
         EXPECT_EQ(mat["textures"]["_MainTex"], def["texture"]);
     }
-    EXPECT_EQ(ReadJson(dir.path() / "sprites" / "index.json"),
+    EXPECT_EQ(ReadJson(dir.Path() / "sprites" / "index.json"),
               nlohmann::json::parse(R"({"half_red": "alpha", "blue": "alpha", "green": "beta"})"));
-    EXPECT_EQ(ReadPng(dir.path() / "textures" / "picture.png").At(1, 1), (Pixel{9, 9, 9, 255}));
+    EXPECT_EQ(ReadPng(dir.Path() / "textures" / "picture.png").At(1, 1), (Pixel{9, 9, 9, 255}));
 }
 
 TEST(ArtWriter, StoresStraightAlphaInThePng) {
-    ScratchDir dir;
-    ASSERT_TRUE(ArtWriter::Write(dir.path(), TwoCollections(), {}));
-    const auto def = ReadJson(dir.path() / "sprites" / "alpha.json");
-    const Image atlas = ReadPng(dir.path() / "sprites" / "alpha.png");
+    test::TempDir dir;
+    ASSERT_TRUE(ArtWriter::Write(dir.Path(), TwoCollections(), {}));
+    const auto def = ReadJson(dir.Path() / "sprites" / "alpha.json");
+    const Image atlas = ReadPng(dir.Path() / "sprites" / "alpha.png");
     ASSERT_FALSE(atlas.empty());
     bool found = false;
     for (const auto& s : def["sprites"]) {
@@ -104,18 +91,18 @@ TEST(ArtWriter, StoresStraightAlphaInThePng) {
 }
 
 TEST(ArtWriter, RefusesASpriteNameUsedInTwoCollections) {
-    ScratchDir dir;
+    test::TempDir dir;
     auto collections = TwoCollections();
     collections[1].sprites.push_back(Solid("blue", 2, 2, Pixel{0, 0, 255, 255}));
-    EXPECT_FALSE(ArtWriter::Write(dir.path(), collections, {}));
-    EXPECT_FALSE(fs::exists(dir.path() / "sprites" / "index.json"));
+    EXPECT_FALSE(ArtWriter::Write(dir.Path(), collections, {}));
+    EXPECT_FALSE(fs::exists(dir.Path() / "sprites" / "index.json"));
 }
 
 TEST(ArtWriter, ReportsAnUnwritableFolder) {
-    ScratchDir dir;
-    fs::create_directories(dir.path());
-    std::ofstream(dir.path() / "sprites") << "a file where the folder should be";
-    EXPECT_FALSE(ArtWriter::Write(dir.path(), TwoCollections(), {}));
+    test::TempDir dir;
+    fs::create_directories(dir.Path());
+    std::ofstream(dir.Path() / "sprites") << "a file where the folder should be";
+    EXPECT_FALSE(ArtWriter::Write(dir.Path(), TwoCollections(), {}));
 }
 
 }  // namespace

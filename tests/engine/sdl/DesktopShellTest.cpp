@@ -7,33 +7,10 @@
 #include <string>
 
 #include "engine/sdl/DesktopShell.h"
+#include "tests/support/EnvOverride.h"
 
 namespace mz {
 namespace {
-
-// Sets or unsets one environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            ::setenv(name_.c_str(), old_->c_str(), 1);
-        else
-            ::unsetenv(name_.c_str());
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    std::string name_;
-    std::optional<std::string> old_;
-};
 
 struct DisplayCase {
     const char* display;
@@ -46,9 +23,9 @@ class DisplayCheck : public ::testing::TestWithParam<DisplayCase> {};
 
 TEST_P(DisplayCheck, NeedsADisplayServerOrAnExplicitVideoDriver) {
     const DisplayCase& c = GetParam();
-    ScopedEnv display("DISPLAY", c.display);
-    ScopedEnv wayland("WAYLAND_DISPLAY", c.wayland);
-    ScopedEnv driver("SDL_VIDEODRIVER", c.driver);
+    test::EnvOverride display("DISPLAY", c.display);
+    test::EnvOverride wayland("WAYLAND_DISPLAY", c.wayland);
+    test::EnvOverride driver("SDL_VIDEODRIVER", c.driver);
     EXPECT_EQ(DesktopShell::DisplayConfigured(), c.expected);
 }
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/FrameLoop.h"
 #include "engine/World.h"
-#include "engine/sdl/FrameLoop.h"
 
 namespace mz {
 namespace {
@@ -103,6 +103,7 @@ TEST_P(FrameTimeClamp, KeepsFrameTimeBetweenZeroAndAThirdOfASecond) {
     EXPECT_EQ(FrameLoop::ClampFrameSeconds(GetParam().measured), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, FrameTimeClamp,
                          ::testing::Values(ClampCase{1.0 / 60.0, 1.0f / 60.0f},  // an ordinary frame passes through
                                            ClampCase{0.0, 0.0f}, ClampCase{1.0 / 3.0, 1.0f / 3.0f},  // the limit itself
@@ -111,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FrameTimeClamp,
                                            ClampCase{-0.5, 0.0f},  // a clock that went back
                                            ClampCase{std::numeric_limits<double>::quiet_NaN(), 0.0f},
                                            ClampCase{std::numeric_limits<double>::infinity(), 1.0f / 3.0f}));
+// clang-format on
 
 }  // namespace
 }  // namespace mz

@@ -1,4 +1,4 @@
-#include "engine/sdl/FrameLoop.h"
+#include "engine/FrameLoop.h"
 
 #include <csignal>
 

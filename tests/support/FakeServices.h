@@ -179,7 +179,7 @@ private:
     }
 
     TempDir dir_;
-    std::filesystem::path file_ = dir_.path() / Preferences::kFileName;
+    std::filesystem::path file_ = dir_.Path() / Preferences::kFileName;
     int saves_ = 0;
     std::unique_ptr<PreferenceStore> previousPreferences_;
     std::unique_ptr<CredentialStore> previousCredentials_;

@@ -1,0 +1,40 @@
+#include "app/GameComponents.h"
+
+#include "animation/AnimationComponents.h"
+#include "data/DataComponents.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/toolkit/ToolkitComponents.h"
+#include "foundation/FoundationComponents.h"
+#include "gui/GuiComponents.h"
+#include "gui/screen/GuiScreenComponents.h"
+#include "services/ServicesComponents.h"
+#include "sprites/SpritesComponents.h"
+
+namespace mz {
+namespace {
+
+// A new library adds its registration function here, one line (and its header above).
+constexpr RegisterComponentsFunction kLibraries[] = {
+    RegisterEngineComponents,    RegisterRenderComponents, RegisterToolkitComponents,  RegisterFoundationComponents,
+    RegisterAnimationComponents, RegisterDataComponents,   RegisterGuiScreenComponents,  RegisterSpritesComponents,
+    RegisterGuiComponents,       RegisterServicesComponents,
+};
+
+}  // namespace
+
+std::span<const RegisterComponentsFunction> GameComponentLibraries() {
+    return kLibraries;
+}
+
+void RegisterGameComponents(ComponentRegistry& registry) {
+    for (RegisterComponentsFunction registerLibrary : kLibraries) registerLibrary(registry);
+}
+
+void InstallGame() {
+    InstallDataServices();
+    InstallGuiServices();
+    RegisterGameComponents(ComponentRegistry::Global());
+}
+
+}  // namespace mz
