@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "board/BoardHooks.h"
 #include "data/ServiceHooks.h"
 #include "engine/ComponentRegistry.h"
+#include "foundation/EventManager.h"
+#include "foundation/WindowEvent.h"
 #include "gui/AnimateTextNumber.h"
 #include "gui/BlurCameraScript.h"
 #include "gui/BottomRateBar.h"
@@ -13,6 +16,7 @@
 #include "gui/GUIArrowScript.h"
 #include "gui/GUIContainer.h"
 #include "gui/GUIUnclickableOverlay.h"
+#include "gui/GUIUtils.h"
 #include "gui/GUIWindow.h"
 #include "gui/GUIWindowAlpha.h"
 #include "gui/GUIWindowBg.h"
@@ -43,6 +47,26 @@ namespace {
 class WindowCount : public IWindowsService {
 public:
     void ClearWindowsOpen() override { GUIWindow::ClearWindowsOpen(); }
+};
+
+// The board's calls into the windows. The results and out-of-time windows come with the
+// game windows; until they exist those two calls keep the board's own stand-in, so a
+// game still ends and returns to the menu.
+class MenuWindows : public IGameWindows {
+public:
+    explicit MenuWindows(IGameWindows& standIn) : standIn_(standIn) {}
+    void ShowGameEndWindow(const GameBoard::GameResult& result) override { standIn_.ShowGameEndWindow(result); }
+    void ShowOutOfTurns(std::shared_ptr<const GameBoard::GameResult> result) override {
+        standIn_.ShowOutOfTurns(std::move(result));
+    }
+    void ShowGamePaused() override {
+        if (EventManager* bus = EventManager::Instance()) bus->QueueEvent(WindowEvent("GamePaused", "Show", false));
+    }
+    void HideMenuUI(bool animate) override { GUIUtils::HideMenuUI(animate); }
+    void HideTournaments(bool animate) override { GUIUtils::HideTournaments(animate); }
+
+private:
+    IGameWindows& standIn_;
 };
 
 }  // namespace
@@ -83,6 +107,9 @@ void RegisterGuiComponents(ComponentRegistry& registry) {
 
 void InstallGuiServices() {
     ServiceHooks::SetWindows(std::make_shared<WindowCount>());
+    // The stand-in is the hook's default while nothing is installed.
+    BoardHooks::SetWindows(nullptr);
+    BoardHooks::SetWindows(std::make_shared<MenuWindows>(BoardHooks::Windows()));
 }
 
 }  // namespace mz

@@ -2,14 +2,24 @@
 
 #include <utility>
 
+#include "board/BoardEvent.h"
 #include "engine/render/Texture.h"
+#include "foundation/EventManager.h"
 
 namespace mz {
 namespace {
 
+// The board's own event record on the bus; with no game scene nobody listens.
 class DesktopBoard : public IBoardService {
 public:
-    void SendBoardEvent(const std::string&, int, bool) override {}
+    void SendBoardEvent(const std::string& action, int param, bool trigger) override {
+        EventManager* bus = EventManager::Instance();
+        if (!bus || !bus->EventHasListeners(BoardEvent::kEventName)) return;
+        if (trigger)
+            bus->TriggerEvent(BoardEvent(action, param));
+        else
+            bus->QueueEvent(BoardEvent(action, param));
+    }
 };
 class DesktopTutorials : public ITutorialService {
 public:

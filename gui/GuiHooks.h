@@ -7,7 +7,7 @@
 // matching Set... function. Until then (and whenever null is installed) a desktop
 // default answers, doing the least the call promises:
 //
-//   Board()       no game scene listens: the event goes nowhere.
+//   Board()       the board's BoardEvent on the bus (nothing when no game scene listens).
 //   Tutorials()   no tutorial is active; the end-of-game hook does nothing.
 //   Params()      the built-in thresholds (rate prompt after 2 games from level 5 and
 //                 2 days after a postponement; social offer above level 4 every 2 days;
