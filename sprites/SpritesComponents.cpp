@@ -1,7 +1,15 @@
 #include "sprites/SpritesComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "sprites/ChangeGradientOpaque.h"
+#include "sprites/ChangeOpaque.h"
 #include "sprites/EdgesSprite.h"
+#include "sprites/Gradient4Animate.h"
+#include "sprites/Gradient4Animate6Colors.h"
+#include "sprites/Gradient6Animate.h"
+#include "sprites/GradientBuilder.h"
+#include "sprites/GradientFullscreen.h"
+#include "sprites/GradientSprite.h"
 #include "sprites/OpaqueSprite.h"
 #include "sprites/ReverseSlicedSprite.h"
 #include "sprites/SlicedRepeatSprite.h"
@@ -11,6 +19,14 @@ namespace mz {
 
 void RegisterSpritesComponents(ComponentRegistry& registry) {
     registry.Register<EdgesSprite>("EdgesSprite");
+    registry.Register<GradientSprite>("GradientSprite");
+    registry.Register<ChangeOpaque>("ChangeOpaque");
+    registry.Register<ChangeGradientOpaque>("ChangeGradientOpaque");
+    registry.Register<GradientBuilder>("GradientBuilder");
+    registry.Register<GradientFullscreen>("GradientFullscreen");
+    registry.Register<Gradient4Animate>("Gradient4Animate");
+    registry.Register<Gradient4Animate6Colors>("Gradient4Animate6Colors");
+    registry.Register<Gradient6Animate>("Gradient6Animate");
     registry.Register<OpaqueSprite>("OpaqueSprite");
     registry.Register<ReverseSlicedSprite>("ReverseSlicedSprite");
     registry.Register<SlicedRepeatSprite>("SlicedRepeatSprite");

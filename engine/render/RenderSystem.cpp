@@ -62,6 +62,16 @@ Color VertexColor(const RenderSystem::Item& item, size_t i, const Color& tint) {
             if (i < m.colors32.size()) c = c * m.colors32[i].ToColor();
             return c;
         }
+        case ColorSource::Gradient6: {
+            const Vector2 uv = i < m.uv.size() ? m.uv[i] : Vector2(0.0f);
+            auto edge = [&](const char* top, const char* middle, const char* bottom) {
+                return uv.y >= 0.5f ? Color::Lerp(mat.GetColor(middle), mat.GetColor(top), (uv.y - 0.5f) * 2)
+                                    : Color::Lerp(mat.GetColor(bottom), mat.GetColor(middle), uv.y * 2);
+            };
+            Color c = Color::Lerp(edge("_Color1", "_Color2", "_Color3"), edge("_Color4", "_Color5", "_Color6"), uv.x);
+            if (i < m.colors32.size()) c = c * m.colors32[i].ToColor();
+            return c;
+        }
         default: {
             Color c = tint;
             if (i < m.colors32.size()) c = c * m.colors32[i].ToColor();

@@ -19,6 +19,7 @@ enum class ColorSource {
     Texture,             // texture * "_Color" (vertex colours ignored)
     Gradient4,           // vertex colour = blend of "_Color".."_Color4" by the vertex's uv (see Shader.cpp)
     Gradient2,           // texture * vertex colour * blend of "_Color" (top) to "_Color2" (bottom) by uv.y
+    Gradient6,           // vertex colour = blend of "_Color1".."_Color6" by the vertex's uv (see Shader.cpp)
     DepthOnly,           // draws nothing visible (masks)
 };
 
