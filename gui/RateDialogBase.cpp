@@ -6,11 +6,22 @@
 #include "foundation/T.h"
 #include "foundation/WindowEvent.h"
 #include "gui/SceneRefs.h"
+#include "gui/TextWrap.h"
 
 namespace mz {
 
 void RateDialogBase::Load(const ComponentParams& params) {
-    for (const auto& [key, source] : TextFields()) paths_.push_back(params.String(key));
+    const nlohmann::json* wrap = params.Raw("wrap");
+    if (wrap && !wrap->is_object()) params.Fail("wrap must map text names to characters per line");
+    for (const auto& [key, source] : TextFields()) {
+        paths_.push_back(params.String(key));
+        int chars = 0;
+        if (wrap && wrap->contains(key)) {
+            if (!(*wrap)[key].is_number_integer()) params.Fail("wrap must map text names to characters per line");
+            chars = (*wrap)[key].get<int>();
+        }
+        wraps_.push_back(chars);
+    }
 }
 
 void RateDialogBase::Awake() {
@@ -19,7 +30,7 @@ void RateDialogBase::Awake() {
     for (size_t i = 0; i < fields.size(); ++i) {
         SpriteText* t = i < paths_.size() ? SceneRefs::Find<SpriteText>(gameObject(), paths_[i]) : nullptr;
         texts.emplace_back(t);
-        if (t) t->SetText(T::_(fields[i].second));
+        if (t) t->SetText(TextWrap::Wrap(T::_(fields[i].second), i < wraps_.size() ? wraps_[i] : 0));
     }
     EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// What the rate prompts share: texts set once through the translator from scene paths,
-// a WindowEvent listener for the dialog's own name, and the queued sends.
+// What the rate prompts share: texts set once through the translator from scene paths
+// (each wrapped at the characters per line its "wrap" entry gives), a WindowEvent
+// listener for the dialog's own name, and the queued sends.
 
 #include <initializer_list>
 #include <string>
@@ -34,6 +35,7 @@ protected:
 
 private:
     std::vector<std::string> paths_;
+    std::vector<int> wraps_;  // characters per line of each text; 0: no wrapping
 };
 
 }  // namespace mz

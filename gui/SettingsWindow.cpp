@@ -17,6 +17,7 @@
 #include "foundation/WindowEvent.h"
 #include "gui/GuiHooks.h"
 #include "gui/SceneRefs.h"
+#include "gui/TextWrap.h"
 
 namespace mz {
 
@@ -115,8 +116,9 @@ void SettingsWindow::Start() {
     Set(challengeNotificationsToggleText, T::_("Challenge Notifications"));
     Set(loadingText, T::_("Connecting..."));
     // Worded without naming the social network.
-    Set(facebookConnectTextLong,
-        Sprintf::s(T::_("Connect your social account and get %d Diamonds!"), Constants::FACEBOOK_CONNECT_GEMS));
+    Set(facebookConnectTextLong, TextWrap::Wrap(Sprintf::s(T::_("Connect your social account and get %d Diamonds!"),
+                                                           Constants::FACEBOOK_CONNECT_GEMS),
+                                                24));
     Set(logOutFacebookText, T::_("Disconnect"));
     Set(feedbackButtonText, T::_("Feedback"));
     Set(gpsAchievementsText, T::_("Achievements"));
@@ -135,6 +137,7 @@ const MessageTable* SettingsWindow::GetMessageTable() const {
     using E = MessageTable::Entry<SettingsWindow>;
     static const MessageTable table = MessageTable::Of<SettingsWindow>({
         E("onDataUpdate", &SettingsWindow::onDataUpdate),
+        E("ShowWindow", &SettingsWindow::ShowWindowButton),
         E("ConnectFacebook", &SettingsWindow::ConnectFacebook),
         E("LogOutFacebook", &SettingsWindow::LogOutFacebook),
         E("GoogleLogIn", &SettingsWindow::GoogleLogIn),

@@ -36,6 +36,8 @@ public:
     int lastLevelId = 0;
 
     static void ShowWindow();
+    // The menu's settings button (a message receiver).
+    void ShowWindowButton() { ShowWindow(); }
     // The settings the controls show, on a record with the constructor's defaults.
     GameDataSettings ReadControls() const;
     void onDataUpdate();

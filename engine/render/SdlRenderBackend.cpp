@@ -164,6 +164,14 @@ void SdlRenderBackend::Draw(const DrawBatch& batch) {
         if (!rect || std::fabs(uvGap.x) > 1e-6f || std::fabs(uvGap.y) > 1e-6f) continue;
         k[0] = p, k[1] = r, k[2] = s;
         k[3] = s, k[4] = r, k[5] = q;
+        // Such a rectangle is copied with its edges rounded on their own: corners at
+        // fractions of a pixel would leave a crack between two rectangles that share an
+        // edge (the slices of a frame). Snapped once per vertex, neighbours share edges.
+        for (int idx : {p, q, r, s}) {
+            SDL_Vertex& v = vertices[static_cast<size_t>(idx)];
+            v.position.x = std::round(v.position.x);
+            v.position.y = std::round(v.position.y);
+        }
     }
     if (SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), indices_.data(),
                            static_cast<int>(indices_.size())) != 0)
