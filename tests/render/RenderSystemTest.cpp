@@ -402,6 +402,47 @@ TEST_F(RenderSystemTest, TexturedRectanglesSharingAnEdgeAtAFractionLeaveNoCrack)
     }
 }
 
+// A screen-size picture on one quad, whatever order its triangles list the corners in,
+// arrives where it belongs (the software renderer's triangle filler garbles it).
+TEST_F(RenderSystemTest, LargeTexturedQuadInAnyVertexOrderShowsThePictureInPlace) {
+    constexpr int kW = 720, kH = 1280;
+    world.SetScreenSize(kW, kH);
+    MakeCamera(kH / 2.0f);
+    auto picture = std::make_shared<Texture>(kW, kH, "picture");
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            picture->SetPixel(x, y,
+                              {static_cast<std::uint8_t>(x < kW / 2 ? 255 : 0), 0,
+                               static_cast<std::uint8_t>(y < kH / 2 ? 255 : 0), 255});
+    // clang-format off
+    const std::vector<std::vector<int>> orders = {{0, 3, 1, 0, 2, 3}, {0, 3, 1, 2, 3, 0}, {2, 3, 0, 0, 3, 1}, {0, 2, 1, 2, 3, 1}};
+    // clang-format on
+    for (const auto& order : orders) {
+        MeshRenderer* r = MakeQuad("backdrop", {0, 0, 0}, picture, 1, {255, 255, 255, 255}, "Unlit/Texture");
+        auto mesh = std::make_shared<Mesh>(*r->gameObject().GetComponent<MeshFilter>()->sharedMesh());
+        const float hw = kW / 2.0f, hh = kH / 2.0f;
+        mesh->vertices = {{-hw, -hh, 0}, {hw, -hh, 0}, {-hw, hh, 0}, {hw, hh, 0}};
+        mesh->triangles = order;
+        mesh->RecalculateBounds();
+        r->gameObject().GetComponent<MeshFilter>()->SetSharedMesh(mesh);
+        auto backend = SdlRenderBackend::CreateOffscreen(kW, kH);
+        RenderSystem system(backend.get());
+        system.Render(world);
+        int w = 0, h = 0;
+        const auto px = backend->ReadScreenPixels(w, h);
+        auto at = [&](int x, int y) {
+            const size_t i = (static_cast<size_t>(y) * kW + static_cast<size_t>(x)) * 4;
+            return Color32(px[i], px[i + 1], px[i + 2], px[i + 3]);
+        };
+        for (const auto [x, y, expected] :
+             {std::tuple{100, 100, Color32(255, 0, 255, 255)}, std::tuple{600, 100, Color32(0, 0, 255, 255)},
+              std::tuple{100, 1200, Color32(255, 0, 0, 255)}, std::tuple{600, 1200, Color32(0, 0, 0, 255)},
+              std::tuple{350, 630, Color32(255, 0, 255, 255)}, std::tuple{370, 650, Color32(0, 0, 0, 255)}})
+            EXPECT_EQ(at(x, y), expected) << "order " << order[0] << order[1] << order[2] << " at " << x << ", " << y;
+        world.DestroyImmediate(&r->gameObject());
+    }
+}
+
 // "_Alpha" fades what a material draws; a material without it draws at full strength.
 TEST_F(RenderSystemTest, AlphaPropertyFadesTheMaterial) {
     MakeCamera();

@@ -159,9 +159,9 @@ bottom_bar = node("MainBottomBar", [0, 0, -50], [
     node("Main", [0, 0, 0], children=[
         node("Battle", [0, 0, 0], children=[
             node("Red", [-303.5, 200, -1], [{"type": "UIProgressBar", "bar": "Fill", "value": 0.5}], children=[
-                node("Fill", [0, 0, 0], [sliced(UI, "progress_fill", 607, 56, anchor="MiddleLeft", color=[1, 0.35, 0.35, 1])])]),
+                node("Fill", [0, 0, 0], [sliced(UI, "white", 607, 56, anchor="MiddleLeft", color=[0.93, 0.25, 0.25, 1])])]),
             node("Blue", [303.5, 200, -1], [{"type": "UIProgressBar", "bar": "Fill", "value": 0.5}], children=[
-                node("Fill", [0, 0, 0], [sliced(UI, "progress_fill", 607, 56, anchor="MiddleRight", color=[0.35, 0.6, 1, 1])])]),
+                node("Fill", [0, 0, 0], [sliced(UI, "white", 607, 56, anchor="MiddleRight", color=[0.2, 0.5, 0.98, 1])])]),
             node("Bars", [-303.5, 200, -2], children=[
                 node("Highlight", [303.5, 0, 0], [sprite(UI, "white", color=[1, 1, 1, 0.9])], scale=[1.2, 9, 1])]),
             node("RedIcon", [-420, 200, -3], [sprite(UI, "bottom_team_battle_red")], scale=[0.8, 0.8, 1]),
@@ -197,20 +197,20 @@ settings = window("SettingsWindow", -200, 1060, 1760, "Settings", [
     toggle("Challenges", [0, 280, -2], "ChallengesLabel", "Challenge Notifications"),
     node("Social", [0, 60, -2], children=[
         node("Off", [0, 0, 0], children=[
-            button("Connect", [0, 0, 0], "button_blue", 760, 170, "ConnectFacebook", "../../../../..",
+            button("Connect", [0, 0, 0], "button_blue", 760, 170, "ConnectFacebook", "../../../..",
                    label="", labelName="Text", size=36)]),
         node("On", [0, 0, 0], children=[
-            button("Disconnect", [0, 0, 0], "button_disabled", 520, 130, "LogOutFacebook", "../../../../..",
+            button("Disconnect", [0, 0, 0], "button_disabled", 520, 130, "LogOutFacebook", "../../../..",
                    label="Disconnect", labelName="Text", size=44)]),
         node("Loading", [0, 0, 0], children=[node("Text", [0, 0, -1], [text("Connecting...", 44, "#1b4a7a")])]),
     ]),
-    button("Games", [-230, -170, -2], "button_orange", 420, 130, "GoogleLogIn", "../../..", label="Sign In",
+    button("Games", [-230, -170, -2], "button_orange", 420, 130, "GoogleLogIn", "../..", label="Sign In",
            labelName="Text", size=40),
-    button("Achievements", [230, -170, -2], "button_orange", 420, 130, "GoogleAchievements", "../../..",
+    button("Achievements", [230, -170, -2], "button_orange", 420, 130, "GoogleAchievements", "../..",
            label="Achievements", labelName="Text", size=36),
-    button("Leaderboards", [230, -330, -2], "button_orange", 420, 130, "GoogleLeaderboards", "../../..",
+    button("Leaderboards", [230, -330, -2], "button_orange", 420, 130, "GoogleLeaderboards", "../..",
            label="Leaderboards", labelName="Text", size=36),
-    button("Feedback", [-230, -330, -2], "button_blue", 420, 130, "FeedbackOpen", "../../..", label="Feedback",
+    button("Feedback", [-230, -330, -2], "button_blue", 420, 130, "FeedbackOpen", "../..", label="Feedback",
            labelName="Text", size=40),
     node("Version", [-300, -640, -2], [text("v", 32, "#1b4a7a")]),
     node("Id", [200, -640, -2], [text("ID", 32, "#1b4a7a")]),
@@ -231,39 +231,40 @@ for n in settings["children"][0]["children"]:
     pass
 
 paused = window("GamePaused", -300, 900, 760, "Game Paused", [
-    button("Resume", [0, 60, -2], "button_blue", 560, 150, "Resume", "../../..", label="Resume", size=52),
-    button("Quit", [0, -150, -2], "button_orange", 560, 150, "Quit", "../../..", label="Quit", size=52),
+    button("Resume", [0, 60, -2], "button_blue", 560, 150, "Resume", "../..", label="Resume", size=52),
+    button("Quit", [0, -150, -2], "button_orange", 560, 150, "Quit", "../..", label="Quit", size=52),
 ], animator="GUIWindowVertical", close=False, scripts=[{"type": "GamePausedWindow", "title": "Cont/Ribbon/Title",
     "resumeText": "Cont/Resume/Label", "quitText": "Cont/Quit/Label"}])
 
 modal_rate = window("ModalRateDialog", -220, 1000, 900, "", [
-    button("Good", [0, 120, -2], "button_blue", 600, 140, "GoodCallback", "../../..", label="", size=50),
-    button("Bad", [0, -60, -2], "button_orange", 600, 140, "BadCallback", "../../..", label="", size=50),
-    button("Cancel", [0, -240, -2], "button_disabled", 420, 120, "CancelCallback", "../../..", label="", size=40),
-], close=False, scripts=[{"type": "ModalRateDialog", "titleText": "Cont/Ribbon/Title", "goodText": "Cont/Good/Label",
+    button("Good", [0, 120, -2], "button_blue", 600, 140, "GoodCallback", "../..", label="", size=50),
+    button("Bad", [0, -60, -2], "button_orange", 600, 140, "BadCallback", "../..", label="", size=50),
+    button("Cancel", [0, -240, -2], "button_disabled", 420, 120, "CancelCallback", "../..", label="", size=40),
+], scripts=[{"type": "ModalRateDialog", "titleText": "Cont/Ribbon/Title", "goodText": "Cont/Good/Label",
     "badText": "Cont/Bad/Label", "cancelText": "Cont/Cancel/Label", "wrap": {"titleText": 24}}])
 modal_rate["children"][0]["children"][2]["components"][0]["dimensions"] = [900, 170]
+modal_rate["children"][0]["children"][3]["components"][2]["onClick"]["method"] = "CancelCallback"
 
 rate_yes = window("RateYesDialog", -240, 1000, 1000, "", [
     node("Main", [0, 140, -2], [text("", 42, "#1b4a7a", maxChars=200)]),
-    button("Rate", [0, -120, -2], "button_blue", 560, 140, "RateCallback", "../../..", label="", size=50),
-    button("Later", [0, -290, -2], "button_disabled", 420, 120, "LaterCallback", "../../..", label="", size=40),
+    button("Rate", [0, -120, -2], "button_blue", 560, 140, "RateCallback", "../..", label="", size=50),
+    button("Later", [0, -290, -2], "button_disabled", 420, 120, "LaterCallback", "../..", label="", size=40),
 ], extra={}, scripts=[{"type": "RateYesDialog", "subtitleText": "Cont/Ribbon/Title", "mainText": "Cont/Main",
     "rateText": "Cont/Rate/Label", "laterText": "Cont/Later/Label", "wrap": {"mainText": 30}}])
 rate_yes["children"][0]["children"][3]["components"][2]["onClick"]["method"] = "CloseCallback"
-rate_yes["children"][0]["children"][3]["components"][2]["onClick"]["target"] = "../../.."
+rate_yes["children"][0]["children"][3]["components"][2]["onClick"]["target"] = "../.."
 
 rate_no = window("RateNoDialog", -260, 1000, 900, "", [
     node("Main", [0, 100, -2], [text("", 42, "#1b4a7a", maxChars=200)]),
-    button("Contact", [0, -170, -2], "button_blue", 640, 140, "FeedbackCallback", "../../..", label="", size=46),
+    button("Contact", [0, -170, -2], "button_blue", 640, 140, "FeedbackCallback", "../..", label="", size=46),
 ], scripts=[{"type": "RateNoDialog", "subtitleText": "Cont/Ribbon/Title", "mainText": "Cont/Main",
     "contactText": "Cont/Contact/Label", "wrap": {"mainText": 30}}])
 rate_no["children"][0]["children"][3]["components"][2]["onClick"]["method"] = "CloseCallback"
-rate_no["children"][0]["children"][3]["components"][2]["onClick"]["target"] = "../../.."
+rate_no["children"][0]["children"][3]["components"][2]["onClick"]["target"] = "../.."
 
 notifications = window("EnableNotificationsWindow", -280, 1000, 800, "Notifications", [
     node("Main", [0, 80, -2], [text("", 40, "#1b4a7a", maxChars=200)]),
-    button("Enable", [0, -180, -2], "button_blue", 520, 140, "EnableNotifications", "../../..", label="OK", size=50),
+    button("Enable", [0, -180, -2], "button_blue", 520, 140, "EnableNotifications", "../..", label="OK", size=50),
 ], scripts=[{"type": "EnableNotificationsWindow", "mainText": "Cont/Main"}])
 
 out_of_sync = window("OutOfSyncWindow", -290, 1000, 800, "", [
