@@ -27,10 +27,10 @@ void ConnectionStateScript::Load(const ComponentParams& params) {
 void ConnectionStateScript::Awake() {
     SafeEventListener::Awake();
     GameObject& self = gameObject();
-    cont = SceneRefs::FindObject(self, contPath_);
-    iconObj = SceneRefs::FindObject(self, iconPath_);
-    iconInnerObj = SceneRefs::FindObject(self, iconInnerPath_);
-    stateIcon = SceneRefs::Find<SpriteBase>(self, stateIconPath_);
+    SceneRefs::Bind(cont, self, contPath_);
+    SceneRefs::Bind(iconObj, self, iconPath_);
+    SceneRefs::Bind(iconInnerObj, self, iconInnerPath_);
+    SceneRefs::Bind(stateIcon, self, stateIconPath_);
     const float z = transform().localPosition().z;
     finalPosition = GUIPosition::GetPosition(transform(), position);
     originalPositionShow = {10000, 10000, z};

@@ -14,7 +14,7 @@ void EnableNotificationsWindow::Load(const ComponentParams& params) {
 
 void EnableNotificationsWindow::Awake() {
     SafeEventListener::Awake();
-    mainText = SceneRefs::Find<SpriteText>(gameObject(), mainTextPath_);
+    SceneRefs::Bind(mainText, gameObject(), mainTextPath_);
     EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
 }
 

@@ -19,9 +19,9 @@ void GUIWindowAlpha::Load(const ComponentParams& params) {
 
 void GUIWindowAlpha::Awake() {
     SafeEventListener::Awake();
-    if (bgSpritePath_.empty())
-        bgSprite = gameObject().GetComponent<SpriteBase>();
-    else if (auto* s = SceneRefs::Find<SpriteBase>(gameObject(), bgSpritePath_))
+    if (bgSpritePath_.empty()) {
+        if (!bgSprite) bgSprite = gameObject().GetComponent<SpriteBase>();
+    } else if (auto* s = SceneRefs::Find<SpriteBase>(gameObject(), bgSpritePath_))
         bgSprite = s;
     if (bgSprite) {
         bgSprite->SetEnabledWithColliders(false);

@@ -19,9 +19,9 @@ void GamePausedWindow::Load(const ComponentParams& params) {
 
 void GamePausedWindow::Awake() {
     SafeEventListener::Awake();
-    title = SceneRefs::Find<SpriteText>(gameObject(), paths_[0]);
-    resumeText = SceneRefs::Find<SpriteText>(gameObject(), paths_[1]);
-    quitText = SceneRefs::Find<SpriteText>(gameObject(), paths_[2]);
+    SceneRefs::Bind(title, gameObject(), paths_[0]);
+    SceneRefs::Bind(resumeText, gameObject(), paths_[1]);
+    SceneRefs::Bind(quitText, gameObject(), paths_[2]);
 }
 
 void GamePausedWindow::Start() {

@@ -52,15 +52,15 @@ void LivesCoinsBar::Awake() {
     GameObject& self = gameObject();
     for (const auto& path : livesPaths_)
         if (auto* l = SceneRefs::Find<TopBarLife>(self, path)) lives.emplace_back(l);
-    livesText = SceneRefs::Find<SpriteText>(self, livesTextPath_);
-    coinsText = SceneRefs::Find<SpriteText>(self, coinsTextPath_);
-    gemsText = SceneRefs::Find<SpriteText>(self, gemsTextPath_);
-    levelText = SceneRefs::Find<SpriteText>(self, levelTextPath_);
-    xpText = SceneRefs::Find<SpriteText>(self, xpTextPath_);
-    xpBar = SceneRefs::Find<UIProgressBar>(self, xpBarPath_);
-    coinsIcon = SceneRefs::FindObject(self, coinsIconPath_);
-    gemsIcon = SceneRefs::FindObject(self, gemsIconPath_);
-    xpIcon = SceneRefs::FindObject(self, xpIconPath_);
+    SceneRefs::Bind(livesText, self, livesTextPath_);
+    SceneRefs::Bind(coinsText, self, coinsTextPath_);
+    SceneRefs::Bind(gemsText, self, gemsTextPath_);
+    SceneRefs::Bind(levelText, self, levelTextPath_);
+    SceneRefs::Bind(xpText, self, xpTextPath_);
+    SceneRefs::Bind(xpBar, self, xpBarPath_);
+    SceneRefs::Bind(coinsIcon, self, coinsIconPath_);
+    SceneRefs::Bind(gemsIcon, self, gemsIconPath_);
+    SceneRefs::Bind(xpIcon, self, xpIconPath_);
     EventManager* bus = EventManager::Instance();
     bus->AddListener(this, WindowEvent::kEventName);
     bus->AddListener(this, ValueUpdateEvent::kEventName);

@@ -41,17 +41,17 @@ void MainBottomBarScript::Load(const ComponentParams& params) {
 void MainBottomBarScript::Awake() {
     SafeEventListener::Awake();
     GameObject& self = gameObject();
-    mainCont = SceneRefs::FindObject(self, paths_[0]);
-    battleCont = SceneRefs::FindObject(self, paths_[1]);
-    team1Score = SceneRefs::Find<SpriteText>(self, paths_[2]);
-    team2Score = SceneRefs::Find<SpriteText>(self, paths_[3]);
-    team1Progress = SceneRefs::Find<UIProgressBar>(self, paths_[4]);
-    team2Progress = SceneRefs::Find<UIProgressBar>(self, paths_[5]);
-    teamBattleRewardCont = SceneRefs::FindObject(self, paths_[6]);
-    teamBattleRewardSprite = SceneRefs::Find<SpriteBase>(self, paths_[7]);
-    team1Obj = SceneRefs::FindObject(self, paths_[8]);
-    team2Obj = SceneRefs::FindObject(self, paths_[9]);
-    teamProgressHighlight = SceneRefs::FindObject(self, paths_[10]);
+    SceneRefs::Bind(mainCont, self, paths_[0]);
+    SceneRefs::Bind(battleCont, self, paths_[1]);
+    SceneRefs::Bind(team1Score, self, paths_[2]);
+    SceneRefs::Bind(team2Score, self, paths_[3]);
+    SceneRefs::Bind(team1Progress, self, paths_[4]);
+    SceneRefs::Bind(team2Progress, self, paths_[5]);
+    SceneRefs::Bind(teamBattleRewardCont, self, paths_[6]);
+    SceneRefs::Bind(teamBattleRewardSprite, self, paths_[7]);
+    SceneRefs::Bind(team1Obj, self, paths_[8]);
+    SceneRefs::Bind(team2Obj, self, paths_[9]);
+    SceneRefs::Bind(teamProgressHighlight, self, paths_[10]);
 
     if (GameObject* reward = teamBattleRewardCont.Get()) {
         Vector3 p = reward->transform().localPosition();

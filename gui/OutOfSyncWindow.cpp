@@ -18,9 +18,9 @@ void OutOfSyncWindow::Load(const ComponentParams& params) {
 void OutOfSyncWindow::Awake() {
     SafeEventListener::Awake();
     Utils::DebugLog("Settings outofsync texts");
-    titleText = SceneRefs::Find<SpriteText>(gameObject(), paths_[0]);
-    descriptionText = SceneRefs::Find<SpriteText>(gameObject(), paths_[1]);
-    buttonText = SceneRefs::Find<SpriteText>(gameObject(), paths_[2]);
+    SceneRefs::Bind(titleText, gameObject(), paths_[0]);
+    SceneRefs::Bind(descriptionText, gameObject(), paths_[1]);
+    SceneRefs::Bind(buttonText, gameObject(), paths_[2]);
     if (titleText) titleText->SetText(T::_("Out Of Sync"));
     if (descriptionText)
         descriptionText->SetText(T::_("Oops, Marlop Zennik lost contact with the server!\nPlease reload the game."));

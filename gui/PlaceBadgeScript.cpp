@@ -50,10 +50,10 @@ void PlaceBadgeScript::Load(const ComponentParams& params) {
 }
 
 void PlaceBadgeScript::Awake() {
-    if (backgroundPath_.empty())
-        background = gameObject().GetComponent<SpriteBase>();
-    else
-        background = SceneRefs::Find<SpriteBase>(gameObject(), backgroundPath_);
+    if (backgroundPath_.empty()) {
+        if (!background) background = gameObject().GetComponent<SpriteBase>();
+    } else
+        SceneRefs::Bind(background, gameObject(), backgroundPath_);
 }
 
 void PlaceBadgeScript::Init(int index, int max) {

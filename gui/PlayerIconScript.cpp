@@ -30,9 +30,9 @@ void PlayerIconScript::Load(const ComponentParams& params) {
 
 void PlayerIconScript::Awake() {
     GameObject& self = gameObject();
-    iconRenderer = SceneRefs::Find<MeshRenderer>(self, rendererPath_);
-    iconBackground = SceneRefs::Find<MeshRenderer>(self, backgroundPath_);
-    iconSprite = SceneRefs::Find<SpriteBase>(self, spritePath_);
+    SceneRefs::Bind(iconRenderer, self, rendererPath_);
+    SceneRefs::Bind(iconBackground, self, backgroundPath_);
+    SceneRefs::Bind(iconSprite, self, spritePath_);
 }
 
 void PlayerIconScript::OnDestroy() {

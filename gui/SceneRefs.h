@@ -30,6 +30,15 @@ public:
         return o;
     }
 
+    // Sets `ref` from the path; an empty path keeps what the ref holds (set by code).
+    template <class T>
+    static void Bind(Ref<T>& ref, GameObject& from, std::string_view path) {
+        if (!path.empty()) ref = Find<T>(from, path);
+    }
+    static void Bind(Ref<GameObject>& ref, GameObject& from, std::string_view path) {
+        if (!path.empty()) ref = FindObject(from, path);
+    }
+
 private:
     static void Warn(GameObject& from, std::string_view path) {
         Log::Warning(from.HierarchyPath() + ": nothing fitting at '" + std::string(path) + "'");

@@ -90,15 +90,15 @@ void SettingsWindow::Awake() {
                                 &gpsButtonText,
                                 &gpsAchievementsText,
                                 &gpsLeaderboardsText};
-    for (size_t i = 0; i < std::size(kTexts); ++i) *texts[i] = SceneRefs::Find<SpriteText>(self, path(kTexts[i]));
+    for (size_t i = 0; i < std::size(kTexts); ++i) SceneRefs::Bind(*texts[i], self, path(kTexts[i]));
     Ref<GameObject>* objects[] = {&webCont,        &mobileCont,          &facebookOffCont,
                                   &facebookOnCont, &facebookLoadingCont, &feedbackButton};
-    for (size_t i = 0; i < std::size(kObjects); ++i) *objects[i] = SceneRefs::FindObject(self, path(kObjects[i]));
-    soundsToggle = SceneRefs::Find<UIToggleButton>(self, path("soundsToggle"));
-    soundsScrollbar = SceneRefs::Find<UISlider>(self, path("soundsScrollbar"));
-    notificationsToggle = SceneRefs::Find<UIToggleButton>(self, path("notificationsToggle"));
-    challengeNotificationsToggle = SceneRefs::Find<UIToggleButton>(self, path("challengeNotificationsToggle"));
-    gpsButtonItem = SceneRefs::Find<UIItem>(self, path("gpsButtonItem"));
+    for (size_t i = 0; i < std::size(kObjects); ++i) SceneRefs::Bind(*objects[i], self, path(kObjects[i]));
+    SceneRefs::Bind(soundsToggle, self, path("soundsToggle"));
+    SceneRefs::Bind(soundsScrollbar, self, path("soundsScrollbar"));
+    SceneRefs::Bind(notificationsToggle, self, path("notificationsToggle"));
+    SceneRefs::Bind(challengeNotificationsToggle, self, path("challengeNotificationsToggle"));
+    SceneRefs::Bind(gpsButtonItem, self, path("gpsButtonItem"));
     for (const auto& p : googlePaths_) googleSprites.emplace_back(SceneRefs::Find<SpriteBase>(self, p));
     for (const auto& p : amazonPaths_) amazonSprites.emplace_back(SceneRefs::Find<SpriteBase>(self, p));
     for (const auto& p : applePaths_) appleSprites.emplace_back(SceneRefs::Find<SpriteBase>(self, p));

@@ -14,9 +14,9 @@ void TopBarLife::Load(const ComponentParams& params) {
 }
 
 void TopBarLife::Awake() {
-    if (fgSpritePath_.empty())
-        fgSprite = gameObject().GetComponent<SpriteBase>();
-    else if (auto* s = SceneRefs::Find<SpriteBase>(gameObject(), fgSpritePath_))
+    if (fgSpritePath_.empty()) {
+        if (!fgSprite) fgSprite = gameObject().GetComponent<SpriteBase>();
+    } else if (auto* s = SceneRefs::Find<SpriteBase>(gameObject(), fgSpritePath_))
         fgSprite = s;
 }
 

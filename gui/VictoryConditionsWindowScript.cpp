@@ -16,7 +16,7 @@ void VictoryConditionsWindowScript::Load(const ComponentParams& params) {
 
 void VictoryConditionsWindowScript::Awake() {
     SafeEventListener::Awake();
-    titleText = SceneRefs::Find<SpriteText>(gameObject(), titlePath_);
+    SceneRefs::Bind(titleText, gameObject(), titlePath_);
     if (titleText) titleText->SetText(T::_("Goals"));
     EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
 }
