@@ -1,13 +1,12 @@
 // Web addresses reach the browser only when they are plain https addresses, and always
 // as one argument of their own.
 
-#include "engine/Browser.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/Browser.h"
 #include "tests/support/LogCapture.h"
 
 namespace mz {

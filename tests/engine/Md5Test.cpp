@@ -1,10 +1,10 @@
 // The MD5 digest against the test suite of its RFC, fed whole and in pieces.
 
-#include "engine/Md5.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "engine/Md5.h"
 
 namespace mz {
 namespace {

@@ -1,13 +1,12 @@
 // The connection badge's timeline: 20 s of connecting, 300 s hidden, again 20 s; the
 // connected silhouette for 1.5 s (2.5 s when it had to pop up first).
 
-#include "gui/ConnectionStateScript.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/toolkit/Sprite.h"
 #include "engine/toolkit/SpriteCollection.h"
 #include "foundation/ConnectionStateEvent.h"
+#include "gui/ConnectionStateScript.h"
 #include "tests/support/MenuFixture.h"
 
 namespace mz {

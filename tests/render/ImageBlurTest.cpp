@@ -1,12 +1,12 @@
 // The backdrop blur: flat pictures stay flat, edges soften, more passes soften more, and
 // pictures of a wrong size are left alone.
 
-#include "engine/render/ImageBlur.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <vector>
+
+#include "engine/render/ImageBlur.h"
 
 namespace mz {
 namespace {
@@ -28,7 +28,8 @@ int SteepestStep(const std::vector<std::uint8_t>& px, int w, int h) {
     int steepest = 0;
     const size_t row = static_cast<size_t>(h / 2) * static_cast<size_t>(w);
     for (int x = 0; x + 1 < w; ++x)
-        steepest = std::max(steepest, std::abs(px[(row + static_cast<size_t>(x) + 1) * 4] - px[(row + static_cast<size_t>(x)) * 4]));
+        steepest = std::max(
+            steepest, std::abs(px[(row + static_cast<size_t>(x) + 1) * 4] - px[(row + static_cast<size_t>(x)) * 4]));
     return steepest;
 }
 
