@@ -68,7 +68,16 @@ bool PlayerIconScript::IsFetchable(const std::string& address) {
         if (host.find('@') != std::string::npos) return false;
         if (host.rfind("[::1]", 0) == 0) return true;
         host = host.substr(0, host.find(':'));
-        return host == "localhost" || host.rfind("127.", 0) == 0;
+        if (host == "localhost") return true;
+        // 127.a.b.c, digits only: a name that merely starts with 127. is somewhere else.
+        int parts = 1;
+        for (char c : host) {
+            if (c == '.')
+                ++parts;
+            else if (!std::isdigit(static_cast<unsigned char>(c)))
+                return false;
+        }
+        return parts == 4 && host.rfind("127.", 0) == 0;
     }
     return false;
 }
