@@ -15,11 +15,20 @@ namespace mz {
 namespace {
 
 // A new library adds its registration function here, one line (and its header above).
+// clang-format off
 constexpr RegisterComponentsFunction kLibraries[] = {
-    RegisterEngineComponents,    RegisterRenderComponents, RegisterToolkitComponents,  RegisterFoundationComponents,
-    RegisterAnimationComponents, RegisterDataComponents,   RegisterGuiScreenComponents,  RegisterSpritesComponents,
-    RegisterGuiComponents,       RegisterServicesComponents,
+    RegisterEngineComponents,
+    RegisterRenderComponents,
+    RegisterToolkitComponents,
+    RegisterFoundationComponents,
+    RegisterAnimationComponents,
+    RegisterDataComponents,
+    RegisterGuiScreenComponents,
+    RegisterSpritesComponents,
+    RegisterGuiComponents,
+    RegisterServicesComponents,
 };
+// clang-format on
 
 }  // namespace
 

@@ -2,6 +2,12 @@
 
 add_library(mz_options INTERFACE)
 target_compile_options(mz_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+# CI builds with warnings as errors; people building the game are not stopped by a new
+# compiler's new warning.
+option(MZ_WERROR "Treat compiler warnings as errors (CI)" OFF)
+if(MZ_WERROR)
+  target_compile_options(mz_options INTERFACE -Werror)
+endif()
 target_include_directories(mz_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(MZ_DEBUG)
   target_compile_definitions(mz_options INTERFACE MZ_DEBUG=1)

@@ -5,9 +5,6 @@
 namespace mz::test {
 
 SpritesFixture::SpritesFixture() {
-    previousSink_ = Log::SetSink([this](LogLevel level, std::string_view text) {
-        if (level != LogLevel::Debug) logged.emplace_back(text);
-    });
     frames_ = SpriteCollection::Parse(R"({
       "name": "frames",
       "sprites": [
@@ -22,9 +19,7 @@ SpritesFixture::SpritesFixture() {
                                       "frames.json", std::make_shared<Texture>(200, 200, "frames"));
 }
 
-SpritesFixture::~SpritesFixture() {
-    Log::SetSink(previousSink_);
-}
+SpritesFixture::~SpritesFixture() = default;
 
 SpriteDefinition& SpritesFixture::EditDefinition(int id) {
     // The collection is ours (made above, not shared through the cache).
@@ -32,9 +27,7 @@ SpriteDefinition& SpritesFixture::EditDefinition(int id) {
 }
 
 bool SpritesFixture::Logged(const std::string& part) const {
-    for (const auto& e : logged)
-        if (e.find(part) != std::string::npos) return true;
-    return false;
+    return log.Contains(LogLevel::Warning, part) || log.Contains(LogLevel::Error, part);
 }
 
 }  // namespace mz::test

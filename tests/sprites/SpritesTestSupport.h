@@ -1,6 +1,6 @@
 #pragma once
 // Shared fixture of the sprite mesh tests: a stepped world, a collection "frames" on a
-// 200 x 200 atlas made in memory (texel size 1), and the errors and warnings logged.
+// 200 x 200 atlas made in memory (texel size 1), and the log captured.
 //
 //   0 "square"  x 0,   y 0, 100 x 100, pivot [0, 0]: uvs (0, 0.5) .. (0.5, 1)
 //   1 "top"     x 100, y 0, 100 x 100, pivot [0.5, 1]: untrimmed centre (0, -50)
@@ -17,13 +17,14 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/toolkit/SpriteCollection.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 
 namespace mz::test {
 
 class SpritesFixture : public WorldFixture {
 protected:
-    std::vector<std::string> logged;
+    LogCapture log;
 
     SpritesFixture();
     ~SpritesFixture() override;
@@ -32,6 +33,7 @@ protected:
     // Changes a definition of the collection in place (shapes the atlas format cannot
     // describe: fewer corners, another physics engine).
     SpriteDefinition& EditDefinition(int id);
+    // A warning or error mentions `part`.
     bool Logged(const std::string& part) const;
     // A new object with a component of type T that wakes with the collection set, as
     // scene data makes it.
@@ -47,7 +49,6 @@ protected:
 
 private:
     std::shared_ptr<SpriteCollection> frames_;
-    Log::Sink previousSink_;
 };
 
 }  // namespace mz::test

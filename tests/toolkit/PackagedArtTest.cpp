@@ -3,12 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/render/Texture.h"
 #include "engine/toolkit/Sprite.h"
 #include "engine/toolkit/SpriteCollection.h"
 #include "engine/toolkit/SpriteText.h"
@@ -66,6 +73,94 @@ TEST_F(PackagedArt, EverySpriteOfTheIndexExistsInItsCollection) {
         ASSERT_NE(atlas, nullptr) << it.value();
         EXPECT_GE(atlas->GetSpriteIdByName(it.key()), 0) << it.key();
     }
+}
+
+// Every sprite named by the packaged scenes and templates is one the art draws, in the
+// collection the scene names beside it.
+TEST_F(PackagedArt, EverySpriteTheScenesAndTemplatesNameIsDrawn) {
+    auto indexText = Resources::ReadFile("sprites/index.json");
+    ASSERT_TRUE(indexText);
+    const auto index = nlohmann::json::parse(*indexText);
+    // Keys that name a sprite of the collection of their own component or batch.
+    const std::set<std::string> spriteKeys{"normalSprite", "pressedSprite", "hoverSprite",
+                                           "spriteOn",     "spriteOff",     "selectedSpriteName"};
+    int named = 0;
+    std::vector<std::string> problems;
+    std::function<void(const nlohmann::json&, const std::string&, const std::string&)> walk =
+        [&](const nlohmann::json& j, const std::string& collection, const std::string& file) {
+            if (j.is_array()) {
+                for (const auto& e : j) walk(e, collection, file);
+                return;
+            }
+            if (!j.is_object()) return;
+            const std::string own = j.contains("collection") && j["collection"].is_string()
+                                        ? j["collection"].get<std::string>()
+                                        : collection;
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                const bool names = (it.key() == "sprite" && !own.empty()) || spriteKeys.count(it.key()) > 0;
+                if (names && it.value().is_string()) {
+                    ++named;
+                    const std::string sprite = it.value();
+                    if (!index.contains(sprite)) {
+                        problems.push_back(file + ": no sprite " + sprite);
+                    } else if (it.key() == "sprite" && index[sprite] != own) {
+                        problems.push_back(file + ": " + sprite + " is in " + index[sprite].get<std::string>() +
+                                           ", not " + own);
+                    }
+                }
+                walk(it.value(), own, file);
+            }
+        };
+    for (const char* folder : {"scenes", "templates"}) {
+        const std::filesystem::path root = Resources::AssetRoot() / folder;
+        if (!std::filesystem::exists(root)) continue;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            if (entry.path().extension() != ".json") continue;
+            const auto rel = std::filesystem::relative(entry.path(), Resources::AssetRoot()).string();
+            auto text = Resources::ReadFile(rel);
+            ASSERT_TRUE(text) << rel;
+            walk(nlohmann::json::parse(*text), "", rel);
+        }
+    }
+    EXPECT_GT(named, 0) << "the start-up scene shows the logo";
+    for (const std::string& p : problems) ADD_FAILURE() << p;
+}
+
+// Particle systems draw their material's whole texture: each particle material loads a
+// picture that is visible in its middle and clear at its rim.
+TEST_F(PackagedArt, ParticleMaterialsLoadRoundPicturesClearAtTheRim) {
+    for (const char* name : {"particle_glow", "particle_spark", "particle_fire", "particle_star", "particle_smoke",
+                             "particle_bubble", "particle_shard"}) {
+        SCOPED_TRACE(name);
+        auto material = Material::Load(name);
+        ASSERT_NE(material, nullptr);
+        auto texture = material->GetTexture("_MainTex");
+        ASSERT_NE(texture, nullptr);
+        const int w = texture->width(), h = texture->height();
+        int rim = 0;
+        for (int x = 0; x < w; ++x) rim = std::max({rim, +texture->GetPixel(x, 0).a, +texture->GetPixel(x, h - 1).a});
+        for (int y = 0; y < h; ++y) rim = std::max({rim, +texture->GetPixel(0, y).a, +texture->GetPixel(w - 1, y).a});
+        EXPECT_LE(rim, 2);
+        int seen = 0;
+        for (int y = h / 4; y < 3 * h / 4; ++y)
+            for (int x = w / 4; x < 3 * w / 4; ++x) seen = std::max(seen, +texture->GetPixel(x, y).a);
+        EXPECT_GT(seen, 100);
+    }
+}
+
+// The bomb booster over a dark cell, as the board draws it: its rim stays light where it
+// meets the cell, and the cell shows round it.
+TEST_F(PackagedArt, BombKeepsALightRimOverADarkCell) {
+    Place("board", "hex_black", {200, 200, 1});
+    Place("board", "booster_bomb", {200, 200, 0});
+    const auto px = Draw();
+    // The sphere's centre lies 6 px left of and 10 px below the sprite's; its light
+    // outline runs from 44 to 49 px out.
+    const Color32 rim = At(px, 200 - 6 - 47, 200 - 10), cell = At(px, 200 - 6 - 60, 200 - 10);
+    EXPECT_GT(rim.r, 200);
+    EXPECT_GT(rim.g, 200);
+    EXPECT_GT(rim.b, 200);
+    EXPECT_LT(cell.r, 80) << "the dark cell round the bomb";
 }
 
 TEST_F(PackagedArt, GemsAndCellsShowTheirColoursWhereTheyStand) {

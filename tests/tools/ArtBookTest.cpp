@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +15,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/TempDir.h"
@@ -26,13 +28,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const ArtTables kTables{5};
+
 // Drawn once for the whole suite: the drawing is the slow part.
 class ArtBookTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         const Font* font = Font::Default();
         ASSERT_NE(font, nullptr) << "the art needs " << Font::kPath;
-        collections_ = new std::vector<ArtCollection>(ArtBook::Collections(*font));
+        collections_ = new std::vector<ArtCollection>(ArtBook::Collections(*font, kTables));
         pictures_ = new std::vector<ArtSprite>(ArtBook::Pictures());
     }
     static void TearDownTestSuite() {
@@ -115,8 +119,195 @@ std::vector<std::string> NamesTheGameUses() {
     return names;
 }
 
+// What the board scene's templates draw with: the piece overlays, the HUD, the centre
+// texts and the effects of matches, boosters and power-ups, each in the collection the
+// templates name.
+std::vector<std::pair<std::string, std::string>> BoardSceneArt() {
+    // clang-format off
+    std::vector<std::pair<std::string, std::string>> art{
+        {"hex_selected", "board"}, {"hex_hint", "board"}, {"hex_tutorial", "board"},
+        {"hex_highlight", "board"}, {"powerup_spawn_flash", "board"},
+        {"booster_bomb", "board"}, {"booster_rocket", "board"}, {"booster_vrocket", "board"},
+        {"game_top_booster_vrocket", "board"}, {"powerup_badge", "board"},
+        {"powerup3_liquid", "board"}, {"powerup3_flask", "board"},
+        {"fx_glow", "board"}, {"fx_spark", "board"}, {"fx_star", "board"}, {"fx_ring", "board"},
+        {"fx_smoke", "board"}, {"fx_bubble", "board"}, {"fx_shard", "board"}, {"fx_fireball", "board"},
+        {"fx_blast", "board"}, {"fx_trail", "board"}, {"fx_bolt", "board"}, {"fx_bolt_end", "board"},
+        {"fx_line", "board"}, {"screen_edge", "board"},
+        {"game_bar_left", "ui"}, {"game_bar_mid", "ui"}, {"game_bar_right", "ui"}, {"game_bar_frame", "ui"},
+        {"game_bar_glow", "ui"}, {"booster_bar_frame", "ui"}, {"booster_bar_fill", "ui"},
+        {"booster_bar_glow", "ui"}, {"button_pause", "ui"}, {"hud_clock", "ui"}, {"hud_score_plate", "ui"},
+        {"hud_bar_cap_left", "ui"}, {"hud_bar_cap_right", "ui"},
+        {"text_hourglass", "texts"},
+    };
+    // clang-format on
+    for (const std::string& n : Numbered("powerup", 1, 5)) art.emplace_back(n, "board");
+    return art;
+}
+
+// What the menus' and windows' scenes draw with, all in one collection.
+std::vector<std::string> MenuSceneArt() {
+    // clang-format off
+    return {
+        "top_bar_bg", "bottom_bar_bg", "top_bar_slot", "team_bar_bg", "team_bar_red", "team_bar_blue",
+        "team_bar_marker", "ticker_band", "slider_track", "slider_fill", "slider_knob", "toggle_on", "toggle_off",
+        "badge_spinner", "icon_settings", "icon_sound_on", "icon_sound_off", "icon_support", "icon_achievements",
+        "icon_leaderboards", "icon_gift", "arrow_pointer", "logo_social", "logo_games_service",
+        "levelup_rays", "levelup_badge", "arrow_up", "mascot_red", "mascot_blue", "wheel_mascot", "speech_bubble",
+        "icon_time", "badge_free", "out_of_time_frame_top", "out_of_time_frame_bottom", "button_social",
+        "powerup_slot", "badge_winner",
+    };
+    // clang-format on
+}
+
 TEST_F(ArtBookTest, DrawsEverySpriteTheGameAsksForByName) {
     for (const std::string& name : NamesTheGameUses()) EXPECT_NE(Find(name), nullptr) << name;
+}
+
+TEST_F(ArtBookTest, DrawsTheBoardSceneArtInTheCollectionsItsTemplatesName) {
+    for (const auto& [name, collection] : BoardSceneArt()) EXPECT_EQ(CollectionOf(name), collection) << name;
+}
+
+TEST_F(ArtBookTest, DrawsTheMenuAndWindowArtInOneCollection) {
+    for (const std::string& name : MenuSceneArt()) EXPECT_EQ(CollectionOf(name), "menus") << name;
+}
+
+// A nine-sliced sprite is stretched by repeating its middle band: every column of the
+// band must look the same, or a shape in it smears when the sprite grows wider; rows of
+// the band may only change colour (a gradient stretches well), not shape.
+TEST_F(ArtBookTest, SlicedSpritesStretchOnlyWhereTheyAreUniform) {
+    auto differ = [](const Image& img, int x0, int y0, int x1, int y1, int n, bool columns) {
+        double sum = 0;
+        for (int i = 0; i < n; ++i) {
+            const Pixel a = columns ? img.At(x0, y0 + i) : img.At(x0 + i, y0);
+            const Pixel b = columns ? img.At(x1, y1 + i) : img.At(x1 + i, y1);
+            sum += columns
+                       ? (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a)) / 4.0
+                       : std::abs(a.a - b.a);
+        }
+        return sum / n;
+    };
+    for (const ArtCollection& c : collections()) {
+        for (const ArtSprite& s : c.sprites) {
+            const auto& [l, r, t, b] = s.border;
+            const Image& img = s.image;
+            SCOPED_TRACE(s.name);
+            if (l > 0 || r > 0) {
+                // First and last column of the stretched band.
+                EXPECT_LE(differ(img, l, 0, img.width() - r - 1, 0, img.height(), true), 3.0);
+            }
+            if (t > 0 || b > 0) {
+                EXPECT_LE(differ(img, 0, t, 0, img.height() - b - 1, img.width(), false), 3.0);
+            }
+        }
+    }
+}
+
+// A switch reads at a glance: the knob on the right and a green track when on, the knob
+// on the left and a grey track when off.
+TEST_F(ArtBookTest, SwitchesShowTheirStateByKnobSideAndColour) {
+    // clang-format off
+    const struct { const char* name; bool on; } cases[] = {
+        {"toggle_on", true},
+        {"toggle_off", false},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Image& img = Get(c.name).image;
+        double sx = 0, n = 0, r = 0, g = 0, b = 0, m = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                const Pixel p = img.At(x, y);
+                if (p.a < 250) continue;
+                if (std::min({p.r, p.g, p.b}) > 225) {  // the white knob
+                    sx += x;
+                    ++n;
+                } else {
+                    r += p.r;
+                    g += p.g;
+                    b += p.b;
+                    ++m;
+                }
+            }
+        }
+        ASSERT_GT(n, 200);
+        ASSERT_GT(m, 200);
+        EXPECT_EQ(sx / n > img.width() / 2.0, c.on) << "knob side";
+        const double saturation = std::max({r, g, b}) / m - std::min({r, g, b}) / m;
+        if (c.on) {
+            EXPECT_GT(g, 1.3 * r);
+            EXPECT_GT(g, 1.3 * b);
+        } else {
+            EXPECT_LT(saturation, 40) << "an off switch is grey";
+        }
+    }
+}
+
+// Mean colour of the opaque pixels.
+Pixel MeanColour(const Image& img) {
+    double r = 0, g = 0, b = 0, n = 0;
+    for (const Pixel& p : img.pixels()) {
+        if (p.a < 250) continue;
+        r += p.r;
+        g += p.g;
+        b += p.b;
+        ++n;
+    }
+    return Pixel{static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n), static_cast<std::uint8_t>(b / n),
+                 255};
+}
+
+// The teams are told apart by their mascots' colours.
+TEST_F(ArtBookTest, TeamMascotsWearTheirTeamsColours) {
+    const Pixel red = MeanColour(Get("mascot_red").image), blue = MeanColour(Get("mascot_blue").image);
+    EXPECT_GT(red.r, red.b + 60);
+    EXPECT_GT(blue.b, blue.r + 60);
+}
+
+// The new level's number is written over the badge's middle in the dark ink: the middle
+// must be light.
+TEST_F(ArtBookTest, LevelUpBadgeLeavesALightMiddleForTheNumber) {
+    const ArtSprite& badge = Get("levelup_badge");
+    for (int dy = -30; dy <= 30; dy += 10) {
+        for (int dx = -30; dx <= 30; dx += 10) {
+            const Pixel p = badge.image.At(128 + dx, 118 + dy);
+            EXPECT_GT(0.299 * p.r + 0.587 * p.g + 0.114 * p.b, 200) << dx << ", " << dy;
+        }
+    }
+}
+
+// The bubble's tail lies in its lower left corner, which slicing keeps whole.
+TEST_F(ArtBookTest, SpeechBubbleTailStaysInItsKeptCorner) {
+    const ArtSprite& bubble = Get("speech_bubble");
+    const Image& img = bubble.image;
+    const auto& [l, r, t, b] = bubble.border;
+    int tail = 0;
+    for (int y = img.height() - b; y < img.height(); ++y)
+        for (int x = 0; x < l; ++x) tail += img.At(x, y).a > 200;
+    int belowBody = 0;  // opaque pixels below the body's bottom edge, outside that corner
+    for (int y = img.height() - 32; y < img.height(); ++y)
+        for (int x = l; x < img.width(); ++x) belowBody += img.At(x, y).a > 200;
+    EXPECT_GT(tail, 150);
+    EXPECT_EQ(belowBody, 0);
+}
+
+// Layers of one picture are laid over each other at one pivot: they must line up.
+TEST_F(ArtBookTest, PotionLayersShareTheIconsFrame) {
+    const ArtSprite& icon = Get("powerup3");
+    for (const char* layer : {"powerup3_liquid", "powerup3_flask"}) {
+        const ArtSprite& s = Get(layer);
+        EXPECT_EQ(s.image.width(), icon.image.width()) << layer;
+        EXPECT_EQ(s.image.height(), icon.image.height()) << layer;
+        EXPECT_EQ(s.pivotX, icon.pivotX) << layer;
+        EXPECT_EQ(s.pivotY, icon.pivotY) << layer;
+    }
+    // The liquid is grey, so the sprite colour alone gives it its hue.
+    const Image& liquid = Get("powerup3_liquid").image;
+    const Pixel p = liquid.At(56, 80);
+    EXPECT_GT(p.a, 250);
+    EXPECT_LE(std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}), 6);
+    EXPECT_GT(p.r, 150);
 }
 
 TEST_F(ArtBookTest, DrawsThePlayerPicturesLoadedAsTextures) {
@@ -168,7 +359,7 @@ TEST_F(ArtBookTest, NamesOneSpriteSwitchesBetweenShareACollection) {
 TEST_F(ArtBookTest, WrittenIndexNamesEverySpriteExactlyOnceWhereItLives) {
     const test::TempDir scratch;
     const fs::path& dir = scratch.Path();
-    ASSERT_TRUE(ArtWriter::Write(dir, collections(), pictures()));
+    ASSERT_TRUE(ArtWriter::Write(dir, collections(), pictures(), ArtBook::Particles()));
     const auto index = nlohmann::json::parse(std::ifstream(dir / "sprites" / "index.json"));
     std::map<std::string, int> seen;
     std::size_t total = 0;
@@ -185,6 +376,11 @@ TEST_F(ArtBookTest, WrittenIndexNamesEverySpriteExactlyOnceWhereItLives) {
     EXPECT_EQ(index.size(), total);
     for (const auto& [name, count] : seen) EXPECT_EQ(count, 1) << name;
     for (const ArtSprite& p : pictures()) EXPECT_TRUE(fs::exists(dir / "textures" / (p.name + ".png"))) << p.name;
+    for (const ArtParticle& p : ArtBook::Particles()) {
+        EXPECT_TRUE(fs::exists(dir / "textures" / (p.picture.name + ".png"))) << p.picture.name;
+        EXPECT_TRUE(fs::exists(dir / "materials" / (p.picture.name + ".json"))) << p.picture.name;
+        EXPECT_FALSE(index.contains(p.picture.name)) << p.picture.name << " is no sprite";
+    }
 }
 
 TEST_F(ArtBookTest, SpriteDefinitionsAreSound) {
@@ -359,7 +555,7 @@ TEST_F(ArtBookTest, AtlasesAreNotMostlyEmpty) {
 TEST_F(ArtBookTest, DrawingIsTheSameEveryTime) {
     const Font* font = Font::Default();
     ASSERT_NE(font, nullptr);
-    const auto again = ArtBook::Collections(*font);
+    const auto again = ArtBook::Collections(*font, kTables);
     ASSERT_EQ(again.size(), collections().size());
     for (std::size_t i = 0; i < again.size(); ++i) {
         ASSERT_EQ(again[i].sprites.size(), collections()[i].sprites.size());

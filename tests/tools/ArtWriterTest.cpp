@@ -60,7 +60,7 @@ std::vector<ArtCollection> TwoCollections() {
 
 TEST(ArtWriter, WritesAtlasDefinitionMaterialAndIndexPerCollection) {
     test::TempDir dir;
-    ASSERT_TRUE(ArtWriter::Write(dir.Path(), TwoCollections(), {Solid("picture", 3, 3, Pixel{9, 9, 9, 255})}));
+    ASSERT_TRUE(ArtWriter::Write(dir.Path(), TwoCollections(), {Solid("picture", 3, 3, Pixel{9, 9, 9, 255})}, {}));
     for (const char* c : {"alpha", "beta"}) {
         EXPECT_TRUE(fs::exists(dir.Path() / "sprites" / (std::string(c) + ".png"))) << c;
         const auto def = ReadJson(dir.Path() / "sprites" / (std::string(c) + ".json"));
@@ -73,9 +73,33 @@ TEST(ArtWriter, WritesAtlasDefinitionMaterialAndIndexPerCollection) {
     EXPECT_EQ(ReadPng(dir.Path() / "textures" / "picture.png").At(1, 1), (Pixel{9, 9, 9, 255}));
 }
 
+// A particle system draws the whole texture of its material on every quad: each
+// particle needs a texture and a material of its own, blended as it asks.
+TEST(ArtWriter, WritesEachParticleAsATextureWithItsOwnMaterial) {
+    test::TempDir dir;
+    const std::vector<ArtParticle> particles{{Solid("spark", 4, 4, Pixel{255, 255, 255, 200}), true},
+                                             {Solid("smoke", 4, 4, Pixel{200, 200, 200, 100}), false}};
+    ASSERT_TRUE(ArtWriter::Write(dir.Path(), TwoCollections(), {}, particles));
+    // clang-format off
+    const struct { const char* name; const char* shader; Pixel pixel; } cases[] = {
+        {"spark", "Unlit/Additive Colored", Pixel{255, 255, 255, 200}},
+        {"smoke", "Unlit/Transparent Colored", Pixel{200, 200, 200, 100}},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto mat = ReadJson(dir.Path() / "materials" / (std::string(c.name) + ".json"));
+        EXPECT_EQ(mat["shader"], c.shader);
+        EXPECT_EQ(mat["textures"]["_MainTex"], "textures/" + std::string(c.name) + ".png");
+        EXPECT_EQ(ReadPng(dir.Path() / "textures" / (std::string(c.name) + ".png")).At(2, 2), c.pixel);
+    }
+    // Particles are no sprites: the index does not name them.
+    EXPECT_FALSE(ReadJson(dir.Path() / "sprites" / "index.json").contains("spark"));
+}
+
 TEST(ArtWriter, StoresStraightAlphaInThePng) {
     test::TempDir dir;
-    ASSERT_TRUE(ArtWriter::Write(dir.Path(), TwoCollections(), {}));
+    ASSERT_TRUE(ArtWriter::Write(dir.Path(), TwoCollections(), {}, {}));
     const auto def = ReadJson(dir.Path() / "sprites" / "alpha.json");
     const Image atlas = ReadPng(dir.Path() / "sprites" / "alpha.png");
     ASSERT_FALSE(atlas.empty());
@@ -90,11 +114,52 @@ TEST(ArtWriter, StoresStraightAlphaInThePng) {
     EXPECT_TRUE(found);
 }
 
+TEST(ArtWriter, WritesEachAtlasAtHalfSizeWithItsBundleAndQualityTemplate) {
+    test::TempDir dir;
+    ASSERT_TRUE(ArtWriter::Write(dir.Path(), TwoCollections(), {}, {}));
+    const Image full = ReadPng(dir.Path() / "sprites" / "alpha.png");
+    const Image half = ReadPng(dir.Path() / "sprites" / "half" / "alpha.png");
+    ASSERT_FALSE(half.empty());
+    EXPECT_EQ(half.width(), (full.width() + 1) / 2);
+    EXPECT_EQ(half.height(), (full.height() + 1) / 2);
+    // Each half pixel is its 2 x 2 block: colours weighted by alpha, alpha averaged.
+    for (int y = 0; y < half.height(); ++y)
+        for (int x = 0; x < half.width(); ++x) {
+            int a = 0, r = 0, n = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    if (2 * x + dx < full.width() && 2 * y + dy < full.height()) {
+                        const Pixel p = full.At(2 * x + dx, 2 * y + dy);
+                        a += p.a;
+                        r += p.r * p.a;
+                        ++n;
+                    }
+            const Pixel h = half.At(x, y);
+            ASSERT_NEAR(h.a, a / n, 1) << x << "," << y;
+            if (a > 0) {
+                ASSERT_NEAR(h.r, r / a, 1) << x << "," << y;
+            }
+        }
+    const auto def = ReadJson(dir.Path() / "sprites" / "alpha.json");
+    EXPECT_EQ(def["material"], "alpha") << "sprites draw with the material the quality change reaches";
+    EXPECT_EQ(ReadJson(dir.Path() / "text" / "TXQBundleFull.json")["textures"]["beta"], "sprites/beta.png");
+    EXPECT_EQ(ReadJson(dir.Path() / "text" / "TXQBundleHalf.json")["textures"]["beta"], "sprites/half/beta.png");
+    for (const char* q : {"Full", "Half"}) {
+        const auto t = ReadJson(dir.Path() / "templates" / (std::string("TXQChanger") + q + ".json"));
+        const auto& changer = t["components"][0];
+        EXPECT_EQ(changer["type"], "TXQMaterialChanger");
+        EXPECT_EQ(changer["bundleName"], std::string("TXQBundle") + q);
+        ASSERT_EQ(changer["materials"].size(), 2u);
+        EXPECT_EQ(changer["materials"][1]["originalMaterial"], "beta");
+        EXPECT_EQ(changer["materials"][1]["colorTextureName"], "beta");
+    }
+}
+
 TEST(ArtWriter, RefusesASpriteNameUsedInTwoCollections) {
     test::TempDir dir;
     auto collections = TwoCollections();
     collections[1].sprites.push_back(Solid("blue", 2, 2, Pixel{0, 0, 255, 255}));
-    EXPECT_FALSE(ArtWriter::Write(dir.Path(), collections, {}));
+    EXPECT_FALSE(ArtWriter::Write(dir.Path(), collections, {}, {}));
     EXPECT_FALSE(fs::exists(dir.Path() / "sprites" / "index.json"));
 }
 
@@ -102,7 +167,7 @@ TEST(ArtWriter, ReportsAnUnwritableFolder) {
     test::TempDir dir;
     fs::create_directories(dir.Path());
     std::ofstream(dir.Path() / "sprites") << "a file where the folder should be";
-    EXPECT_FALSE(ArtWriter::Write(dir.Path(), TwoCollections(), {}));
+    EXPECT_FALSE(ArtWriter::Write(dir.Path(), TwoCollections(), {}, {}));
 }
 
 }  // namespace

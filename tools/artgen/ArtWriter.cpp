@@ -1,5 +1,6 @@
 #include "tools/artgen/ArtWriter.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -21,6 +22,30 @@ bool WriteJson(const std::filesystem::path& path, const nlohmann::ordered_json& 
     return static_cast<bool>(out);
 }
 
+// Half the size (rounded up), each pixel the average of the 2 x 2 block it covers:
+// colours weighted by their alpha (the image is straight alpha), alpha plain.
+Image Half(const Image& full) {
+    Image half((full.width() + 1) / 2, (full.height() + 1) / 2);
+    for (int y = 0; y < half.height(); ++y)
+        for (int x = 0; x < half.width(); ++x) {
+            int r = 0, g = 0, b = 0, a = 0, n = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int sx = 2 * x + dx, sy = 2 * y + dy;
+                    if (sx >= full.width() || sy >= full.height()) continue;
+                    const Pixel p = full.At(sx, sy);
+                    r += p.r * p.a;
+                    g += p.g * p.a;
+                    b += p.b * p.a;
+                    a += p.a;
+                    ++n;
+                }
+            auto channel = [&](int sum) { return static_cast<std::uint8_t>(a > 0 ? (sum + a / 2) / a : 0); };
+            half.Set(x, y, Pixel{channel(r), channel(g), channel(b), static_cast<std::uint8_t>((a + n / 2) / n)});
+        }
+    return half;
+}
+
 bool MakeDir(const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -31,7 +56,7 @@ bool MakeDir(const std::filesystem::path& dir) {
 }  // namespace
 
 bool ArtWriter::Write(const std::filesystem::path& assetsDir, const std::vector<ArtCollection>& collections,
-                      const std::vector<ArtSprite>& pictures) {
+                      const std::vector<ArtSprite>& pictures, const std::vector<ArtParticle>& particles) {
     // Names are checked before anything is written, so a clash leaves no half-made set.
     nlohmann::ordered_json index = nlohmann::ordered_json::object();
     std::map<std::string, std::string> owner;
@@ -49,7 +74,16 @@ bool ArtWriter::Write(const std::filesystem::path& assetsDir, const std::vector<
     const auto spritesDir = assetsDir / "sprites";
     const auto materialsDir = assetsDir / "materials";
     const auto texturesDir = assetsDir / "textures";
-    if (!MakeDir(spritesDir) || !MakeDir(materialsDir) || !MakeDir(texturesDir)) return false;
+    const auto textDir = assetsDir / "text";
+    const auto templatesDir = assetsDir / "templates";
+    if (!MakeDir(spritesDir) || !MakeDir(spritesDir / "half") || !MakeDir(materialsDir) || !MakeDir(texturesDir) ||
+        !MakeDir(textDir) || !MakeDir(templatesDir))
+        return false;
+    // The texture bundles name each quality's atlas per collection; the quality
+    // templates list the collections' materials to give them.
+    nlohmann::ordered_json fullBundle = {{"textures", nlohmann::ordered_json::object()}};
+    nlohmann::ordered_json halfBundle = fullBundle;
+    nlohmann::ordered_json materials = nlohmann::ordered_json::array();
     for (const ArtCollection& c : collections) {
         Atlas atlas;
         if (!atlas.Build(c)) {
@@ -57,13 +91,41 @@ bool ArtWriter::Write(const std::filesystem::path& assetsDir, const std::vector<
             return false;
         }
         if (!PngWriter::Write(spritesDir / (c.name + ".png"), atlas.image())) return false;
-        if (!WriteJson(spritesDir / (c.name + ".json"), atlas.ToJson())) return false;
-        if (!WriteJson(materialsDir / (c.name + ".json"), atlas.MaterialJson())) return false;
+        if (!PngWriter::Write(spritesDir / "half" / (c.name + ".png"), Half(atlas.image()))) return false;
+        // The collection draws with its named material, so a quality change of the
+        // material's texture reaches every sprite of it.
+        nlohmann::ordered_json definition = atlas.ToJson();
+        definition["material"] = c.name;
+        if (!WriteJson(spritesDir / (c.name + ".json"), definition)) return false;
+        const nlohmann::ordered_json material = atlas.MaterialJson();
+        if (!WriteJson(materialsDir / (c.name + ".json"), material)) return false;
+        fullBundle["textures"][c.name] = "sprites/" + c.name + ".png";
+        halfBundle["textures"][c.name] = "sprites/half/" + c.name + ".png";
+        materials.push_back(
+            {{"originalMaterial", c.name}, {"shader", material.value("shader", "")}, {"colorTextureName", c.name}});
+    }
+    if (!WriteJson(textDir / "TXQBundleFull.json", fullBundle) ||
+        !WriteJson(textDir / "TXQBundleHalf.json", halfBundle))
+        return false;
+    for (const auto& [quality, bundle] : {std::pair{"Full", "TXQBundleFull"}, std::pair{"Half", "TXQBundleHalf"}}) {
+        const nlohmann::ordered_json changer = {
+            {"name", std::string("TXQChanger") + quality},
+            {"components", {{{"type", "TXQMaterialChanger"}, {"bundleName", bundle}, {"materials", materials}}}}};
+        if (!WriteJson(templatesDir / (std::string("TXQChanger") + quality + ".json"), changer)) return false;
     }
     for (const ArtSprite& p : pictures) {
         Image pic = p.image;
         pic.BleedTransparent(Atlas::kBleed);
         if (!PngWriter::Write(texturesDir / (p.name + ".png"), pic)) return false;
+    }
+    for (const ArtParticle& p : particles) {
+        Image pic = p.picture.image;
+        pic.BleedTransparent(Atlas::kBleed);
+        if (!PngWriter::Write(texturesDir / (p.picture.name + ".png"), pic)) return false;
+        nlohmann::ordered_json material;
+        material["shader"] = p.additive ? "Unlit/Additive Colored" : "Unlit/Transparent Colored";
+        material["textures"] = {{"_MainTex", "textures/" + p.picture.name + ".png"}};
+        if (!WriteJson(materialsDir / (p.picture.name + ".json"), material)) return false;
     }
     // Last, so a present index means a complete set.
     return WriteJson(spritesDir / "index.json", index);

@@ -281,9 +281,11 @@ void Kitty(cairo_t* cr) {
 }  // namespace
 
 void CreatureArt::Creature(cairo_t* cr, int index) {
-    const Rgba base = CreatureColour(index);
-    const int variant = index / 6;
-    switch (index % 6) {
+    CreatureOf(cr, index % 6, CreatureColour(index), index / 6);
+}
+
+void CreatureArt::CreatureOf(cairo_t* cr, int kind, const Rgba& base, int variant) {
+    switch (kind) {
         case 0:
             Fish(cr, base, variant);
             break;

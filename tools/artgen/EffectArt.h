@@ -10,9 +10,18 @@
 
 namespace mz::artgen {
 
+// A particle's own picture: particle systems draw their quads with the whole texture
+// of their material, so each particle gets a texture and a material of its own.
+struct ArtParticle {
+    ArtSprite picture;
+    bool additive = false;  // lights up what is behind (glows, sparks, fire)
+};
+
 class EffectArt {
 public:
     static std::vector<ArtSprite> Draw();
+    // Written as textures/<name>.png and materials/<name>.json.
+    static std::vector<ArtParticle> Particles();
 };
 
 }  // namespace mz::artgen

@@ -168,11 +168,75 @@ void Paint::Gloss(cairo_t* cr, const PathFn& clip, double cx, double cy, double 
     cairo_restore(cr);
 }
 
+void Paint::SoftGloss(cairo_t* cr, const PathFn& path, double alpha) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    path(cr);
+    double x0, y0, x1, y1;
+    cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_clip(cr);
+    const double w = x1 - x0, h = y1 - y0, mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
+    // The shrunk copy is built under a scaling transform; the path keeps its device
+    // coordinates when the transform is dropped, so the gradient below is laid in the
+    // drawing's own units.
+    cairo_save(cr);
+    cairo_translate(cr, mx, my + 0.03 * h);
+    cairo_scale(cr, 0.84, 0.84);
+    cairo_translate(cr, -mx, -my);
+    cairo_new_path(cr);
+    path(cr);
+    cairo_restore(cr);
+    // The light starts from nothing at the shrunk copy's own top, so no part of its
+    // outline (a rounded lobe, a flat corner) shows as an edge.
+    const double top = my + 0.03 * h + 0.84 * (y0 - my);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, top, 0, top + 0.38 * h);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 0.4, 1, 1, 1, alpha);
+    cairo_pattern_add_color_stop_rgba(fade, 0.68, 1, 1, 1, 0.4 * alpha);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, fade);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fade);
+    const double lr = 0.26 * std::min(w, h);
+    cairo_pattern_t* spot =
+        cairo_pattern_create_radial(x0 + 0.34 * w, y0 + 0.28 * h, 0, x0 + 0.34 * w, y0 + 0.28 * h, lr);
+    cairo_pattern_add_color_stop_rgba(spot, 0, 1, 1, 1, 0.5 * alpha);
+    cairo_pattern_add_color_stop_rgba(spot, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, spot);
+    cairo_paint(cr);
+    cairo_pattern_destroy(spot);
+    cairo_restore(cr);
+}
+
+void Paint::SparkleInside(cairo_t* cr, const PathFn& path, Point from, Point to, double r, double alpha) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    path(cr);
+    auto fits = [&](double x, double y) {
+        if (!cairo_in_fill(cr, x, y)) return false;
+        for (int k = 0; k < 12; ++k) {
+            const double a = kPi / 6 * k, m = 1.3 * r;
+            if (!cairo_in_fill(cr, x + m * std::cos(a), y + m * std::sin(a))) return false;
+        }
+        return true;
+    };
+    for (int step = 0; step <= 20; ++step) {
+        const double t = step / 20.0, x = from.x + (to.x - from.x) * t, y = from.y + (to.y - from.y) * t;
+        if (fits(x, y)) {
+            cairo_new_path(cr);
+            Sparkle(cr, x, y, r, alpha);
+            break;
+        }
+    }
+    cairo_new_path(cr);
+    cairo_restore(cr);
+}
+
 void Paint::Glossy(cairo_t* cr, const PathFn& path, const Rgba& base, double cx, double cy, double r) {
     SoftShadow(cr, path, 0, 0.07 * r, 0.08 * r, 0.35);
     Shaded(cr, path, base, cx, cy, r);
-    Gloss(cr, path, cx - 0.08 * r, cy - 0.45 * r, 0.62 * r, 0.38 * r, 0.75);
-    Sparkle(cr, cx - 0.42 * r, cy - 0.5 * r, 0.16 * r, 0.95);
+    SoftGloss(cr, path, 0.7);
+    SparkleInside(cr, path, {cx - 0.42 * r, cy - 0.5 * r}, {cx, cy}, 0.16 * r, 0.95);
 }
 
 void Paint::SoftShadow(cairo_t* cr, const PathFn& path, double dx, double dy, double spread, double alpha) {

@@ -48,10 +48,18 @@ public:
     static void Shaded(cairo_t* cr, const PathFn& path, const Rgba& base, double cx, double cy, double r);
     // A white highlight ellipse, fading downward, clipped to `clip`.
     static void Gloss(cairo_t* cr, const PathFn& clip, double cx, double cy, double rx, double ry, double alpha);
+    // A white highlight that follows the shape: the path shrunk towards its middle, so it
+    // keeps off the rim, rising smoothly from nothing at the top and fading out by the
+    // middle, with a soft round light in the upper left. Nowhere does it end in an edge
+    // across the shape, whatever its top looks like (tips, lobes, corners).
+    static void SoftGloss(cairo_t* cr, const PathFn& path, double alpha);
     // A soft-edged shadow of the path, offset by (dx, dy), edges blurred over `spread` px.
     static void SoftShadow(cairo_t* cr, const PathFn& path, double dx, double dy, double spread, double alpha);
     // A four-pointed twinkle.
     static void Sparkle(cairo_t* cr, double cx, double cy, double r, double alpha);
+    // A twinkle of radius r at the first point on the way from `from` to `to` where it
+    // and a margin round it lie inside the path; nothing when it fits nowhere on the way.
+    static void SparkleInside(cairo_t* cr, const PathFn& path, Point from, Point to, double r, double alpha);
     // A radial glow from `inner` at the centre to `outer` at radius r.
     static void Glow(cairo_t* cr, double cx, double cy, double r, const Rgba& inner, const Rgba& outer);
     // Strokes the path with a line of width w and colour c.

@@ -37,12 +37,18 @@ void GemPath(cairo_t* cr, int index, double cx, double cy, double r) {
     }
 }
 
-ArtSprite Gem(int index) {
-    return ArtSprite::Drawn("square" + std::to_string(index + 1), kGemSize, kGemSize, [index](cairo_t* cr) {
+}  // namespace
+
+ArtSprite PieceArt::Gem(int index, bool withGloss) {
+    return ArtSprite::Drawn("square" + std::to_string(index + 1), kGemSize, kGemSize, [index, withGloss](cairo_t* cr) {
         const double cx = kGemSize / 2.0, cy = kGemSize / 2.0 - 2, r = 58;
         auto path = [&](cairo_t* c) { GemPath(c, index, cx, cy, r); };
         const Rgba base = PieceArt::GemColour(index);
-        Paint::Glossy(cr, path, base, cx, cy, r);
+        // The glossy look, layer by layer, so the gloss can be left out.
+        Paint::SoftShadow(cr, path, 0, 0.07 * r, 0.08 * r, 0.35);
+        Paint::Shaded(cr, path, base, cx, cy, r);
+        if (withGloss) Paint::SoftGloss(cr, path, 0.7);
+        Paint::SparkleInside(cr, path, {cx - 0.42 * r, cy - 0.5 * r}, {cx, cy}, 0.16 * r, 0.95);
         // Facet lines on the diamond and hexagon: a cut-stone look that keeps them
         // apart from the smooth shapes.
         if (index == 3 || index == 5) {
@@ -72,28 +78,67 @@ ArtSprite Gem(int index) {
     });
 }
 
+namespace {
+
 // --- boosters, drawn in a 140 x 140 design box
 
 void Bomb(cairo_t* cr) {
-    const double cx = 64, cy = 80, r = 46;
-    // Cap and fuse first: the body's shadow falls over their foot.
-    cairo_save(cr);
-    cairo_translate(cr, 96, 46);
-    cairo_rotate(cr, kPi / 4);
-    Paint::Shaded(
-        cr, [](cairo_t* c) { Paint::RoundedRect(c, -14, -12, 28, 24, 5); }, Rgba::Hex(0x8c97a8), 0, 0, 16);
-    cairo_restore(cr);
+    const double cx = 64, cy = 80, r = 44;
+    auto body = [&](cairo_t* c) { Paint::Circle(c, cx, cy, r); };
+    auto cap = [](cairo_t* c) {
+        cairo_save(c);
+        cairo_translate(c, 95, 49);
+        cairo_rotate(c, kPi / 4);
+        Paint::RoundedRect(c, -13, -11, 26, 22, 5);
+        cairo_restore(c);
+    };
+    auto fuse = [](cairo_t* c) {
+        cairo_move_to(c, 100, 42);
+        cairo_curve_to(c, 106, 30, 114, 34, 115, 22);
+    };
+    // A light outline round body and cap: a dark sphere alone vanishes on the dark cells.
+    Paint::SoftShadow(cr, body, 0, 4, 5, 0.45);
+    Paint::Stroke(cr, fuse, 10, Rgba::Hex(0xeef6ff));
+    Paint::Stroke(cr, cap, 10, Rgba::Hex(0xeef6ff));
+    Paint::Stroke(cr, body, 10, Rgba::Hex(0xeef6ff));
+    Paint::Stroke(cr, fuse, 5, Rgba::Hex(0x8a5a2e));
     Paint::Stroke(
         cr,
         [](cairo_t* c) {
-            cairo_move_to(c, 102, 38);
-            cairo_curve_to(c, 108, 28, 114, 32, 116, 22);
+            cairo_move_to(c, 103, 36);
+            cairo_line_to(c, 105, 33);
+            cairo_move_to(c, 109, 31);
+            cairo_line_to(c, 112, 29);
         },
-        5, Rgba::Hex(0x7a5230));
-    Paint::Glossy(
-        cr, [&](cairo_t* c) { Paint::Circle(c, cx, cy, r); }, Rgba::Hex(0x34405e), cx, cy, r);
-    Paint::Glow(cr, 116, 22, 16, Rgba::Hex(0xfff3a0), Rgba::Hex(0xff7a00, 0));
-    Paint::Sparkle(cr, 116, 22, 12, 1);
+        1.5, Rgba::Hex(0xd9a66a));
+    Paint::Shaded(cr, cap, Rgba::Hex(0x9aa6b8), 95, 49, 16);
+    Paint::Shaded(cr, body, Rgba::Hex(0x384468), cx, cy, r);
+    // A cool rim light round the lower right, where the sphere turns away.
+    cairo_save(cr);
+    cairo_new_path(cr);
+    body(cr);
+    cairo_clip(cr);
+    cairo_pattern_t* rim = cairo_pattern_create_radial(cx - 14, cy - 16, r * 0.9, cx - 6, cy - 8, r * 1.25);
+    cairo_pattern_add_color_stop_rgba(rim, 0, 0.55, 0.8, 1, 0);
+    cairo_pattern_add_color_stop_rgba(rim, 1, 0.55, 0.8, 1, 0.6);
+    cairo_set_source(cr, rim);
+    cairo_paint(cr);
+    cairo_pattern_destroy(rim);
+    cairo_restore(cr);
+    Paint::SoftGloss(cr, body, 0.55);
+    Paint::SparkleInside(cr, body, {cx - 20, cy - 22}, {cx, cy}, 8, 0.95);
+    // The lit fuse.
+    Paint::Glow(cr, 115, 22, 19, Rgba::Hex(0xfff3a0), Rgba::Hex(0xff7a00, 0));
+    Paint::Fill(
+        cr,
+        [](cairo_t* c) {
+            cairo_move_to(c, 115, 9);
+            cairo_curve_to(c, 121, 16, 121, 24, 115, 26);
+            cairo_curve_to(c, 109, 24, 109, 16, 115, 9);
+            cairo_close_path(c);
+        },
+        Rgba::Hex(0xff9a1a));
+    Paint::Sparkle(cr, 115, 21, 11, 1);
 }
 
 // A rocket of length `len` centred on (cx, cy), nose pointing along `angleDeg`
@@ -237,40 +282,74 @@ void Hourglass(cairo_t* cr) {
     }
 }
 
-void Potion(cairo_t* cr) {
-    auto flask = [](cairo_t* c) {
-        cairo_move_to(c, 47, 16);
-        cairo_line_to(c, 65, 16);
-        cairo_line_to(c, 65, 40);
-        cairo_curve_to(c, 84, 46, 92, 58, 92, 70);
-        cairo_curve_to(c, 92, 88, 76, 98, 56, 98);
-        cairo_curve_to(c, 36, 98, 20, 88, 20, 70);
-        cairo_curve_to(c, 20, 58, 28, 46, 47, 40);
-        cairo_close_path(c);
-    };
-    Paint::SoftShadow(cr, flask, 0, 3, 4, 0.3);
-    Paint::Fill(cr, flask, Rgba{0.85, 0.95, 1, 0.5});
+// The potion's flask, split in layers so the board can tint the liquid alone: the
+// liquid at the back, the glass, its gloss, outline and cork in front.
+void PotionFlaskPath(cairo_t* c) {
+    cairo_move_to(c, 47, 16);
+    cairo_line_to(c, 65, 16);
+    cairo_line_to(c, 65, 40);
+    cairo_curve_to(c, 84, 46, 92, 58, 92, 70);
+    cairo_curve_to(c, 92, 88, 76, 98, 56, 98);
+    cairo_curve_to(c, 36, 98, 20, 88, 20, 70);
+    cairo_curve_to(c, 20, 58, 28, 46, 47, 40);
+    cairo_close_path(c);
+}
+
+void PotionSurfacePath(cairo_t* c) {
+    cairo_move_to(c, 10, 60);
+    cairo_curve_to(c, 36, 52, 74, 68, 100, 58);
+    cairo_line_to(c, 100, 104);
+    cairo_line_to(c, 10, 104);
+    cairo_close_path(c);
+}
+
+void PotionLiquid(cairo_t* cr, const Rgba& colour) {
     cairo_save(cr);
     cairo_new_path(cr);
-    flask(cr);
+    PotionFlaskPath(cr);
     cairo_clip(cr);
-    auto liquid = [](cairo_t* c) {
-        cairo_move_to(c, 10, 60);
-        cairo_curve_to(c, 36, 52, 74, 68, 100, 58);
-        cairo_line_to(c, 100, 104);
-        cairo_line_to(c, 10, 104);
-        cairo_close_path(c);
-    };
-    Paint::Shaded(cr, liquid, Rgba::Hex(0xe23fa8), 56, 78, 36);
+    Paint::Shaded(cr, PotionSurfacePath, colour, 56, 78, 36);
     for (const Point& b : {Point{44, 80}, Point{62, 72}, Point{54, 88}}) {
         Paint::Stroke(
             cr, [b](cairo_t* c) { Paint::Circle(c, b.x, b.y, 4); }, 2, Rgba{1, 1, 1, 0.7});
     }
     cairo_restore(cr);
-    Paint::Gloss(cr, flask, 40, 60, 11, 16, 0.75);
-    Paint::Stroke(cr, flask, 3, Rgba{1, 1, 1, 0.85});
+}
+
+// The glass in front of the liquid: with `emptyAbove`, the empty glass is filled only
+// above the liquid's surface, so a tinted liquid behind keeps its colour.
+void PotionGlass(cairo_t* cr, bool emptyAbove) {
+    if (emptyAbove) {
+        cairo_save(cr);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 0, 0, 112, 112);
+        PotionSurfacePath(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+        Paint::Fill(cr, PotionFlaskPath, Rgba{0.85, 0.95, 1, 0.5});
+        cairo_restore(cr);
+    }
+    Paint::Gloss(cr, PotionFlaskPath, 40, 60, 11, 16, 0.75);
+    Paint::Stroke(cr, PotionFlaskPath, 3, Rgba{1, 1, 1, 0.85});
     Paint::Shaded(
         cr, [](cairo_t* c) { Paint::RoundedRect(c, 44, 8, 24, 14, 4); }, Rgba::Hex(0xb07a46), 56, 14, 10);
+}
+
+void Potion(cairo_t* cr) {
+    Paint::SoftShadow(cr, PotionFlaskPath, 0, 3, 4, 0.3);
+    Paint::Fill(cr, PotionFlaskPath, Rgba{0.85, 0.95, 1, 0.5});
+    PotionLiquid(cr, Rgba::Hex(0xe23fa8));
+    PotionGlass(cr, false);
+}
+
+// The board's power-up icons sit on this badge over a piece of any colour.
+void PowerupBadge(cairo_t* cr) {
+    const double c = 50, r = 38;
+    auto disc = [&](cairo_t* cc) { Paint::Circle(cc, c, c, r); };
+    Paint::Glow(cr, c, c, 49, Rgba::Hex(0x06213f, 0.55), Rgba::Hex(0x06213f, 0));
+    Paint::FillVertical(cr, disc, c - r, c + r, Rgba::Hex(0x2a6cb0), Rgba::Hex(0x0c2f5c));
+    Paint::Stroke(cr, disc, 4.5, Rgba::Hex(0xf4fbff));
+    Paint::Gloss(cr, disc, c, c - 0.5 * r, 0.72 * r, 0.4 * r, 0.35);
 }
 
 void LightningBoltIcon(cairo_t* cr) {
@@ -315,7 +394,7 @@ Rgba PieceArt::GemColour(int index) {
 
 std::vector<ArtSprite> PieceArt::Draw() {
     std::vector<ArtSprite> out;
-    for (int i = 0; i < kGemCount; ++i) out.push_back(Gem(i));
+    for (int i = 0; i < kGemCount; ++i) out.push_back(Gem(i, true));
     out.push_back(ArtSprite::Drawn("booster_bomb", 140, 140, Bomb));
     out.push_back(ArtSprite::Drawn("booster_rocket", 140, 140, SingleRocket));
     out.push_back(ArtSprite::Drawn("booster_vrocket", 140, 140, TripleRocket));
@@ -338,8 +417,15 @@ std::vector<ArtSprite> PieceArt::Draw() {
     out.push_back(ArtSprite::Drawn("powerup1", 112, 112, Mine));
     out.push_back(ArtSprite::Drawn("powerup2", 112, 112, Hourglass));
     out.push_back(ArtSprite::Drawn("powerup3", 112, 112, Potion));
+    // Light grey, so that a sprite colour gives it any hue.
+    out.push_back(ArtSprite::Drawn("powerup3_liquid", 112, 112, [](cairo_t* cr) {
+        Paint::SoftShadow(cr, PotionFlaskPath, 0, 3, 4, 0.3);
+        PotionLiquid(cr, Rgba{0.93, 0.93, 0.93, 1});
+    }));
+    out.push_back(ArtSprite::Drawn("powerup3_flask", 112, 112, [](cairo_t* cr) { PotionGlass(cr, true); }));
     out.push_back(ArtSprite::Drawn("powerup4", 112, 112, LightningBoltIcon));
     out.push_back(ArtSprite::Drawn("powerup5", 112, 112, PuzzlePiece));
+    out.push_back(ArtSprite::Drawn("powerup_badge", 100, 100, PowerupBadge));
     return out;
 }
 

@@ -16,6 +16,9 @@ public:
     static constexpr int kGemCount = 6;
     // Body colour of gem 1 ... 6 (index 0 ... 5).
     static Rgba GemColour(int index);
+    // Gem `index` ("square" + index + 1); without its gloss when `withGloss` is false, so
+    // the gloss's own light can be judged.
+    static ArtSprite Gem(int index, bool withGloss);
 
     static std::vector<ArtSprite> Draw();
 };

@@ -20,17 +20,34 @@ struct Word {
 
 const Rgba kOutline = Rgba::Hex(0x0e2f55);
 
+// A light rim and a soft glow round the dark outline: the texts show over the board's
+// dark cells, where the outline alone would sink into them.
+void Halo(cairo_t* cr, const Font& font, const std::string& text, double cx, double cy, double size, double outline) {
+    cairo_save(cr);
+    font.Use(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.c_str(), &e);
+    auto path = [&](cairo_t* c) {
+        cairo_move_to(c, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
+        cairo_text_path(c, text.c_str());
+    };
+    for (int i = 4; i >= 1; --i) Paint::Stroke(cr, path, 2 * outline + 4 + 4.0 * i, Rgba::Hex(0xbfefff, 0.1));
+    Paint::Stroke(cr, path, 2 * outline + 5, Rgba::Hex(0xf2fbff, 0.95));
+    cairo_restore(cr);
+}
+
 // One line of lettering on a canvas just large enough for it, its outline, its
-// shadow and a transparent margin.
+// halo, its shadow and a transparent margin.
 ArtSprite Lettered(const Font& font, const Word& w) {
     const double outline = std::round(w.size * 0.09);
     const Point ink = Paint::MeasureText(font, w.text, w.size);
-    const double pad = 2 * outline + 0.08 * w.size + 4;
+    const double pad = 2 * outline + 0.08 * w.size + 14;
     const int cw = static_cast<int>(std::ceil(ink.x + 2 * pad));
     const int ch = static_cast<int>(std::ceil(ink.y + 2 * pad));
     return ArtSprite::Drawn(w.name, cw, ch, [&](cairo_t* cr) {
-        Paint::Lettering(cr, font, w.text, cw / 2.0, ch / 2.0 - 0.03 * w.size, w.size, w.top, w.bottom, kOutline,
-                         outline);
+        const double cy = ch / 2.0 - 0.03 * w.size;
+        Halo(cr, font, w.text, cw / 2.0, cy, w.size, outline);
+        Paint::Lettering(cr, font, w.text, cw / 2.0, cy, w.size, w.top, w.bottom, kOutline, outline);
     });
 }
 
@@ -52,7 +69,7 @@ ArtSprite Logo(const Font& font) {
 
 }  // namespace
 
-ArtCollection TextArt::Draw(const Font& font) {
+ArtCollection TextArt::Draw(const Font& font, int hourglassSeconds) {
     // Text ids: "ready" and "go" open a game, "time" is the time-out, "overtime" the
     // extra seconds, "zennik" the final splash.
     const std::vector<Word> words{
@@ -65,6 +82,10 @@ ArtCollection TextArt::Draw(const Font& font) {
     ArtCollection c;
     c.name = "texts";
     for (const Word& w : words) c.sprites.push_back(Lettered(font, w));
+    // The seconds an hourglass adds, rising from its piece in the time bar's colours.
+    const std::string bonus = "+" + std::to_string(hourglassSeconds) + "s";
+    c.sprites.push_back(
+        Lettered(font, {"text_hourglass", bonus.c_str(), 72, Rgba::Hex(0xd8fbff), Rgba::Hex(0x22a6e0)}));
     c.sprites.push_back(Logo(font));
     return c;
 }

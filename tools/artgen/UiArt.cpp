@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/artgen/HudArt.h"
 #include "tools/artgen/Paint.h"
 
 namespace mz::artgen {
@@ -70,27 +71,14 @@ ArtSprite Ribbon() {
         .Border(80, 80, 0, 0);
 }
 
-// A glossy button with a darker lip below it; w x h including the lip and a margin
-// for the shadow.
-void ButtonBody(cairo_t* cr, double w, double h, const Rgba& base) {
-    const double m = 7, lipDepth = 7, fh = h - 2 * m - lipDepth, r = std::min(40.0, fh / 2);
-    auto lip = [&](cairo_t* c) { Paint::RoundedRect(c, m, m + lipDepth, w - 2 * m, fh, r); };
-    auto face = [&](cairo_t* c) { Paint::RoundedRect(c, m, m, w - 2 * m, fh, r); };
-    Paint::SoftShadow(cr, lip, 0, 2, 3, 0.4);
-    Paint::Fill(cr, lip, base.Darker(0.42));
-    Paint::FillVertical(cr, face, m, m + fh, base.Lighter(0.3), base.Darker(0.05));
-    Paint::Gloss(cr, face, w / 2, m + fh * 0.22, (w - 4 * m) / 2, fh * 0.28, 0.55);
-    Paint::Stroke(cr, face, 4, base.Darker(0.5));
-}
-
 ArtSprite Button(const std::string& name, const Rgba& base) {
-    return ArtSprite::Drawn(name, 176, 108, [base](cairo_t* cr) { ButtonBody(cr, 176, 108, base); })
+    return ArtSprite::Drawn(name, 176, 108, [base](cairo_t* cr) { UiArt::ButtonBody(cr, 176, 108, base); })
         .Border(52, 52, 46, 46);
 }
 
 // The square bottom-bar button (the wheel entry of the tournaments hub).
 ArtSprite SquareButton(const std::string& name, const Rgba& base) {
-    return ArtSprite::Drawn(name, 144, 148, [base](cairo_t* cr) { ButtonBody(cr, 144, 148, base); })
+    return ArtSprite::Drawn(name, 144, 148, [base](cairo_t* cr) { UiArt::ButtonBody(cr, 144, 148, base); })
         .Border(52, 52, 52, 52);
 }
 
@@ -666,6 +654,19 @@ ArtSprite TutorialRect() {
 
 }  // namespace
 
+// A glossy button with a darker lip below it; w x h including the lip and a margin
+// for the shadow.
+void UiArt::ButtonBody(cairo_t* cr, double w, double h, const Rgba& base) {
+    const double m = 7, lipDepth = 7, fh = h - 2 * m - lipDepth, r = std::min(40.0, fh / 2);
+    auto lip = [&](cairo_t* c) { Paint::RoundedRect(c, m, m + lipDepth, w - 2 * m, fh, r); };
+    auto face = [&](cairo_t* c) { Paint::RoundedRect(c, m, m, w - 2 * m, fh, r); };
+    Paint::SoftShadow(cr, lip, 0, 2, 3, 0.4);
+    Paint::Fill(cr, lip, base.Darker(0.42));
+    Paint::FillVertical(cr, face, m, m + fh, base.Lighter(0.3), base.Darker(0.05));
+    Paint::Gloss(cr, face, w / 2, m + fh * 0.22, (w - 4 * m) / 2, fh * 0.28, 0.55);
+    Paint::Stroke(cr, face, 4, base.Darker(0.5));
+}
+
 ArtCollection UiArt::Draw() {
     ArtCollection c;
     c.name = "ui";
@@ -692,6 +693,7 @@ ArtCollection UiArt::Draw() {
     s.push_back(BarGlow());
     s.push_back(BarFrame("booster_bar_frame", 96, 44, 24));
     s.push_back(BoosterBarFill());
+    for (ArtSprite& h : HudArt::Draw()) s.push_back(std::move(h));
     s.push_back(RoundButton("button_ok", 112, Rgba::Hex(0x45c93a),
                             [](cairo_t* cr, double c, double r) { CheckSymbol(cr, c, r, 12); }));
     s.push_back(RoundButton("button_cancel", 112, Rgba::Hex(0xea2d3a),

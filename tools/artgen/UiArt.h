@@ -3,7 +3,10 @@
 // time and booster bars and pause button, currency and lives icons, the team, sync,
 // lock and check marks, the reward wheel and the tutorial hand and highlights.
 
+#include <cairo.h>
+
 #include "tools/artgen/ArtCollection.h"
+#include "tools/artgen/Rgba.h"
 
 namespace mz::artgen {
 
@@ -16,6 +19,8 @@ public:
     static constexpr int kBoosterBarWidth = 485;
 
     static ArtCollection Draw();
+    // The glossy button of every nine-sliced button, w x h with its lip and shadow margin.
+    static void ButtonBody(cairo_t* cr, double w, double h, const Rgba& base);
 };
 
 }  // namespace mz::artgen
