@@ -3,10 +3,10 @@
 // written for display. The language is chosen once, at the first use, from the
 // device's language code and the packaged translations table.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
