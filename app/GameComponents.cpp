@@ -1,6 +1,7 @@
 #include "app/GameComponents.h"
 
 #include "animation/AnimationComponents.h"
+#include "board/BoardComponents.h"
 #include "data/DataComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/render/RenderComponents.h"
@@ -25,6 +26,7 @@ constexpr RegisterComponentsFunction kLibraries[] = {
     RegisterDataComponents,
     RegisterGuiScreenComponents,
     RegisterSpritesComponents,
+    RegisterBoardComponents,
     RegisterGuiComponents,
     RegisterServicesComponents,
 };

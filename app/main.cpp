@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameComponents.h"
+#include "board/CustomGameScript.h"
 #include "engine/Audio.h"
 #include "engine/FrameLoop.h"
 #include "engine/Paths.h"
@@ -86,6 +87,8 @@ int RunGame(const mz::CommandLineOptions& options) {
         mz::Paths::SetDataDir(ec ? *options.dataDir : dir);
     }
     if (options.seed) mz::Random::InitState(*options.seed);
+    // The developer board starts this level as soon as its scene starts.
+    if (options.level) mz::CustomGameScript::DEVELOPER_LEVEL = *options.level;
     // Before the first translated text, random identifier, log line or scene.
     mz::InstallGame();
 

@@ -45,8 +45,8 @@ constexpr float kExtraTimeDelay = 1.0f;
 
 GameBoard::GameBoard() : stats(std::make_shared<GameStats>()) {
     POWERUP_MAIN_TIMES = {
-        {Constants::POWERUP_BOMB, {5.0f, 6.5f}},      {Constants::POWERUP_HOURGLASS, {14.5f, 15.5f}},
-        {Constants::POWERUP_POTION, {5.0f, 6.5f}},    {Constants::POWERUP_LIGHTNING, {8.0f, 10.0f}},
+        {Constants::POWERUP_BOMB, {5.0f, 6.5f}},    {Constants::POWERUP_HOURGLASS, {14.5f, 15.5f}},
+        {Constants::POWERUP_POTION, {5.0f, 6.5f}},  {Constants::POWERUP_LIGHTNING, {8.0f, 10.0f}},
         {Constants::POWERUP_PUZZLE, {9.0f, 11.0f}},
     };
 }
@@ -280,8 +280,7 @@ void GameBoard::Update() {
         shuffleMoveTiles();
     }
 
-    if (currentState == GameState::Play || currentState == GameState::Animate ||
-        currentState == GameState::Shuffle)
+    if (currentState == GameState::Play || currentState == GameState::Animate || currentState == GameState::Shuffle)
         HandleInput();
 }
 
@@ -376,7 +375,7 @@ Color GameBoard::TimeOutEffectColor(float seconds) const {
     float w;
     if (seconds > static_cast<float>(TIME_OUT_EFFECT_TIME_STRONG)) {
         w = b < 0.5f ? 2 * b : 2 * (1 - b);  // one pulse per second
-    } else if (b <= 0.25f) {                  // two per second
+    } else if (b <= 0.25f) {                 // two per second
         w = 4 * b;
     } else if (b <= 0.5f) {
         w = 4 * (0.5f - b);
@@ -468,7 +467,8 @@ std::optional<Point> GameBoard::getCoordinatesFromPosition(float px, float py) c
             if (!onBoard(col, row)) continue;
             const Vector2 c = GetCenterPositionFromCoordinates(col, row);
             const float dx = std::fabs(px - c.x), dy = std::fabs(py - c.y);
-            if (dy < kHalfHeight && dx * kHalfHeight + dy * kCorner * 0.5f < kCorner * kHalfHeight) return Point(col, row);
+            if (dy < kHalfHeight && dx * kHalfHeight + dy * kCorner * 0.5f < kCorner * kHalfHeight)
+                return Point(col, row);
         }
     }
     const float radius2 = static_cast<float>(HEX_X_OFFSET * HEX_X_OFFSET);

@@ -116,8 +116,8 @@ public:
     static constexpr int HEX_Y_DIFF = 158;
 
     // --- tuning ---
-    float TILE_SPEED = 3500;      // falling pieces, board units per second
-    float LINE_VELOCITY = 3000;   // line fireballs, board units per second
+    float TILE_SPEED = 3500;     // falling pieces, board units per second
+    float LINE_VELOCITY = 3000;  // line fireballs, board units per second
     float INITIAL_POWERUP_TIME_FROM = 0.2f;
     float INITIAL_POWERUP_TIME_TO = 1;
     float INITIAL_POWERUP_TIME_TUTORIAL = 2.5f;
@@ -240,7 +240,9 @@ public:
                       std::shared_ptr<MainTile> record) const;
     static void clear2dArrayMT(std::vector<std::shared_ptr<MainTile>>& array, const std::shared_ptr<MainTile>& record);
     std::shared_ptr<MainTile> GetMainTile(int x, int y) const { return get2dArrayMT(mainTiles, x, y); }
-    void SetMainTile(int x, int y, std::shared_ptr<MainTile> record) { set2dArrayMT(mainTiles, x, y, std::move(record)); }
+    void SetMainTile(int x, int y, std::shared_ptr<MainTile> record) {
+        set2dArrayMT(mainTiles, x, y, std::move(record));
+    }
 
     static Vector2 GetCenterPositionFromCoordinates(int x, int y);
     static Vector2 GetCenterPositionFromCoordinatesFraction(float x, float y);
@@ -253,9 +255,9 @@ public:
     // --- building, falling and refill ---
     void init();
     std::shared_ptr<MainTile> initMainTile(const Constants::TileObject& info, int x, int y);
-    std::shared_ptr<MainTile> initTileSingle(const Constants::TileObject& tileInfo, const Constants::MainTileObject& info,
-                                             int x, int y, std::vector<std::shared_ptr<MainTile>>& arr,
-                                             GameObject* cont);
+    std::shared_ptr<MainTile> initTileSingle(const Constants::TileObject& tileInfo,
+                                             const Constants::MainTileObject& info, int x, int y,
+                                             std::vector<std::shared_ptr<MainTile>>& arr, GameObject* cont);
     void initTileParams(MainTile& tile, const Constants::TileObject& tileInfo, const Constants::MainTileObject& info);
     int GetRandomMatchableId() const;
     void checkGenerateEdge(const std::vector<Constants::TileObject>& layout, int x, int y, HexTile::Direction direction,

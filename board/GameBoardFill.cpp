@@ -39,9 +39,9 @@ struct Side {
 
 // The six sides in the order the build tests them.
 constexpr Side kSides[] = {
-    {D::TopLeft, "SquareBgTL", "hex_edge_tl"}, {D::Top, "SquareBgT", "hex_edge_t"},
+    {D::TopLeft, "SquareBgTL", "hex_edge_tl"},  {D::Top, "SquareBgT", "hex_edge_t"},
     {D::TopRight, "SquareBgTR", "hex_edge_tr"}, {D::Bot, "SquareBgB", "hex_edge_b"},
-    {D::BotLeft, "SquareBgBL", "hex_edge_bl"}, {D::BotRight, "SquareBgBR", "hex_edge_br"},
+    {D::BotLeft, "SquareBgBL", "hex_edge_bl"},  {D::BotRight, "SquareBgBR", "hex_edge_br"},
 };
 
 const char* SideSprite(const std::string& name) {
@@ -159,6 +159,11 @@ void GameBoard::init() {
                 World::Current().DestroyImmediate(sample);
             }
 
+    // A fresh deal can hold no group at all (one game in six on a level full of holes),
+    // and nothing but a removal would ever change that: the player could not play. The
+    // refill's move guarantee makes the first move too.
+    if (!canBoardBeMatched()) addMatchableGroupBottom();
+
     updateUI(false);
     if (EventManager* bus = EventManager::Instance()) {
         bus->QueueEvent(WindowEvent("Transition", "Call"));
@@ -191,7 +196,8 @@ std::shared_ptr<MainTile> GameBoard::initTileSingle(const Constants::TileObject&
     auto record = std::make_shared<MainTile>(hexBoard.get(), x, y);
     initTileParams(*record, tileInfo, info);
     record->SetType(MainTile::GetTileTypeFromTileTypeId(info.tileType));
-    auto piece = std::make_shared<MainObject>(MainObject::ObjectType::Single, info.id, record->Param(), record->Param2());
+    auto piece =
+        std::make_shared<MainObject>(MainObject::ObjectType::Single, info.id, record->Param(), record->Param2());
     piece->SetIsStatic(info.isStatic);
     const Vector2 c = GetCenterPositionFromCoordinates(x, y);
     piece->Init(cont, c.x, c.y);

@@ -134,12 +134,15 @@ void GameBoard::removeTiles(const TileList& tiles) {
     }
 
     const int n = static_cast<int>(list.size());
-    const bool hasBooster = std::any_of(list.begin(), list.end(), [](const auto& t) {
-        return t->Type() == MainTile::TileType::Booster;
-    });
+    const bool hasBooster =
+        std::any_of(list.begin(), list.end(), [](const auto& t) { return t->Type() == MainTile::TileType::Booster; });
     const bool powerupRemoval = bombFound || stats->numPowerups > powerupsBefore;
 
-    deleteRemovedTiles(list, bombFound ? "MatchEffectBomb" : isSeriesActive ? "MatchEffectSeries" : "MatchEffect", true);
+    deleteRemovedTiles(list,
+                       bombFound        ? "MatchEffectBomb"
+                       : isSeriesActive ? "MatchEffectSeries"
+                                        : "MatchEffect",
+                       true);
 
     const bool frenzyPlain = isSeriesActive && !powerupRemoval;
     if (isBoosterEnabled) {
@@ -152,8 +155,8 @@ void GameBoard::removeTiles(const TileList& tiles) {
 
     if (frenzyPlain) {
         // Halves to even, on the single-precision product (390, 1300, 1950, ...).
-        addScore(static_cast<int>(std::nearbyint(static_cast<float>(getScoreFromTile(static_cast<int>(group.size()))) *
-                                                 1.3f)));
+        addScore(static_cast<int>(
+            std::nearbyint(static_cast<float>(getScoreFromTile(static_cast<int>(group.size()))) * 1.3f)));
     } else {
         addScore(getScoreFromTile(n));
     }
@@ -241,8 +244,8 @@ TileList GameBoard::getRandomMatchableGroup3Plus(bool withoutPowerups) const {
         const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
         if (!canTileBeMatched(record.get())) continue;
         // A member of a group already found contributes that same group again.
-        const auto known = std::find_if(groups.begin(), groups.end(),
-                                        [&](const TileList& g) { return Holds(g, record.get()); });
+        const auto known =
+            std::find_if(groups.begin(), groups.end(), [&](const TileList& g) { return Holds(g, record.get()); });
         if (known != groups.end()) {
             entries.push_back(&*known);
             continue;

@@ -20,7 +20,7 @@ namespace mz {
 namespace {
 
 // Score of a removal of 3 .. 25 pieces.
-constexpr int kScores[] = {300,  1000, 1500, 2000, 3000, 4000, 6000,  8000,  8200,  8400,  8600,  8800,
+constexpr int kScores[] = {300,  1000, 1500, 2000, 3000, 4000,  6000,  8000,  8200,  8400,  8600, 8800,
                            9000, 9200, 9400, 9600, 9800, 10000, 10500, 11000, 11500, 12000, 13000};
 
 void SwitchGlitter(const std::vector<Ref<GameObject>>& objects, bool on) {

@@ -25,7 +25,7 @@ public:
     Ref<vAnimator> animator;
     Ref<SpriteBase> selectedSprite;
     AnimState state = AnimState::Default;
-    float timeToNextIdle = 0;  // seconds
+    float timeToNextIdle = 0;                    // seconds
     float IDLE_TIME_FROM = 3, IDLE_TIME_TO = 5;  // seconds
     int NUM_IDLE = 4;
     float crossfadeNormal = 0.2f;  // seconds

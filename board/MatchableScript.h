@@ -28,7 +28,7 @@ public:
     std::string selectedSpriteName;
     Mode mode = Mode::Normal;
     AnimState state = AnimState::Default;
-    float timeToNextIdle = 0;  // seconds
+    float timeToNextIdle = 0;                     // seconds
     float IDLE_TIME_FROM = 3, IDLE_TIME_TO = 10;  // seconds
     int NUM_IDLE = 4;
     float crossfadeNormal = 0;

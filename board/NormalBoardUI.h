@@ -35,11 +35,11 @@ class UIProgressBar;
 
 class NormalBoardUI : public Component {
 public:
-    static constexpr float POWERUP_BAR_WIDTH = 485;                 // travel of the booster bar's glow
-    static constexpr float PROGRESS_BAR_SIDE_WIDTH = 153;           // each end segment of the time bar
-    static constexpr float PROGRESS_BAR_SIDE_WIDTH_GARGOYLE = 66;   // screen margin at each side
-    static constexpr float PROGRESS_BAR_MID_WIDTH = 2040;           // the middle segment's whole sprite
-    static constexpr float PS_EMISSION_RATE = 10;                   // particles per second
+    static constexpr float POWERUP_BAR_WIDTH = 485;                // travel of the booster bar's glow
+    static constexpr float PROGRESS_BAR_SIDE_WIDTH = 153;          // each end segment of the time bar
+    static constexpr float PROGRESS_BAR_SIDE_WIDTH_GARGOYLE = 66;  // screen margin at each side
+    static constexpr float PROGRESS_BAR_MID_WIDTH = 2040;          // the middle segment's whole sprite
+    static constexpr float PS_EMISSION_RATE = 10;                  // particles per second
 
     Ref<UIProgressBar> progressBarLeft, progressBarMid, progressBarRight;
     Ref<SpriteText> progressText;

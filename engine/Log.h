@@ -1,6 +1,6 @@
 #pragma once
-// One log sink for the whole program. Information (what the player or developer asked
-// to see), warnings and errors are always written.
+// One log sink for the whole program. Info lines (what the player or developer asked
+// to see, such as a finished game's result) are written in every build.
 //
 // The failure rule. A failure caused by outside input (a file, a table, a server reply,
 // stored preferences, a listener or callback that throws) is written with Warning in

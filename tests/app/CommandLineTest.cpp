@@ -149,7 +149,7 @@ TEST(CommandLine, ArgvSkipsTheProgramName) {
 // the kind its placeholder names, parses (after "--frames 1", which --screenshot needs).
 TEST(CommandLine, EveryOptionTheUsageShowsParsesWithItsPlaceholder) {
     const std::map<std::string, std::string> sample = {
-        {"N", "3"}, {"PATH", "/tmp/mz"}, {"NAME", "menu"}, {"PNG", "out.png"}};
+        {"N", "3"}, {"PATH", "/tmp/mz"}, {"NAME", "menu"}, {"PNG", "out.png"}, {"ID", "20001"}};
     std::istringstream usage(CommandLine::Usage());
     int options = 0;
     for (std::string line; std::getline(usage, line);) {

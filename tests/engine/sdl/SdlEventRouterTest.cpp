@@ -183,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SdlKeys,
                          ::testing::Values(KeyCase{SDLK_ESCAPE, KeyCode::Escape},
                                            KeyCase{SDLK_BACKSPACE, KeyCode::Backspace},
                                            KeyCase{SDLK_RETURN, KeyCode::Return}, KeyCase{SDLK_SPACE, KeyCode::Space},
-                                           KeyCase{SDLK_F12, KeyCode::F12}));
+                                           KeyCase{SDLK_F12, KeyCode::F12}, KeyCase{SDLK_1, KeyCode::Alpha1},
+                                           KeyCase{SDLK_4, KeyCode::Alpha4}));
 
 TEST_F(SdlEventRouting, EscapeAndBackspaceAreTheBackKey) {
     for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_BACKSPACE}) {
