@@ -22,6 +22,7 @@
 #include "gui/GUIWindowVertical.h"
 #include "gui/GamePausedWindow.h"
 #include "gui/SettingsWindow.h"
+#include "sprites/FishGenerator.h"
 #include "tests/support/MenuFixture.h"
 
 namespace mz {
@@ -116,6 +117,7 @@ TEST_F(MenuScene, MainMenuShowsTheLivingBackgroundAndBothBars) {
     Gm().SetLastLifeTime(kNow - 100);
     GiveTeamBattle(3000000000LL, 1000000000LL);  // beyond 32 bits
     Load();
+    StepSeconds(8);  // the school swims in
     const auto px = Draw();
 
     const Color32 water = At(px, 360, 700);
@@ -123,11 +125,19 @@ TEST_F(MenuScene, MainMenuShowsTheLivingBackgroundAndBothBars) {
     const Color32 deep = At(px, 40, 1000), shallow = At(px, 40, 300);
     EXPECT_LT(Brightness(deep), Brightness(shallow)) << "darker towards the bottom";
 
-    for (const char* fish : {"Fish1", "Fish3"}) {
-        const Color32 c = AtObject(px, std::string("/GUIContainer/Background/") + fish + "/Body");
-        EXPECT_GT(std::max(c.r, c.g), c.b) << fish << " is warm-coloured against the water";
-    }
-    // A ray lights the water beside it at the same height.
+    // Fish school across the lanes: warm, strongly coloured pixels the water never has.
+    auto* school = Find("/GUIContainer/Background/Fish")->GetComponent<FishGenerator>();
+    ASSERT_NE(school, nullptr);
+    EXPECT_GE(school->allFish().size(), 6u);
+    int fishPixels = 0;
+    for (int y = 300; y < 1000; y += 2)
+        for (int x = 0; x < kW; x += 2) {
+            const Color32 c = At(px, x, y);
+            if (c.r > 170 && c.r > c.b) ++fishPixels;
+        }
+    EXPECT_GT(fishPixels, 100) << "fins and bodies";
+    // A ray lights the water beside it at the same height (the third is at its brightest
+    // near 8 s into its pulse).
     GameObject* ray = world.Find("/GUIContainer/Background/Rays")->GetChild(2);
     const Vector2 r = ScreenOf(ray);
     const int y = 500;

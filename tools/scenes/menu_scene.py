@@ -2,7 +2,7 @@ import json
 
 W, H = 1280, 2272          # design canvas
 CX, CY = 640, -1136        # its centre
-UI, SC, BD = "ui", "scenery", "board"
+UI, SC, BD, MN = "ui", "scenery", "board", "menus"
 BOLD = "DejaVuSans-Bold"
 
 def node(name, pos=None, comps=None, children=None, **kw):
@@ -56,7 +56,8 @@ def window(name, z, w, h, title, content, animator="GUIWindowHorizontal", script
     return node(name, [0, 0, z], [anim] + list(scripts), [node("Cont", [CX, CY, 0], children=cont_children)])
 
 # --- background: gradient, surface, rays, fish, sea floor ------------------------------
-ray = lambda x, rot, a, s: node("Ray", [x, 900, -2], [sprite(SC, "light_ray", color=[1, 1, 0.9, a])],
+ray = lambda i, x, rot, a, s: node("Ray%d" % i, [x, 900, -2], [sprite(SC, "light_ray", color=[1, 1, 0.9, a]),
+                                 {"type": "TopRayScript", "delay": 1.3 * i, "period": 7}],
                                  rotation=[0, 0, rot], scale=[s, 2.2, 1])
 def fish(n, x, y, body, tail, flip=1, s=1.0):
     return node("Fish%d" % n, [x, y, -4], children=[
@@ -77,12 +78,13 @@ background = node("Background", [CX, CY, 900], children=[
          "colorFrom6": "#0a3a74", "colorTo6": "#0c4482"},
     ]),
     node("Rays", [0, 0, -2], children=[
-        ray(-420, -14, 0.30, 1.4), ray(-150, -6, 0.22, 1.0), ray(120, 5, 0.28, 1.3), ray(380, 12, 0.20, 1.0)]),
-    node("Surface", [0, 850, -3], [sprite(SC, "water_surface", color=[1, 1, 1, 0.55])], scale=[2.6, 1.0, 1]),
-    fish(1, -330, 420, "fish1_body", "fish1_tail", 1, 1.0),
-    fish(2, 300, 150, "fish2_body", "fish2_tail", -1, 0.9),
-    fish(3, -220, -250, "fish3_body", "fish3_tail", 1, 0.8),
-    fish(4, 360, -520, "fish1_body", "fish1_tail", -1, 0.7),
+        ray(0, -420, -14, 0.30, 1.4), ray(1, -150, -6, 0.22, 1.0), ray(2, 120, 5, 0.28, 1.3), ray(3, 380, 12, 0.20, 1.0)]),
+    node("Surface", [0, 850, -3], [sprite(SC, "water_surface", color=[1, 1, 1, 0.55]),
+                                   {"type": "TopSurfaceScript", "period": 5, "from": 0.45, "to": 0.8}], scale=[2.6, 1.0, 1]),
+    node("Fish", [-790, 0, -520], [{"type": "FishGenerator", "laneHeight": 260, "fishHeight": 130, "timeFrom": 0.6,
+                                  "timeTo": 1.4, "speedFrom": 70, "speedTo": 160, "scaleFrom": 1.2, "scaleTo": 0.75,
+                                  "selfDestructMax": 1580,
+                                  "fishNames": ["MapS1Fish1Small", "MapS1Fish2Small", "MapS1Fish3Small"]}]),
     node("Bubbles", [0, 0, -5], children=[
         node("B1", [-480, -300, 0], [sprite(SC, "bubble", color=[1, 1, 1, 0.7])]),
         node("B2", [-440, -180, 0], [sprite(SC, "bubble_small", color=[1, 1, 1, 0.7])]),
@@ -109,16 +111,15 @@ top_bar = node("LivesCoinsBar", [0, 0, -50], [
      "xpText": "Bar/Xp/Percent", "xpBar": "Bar/Xp/Progress", "coinsIcon": "Bar/Coins/Icon",
      "gemsIcon": "Bar/Gems/Icon", "xpIcon": "Bar/Xp/Icon"},
 ], [node("Bar", [0, 0, 0], children=[
-    node("Back", [0, -96, 1], [sliced(UI, "tab", 1300, 200, color=[0.07, 0.25, 0.52, 0.92])]),
-    node("Rim", [0, -196, 0.5], [sliced(UI, "progress_fill", 1300, 16, color=[0.45, 0.85, 1, 1])]),
-    node("LivesBack", [-412, -92, 0], [sliced(UI, "progress_bg", 400, 84)]),
+    node("Back", [0, -136, 1], [sliced(MN, "top_bar_bg", 1320, 280)]),
+    node("LivesBack", [-412, -92, 0], [sliced(MN, "top_bar_slot", 400, 84)]),
 ] + hearts + [
     node("LivesTimer", [-412, -158, -2], [text("Full!", 34, "#ffe680")]),
     node("AddLives", [-188, -92, -2], [sprite(UI, "button_plus"), {"type": "BoxCollider", "size": [72, 72, 1]},
                                        {"type": "UIButton", "onClick": {"target": "/GUIContainer/LivesCoinsBar", "method": "AddLives"}}],
          scale=[0.8, 0.8, 1]),
     node("Coins", [36, -92, 0], children=[
-        node("Back", [40, 0, 0], [sliced(UI, "progress_bg", 230, 72)]),
+        node("Back", [40, 0, 0], [sliced(MN, "top_bar_slot", 230, 72)]),
         node("Icon", [-66, 0, -2], [sprite(UI, "currency_coins")], scale=[0.85, 0.85, 1]),
         node("Text", [44, 2, -2], [text("0", 44)]),
         node("Plus", [150, 0, -2], [sprite(UI, "button_plus"), {"type": "BoxCollider", "size": [72, 72, 1]},
@@ -126,7 +127,7 @@ top_bar = node("LivesCoinsBar", [0, 0, -50], [
              scale=[0.7, 0.7, 1]),
     ]),
     node("Gems", [330, -92, 0], children=[
-        node("Back", [40, 0, 0], [sliced(UI, "progress_bg", 230, 72)]),
+        node("Back", [40, 0, 0], [sliced(MN, "top_bar_slot", 230, 72)]),
         node("Icon", [-66, 0, -2], [sprite(UI, "currency_gems")], scale=[0.85, 0.85, 1]),
         node("Text", [44, 2, -2], [text("0", 44)]),
         node("Plus", [150, 0, -2], [sprite(UI, "button_plus"), {"type": "BoxCollider", "size": [72, 72, 1]},
@@ -154,16 +155,16 @@ bottom_bar = node("MainBottomBar", [0, 0, -50], [
      "team1Obj": "Bar/Main/Battle/RedIcon", "team2Obj": "Bar/Main/Battle/BlueIcon",
      "teamProgressHighlight": "Bar/Main/Battle/Bars/Highlight"},
 ], [node("Bar", [0, 0, 0], children=[
-    node("Back", [0, 150, 1], [sliced(UI, "tab", 1300, 300, color=[0.07, 0.25, 0.52, 0.92])], scale=[1, -1, 1]),
-    node("Rim", [0, 300, 0.5], [sliced(UI, "progress_fill", 1300, 16, color=[0.45, 0.85, 1, 1])]),
+    node("Back", [0, 160, 1], [sliced(MN, "bottom_bar_bg", 1320, 330)]),
     node("Main", [0, 0, 0], children=[
         node("Battle", [0, 0, 0], children=[
             node("Red", [-303.5, 200, -1], [{"type": "UIProgressBar", "bar": "Fill", "value": 0.5}], children=[
-                node("Fill", [0, 0, 0], [sliced(UI, "white", 607, 56, anchor="MiddleLeft", color=[0.93, 0.25, 0.25, 1])])]),
+                node("Fill", [0, 0, 0], [sliced(MN, "team_bar_red", 607, 56, anchor="MiddleLeft")])]),
             node("Blue", [303.5, 200, -1], [{"type": "UIProgressBar", "bar": "Fill", "value": 0.5}], children=[
-                node("Fill", [0, 0, 0], [sliced(UI, "white", 607, 56, anchor="MiddleRight", color=[0.2, 0.5, 0.98, 1])])]),
+                node("Fill", [0, 0, 0], [sliced(MN, "team_bar_blue", 607, 56, anchor="MiddleRight")])]),
+            node("Track", [0, 200, 0], [sliced(MN, "team_bar_bg", 630, 70)]),
             node("Bars", [-303.5, 200, -2], children=[
-                node("Highlight", [303.5, 0, 0], [sprite(UI, "white", color=[1, 1, 1, 0.9])], scale=[1.2, 9, 1])]),
+                node("Highlight", [303.5, 0, 0], [sprite(MN, "team_bar_marker")])]),
             node("RedIcon", [-420, 200, -3], [sprite(UI, "bottom_team_battle_red")], scale=[0.8, 0.8, 1]),
             node("BlueIcon", [420, 200, -3], [sprite(UI, "bottom_team_battle_blue")], scale=[0.8, 0.8, 1]),
             node("RedScore", [-220, 200, -3], [text("0", 40)]),
@@ -171,8 +172,10 @@ bottom_bar = node("MainBottomBar", [0, 0, -50], [
         ]),
     ]),
     node("Reward", [0, 90, -2], children=[node("Icon", [0, 0, 0], [sprite(BD, "top_bar_xp")], scale=[0.6, 0.6, 1])]),
-    button("Settings", [520, 90, -2], "button_blue", 150, 120, "ShowWindow",
-           "/GUIContainer/GUIWindowContainer/SettingsWindow", label="Settings", size=26),
+    node("Settings", [530, 90, -2], [sprite(MN, "icon_settings"), {"type": "BoxCollider", "size": [110, 110, 1]},
+                                     {"type": "UIButton", "pressedColor": [0.85, 0.85, 0.85, 1],
+                                      "onClick": {"target": "/GUIContainer/GUIWindowContainer/SettingsWindow", "method": "ShowWindow"}}],
+         scale=[1.2, 1.2, 1]),
     button("Play", [0, 90, -2], "button_highlight", 380, 130, "ShowWindow",
            "/GUIContainer/GUIWindowContainer/SettingsWindow", label="Play", size=56),
 ])])
@@ -180,38 +183,44 @@ bottom_bar = node("MainBottomBar", [0, 0, -50], [
 bottom_bar["children"][0]["children"][-1]["components"][2] = {"type": "UIButton", "pressedColor": [0.85, 0.85, 0.85, 1]}
 
 # --- windows -----------------------------------------------------------------------------
-def toggle(name, pos, label_name, label):
-    return node(name + "Row", pos, children=[
-        node(name, [-330, 0, 0], [sliced(UI, "progress_bg", 92, 92), {"type": "BoxCollider", "size": [92, 92, 1]},
-                                  {"type": "UIToggleButton", "isOn": True, "checkmark": "Check"}],
-             children=[node("Check", [0, 4, -1], [sprite(UI, "check_mark")], scale=[0.9, 0.9, 1])]),
-        node(label_name, [-250, 0, -1], [text(label, 42, anchor="MiddleLeft")]),
-    ])
+def toggle(name, pos, label_name, label, icon=None):
+    row = [
+        node(name, [300, 0, 0], [sprite(MN, "toggle_on"), {"type": "BoxCollider", "size": [136, 72, 1]},
+                                 {"type": "UIToggleButton", "isOn": True, "spriteOn": "toggle_on", "spriteOff": "toggle_off"}]),
+        node(label_name, [-300, 0, -1], [text(label, 42, "#1b4a7a", anchor="MiddleLeft")]),
+    ]
+    if icon: row.append(node("Icon", [-370, 0, -1], [sprite(MN, icon)], scale=[0.7, 0.7, 1]))
+    return node(name + "Row", pos, children=row)
 
 settings = window("SettingsWindow", -200, 1060, 1760, "Settings", [
-    toggle("Sound", [0, 560, -2], "SoundLabel", "Sound"),
-    node("Volume", [130, 560, -2], [sliced(UI, "progress_bg", 420, 40), {"type": "BoxCollider", "size": [440, 90, 1]},
-                                     {"type": "UISlider", "value": 1, "length": 400, "thumb": "Knob"}],
-         children=[node("Knob", [200, 0, -1], [sprite(UI, "white", color=[1, 0.8, 0.2, 1])], scale=[7, 9, 1])]),
-    toggle("Notifications", [0, 420, -2], "NotificationsLabel", "Notifications"),
-    toggle("Challenges", [0, 280, -2], "ChallengesLabel", "Challenge Notifications"),
+    toggle("Sound", [0, 600, -2], "SoundLabel", "Sound", "icon_sound_on"),
+    node("Volume", [0, 490, -2], [sliced(MN, "slider_track", 640, 36), {"type": "BoxCollider", "size": [680, 90, 1]},
+                                   {"type": "UISlider", "value": 1, "length": 600, "thumb": "Knob"}],
+         children=[node("Knob", [300, 0, -1], [sprite(MN, "slider_knob")])]),
+    toggle("Notifications", [0, 370, -2], "NotificationsLabel", "Notifications"),
+    toggle("Challenges", [0, 250, -2], "ChallengesLabel", "Challenge Notifications"),
     node("Social", [0, 60, -2], children=[
         node("Off", [0, 0, 0], children=[
             button("Connect", [0, 0, 0], "button_blue", 760, 170, "ConnectFacebook", "../../../..",
-                   label="", labelName="Text", size=36)]),
+                   label="", labelName="Text", size=36,
+                   extra=[node("Logo", [-300, 0, -1], [sprite(MN, "logo_social")], scale=[0.9, 0.9, 1])])]),
         node("On", [0, 0, 0], children=[
             button("Disconnect", [0, 0, 0], "button_disabled", 520, 130, "LogOutFacebook", "../../../..",
                    label="Disconnect", labelName="Text", size=44)]),
         node("Loading", [0, 0, 0], children=[node("Text", [0, 0, -1], [text("Connecting...", 44, "#1b4a7a")])]),
     ]),
     button("Games", [-230, -170, -2], "button_orange", 420, 130, "GoogleLogIn", "../..", label="Sign In",
-           labelName="Text", size=40),
+           labelName="Text", size=40,
+           extra=[node("Logo", [-150, 0, -1], [sprite(MN, "logo_games_service")], scale=[0.6, 0.6, 1])]),
     button("Achievements", [230, -170, -2], "button_orange", 420, 130, "GoogleAchievements", "../..",
-           label="Achievements", labelName="Text", size=36),
+           label="Achievements", labelName="Text", size=32,
+           extra=[node("Icon", [-165, 0, -1], [sprite(MN, "icon_achievements")], scale=[0.55, 0.55, 1])]),
     button("Leaderboards", [230, -330, -2], "button_orange", 420, 130, "GoogleLeaderboards", "../..",
-           label="Leaderboards", labelName="Text", size=36),
+           label="Leaderboards", labelName="Text", size=32,
+           extra=[node("Icon", [-165, 0, -1], [sprite(MN, "icon_leaderboards")], scale=[0.55, 0.55, 1])]),
     button("Feedback", [-230, -330, -2], "button_blue", 420, 130, "FeedbackOpen", "../..", label="Feedback",
-           labelName="Text", size=40),
+           labelName="Text", size=40,
+           extra=[node("Icon", [-150, 0, -1], [sprite(MN, "icon_support")], scale=[0.55, 0.55, 1])]),
     node("Version", [-300, -640, -2], [text("v", 32, "#1b4a7a")]),
     node("Id", [200, -640, -2], [text("ID", 32, "#1b4a7a")]),
 ], scripts=[{"type": "SettingsAndroid"}, {"type": "SettingsWindow",
@@ -225,7 +234,8 @@ settings = window("SettingsWindow", -200, 1060, 1760, "Settings", [
     "facebookConnectTextLong": "Cont/Social/Off/Connect/Text", "logOutFacebookText": "Cont/Social/On/Disconnect/Text",
     "versionText": "Cont/Version", "idText": "Cont/Id", "feedbackButtonText": "Cont/Feedback/Text",
     "gpsButtonItem": "Cont/Games", "gpsButtonText": "Cont/Games/Text",
-    "gpsAchievementsText": "Cont/Achievements/Text", "gpsLeaderboardsText": "Cont/Leaderboards/Text"}])
+    "gpsAchievementsText": "Cont/Achievements/Text", "gpsLeaderboardsText": "Cont/Leaderboards/Text",
+    "googleSprites": ["Cont/Games/Logo"], "amazonSprites": [], "appleSprites": []}])
 # The social buttons sit deeper: their targets are the window object.
 for n in settings["children"][0]["children"]:
     pass
@@ -295,13 +305,13 @@ badge = node("ConnectionState", [0, 0, -60], [
         node("Back", [0, 0, 0], [sprite(UI, "place_badge", color=[1, 1, 1, 0.95])], scale=[1.5, 1.5, 1]),
         node("State", [0, 0, -1], [sprite(UI, "silhouette_connecting")]),
         node("Icon", [46, -40, -2], children=[
-            node("Spinner", [0, 0, 0], [sprite(UI, "exclamation_mark", color=[1, 1, 1, 1])], scale=[0.6, 0.6, 1])],
+            node("Spinner", [0, 0, 0], [sprite(MN, "badge_spinner")], scale=[0.8, 0.8, 1])],
              scale=[0, 0, 1]),
     ])])
 
 ticker = node("MessageTicker", [CX, -720, -70], [
     {"type": "MessageTicker", "background": "Band", "mainText": "Text"}], [
-    node("Band", [0, 0, 0], [sprite(UI, "white", color=[0.02, 0.1, 0.25, 0.7])], scale=[170, 14, 1]),
+    node("Band", [0, 0, 0], [sliced(MN, "ticker_band", 1280, 110)]),
     node("Text", [0, 0, -1], [text("", 44, maxChars=120, inlineColors=[[1, 0.85, 0.3, 1]])]),
 ])
 
