@@ -134,6 +134,8 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::BuildMesh() {
+    // Nothing alive and nothing drawn: the empty mesh stays as it is (no new version).
+    if (mesh_ && particles_.empty() && mesh_->vertexCount() == 0) return;
     if (!mesh_) mesh_ = std::make_shared<Mesh>();
     mesh_->Clear();
     const Matrix4x4 toLocal = gameObject().transform().worldToLocalMatrix();
