@@ -63,7 +63,7 @@ TEST_F(WindowAnimators, HorizontalMotionTakesAnimationTimeWhenSetElseTheConstant
     struct Case {
         float animationTime, expected;
     };
-    for (const Case c : {Case{0.3f, 0.3f}, Case{0.0f, 0.7f}}) {
+    for (const Case& c : {Case{0.3f, 0.3f}, Case{0.0f, 0.7f}}) {
         auto* w = MakeWindow<GUIWindowHorizontal>("Dialog" + std::to_string(c.expected), -100);
         w->animationTime = c.animationTime;
         w->Show(true);

@@ -385,7 +385,7 @@ TEST_F(RenderSystemTest, TexturedRectanglesSharingAnEdgeAtAFractionLeaveNoCrack)
     struct Case { float shift, half; };
     const Case cases[] = {{0.125f, 5}, {0.375f, 5}, {0.5f, 5.3f}, {0.625f, 4.65f}, {0.3f, 3.37f}, {0.8f, 7.21f}};
     // clang-format on
-    for (const auto [shift, half] : cases) {
+    for (const auto& [shift, half] : cases) {
         std::vector<GameObject*> made;
         for (float x : {-half, half}) {
             MeshRenderer* r = MakeQuad("slice", {x + shift, 0, 0}, white, half, {255, 0, 0, 255});
@@ -434,7 +434,7 @@ TEST_F(RenderSystemTest, LargeTexturedQuadInAnyVertexOrderShowsThePictureInPlace
             const size_t i = (static_cast<size_t>(y) * kW + static_cast<size_t>(x)) * 4;
             return Color32(px[i], px[i + 1], px[i + 2], px[i + 3]);
         };
-        for (const auto [x, y, expected] :
+        for (const auto& [x, y, expected] :
              {std::tuple{100, 100, Color32(255, 0, 255, 255)}, std::tuple{600, 100, Color32(0, 0, 255, 255)},
               std::tuple{100, 1200, Color32(255, 0, 0, 255)}, std::tuple{600, 1200, Color32(0, 0, 0, 255)},
               std::tuple{350, 630, Color32(255, 0, 255, 255)}, std::tuple{370, 650, Color32(0, 0, 0, 255)}})
