@@ -11,6 +11,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libcairo2-dev libpng-dev libfreetype-dev libsecret-1-dev libcurl4-openssl-dev
   fonts-dejavu-core
+  xvfb xdotool
 )
 
 missing=()

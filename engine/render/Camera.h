@@ -45,6 +45,12 @@ public:
     // Parameters: "orthographicSize", "depth", "cullingMask" (int or list of layers),
     // "clear" ("color", "depth", "nothing"), "background" (colour), "rect" [x, y, w, h].
     void Load(const ComponentParams& params) override;
+
+protected:
+    // Enabled cameras on active objects are listed as they come and go, so that finding
+    // them each frame does not walk the whole world.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace mz

@@ -152,6 +152,7 @@ void SdlRenderBackend::Draw(const DrawBatch& batch) {
     // same pixels). Quads split the other way or listed in another vertex order are found
     // too: its triangle filler also distorts large textures beyond recognition.
     indices_.assign(batch.indices.begin(), batch.indices.end());
+    std::unordered_map<int, int> rectCorners;  // vertex -> rectangles it is a corner of
     for (size_t t = 0; t + 5 < indices_.size(); t += 6) {
         int* k = &indices_[t];
         // Any two triangles sharing one edge (p-q), whatever their vertex order.
@@ -195,16 +196,22 @@ void SdlRenderBackend::Draw(const DrawBatch& batch) {
                 d = v;
         }
         if (b < 0 || c < 0 || d < 0) continue;
+        // The copy maps u to x and v to y, unmirrored: a rotated or mirrored picture
+        // stays with the triangle filler.
+        auto uv = [&](int i) { return batch.vertices[static_cast<size_t>(i)].uv; };
+        if (uv(a).y != uv(b).y || uv(a).x != uv(c).x || !(uv(b).x > uv(a).x) || !(uv(c).y < uv(a).y)) continue;
         k[0] = a, k[1] = b, k[2] = c;
         k[3] = c, k[4] = b, k[5] = d;
-        // Such a rectangle is copied with its edges rounded on their own: corners at
-        // fractions of a pixel would leave a crack between two rectangles that share an
-        // edge (the slices of a frame). Snapped once per vertex, neighbours share edges.
-        for (int idx : {p, q, r, s}) {
-            SDL_Vertex& v = vertices[static_cast<size_t>(idx)];
-            v.position.x = std::round(v.position.x);
-            v.position.y = std::round(v.position.y);
-        }
+        for (int idx : {a, b, c, d}) ++rectCorners[idx];
+    }
+    // Each rectangle is copied with its position and its size cut to whole pixels on their
+    // own: two that share an edge at a fraction of a pixel (the slices of a frame) could
+    // leave a crack between them. Their corners are cut toward zero, as the copy cuts a
+    // position, once per vertex: neighbours keep a common edge.
+    for (const auto& entry : rectCorners) {
+        SDL_Vertex& v = vertices[static_cast<size_t>(entry.first)];
+        v.position.x = std::trunc(v.position.x);
+        v.position.y = std::trunc(v.position.y);
     }
     if (SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), indices_.data(),
                            static_cast<int>(indices_.size())) != 0)

@@ -64,7 +64,9 @@ TEST(GameBoardGeometry, TapsFindTheCellWhoseHexagonHoldsThemElseTheFirstCellInRe
     for (const TapCase& c : kTaps) {
         const std::optional<Point> found = board.getCoordinatesFromPosition(c.at.x, c.at.y);
         EXPECT_EQ(found.has_value(), c.cell.has_value()) << c.why;
-        if (found && c.cell) EXPECT_EQ(*found, *c.cell) << c.why;
+        if (found && c.cell) {
+            EXPECT_EQ(*found, *c.cell) << c.why;
+        }
     }
 }
 

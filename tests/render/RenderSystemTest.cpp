@@ -203,6 +203,41 @@ TEST_F(RenderSystemTest, RendererMaterialIsAPrivateCopyMadeOnce) {
     EXPECT_EQ(b->sharedMaterial().get(), shared.get());
 }
 
+std::vector<std::string> CameraNames() {
+    std::vector<std::string> names;
+    for (const Camera* c : Camera::AllCameras()) names.push_back(c->gameObject().name());
+    return names;
+}
+
+TEST_F(RenderSystemTest, CamerasComeByDepthThenInHierarchyOrderAndOnlyWhileEnabledAndActive) {
+    using Names = std::vector<std::string>;
+    GameObject* first = world.CreateObject("first");
+    GameObject* second = world.CreateObject("second");
+    // Added in the opposite order to the hierarchy's.
+    world.CreateObject("deep", world.CreateObject("holder", second))->AddComponent<Camera>();
+    second->AddComponent<Camera>();
+    first->AddComponent<Camera>();
+    GameObject* front = world.CreateObject("front");
+    front->AddComponent<Camera>()->depth = -1;
+    EXPECT_EQ(CameraNames(), (Names{"front", "first", "second", "deep"}));
+
+    second->GetComponent<Camera>()->SetEnabled(false);
+    EXPECT_EQ(CameraNames(), (Names{"front", "first", "deep"})) << "a disabled camera";
+    second->SetActive(false);
+    EXPECT_EQ(CameraNames(), (Names{"front", "first"})) << "an inactive object's cameras";
+    second->SetActive(true);
+    EXPECT_EQ(CameraNames(), (Names{"front", "first", "deep"}));
+    second->GetComponent<Camera>()->SetEnabled(true);
+    EXPECT_EQ(CameraNames(), (Names{"front", "first", "second", "deep"})) << "enabled again, in its place";
+
+    world.Find("deep")->SetParent(first, false);
+    EXPECT_EQ(CameraNames(), (Names{"front", "first", "deep", "second"})) << "moved under an earlier root";
+    world.DestroyImmediate(first);
+    EXPECT_EQ(CameraNames(), (Names{"front", "second"})) << "destroyed with their object";
+    front->GetComponent<Camera>()->depth = 5;
+    EXPECT_EQ(CameraNames(), (Names{"second", "front"})) << "depth read at each call";
+}
+
 TEST_F(RenderSystemTest, CameraScreenAndWorldPointsRoundTrip) {
     Camera* cam = MakeCamera(10, {100, 50, -10});
     world.SetScreenSize(200, 100);  // aspect 2: x spans 100 +- 20
@@ -375,8 +410,8 @@ Color32 PixelAt(const std::vector<std::uint8_t>& px, int x, int y, int size = 10
     return {px[i], px[i + 1], px[i + 2], px[i + 3]};
 }
 
-// Two textured rectangles meeting at a fraction of a pixel (the slices of a frame at a
-// scaled position) leave no column of the background between them.
+// Two textured rectangles of one mesh meeting at a fraction of a pixel (the slices of a
+// frame at a scaled position) leave no column of the background between them.
 TEST_F(RenderSystemTest, TexturedRectanglesSharingAnEdgeAtAFractionLeaveNoCrack) {
     MakeCamera();
     auto white = std::make_shared<Texture>(1, 1, "white");
@@ -386,19 +421,20 @@ TEST_F(RenderSystemTest, TexturedRectanglesSharingAnEdgeAtAFractionLeaveNoCrack)
     const Case cases[] = {{0.125f, 5}, {0.375f, 5}, {0.5f, 5.3f}, {0.625f, 4.65f}, {0.3f, 3.37f}, {0.8f, 7.21f}};
     // clang-format on
     for (const auto& [shift, half] : cases) {
-        std::vector<GameObject*> made;
-        for (float x : {-half, half}) {
-            MeshRenderer* r = MakeQuad("slice", {x + shift, 0, 0}, white, half, {255, 0, 0, 255});
-            // The toolkit's corner order and split, which the back end copies as rectangles.
-            auto mesh = std::make_shared<Mesh>(*r->gameObject().GetComponent<MeshFilter>()->sharedMesh());
-            mesh->triangles = {0, 3, 1, 0, 2, 3};
-            r->gameObject().GetComponent<MeshFilter>()->SetSharedMesh(mesh);
-            made.push_back(&r->gameObject());
-        }
+        MeshRenderer* r = MakeQuad("frame", {shift, 0, 0}, white, half, {255, 0, 0, 255});
+        auto mesh = std::make_shared<Mesh>();
+        // Bottom row 0, 1, 2 and top row 3, 4, 5; the middle column is shared.
+        mesh->vertices = {{-2 * half, -half, 0}, {0, -half, 0}, {2 * half, -half, 0},
+                          {-2 * half, half, 0},  {0, half, 0},  {2 * half, half, 0}};
+        mesh->uv = {{0, 0}, {0.5f, 0}, {1, 0}, {0, 1}, {0.5f, 1}, {1, 1}};
+        mesh->colors32.assign(6, Color32(255, 0, 0, 255));
+        mesh->triangles = {0, 4, 1, 0, 3, 4, 1, 5, 2, 1, 4, 5};  // the toolkit's order per slice
+        mesh->RecalculateBounds();
+        r->gameObject().GetComponent<MeshFilter>()->SetSharedMesh(mesh);
         const auto px = RenderSoftware(world);
         for (int x = 47; x < 53; ++x)
             EXPECT_EQ(PixelAt(px, x, 50), Color32(255, 0, 0, 255)) << shift << ", " << half << " x " << x;
-        for (GameObject* o : made) world.DestroyImmediate(o);
+        world.DestroyImmediate(&r->gameObject());
     }
 }
 

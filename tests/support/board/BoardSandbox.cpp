@@ -1,7 +1,6 @@
 #include "tests/support/board/BoardSandbox.h"
 
 #include "app/GameComponents.h"
-
 #include "board/BoardHooks.h"
 #include "board/CustomGameScript.h"
 #include "board/NormalBoardInit.h"
@@ -27,7 +26,10 @@ void BoardSandbox::RegisterComponents() {
     (void)done;
 }
 
-BoardSandbox::BoardSandbox(int screenWidth, int screenHeight) {
+BoardSandbox::BoardSandbox(int screenWidth, int screenHeight)
+    : BoardSandbox(WorldOptions{.steppedClock = true, .screenWidth = screenWidth, .screenHeight = screenHeight}) {}
+
+BoardSandbox::BoardSandbox(WorldOptions options) {
     RegisterComponents();
     GameManager::ResetForTesting();
     GameUtils::ResetForTesting();
@@ -39,8 +41,7 @@ BoardSandbox::BoardSandbox(int screenWidth, int screenHeight) {
     auto audio = std::make_unique<RecordingAudio>();
     audio_ = audio.get();
     Audio::Use(std::move(audio));
-    world_ = std::make_unique<World>(
-        WorldOptions{.steppedClock = true, .screenWidth = screenWidth, .screenHeight = screenHeight});
+    world_ = std::make_unique<World>(options);
     GUIManager::Clear();
     // The sound manager of the start-up scene, which the board's scene expects.
     world_->CreateObject("AudioMgr")->AddComponent<AudioMgr>();
@@ -84,6 +85,13 @@ void BoardSandbox::AddLevel(const Constants::Level& level) {
 }
 
 void BoardSandbox::StartGame(int levelId, bool skipOpening, std::uint32_t seed) {
+    LoadGame(levelId, skipOpening, seed);
+    // Frame 1: the root builds the board and queues "Start", which the bus delivers in
+    // the same frame's update phase.
+    Step();
+}
+
+void BoardSandbox::LoadGame(int levelId, bool skipOpening, std::uint32_t seed) {
     Random::InitState(seed);
     NormalBoardInit::LEVEL = levelId;
     if (skipOpening) {
@@ -94,9 +102,6 @@ void BoardSandbox::StartGame(int levelId, bool skipOpening, std::uint32_t seed) 
         };
     }
     world_->LoadScene("normal", LoadSceneMode::Single);
-    // Frame 1: the root builds the board and queues "Start", which the bus delivers in
-    // the same frame's update phase.
-    Step();
 }
 
 void BoardSandbox::Step(int frames) {

@@ -32,6 +32,8 @@ public:
     static constexpr float kFrame = 1.0f / 64.0f;
 
     explicit BoardSandbox(int screenWidth = 720, int screenHeight = 1280);
+    // A world of the caller's choosing (a window's size, a real clock).
+    explicit BoardSandbox(WorldOptions options);
     ~BoardSandbox();
     BoardSandbox(const BoardSandbox&) = delete;
     BoardSandbox& operator=(const BoardSandbox&) = delete;
@@ -49,6 +51,8 @@ public:
     // board is built and has taken its "Start". With skipOpening the board goes straight
     // into play.
     void StartGame(int levelId, bool skipOpening = true, std::uint32_t seed = 1);
+    // The same without stepping: the scene is loaded and starts in the next frame.
+    void LoadGame(int levelId, bool skipOpening = true, std::uint32_t seed = 1);
     void Step(int frames = 1);
     // Frames for at least `seconds` of frame time.
     void StepSeconds(float seconds);
