@@ -78,10 +78,11 @@ TEST_F(ConnectionBadge, ConnectingShowsTwentySecondsThenEveryFiveMinutes) {
     for (const auto& s : timeline) {
         StepSeconds(s.at - now);
         now = s.at;
-        if (s.visible)
+        if (s.visible) {
             EXPECT_TRUE(Visible()) << "at " << s.at << " s";
-        else
+        } else {
             EXPECT_TRUE(Parked()) << "at " << s.at << " s";
+        }
     }
 }
 

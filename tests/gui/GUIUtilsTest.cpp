@@ -135,8 +135,12 @@ TEST_F(GUIUtilsTest, HubWindowFollowsTheTutorialState) {
         GUIUtils::ShowTournaments(true, true);
         ASSERT_EQ(windows.entries.size(), 1u) << "triggered at once";
         EXPECT_EQ(windows.entries[0].name, c.window);
-        if (std::string(c.window) == "Tournaments") EXPECT_EQ(windows.entries[0].param, 1);
-        if (std::string(c.window) == "TournamentsStarter") EXPECT_FALSE(windows.entries[0].animate);
+        if (std::string(c.window) == "Tournaments") {
+            EXPECT_EQ(windows.entries[0].param, 1);
+        }
+        if (std::string(c.window) == "TournamentsStarter") {
+            EXPECT_FALSE(windows.entries[0].animate);
+        }
         GameManager::ResetForTesting();
         GameData profile = GameData::Default();
         profile.isValid = true;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/GameComponents.h"
+#include "data/BuildInfo.h"
 #include "data/TeamBattleData.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/render/Camera.h"
@@ -146,10 +147,11 @@ TEST_F(MenuScene, MainMenuShowsTheLivingBackgroundAndBothBars) {
     // Top bar: three full hearts and two empty slots, coins, gems, level and XP.
     for (int i = 0; i < 5; ++i) {
         const Color32 heart = AtObject(px, "/GUIContainer/LivesCoinsBar/Bar/Life" + std::to_string(i));
-        if (i < 3)
+        if (i < 3) {
             EXPECT_GT(heart.r, 200) << "heart " << i;
-        else
+        } else {
             EXPECT_LT(heart.r, 150) << "slot " << i << " is empty";
+        }
     }
     EXPECT_EQ(TextOf("/GUIContainer/LivesCoinsBar/Bar/LivesTimer"), "+06:20");
     EXPECT_EQ(TextOf("/GUIContainer/LivesCoinsBar/Bar/Coins/Text"), "12k");
@@ -189,7 +191,8 @@ TEST_F(MenuScene, SettingsWindowOpensOverTheShadow) {
     const Color32 edgeBefore = At(before, 12, 700), edgeAfter = At(after, 12, 700);
     EXPECT_LT(Brightness(edgeAfter), Brightness(edgeBefore) * 6 / 10) << "the shadow at 0.6";
     EXPECT_EQ(TextOf("/GUIContainer/GUIWindowContainer/SettingsWindow/Cont/Ribbon/Title"), "Settings");
-    EXPECT_EQ(TextOf("/GUIContainer/GUIWindowContainer/SettingsWindow/Cont/Id"), "Not Registered");
+    EXPECT_EQ(TextOf("/GUIContainer/GUIWindowContainer/SettingsWindow/Cont/Id"),
+              std::string("Not Registered") + (BuildInfo::IS_DEBUG ? " Debug" : ""));
 }
 
 TEST_F(MenuScene, BlurredBackdropFreezesASoftPictureOfTheMenu) {

@@ -185,9 +185,9 @@ bottom_bar["children"][0]["children"][-1]["components"][2] = {"type": "UIButton"
 # --- windows -----------------------------------------------------------------------------
 def toggle(name, pos, label_name, label, icon=None):
     row = [
-        node(name, [300, 0, 0], [sprite(MN, "toggle_on"), {"type": "BoxCollider", "size": [136, 72, 1]},
+        node(name, [350, 0, 0], [sprite(MN, "toggle_on"), {"type": "BoxCollider", "size": [136, 72, 1]},
                                  {"type": "UIToggleButton", "isOn": True, "spriteOn": "toggle_on", "spriteOff": "toggle_off"}]),
-        node(label_name, [-300, 0, -1], [text(label, 42, "#1b4a7a", anchor="MiddleLeft")]),
+        node(label_name, [-300, 0, -1], [text(label, 38, "#1b4a7a", anchor="MiddleLeft")]),
     ]
     if icon: row.append(node("Icon", [-370, 0, -1], [sprite(MN, icon)], scale=[0.7, 0.7, 1]))
     return node(name + "Row", pos, children=row)
