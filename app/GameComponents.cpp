@@ -9,6 +9,7 @@
 #include "foundation/FoundationComponents.h"
 #include "gui/GuiComponents.h"
 #include "gui/screen/GuiScreenComponents.h"
+#include "net/NetComponents.h"
 #include "services/ServicesComponents.h"
 #include "sprites/SpritesComponents.h"
 
@@ -24,6 +25,7 @@ constexpr RegisterComponentsFunction kLibraries[] = {
     RegisterFoundationComponents,
     RegisterAnimationComponents,
     RegisterDataComponents,
+    RegisterNetComponents,
     RegisterGuiScreenComponents,
     RegisterSpritesComponents,
     RegisterBoardComponents,

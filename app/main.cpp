@@ -9,15 +9,18 @@
 #include "app/CommandLine.h"
 #include "app/GameComponents.h"
 #include "board/CustomGameScript.h"
+#include "data/Config.h"
 #include "engine/Audio.h"
 #include "engine/FrameLoop.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
 #include "engine/World.h"
+#include "engine/http/Http.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/sdl/DesktopShell.h"
 #include "engine/sdl/SdlAudio.h"
+#include "net/NetComponents.h"
 
 namespace {
 
@@ -91,6 +94,12 @@ int RunGame(const mz::CommandLineOptions& options) {
     if (options.level) mz::CustomGameScript::DEVELOPER_LEVEL = *options.level;
     // Before the first translated text, random identifier, log line or scene.
     mz::InstallGame();
+    // The server client behind the data layer's connection hook, its transport polled
+    // once before each frame, and the deployment settings read now that the data
+    // directory (and so its override) is known.
+    mz::InstallNetServices();
+    mz::FrameLoop::SetPollHook(mz::Http::Poll);
+    mz::Config::Load();
 
     // The window comes first so the world starts with the window's real size.
     std::unique_ptr<mz::DesktopShell> shell;

@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 
+#include "data/GameData.h"
 #include "foundation/Json.h"
 
 namespace {
@@ -70,6 +72,15 @@ const std::string& Record() {
     return record;
 }
 
+// The same profile with every whole number sent as a digit text ("coins":"125430"), as
+// some server replies and older stored profiles carry them: the lenient readers take
+// the digits out of the text.
+const std::string& DigitTextRecord() {
+    static const std::string record =
+        std::regex_replace(PlayerRecord(), std::regex(R"(([:\[,])(-?[0-9]+)(?=[,\]}]))"), "$1\"$2\"");
+    return record;
+}
+
 void MzParse(benchmark::State& state) {
     for (auto _ : state) {
         mz::JsonValue value = mz::Json::Deserialize(Record());
@@ -124,6 +135,41 @@ void MzParseAndReadFields(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Record().size()));
 }
 
+// The whole stored-profile read as start-up does it: parse, then the record reader.
+void ReadPlayerRecord(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        mz::GameData data = mz::GameData::Deserialize(mz::Json::Deserialize(text));
+        benchmark::DoNotOptimize(data);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+// The record reader alone, on a profile parsed once: where the lenient number reads show.
+void ReadParsedPlayerRecord(benchmark::State& state, const std::string& text) {
+    const mz::JsonValue parsed = mz::Json::Deserialize(text);
+    for (auto _ : state) {
+        mz::GameData data = mz::GameData::Deserialize(parsed);
+        benchmark::DoNotOptimize(data);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void MzReadParsedPlayerRecord(benchmark::State& state) {
+    ReadParsedPlayerRecord(state, Record());
+}
+
+void MzReadParsedPlayerRecordDigitTexts(benchmark::State& state) {
+    ReadParsedPlayerRecord(state, DigitTextRecord());
+}
+
+void MzReadPlayerRecord(benchmark::State& state) {
+    ReadPlayerRecord(state, Record());
+}
+
+void MzReadPlayerRecordDigitTexts(benchmark::State& state) {
+    ReadPlayerRecord(state, DigitTextRecord());
+}
+
 }  // namespace
 
 BENCHMARK(MzParse);
@@ -131,5 +177,9 @@ BENCHMARK(NlohmannParse);
 BENCHMARK(MzWrite);
 BENCHMARK(NlohmannDump);
 BENCHMARK(MzParseAndReadFields);
+BENCHMARK(MzReadPlayerRecord);
+BENCHMARK(MzReadPlayerRecordDigitTexts);
+BENCHMARK(MzReadParsedPlayerRecord);
+BENCHMARK(MzReadParsedPlayerRecordDigitTexts);
 
 BENCHMARK_MAIN();

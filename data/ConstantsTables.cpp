@@ -27,7 +27,7 @@ void readList(const JsonValue& map, std::string_view key, std::vector<T>& out, R
 }
 
 int readLenientInt(const JsonValue& element) {
-    return Utils::ParseInt(element.TextForm());
+    return element.LenientInt();
 }
 
 // A record's reader: the fields through `read` inside the guarded record read.

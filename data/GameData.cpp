@@ -77,7 +77,7 @@ GameData GameData::Deserialize(const JsonValue& value) {
         RecordReader::AppendListIfPresent(value, "powerups", data.powerups, PowerupData::Deserialize);
         // A null element has no digits and reads 0.
         RecordReader::AppendListIfPresent(value, "tutorialsDone", data.tutorialsDone,
-                                          [](const JsonValue& element) { return Utils::ParseInt(element.TextForm()); });
+                                          [](const JsonValue& element) { return element.LenientInt(); });
         const auto readTokens = [&value](std::string_view key, std::vector<std::string>& tokens) {
             if (!value.Contains(key)) return;
             for (const JsonValue& element : RecordReader::RequireList(value, key)) {
@@ -161,7 +161,10 @@ GameData GameData::Default() {
     }
 
     data.registeredTime = Utils::GetUnixTimestamp();
-    if (Log::DebugEnabled()) Utils::DebugLog(data.Serialize());
+    // The size and validity only: the record holds the player's ids.
+    if (Log::DebugEnabled())
+        Utils::DebugLog("GameData.Default: new profile of %d bytes of JSON, valid: %s",
+                        static_cast<int>(data.Serialize().size()), data.isValid ? "true" : "false");
     return data;
 }
 

@@ -162,9 +162,8 @@ void MobilePrefs::init() {
         auto level = Constants::Level::Deserialize(e);
         return Constants::Level(deref(level));
     });
-    readList(kRandomFactIds, randomFactIds_, [](const JsonValue& e) { return Utils::ParseInt(e.TextForm()); });
-    readList(kLastSelectedPowerups, lastSelectedPowerups_,
-             [](const JsonValue& e) { return Utils::ParseInt(e.TextForm()); });
+    readList(kRandomFactIds, randomFactIds_, [](const JsonValue& e) { return e.LenientInt(); });
+    readList(kLastSelectedPowerups, lastSelectedPowerups_, [](const JsonValue& e) { return e.LenientInt(); });
 
     if (gameData_.empty()) {
         gameData_ = GameData::Default().Serialize();
@@ -199,7 +198,7 @@ void MobilePrefs::readAuthHash() {
         storedAuthHash_ = legacy;
     }
     Preferences::DeleteKey(kAuthHash);
-    if (!Preferences::Save()) Log::Warning("MobilePrefs: saving the preferences failed");
+    Preferences::SaveLater();
 }
 
 void MobilePrefs::storeAuthHash() {
@@ -243,7 +242,7 @@ void MobilePrefs::commit() {
     Preferences::SetString(kUpdatedLevels, Json::Serialize(updatedLevels_));
     Preferences::SetString(kRandomFactIds, Json::Serialize(randomFactIds_));
     Preferences::SetString(kLastSelectedPowerups, Json::Serialize(lastSelectedPowerups_));
-    if (!Preferences::Save()) Log::Warning("MobilePrefs: saving the preferences failed");
+    Preferences::SaveLater();
 }
 
 // Setters: store, then rewrite every key.

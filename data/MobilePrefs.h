@@ -4,9 +4,10 @@
 // protected credential storage (never as a plain entry).
 //
 // Every key is read once, when the object is created on the first Instance(). Every
-// setter stores its value and then rewrites every key and saves (no dirty tracking:
-// changes are rare). List getters return the live list: a change made in place is
-// stored by the next setter call of any key, or by passing the list back to its setter.
+// setter stores its value and then rewrites every key and asks for a save: the engine
+// writes the file once at the end of the frame, and only when something changed. List
+// getters return the live list: a change made in place is stored by the next setter call
+// of any key, or by passing the list back to its setter.
 //
 // Properties: the getter carries the property's name, the setter Set + that name.
 // Main thread only. Creation is not re-entrant: nothing reached from it (the first-run
@@ -46,7 +47,7 @@ public:
     };
 
     // The single store, created and loaded on first use: a fresh install leaves it
-    // with the first-run profile and a new device id, both already saved.
+    // with the first-run profile and a new device id, saved at the end of the frame.
     static MobilePrefs& Instance();
     // Tests: forgets the store, so the next Instance() loads the preferences again
     // (after swapping the engine's preference and credential stores, say).
@@ -128,7 +129,7 @@ private:
 
     void init();
     void readAuthHash();
-    // Writes every key, then saves.
+    // Writes every key, then asks for a save (Preferences::SaveLater).
     void commit();
     void storeAuthHash();
 

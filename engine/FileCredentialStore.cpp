@@ -14,6 +14,8 @@ namespace mz {
 namespace {
 
 constexpr mode_t kOwnerOnly = 0600;
+// Levels of objects and arrays the file may nest (it is one flat object).
+constexpr int kMaxNesting = 512;
 
 }  // namespace
 
@@ -67,6 +69,7 @@ void FileCredentialStore::Load() {
         case StoredFile::ReadStatus::Missing:
             return;
         case StoredFile::ReadStatus::Failed:
+        case StoredFile::ReadStatus::Refused:
             if (const auto aside = StoredFile::SetAside(file_)) {
                 Log::Warning("credentials: unreadable file set aside as " + aside->string());
             }
@@ -82,8 +85,10 @@ void FileCredentialStore::Load() {
         ::chmod(file_.c_str(), kOwnerOnly);
     }
 
-    json object = json::parse(bytes, nullptr, false);
-    if (object.is_discarded() || !object.is_object()) {
+    // A flat object: nesting is refused before a parser builds a tree of it.
+    const bool nestingOk = StoredFile::JsonNestingWithin(bytes, kMaxNesting);
+    json object = nestingOk ? json::parse(bytes, nullptr, false) : json();
+    if (!nestingOk || object.is_discarded() || !object.is_object()) {
         const auto aside = StoredFile::SetAside(file_);
         Log::Warning("credentials: damaged file " + file_.string() +
                      (aside ? " set aside as " + aside->string() : std::string(" could not be set aside")) +

@@ -1,6 +1,8 @@
 #include "engine/FrameLoop.h"
 
 #include <csignal>
+#include <functional>
+#include <utility>
 
 #include "engine/World.h"
 
@@ -8,6 +10,11 @@ namespace mz {
 namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
+
+std::function<void()>& pollHook() {
+    static std::function<void()> hook;
+    return hook;
+}
 
 void OnStopSignal(int) {
     stopRequested = 1;
@@ -25,11 +32,22 @@ float FrameLoop::ClampFrameSeconds(double seconds) {
 int FrameLoop::RunHeadless(World& world, std::optional<int> frames) {
     int ran = 0;
     while (!world.isQuitting() && !StopRequested() && (!frames || ran < *frames)) {
+        // Polled platform layers (HTTP) first: what arrived since the last frame is seen
+        // by this frame's update phase.
+        Poll();
         world.Step(world.FrameTimeFor(kFixedFrameSeconds));
         ++ran;
     }
     world.Quit();
     return ran;
+}
+
+void FrameLoop::SetPollHook(std::function<void()> hook) {
+    pollHook() = std::move(hook);
+}
+
+void FrameLoop::Poll() {
+    if (const std::function<void()>& hook = pollHook()) hook();
 }
 
 void FrameLoop::RequestStop() {

@@ -2,6 +2,7 @@
 // Frame timing shared by the windowed and the headless loop, and the headless loop
 // itself: the same world, no window, no audio, a fixed frame time.
 
+#include <functional>
 #include <optional>
 
 namespace mz {
@@ -23,6 +24,12 @@ public:
     // until a stop is requested or the game quits the world), then quits the world
     // (its quit callbacks run). Returns the number of frames stepped.
     static int RunHeadless(World& world, std::optional<int> frames);
+
+    // What both loops (this headless one and the desktop shell's) run once before each
+    // frame: the platform layers that are polled rather than called back (the program
+    // installs the HTTP transport's poll). Empty: nothing. Main thread only.
+    static void SetPollHook(std::function<void()> hook);
+    static void Poll();
 
     // Asks a running loop to stop after the current frame. Safe in a signal handler.
     static void RequestStop();

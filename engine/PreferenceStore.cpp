@@ -48,12 +48,24 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
     return value != nullptr ? *value : std::string(defaultValue);
 }
 
+void PreferenceStore::Store(std::string_view key, Value value) {
+    const auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        entries_.emplace(std::string(key), std::move(value));
+    } else if (it->second != value) {
+        it->second = std::move(value);
+    } else {
+        return;  // the same value: the file, if current, stays current
+    }
+    matchesDisk_ = false;
+}
+
 void PreferenceStore::SetInt(std::string_view key, int value) {
-    entries_.insert_or_assign(std::string(key), Value(value));
+    Store(key, Value(value));
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-    entries_.insert_or_assign(std::string(key), Value(std::string(value)));
+    Store(key, Value(std::string(value)));
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
@@ -62,11 +74,15 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 
 void PreferenceStore::DeleteKey(std::string_view key) {
     const auto it = entries_.find(key);
-    if (it != entries_.end()) entries_.erase(it);
+    if (it == entries_.end()) return;
+    entries_.erase(it);
+    matchesDisk_ = false;
 }
 
 void PreferenceStore::DeleteAll() {
+    if (entries_.empty()) return;
     entries_.clear();
+    matchesDisk_ = false;
 }
 
 std::string PreferenceStore::Serialize() const {
@@ -89,18 +105,45 @@ std::string PreferenceStore::Serialize() const {
 }
 
 bool PreferenceStore::Save() {
-    if (!file_.parent_path().empty()) Paths::EnsureDirectory(file_.parent_path());
-    return StoredFile::Save(file_, Serialize(), 0600, step_);
+    if (!matchesDisk_) {
+        std::string bytes = Serialize();
+        // A change undone before the save leaves the same text: nothing to write either.
+        if (!onDisk_ || *onDisk_ != bytes) {
+            if (!file_.parent_path().empty()) Paths::EnsureDirectory(file_.parent_path());
+            if (!StoredFile::Save(file_, bytes, 0600, step_)) return false;
+            onDisk_ = std::move(bytes);
+        }
+        matchesDisk_ = true;
+    }
+    saveWanted_ = false;
+    retryHeld_ = false;
+    return true;
+}
+
+void PreferenceStore::SaveLater() {
+    saveWanted_ = true;
+    retryHeld_ = false;
+}
+
+bool PreferenceStore::Flush(bool urgent) {
+    if (!saveWanted_ || (retryHeld_ && !urgent)) return !retryHeld_;
+    if (Save()) return true;
+    if (!retryHeld_) Log::Warning("preferences: not saved; trying again with the next change, pause or quit");
+    retryHeld_ = true;
+    return false;
 }
 
 void PreferenceStore::Load() {
     entries_.clear();
+    onDisk_.reset();
+    matchesDisk_ = false;
     std::string bytes;
     switch (StoredFile::Read(file_, bytes)) {
         case StoredFile::ReadStatus::Missing:
             return;
-        case StoredFile::ReadStatus::Failed: {
-            // Unreadable is treated like damaged: the next save would replace it anyway.
+        case StoredFile::ReadStatus::Failed:
+        case StoredFile::ReadStatus::Refused: {
+            // Unreadable or refused is treated like damaged: the next save would replace it anyway.
             if (const auto aside = StoredFile::SetAside(file_)) {
                 Log::Warning("preferences: unreadable file set aside as " + aside->string());
             }
@@ -110,8 +153,11 @@ void PreferenceStore::Load() {
             break;
     }
 
-    json object = json::parse(bytes, nullptr, false);
-    if (object.is_discarded() || !object.is_object()) {
+    // Checked before parsing: a file of brackets would otherwise become a tree as deep as
+    // the file is long, in memory many times its size.
+    const bool nestingOk = StoredFile::JsonNestingWithin(bytes, kMaxNesting);
+    json object = nestingOk ? json::parse(bytes, nullptr, false) : json();
+    if (!nestingOk || object.is_discarded() || !object.is_object()) {
         const auto aside = StoredFile::SetAside(file_);
         Log::Warning("preferences: damaged file " + file_.string() +
                      (aside ? " set aside as " + aside->string() : std::string(" could not be set aside")) +
@@ -133,6 +179,9 @@ void PreferenceStore::Load() {
         Log::Warning("preferences: ignored " + std::to_string(skipped) +
                      " entries that are neither a text nor a 32-bit number");
     }
+    // Saving the entries just read would write what the file already says.
+    onDisk_ = Serialize();
+    matchesDisk_ = true;
 }
 
 }  // namespace mz

@@ -4,15 +4,20 @@
 //
 // Two kinds of entry, whole numbers and texts. Reading a key as the other kind gives
 // the default; writing a key replaces it whatever kind it was. Keys and texts are
-// UTF-8. Set and Delete change memory only: nothing reaches the disk until Save, so
-// the game saves after its changes (and before it quits).
+// UTF-8. Set and Delete change memory only: nothing reaches the disk until Save, or
+// until SaveLater's save is flushed (the world does that once at the end of each frame,
+// and at once on quit, pause and focus loss), so a burst of changes is written once. A
+// save finds the file already holding the entries writes nothing.
 //
 // The file is a JSON object of the entries, saved atomically. A file that cannot be
-// read as such is set aside under a timestamped name and the store starts empty.
+// read as such is set aside under a timestamped name and the store starts empty; so is
+// a file that is not a regular file, is larger than StoredFile::kMaxReadBytes or nests
+// deeper than kMaxNesting.
 // Main thread only.
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,6 +28,9 @@ namespace mz {
 
 class PreferenceStore {
 public:
+    // Levels of objects and arrays a preferences file may nest, as the game's JSON codec.
+    static constexpr int kMaxNesting = 512;
+
     // Binds to file and loads it. step replaces the write of a save (tests).
     explicit PreferenceStore(std::filesystem::path file, StoredFile::WriteStep step = {});
 
@@ -34,9 +42,19 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes every entry to the file. False when the write failed; the previous file
-    // is then intact and the entries stay in memory for the next try.
+    // Writes every entry to the file now, unless the file holds exactly these entries
+    // already. False when the write failed; the previous file is then intact and the
+    // entries stay in memory for the next try.
     bool Save();
+
+    // Asks for a Save at the next flush.
+    void SaveLater();
+    bool SaveWanted() const { return saveWanted_; }
+    // The save SaveLater asked for, if any. After a failed write the end-of-frame flush
+    // waits for the next SaveLater (a broken disk is not retried every frame); an urgent
+    // flush (quit, pause, focus loss) always tries. False when the write failed.
+    bool FlushAtFrameEnd() { return Flush(false); }
+    bool FlushNow() { return Flush(true); }
 
     const std::filesystem::path& File() const { return file_; }
 
@@ -45,10 +63,18 @@ private:
 
     void Load();
     std::string Serialize() const;
+    bool Flush(bool urgent);
+    void Store(std::string_view key, Value value);
 
     std::filesystem::path file_;
     StoredFile::WriteStep step_;
     std::map<std::string, Value, std::less<>> entries_;
+    // What the file holds, as Serialize writes it; none when unknown (no file, set aside).
+    std::optional<std::string> onDisk_;
+    // The entries are exactly onDisk_: no Set or Delete changed a value since.
+    bool matchesDisk_ = false;
+    bool saveWanted_ = false;
+    bool retryHeld_ = false;  // the last flush failed; the frame-end flush waits for news
 };
 
 }  // namespace mz

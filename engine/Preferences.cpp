@@ -48,5 +48,15 @@ void Preferences::DeleteAll() {
 bool Preferences::Save() {
     return Current().Save();
 }
+void Preferences::SaveLater() {
+    Current().SaveLater();
+}
+// Neither makes a store: with none, nothing was asked for.
+void Preferences::FlushAtFrameEnd() {
+    if (Slot()) Slot()->FlushAtFrameEnd();
+}
+void Preferences::FlushNow() {
+    if (Slot()) Slot()->FlushNow();
+}
 
 }  // namespace mz

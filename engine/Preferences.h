@@ -2,9 +2,11 @@
 // The game's key-value preferences: static calls on the current PreferenceStore.
 //
 // The current store is created on first use from <data dir>/preferences.json, so
-// Paths::SetDataDir must come first. Set and Delete change memory only; call Save
-// to write (the game saves after each change it makes, and before it quits).
-// Main thread only.
+// Paths::SetDataDir must come first. Set and Delete change memory only. The game asks
+// for a save after its changes with SaveLater: the world writes it once at the end of
+// the frame (World::Step's last phase), and at once when the game quits, pauses or
+// loses focus, so a crash loses at most the changes of the frame it happens in. Save
+// writes at once. Main thread only.
 
 #include <memory>
 #include <string>
@@ -26,6 +28,11 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static bool Save();
+    static void SaveLater();
+    // The save SaveLater asked for, if a store exists: the world's end of the frame
+    // (a failed write waits for the next change) and its quit, pause and focus loss.
+    static void FlushAtFrameEnd();
+    static void FlushNow();
 
     static PreferenceStore& Current();
     // Replaces the current store and returns the previous one (null if none was made

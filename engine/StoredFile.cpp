@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <system_error>
@@ -57,15 +58,30 @@ fs::path StoredFile::TemporaryPath(const fs::path& file) {
     return tmp;
 }
 
-StoredFile::ReadStatus StoredFile::Read(const fs::path& file, std::string& bytes) {
+StoredFile::ReadStatus StoredFile::Read(const fs::path& file, std::string& bytes, std::size_t maxBytes) {
     bytes.clear();
-    const int raw = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    auto refuse = [&](const std::string& why) {
+        Log::Warning("storage: refused " + file.string() + ": " + why);
+        bytes.clear();
+        return ReadStatus::Refused;
+    };
+    auto tooLarge = [&] {
+        return refuse("larger than the " + std::to_string(maxBytes) + " bytes a stored file may have");
+    };
+    // Looked at before it is opened: opening a named pipe would wait for a writer, and
+    // opening a device may do something. O_NONBLOCK covers a swap in between.
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return refuse("not a regular file");
+    const int raw = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (raw < 0) {
         if (errno == ENOENT) return ReadStatus::Missing;
         Log::Error("storage: cannot open " + file.string() + ": " + ErrnoText());
         return ReadStatus::Failed;
     }
     Descriptor fd(raw);
+    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return refuse("not a regular file");
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return tooLarge();
+    bytes.reserve(static_cast<size_t>(info.st_size));
     char buffer[16384];
     for (;;) {
         const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
@@ -76,9 +92,34 @@ StoredFile::ReadStatus StoredFile::Read(const fs::path& file, std::string& bytes
             bytes.clear();
             return ReadStatus::Failed;
         }
+        // The file may grow while it is read.
+        if (bytes.size() + static_cast<size_t>(n) > maxBytes) return tooLarge();
         bytes.append(buffer, static_cast<size_t>(n));
     }
     return ReadStatus::Ok;
+}
+
+bool StoredFile::JsonNestingWithin(std::string_view json, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return false;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            // Stray closers do not buy room for more openers.
+            --depth;
+        }
+    }
+    return true;
 }
 
 bool StoredFile::WriteAll(int fd, std::string_view bytes) {

@@ -8,6 +8,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -22,9 +23,17 @@ public:
     // fail, or to stop halfway, in the middle of a save.
     using WriteStep = std::function<bool(int fd, std::string_view bytes)>;
 
-    enum class ReadStatus { Ok, Missing, Failed };
+    // Refused: not a regular file (a named pipe would block the reader for good, a
+    // device could never end), or larger than the limit; logged with the reason.
+    enum class ReadStatus { Ok, Missing, Failed, Refused };
 
-    static ReadStatus Read(const std::filesystem::path& file, std::string& bytes);
+    // The largest file Read accepts by default, in bytes.
+    static constexpr std::size_t kMaxReadBytes = std::size_t{16} << 20;
+
+    static ReadStatus Read(const std::filesystem::path& file, std::string& bytes, std::size_t maxBytes = kMaxReadBytes);
+    // True when `json` nests objects and arrays at most `maxDepth` deep (strings are
+    // skipped, escapes included), checked before a parser builds a tree of it.
+    static bool JsonNestingWithin(std::string_view json, int maxDepth);
     // True once the new contents are in place under the file's name. On false the
     // previous file is untouched and the temporary file removed.
     static bool Save(const std::filesystem::path& file, std::string_view bytes, mode_t mode,

@@ -44,7 +44,8 @@ public:
         return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
     }
 
-    NodeDesc Node(const json& j, const std::string& parentPath) const {
+    // `depth`: the node's level, 1 for a top node.
+    NodeDesc Node(const json& j, const std::string& parentPath, int depth) const {
         NodeDesc node;
         if (!j.is_object()) Fail(parentPath.empty() ? "(top)" : parentPath + "/?", "a node must be an object");
         if (auto it = j.find("name"); it != j.end()) {
@@ -52,6 +53,8 @@ public:
             node.name = it->get<std::string>();
         }
         node.path = parentPath.empty() ? node.name : parentPath + "/" + node.name;
+        if (depth > Template::kMaxDepth)
+            Fail(node.path, "nodes nest deeper than " + std::to_string(Template::kMaxDepth) + " levels");
         for (auto it = j.begin(); it != j.end(); ++it) {
             const std::string& key = it.key();
             const json& v = it.value();
@@ -89,7 +92,7 @@ public:
                 }
             } else if (key == "children") {
                 if (!v.is_array()) Fail(node.path, "'children' must be an array");
-                for (const json& child : v) node.children.push_back(Node(child, node.path));
+                for (const json& child : v) node.children.push_back(Node(child, node.path, depth + 1));
             } else {
                 Fail(node.path, "unknown key '" + key + "'");
             }
@@ -116,9 +119,9 @@ std::shared_ptr<Template> Template::Parse(const std::string& text, const std::st
     if (isScene) {
         if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
             throw AssetError(file + ": a scene file needs an \"objects\" array");
-        for (const json& node : j["objects"]) t->roots_.push_back(parser.Node(node, ""));
+        for (const json& node : j["objects"]) t->roots_.push_back(parser.Node(node, "", 1));
     } else {
-        t->roots_.push_back(parser.Node(j, ""));
+        t->roots_.push_back(parser.Node(j, "", 1));
     }
     return t;
 }

@@ -43,6 +43,11 @@ struct NodeDesc {
 // A parsed scene or template file.
 class Template {
 public:
+    // Levels a tree of nodes may nest, within a file and across the templates it
+    // instances (a top node is level 1). Deeper data is refused, naming the file and the
+    // node: the readers and every walk over the objects recurse once per level.
+    static constexpr int kMaxDepth = 256;
+
     // The template at assets/templates/<path>.json, parsed once and kept: the same
     // path always gives the same object, so its address is a key. Null (with an
     // error logged naming the file and node) when it is missing or malformed.

@@ -7,6 +7,7 @@
 #include "engine/CloneMap.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "engine/Template.h"
 
 namespace mz {
@@ -97,6 +98,7 @@ void World::Step(float frameSeconds) {
     RunUpdatePhase(true);
     RunDestroyPhase();
     if (renderHook_) renderHook_(*this);
+    Preferences::FlushAtFrameEnd();
     inStep_ = false;
     // A quit during the render hook left its objects for here.
     FreeGraveyard();
@@ -369,25 +371,52 @@ GameObject* World::Find(std::string_view path) const {
 }
 
 std::vector<GameObject*> World::RootObjects() const {
+    // A root being destroyed is out of the world already, though still in its scene's list
+    // (until its destroy returns, or until a quit's sweep).
     std::vector<GameObject*> out;
-    for (const auto& r : persistent_->roots_) out.push_back(r.get());
+    for (const auto& r : persistent_->roots_)
+        if (!r->destroying_) out.push_back(r.get());
     for (const auto& s : scenes_)
-        for (const auto& r : s->roots_) out.push_back(r.get());
+        for (const auto& r : s->roots_)
+            if (!r->destroying_) out.push_back(r.get());
     return out;
+}
+
+void World::SweepDestroyedRoots() {
+    auto sweep = [this](Scene& scene) {
+        std::vector<std::unique_ptr<GameObject>> kept;
+        kept.reserve(scene.roots_.size());
+        for (auto& root : scene.roots_) {
+            if (root->destroying_) {
+                root->rootScene_ = nullptr;
+                graveyardObjects_.push_back(std::move(root));
+            } else {
+                kept.push_back(std::move(root));
+            }
+        }
+        scene.roots_.swap(kept);
+    };
+    sweep(*persistent_);
+    for (auto& scene : scenes_) sweep(*scene);
 }
 
 // ---------------------------------------------------------------- templates
 
-std::unique_ptr<GameObject> World::Build(const NodeDesc& node, const Template& file, int depth) {
+std::unique_ptr<GameObject> World::Build(const NodeDesc& node, const Template& file, int templateDepth, int level) {
     constexpr int kMaxTemplateDepth = 32;
+    // Each file keeps within the limit by itself; instancing can stack them deeper.
+    if (level > Template::kMaxDepth)
+        throw AssetError(file.file() + ": node '" + node.path + "': objects nest deeper than " +
+                         std::to_string(Template::kMaxDepth) + " levels, templates included");
     std::unique_ptr<GameObject> object;
     if (!node.templatePath.empty()) {
-        if (depth >= kMaxTemplateDepth)
+        if (templateDepth >= kMaxTemplateDepth)
             throw AssetError(file.file() + ": node '" + node.path + "': templates nest too deep (a cycle?)");
         std::string error;
         auto inner = Template::Load(node.templatePath, error);
         if (!inner) throw AssetError(file.file() + ": node '" + node.path + "': " + error);
-        object = Build(inner->roots().front(), *inner, depth + 1);
+        // The template's top takes this node's place, at its level.
+        object = Build(inner->roots().front(), *inner, templateDepth + 1, level);
         if (node.name != "GameObject") object->SetName(node.name);
         if (node.hasActive) object->activeSelf_ = node.active;
     } else {
@@ -419,7 +448,7 @@ std::unique_ptr<GameObject> World::Build(const NodeDesc& node, const Template& f
         object->AttachComponent(std::move(c));  // detached: no callbacks yet
     }
     for (const auto& childDesc : node.children) {
-        std::unique_ptr<GameObject> child = Build(childDesc, file, depth);
+        std::unique_ptr<GameObject> child = Build(childDesc, file, templateDepth, level + 1);
         child->parent_ = object.get();
         object->children_.push_back(std::move(child));
     }
@@ -429,7 +458,7 @@ std::unique_ptr<GameObject> World::Build(const NodeDesc& node, const Template& f
 GameObject* World::Instantiate(const Template& tmpl, GameObject* parent) {
     if (tmpl.roots().empty()) return nullptr;
     try {
-        return Attach(Build(tmpl.roots().front(), tmpl, 0), parent);
+        return Attach(Build(tmpl.roots().front(), tmpl, 0, 1), parent);
     } catch (const AssetError& e) {
         lastError_ = e.what();
         Log::Error(lastError_);
@@ -488,7 +517,7 @@ bool World::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
     std::vector<std::unique_ptr<GameObject>> built;
     if (file) {
         try {
-            for (const auto& node : file->roots()) built.push_back(Build(node, *file, 0));
+            for (const auto& node : file->roots()) built.push_back(Build(node, *file, 0, 1));
         } catch (const AssetError& e) {
             error = e.what();
             file.reset();
@@ -505,18 +534,21 @@ bool World::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
         // sweep until none is left. A root already on its way out (the load was asked
         // for from its OnDestroy) stays until its own destroy returns: the scenes go to
         // the graveyard, not away.
+        // The roots stay in their scenes, destroyed in place, and go with them: taken out
+        // one by one, each scene's list would shift once per root (quadratic).
         std::vector<std::unique_ptr<Scene>> unloading;
         unloading.swap(scenes_);
         for (bool swept = false; !swept;) {
             swept = true;
             for (auto& scene : unloading) {
-                for (const auto& root : scene->roots_) {
+                // By index: a callback may add roots (to the active scene, one of these) or
+                // take one out; the next pass finds any this one stepped over.
+                for (size_t i = 0; i < scene->roots_.size(); ++i) {
+                    GameObject* root = scene->roots_[i].get();
                     if (root->destroying_) continue;
-                    DestroyImmediate(root.get());
+                    DestroyTree(*root);
                     swept = false;
-                    break;
                 }
-                if (!swept) break;
             }
         }
         for (auto& scene : unloading) graveyardScenes_.push_back(std::move(scene));
@@ -570,12 +602,14 @@ void World::ApplicationPause(bool paused) {
     ForEachComponent([&](Component& c) {
         if (c.enabledState_) c.OnApplicationPause(paused);
     });
+    if (paused) Preferences::FlushNow();
 }
 
 void World::ApplicationFocus(bool focused) {
     ForEachComponent([&](Component& c) {
         if (c.enabledState_) c.OnApplicationFocus(focused);
     });
+    if (!focused) Preferences::FlushNow();
 }
 
 void World::Quit() {
@@ -586,15 +620,20 @@ void World::Quit() {
     ForEachComponent([](Component& c) {
         if (c.awoken_) c.OnApplicationQuit();
     });
-    // Tear down until nothing is left (a clean-up may still create an object).
+    // Tear down until nothing is left (a clean-up may still create an object). Each round
+    // destroys the roots in order, then takes them out of their scenes in one pass: taken
+    // out one by one, each scene's list would shift once per root (quadratic).
     for (int round = 0; round < 8; ++round) {
         std::vector<GameObject*> roots = RootObjects();
         if (roots.empty()) break;
-        for (GameObject* root : roots) DestroyImmediate(root);
+        for (GameObject* root : roots)
+            if (!root->destroying_) DestroyTree(*root);
+        SweepDestroyedRoots();
     }
     pendingStart_.clear();
     pendingDestroyObjects_.clear();
     pendingDestroyComponents_.clear();
+    Preferences::FlushNow();
     // Inside a frame or a callback a caller may still be on the stack of a destroyed
     // component: the end of the frame (or the world's end) frees them.
     if (!inStep_ && callbackDepth_ == 0) FreeGraveyard();

@@ -11,6 +11,8 @@
 //   7. destroy    deferred destruction takes effect (OnDisable, OnDestroy, handles
 //                 go null), then memory of everything destroyed this frame is freed
 //   8. render     the render hook draws the frame (none headless)
+//   9. save       preferences the frame asked to save (Preferences::SaveLater) are
+//                 written, once, whatever number of changes the frame made
 // Destruction is flushed last among the game's phases because the earlier phases may
 // still hold the objects. Update and LateUpdate walk a snapshot taken at the start of
 // the phase in hierarchy order: what is added during the phase waits for the next frame,
@@ -127,11 +129,14 @@ public:
     const std::string& lastError() const { return lastError_; }
 
     // --- application ---
+    // A pause, and a loss of focus, also write the preferences' pending save at once:
+    // the process may not come back.
     void ApplicationPause(bool paused);
     void ApplicationFocus(bool focused);
-    // OnApplicationQuit on every component, then every object is destroyed. Their memory
-    // goes at once only when no frame or component callback is running; else at the end
-    // of the frame (or with the world).
+    // OnApplicationQuit on every component, then every object is destroyed and the
+    // preferences' pending save is written. The objects' memory goes at once only when
+    // no frame or component callback is running; else at the end of the frame (or with
+    // the world).
     void Quit();
     bool isQuitting() const { return quitting_; }
 
@@ -157,8 +162,12 @@ private:
     void AttachRoot(std::unique_ptr<GameObject> object, Scene& scene);
     std::unique_ptr<GameObject> Detach(GameObject& object);
     void DestroyTree(GameObject& object);
+    // Moves the destroyed roots of every scene to the graveyard, keeping the others' order.
+    void SweepDestroyedRoots();
 
-    std::unique_ptr<GameObject> Build(const NodeDesc& node, const Template& file, int depth);
+    // `templateDepth`: templates instanced on the way here; `level`: the object's level in
+    // the tree being built, 1 for its top.
+    std::unique_ptr<GameObject> Build(const NodeDesc& node, const Template& file, int templateDepth, int level);
     GameObject* Attach(std::unique_ptr<GameObject> built, GameObject* parent);
     bool LoadSceneNow(std::string_view name, LoadSceneMode mode);
 

@@ -710,15 +710,13 @@ const JsonValue& Json::Deserializer::SafeObject(const JsonValue& map, std::strin
 int32_t Json::Deserializer::SafeInt(const JsonValue& map, std::string_view key, int32_t defaultValue) {
     const JsonValue* value = ScalarMember(map, key);
     if (!value) return defaultValue;
-    if (value->IsInt()) return value->AsInt();
-    return Utils::ParseInt(value->TextForm());
+    return value->LenientInt();
 }
 
 int64_t Json::Deserializer::SafeLong(const JsonValue& map, std::string_view key, int64_t defaultValue) {
     const JsonValue* value = ScalarMember(map, key);
     if (!value) return defaultValue;
-    if (value->IsInt()) return value->AsLong();
-    return Utils::ParseLong(value->TextForm());
+    return value->LenientLong();
 }
 
 float Json::Deserializer::SafeFloat(const JsonValue& map, std::string_view key, float defaultValue) {
@@ -749,7 +747,7 @@ std::vector<int32_t> Json::Deserializer::SafeIntList(const JsonValue& map, std::
     std::vector<int32_t> result;
     result.reserve(value->AsList().size());
     for (const JsonValue& element : value->AsList()) {
-        result.push_back(element.IsInt() ? element.AsInt() : Utils::ParseInt(element.TextForm()));
+        result.push_back(element.LenientInt());
     }
     return result;
 }

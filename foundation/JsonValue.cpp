@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "foundation/Json.h"
+#include "foundation/Utils.h"
 
 namespace mz {
 namespace {
@@ -174,6 +175,35 @@ std::string JsonValue::TextForm() const {
             break;
     }
     return text;
+}
+
+// The decimal text of an integer reads back as the integer itself (wrapped to 32 bits
+// for ParseInt), so only strings and floats need their digits walked. A float's text is
+// at most 15 characters: it stays in the string's own buffer.
+int32_t JsonValue::LenientInt() const {
+    switch (kind_) {
+        case Kind::Int:
+            return static_cast<int32_t>(int_);
+        case Kind::String:
+            return Utils::ParseInt(std::string_view(string_));
+        case Kind::Float:
+            return Utils::ParseInt(TextForm());
+        default:
+            return 0;
+    }
+}
+
+int64_t JsonValue::LenientLong() const {
+    switch (kind_) {
+        case Kind::Int:
+            return int_;
+        case Kind::String:
+            return Utils::ParseLong(std::string_view(string_));
+        case Kind::Float:
+            return Utils::ParseLong(TextForm());
+        default:
+            return 0;
+    }
 }
 
 bool operator==(const JsonValue& a, const JsonValue& b) noexcept {

@@ -85,6 +85,12 @@ public:
     // float as the writer writes it, "True" or "False"; empty for null, lists and maps.
     std::string TextForm() const;
 
+    // Utils::ParseInt / ParseLong of TextForm(), read from the value itself: an integer
+    // gives its low 32 bits or all 64, a string its digits (any '-' negates, wrapping),
+    // a float the digits it is written with (1.5 -> 15); flags, null and containers 0.
+    int32_t LenientInt() const;
+    int64_t LenientLong() const;
+
     // Same kind and value (floats compared with ==), lists and maps element by element.
     friend bool operator==(const JsonValue& a, const JsonValue& b) noexcept;
 

@@ -138,7 +138,12 @@ int Utils::ParseInt(std::string_view text) {
     return ParseDigits<std::int32_t>(text);
 }
 
+// The decimal text of an integer reads back as its low 32 (or all 64) bits, and a text
+// is its own text form: only the other kinds are formatted first.
 int Utils::ParseInt(const FormatArg& value) {
+    if (value.IsSignedInteger()) return static_cast<std::int32_t>(value.AsSigned());
+    if (value.IsUnsignedInteger()) return static_cast<std::int32_t>(static_cast<std::uint32_t>(value.AsUnsigned()));
+    if (value.kind() == FormatArg::Kind::String) return ParseInt(value.AsString());
     return value.IsNone() ? 0 : ParseInt(value.ToText());
 }
 
@@ -147,6 +152,9 @@ std::int64_t Utils::ParseLong(std::string_view text) {
 }
 
 std::int64_t Utils::ParseLong(const FormatArg& value) {
+    if (value.IsSignedInteger()) return value.AsSigned();
+    if (value.IsUnsignedInteger()) return static_cast<std::int64_t>(value.AsUnsigned());
+    if (value.kind() == FormatArg::Kind::String) return ParseLong(value.AsString());
     return value.IsNone() ? 0 : ParseLong(value.ToText());
 }
 

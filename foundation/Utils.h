@@ -71,7 +71,8 @@ public:
     // preferences or a text is read. They never fail.
     // ParseInt/ParseLong: only the digits count, a '-' anywhere negates the
     // result, overflow wraps. Null (a null C string or a None value) reads as 0.
-    // Object forms read the value's text form (FormatArg::ToText, invariant).
+    // Object forms read the value's text form (FormatArg::ToText, invariant);
+    // integers and texts are read as they are, without being formatted first.
     // ---------------------------------------------------------------------
 
     static int ParseInt(std::string_view text);

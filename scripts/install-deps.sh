@@ -10,6 +10,7 @@ packages=(
   nlohmann-json3-dev libglm-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libcairo2-dev libpng-dev libfreetype-dev libsecret-1-dev libcurl4-openssl-dev
+  libcpp-httplib-dev libssl-dev ca-certificates
   fonts-dejavu-core
   xvfb xdotool
 )

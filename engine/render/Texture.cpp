@@ -1,10 +1,9 @@
 #include "engine/render/Texture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
-#include <cstring>
 #include <map>
+#include <optional>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -17,45 +16,20 @@ std::map<std::string, std::shared_ptr<Texture>, std::less<>>& Cache() {
     return cache;
 }
 
-// Decodes an image file's bytes into RGBA rows from the top.
-bool Decode(const std::string& bytes, int& w, int& h, std::vector<std::uint8_t>& out) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return false;
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-    if (!loaded) return false;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return false;
-    w = rgba->w;
-    h = rgba->h;
-    out.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(
-            out.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * 4,
-            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
-            static_cast<size_t>(w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return true;
-}
+// Owns libpng's state of one simplified read.
+class PngRead {
+public:
+    PngRead() { image_.version = PNG_IMAGE_VERSION; }
+    ~PngRead() { png_image_free(&image_); }
+    PngRead(const PngRead&) = delete;
+    PngRead& operator=(const PngRead&) = delete;
 
-std::shared_ptr<Texture> LoadUncached(std::string_view path) {
-    auto bytes = Resources::ReadFile(path);
-    if (!bytes) {
-        Log::Error("texture " + std::string(path) + ": no such file");
-        return nullptr;
-    }
-    int w = 0, h = 0;
-    std::vector<std::uint8_t> pixels;
-    if (!Decode(*bytes, w, h, pixels)) {
-        Log::Error("texture " + std::string(path) + ": cannot decode (" + IMG_GetError() + ")");
-        return nullptr;
-    }
-    auto t = std::make_shared<Texture>(w, h, std::string(path));
-    t->SetPixels(std::move(pixels));
-    return t;
-}
+    png_image& image() { return image_; }
+    std::string error() const { return image_.message[0] ? image_.message : "not a PNG"; }
+
+private:
+    png_image image_{};
+};
 
 std::uint64_t NextTextureId() {
     static std::uint64_t next = 1;
@@ -71,10 +45,42 @@ Texture::Texture(int width, int height, std::string name)
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0),
       id_(NextTextureId()) {}
 
+std::shared_ptr<Texture> Texture::LoadFile(std::string_view path) {
+    const std::string name(path);
+    std::optional<std::string> bytes = Resources::ReadFile(path);
+    if (!bytes) {
+        Log::Error("texture " + name + ": no such file");
+        return nullptr;
+    }
+    PngRead png;
+    png_image& image = png.image();
+    // The header only: the declared size is checked before anything is decoded.
+    if (!png_image_begin_read_from_memory(&image, bytes->data(), bytes->size())) {
+        Log::Error("texture " + name + ": cannot decode (" + png.error() + ")");
+        return nullptr;
+    }
+    if (image.width > static_cast<png_uint_32>(kMaxFileSide) || image.height > static_cast<png_uint_32>(kMaxFileSide)) {
+        Log::Error("texture " + name + ": declares " + std::to_string(image.width) + " x " +
+                   std::to_string(image.height) + " pixels, more than the " + std::to_string(kMaxFileSide) + " x " +
+                   std::to_string(kMaxFileSide) + " a texture may have");
+        return nullptr;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    // 16-bit files without colour-space chunks are taken as sRGB, as 8-bit ones are:
+    // their samples are scaled, not converted from linear light.
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    std::shared_ptr<Texture> t(new Texture(static_cast<int>(image.width), static_cast<int>(image.height), name));
+    if (!png_image_finish_read(&image, nullptr, t->pixels_.data(), 0, nullptr)) {
+        Log::Error("texture " + name + ": cannot decode (" + png.error() + ")");
+        return nullptr;
+    }
+    return t;
+}
+
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
     auto& cache = Cache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
-    auto t = LoadUncached(path);
+    auto t = LoadFile(path);
     if (t) cache.emplace(std::string(path), t);
     return t;
 }
@@ -83,17 +89,16 @@ std::shared_ptr<Texture> Texture::LoadWithAlpha(std::string_view colorPath, std:
     const std::string key = std::string(colorPath) + "+" + std::string(alphaPath);
     auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    auto color = LoadUncached(colorPath);
-    auto alpha = LoadUncached(alphaPath);
-    if (!color) return nullptr;
-    if (!alpha || alpha->width() != color->width() || alpha->height() != color->height()) {
+    // A texture of its own (the colour alone may be cached under its name), combined in place.
+    auto t = LoadFile(colorPath);
+    if (!t) return nullptr;
+    auto alpha = LoadFile(alphaPath);
+    if (!alpha || alpha->width() != t->width() || alpha->height() != t->height()) {
         Log::Error("texture " + std::string(alphaPath) + ": missing or not the size of " + std::string(colorPath));
         return nullptr;
     }
-    std::vector<std::uint8_t> px = color->pixels();
-    for (size_t i = 0; i < px.size(); i += 4) px[i + 3] = alpha->pixels()[i];
-    auto t = std::make_shared<Texture>(color->width(), color->height(), key);
-    t->SetPixels(std::move(px));
+    for (size_t i = 0; i < t->pixels_.size(); i += 4) t->pixels_[i + 3] = alpha->pixels_[i];
+    t->name_ = key;
     cache.emplace(key, t);
     return t;
 }

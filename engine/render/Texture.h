@@ -1,6 +1,7 @@
 #pragma once
 // A texture: RGBA8 pixels kept on the CPU (for the software renderer, read-back and
-// tests), uploaded by the back end on first draw and again after a change.
+// tests), uploaded by the back end on first draw and again after a change. A loaded
+// texture costs one decode, into its own pixels, and the back end's one copy.
 
 #include <cstdint>
 #include <memory>
@@ -19,7 +20,12 @@ public:
     Texture(int width, int height, std::string name = {});
     virtual ~Texture() = default;
 
-    // assets/<relativePath> (PNG), loaded once and shared; null (logged) when missing or bad.
+    // The largest width or height of a texture file, in pixels. A PNG declaring more is
+    // refused from its header, before anything is decoded.
+    static constexpr int kMaxFileSide = 8192;
+
+    // assets/<relativePath> (PNG), loaded once and shared; null (logged) when missing or
+    // bad. Decoded once, straight into the texture's pixels.
     static std::shared_ptr<Texture> Load(std::string_view relativePath);
     // A colour PNG plus a separate alpha PNG (its red channel), combined at load.
     static std::shared_ptr<Texture> LoadWithAlpha(std::string_view colorPath, std::string_view alphaPath);
@@ -45,6 +51,9 @@ public:
     std::uint64_t id() const { return id_; }
 
 private:
+    // Decodes a PNG of the assets into a new texture (not cached).
+    static std::shared_ptr<Texture> LoadFile(std::string_view path);
+
     std::string name_;
     int width_, height_;
     FilterMode filter_ = FilterMode::Bilinear;

@@ -152,6 +152,9 @@ bool DesktopShell::Frame(World& world, bool& stepped) {
         wasPaused ? FrameLoop::kFixedFrameSeconds : FrameLoop::ClampFrameSeconds((now - lastTicks_) / ticksPerSecond);
     lastTicks_ = now;
     RefreshGeometry(world);
+    // Polled platform layers (HTTP) first: what arrived since the last frame is seen by
+    // this frame's update phase.
+    FrameLoop::Poll();
     world.Step(world.FrameTimeFor(frameSeconds));  // fixed while capturing
     stepped = true;
 

@@ -70,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(MobilePrefsTest, FreshInstallStoresTheDefaultProfileAndANewDeviceIdInTwoSaves) {
+TEST_F(MobilePrefsTest, FreshInstallStoresTheDefaultProfileAndANewDeviceIdInOneSaveAtTheFramesEnd) {
     MobilePrefs& p = Prefs();
     EXPECT_FALSE(p.IsUserRegistered());
     EXPECT_EQ(p.UserId(), 0);
@@ -101,7 +101,11 @@ TEST_F(MobilePrefsTest, FreshInstallStoresTheDefaultProfileAndANewDeviceIdInTwoS
     EXPECT_EQ(profile.level, 1);
     EXPECT_EQ(profile.registeredTime, 1700000000);
 
-    EXPECT_EQ(sandbox.saves(), 2);
+    EXPECT_EQ(sandbox.saves(), 0) << "two commits, nothing written yet";
+    sandbox.EndFrame();
+    EXPECT_EQ(sandbox.saves(), 1);
+    sandbox.EndFrame();
+    EXPECT_EQ(sandbox.saves(), 1) << "a frame without changes writes nothing";
 }
 
 TEST_F(MobilePrefsTest, FreshInstallWritesEveryPlainKeyInItsStoredFormAndNoToken) {
@@ -132,7 +136,8 @@ TEST_F(MobilePrefsTest, ReloadFromTheSameStoreReadsTheSameValuesWithoutSaving) {
     EXPECT_EQ(Prefs().AllTournamentsDataString(), "");
     for (const char* key : kPlainKeys) EXPECT_TRUE(sandbox.store().HasKey(key)) << key;
     EXPECT_FALSE(sandbox.store().HasKey("authHash"));
-    EXPECT_EQ(sandbox.saves(), 2);
+    sandbox.EndFrame();
+    EXPECT_EQ(sandbox.saves(), 1) << "reading the stored values back changes nothing to save";
 }
 
 // The stored profile, tournament state and counters keep their 64-bit values across a
@@ -203,6 +208,7 @@ TEST_P(MobilePrefsDeviceHash, ShorterThan32CharactersIsReplacedAtCreation) {
     sandbox.store().SetString("gameData", "{}");  // not a fresh profile: only the id may be saved
     sandbox.store().SetString("deviceHash", GetParam().stored);
     const std::string id = Prefs().DeviceHash();
+    sandbox.EndFrame();
     if (GetParam().kept) {
         EXPECT_EQ(id, GetParam().stored);
         EXPECT_EQ(sandbox.saves(), 0);
@@ -269,6 +275,39 @@ TEST_F(MobilePrefsTest, InPlaceListChangeIsStoredByTheNextSetterOfAnyKey) {
     EXPECT_TRUE(Prefs().HelpOpened());
 }
 
+// The setters of one frame reach the file in one write at its end, and only when the
+// file's text would change.
+TEST_F(MobilePrefsTest, SettersOfOneFrameAreWrittenOnceWhenTheFileWouldChange) {
+    struct Case {
+        const char* name;
+        std::function<void(MobilePrefs&)> set;
+        int writes;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"three setters", [](MobilePrefs& p) { p.SetLastWheelTime(1); p.SetHelpOpened(true); p.SetUserId(9); }, 1},
+        {"one key set a hundred times", [](MobilePrefs& p) { for (int i = 1; i <= 100; ++i) p.SetRatePopupLast(i); }, 1},
+        {"a change undone in the same frame", [](MobilePrefs& p) { p.SetGpsEnabled(true); p.SetGpsEnabled(false); }, 0},
+        {"the value already stored", [](MobilePrefs& p) { p.SetRatePopupEnabled(true); }, 0},
+        {"the auth token, kept in protected storage", [](MobilePrefs& p) { p.SetAuthHash("t0k3n"); }, 0},
+        {"a list changed in place, then any setter", [](MobilePrefs& p) { p.LastSelectedPowerups().push_back(4); p.SetHelpOpened(false); }, 1},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::StoreSandbox fresh;
+        MobilePrefs::Instance();
+        fresh.EndFrame();
+        const int before = fresh.saves();
+        c.set(MobilePrefs::Instance());
+        EXPECT_EQ(fresh.saves(), before) << "nothing is written during the frame";
+        fresh.EndFrame();
+        EXPECT_EQ(fresh.saves(), before + c.writes);
+        fresh.EndFrame();
+        EXPECT_EQ(fresh.saves(), before + c.writes) << "the next frame has nothing to write";
+    }
+}
+
 // Each setter stores its value and rewrites and saves every key.
 struct SetterCase {
     const char* name;
@@ -284,11 +323,15 @@ class MobilePrefsSetter : public MobilePrefsTest, public testing::WithParamInter
 
 TEST_P(MobilePrefsSetter, StoresItsValueAndRewritesEveryKey) {
     Prefs();
+    sandbox.EndFrame();
     const int savesBefore = sandbox.saves();
     // A key dropped behind the store's back comes back with any commit.
     sandbox.store().DeleteKey("lastPushPopupChallenges");
     GetParam().set(Prefs());
-    EXPECT_EQ(sandbox.saves(), savesBefore + 1);
+    EXPECT_EQ(sandbox.saves(), savesBefore) << "written at the end of the frame";
+    sandbox.EndFrame();
+    // Once, or not at all when the plain keys read as before (the token, an empty list cleared).
+    EXPECT_LE(sandbox.saves(), savesBefore + 1);
     for (const char* key : kPlainKeys) EXPECT_TRUE(sandbox.store().HasKey(key)) << key;
     sandbox.Restart();
     GetParam().expect(Prefs());
@@ -373,8 +416,10 @@ TEST_F(MobilePrefsTest, GenerateDeviceHashStoresANewIdentifier) {
 
 TEST_F(MobilePrefsTest, AuthTokenLivesInProtectedStorageOnly) {
     Prefs().SetAuthHash("token-12345");
+    sandbox.EndFrame();
     EXPECT_EQ(sandbox.credentials().Get("authHash"), "token-12345");
     EXPECT_FALSE(sandbox.store().HasKey("authHash"));
+    ASSERT_NE(FileText(), "");
     EXPECT_EQ(FileText().find("token-12345"), std::string::npos);
     Prefs().SetAuthHash("");
     EXPECT_EQ(sandbox.credentials().Get("authHash"), std::nullopt);
@@ -389,7 +434,8 @@ TEST_F(MobilePrefsTest, LegacyPlainTokenMovesToProtectedStorageAndThePlainCopyIs
     EXPECT_EQ(Prefs().AuthHash(), "legacy-token");
     EXPECT_EQ(sandbox.credentials().Get("authHash"), "legacy-token");
     EXPECT_FALSE(sandbox.store().HasKey("authHash"));
-    // Deleted on disk too, not only in memory.
+    // Deleted on disk too, not only in memory, by the end of the frame.
+    sandbox.EndFrame();
     EXPECT_EQ(FileText().find("legacy-token"), std::string::npos);
 
     sandbox.Restart();
@@ -404,6 +450,7 @@ TEST_F(MobilePrefsTest, LegacyPlainTokenIsKeptWhenProtectedStorageRefusesIt) {
     // Once protected storage takes it, the plain copy goes with the same save.
     sandbox.credentials().Fail(false);
     Prefs().SetHelpOpened(true);
+    sandbox.EndFrame();
     EXPECT_EQ(sandbox.credentials().Get("authHash"), "legacy-token");
     EXPECT_FALSE(sandbox.store().HasKey("authHash"));
     EXPECT_EQ(FileText().find("legacy-token"), std::string::npos);

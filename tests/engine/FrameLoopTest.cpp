@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "engine/FrameLoop.h"
 #include "engine/World.h"
@@ -90,6 +92,18 @@ TEST_F(HeadlessRun, StopRequestEndsAnOpenEndedRunCleanly) {
     EXPECT_EQ(FrameLoop::RunHeadless(world, std::nullopt), 30);
     EXPECT_EQ(record.quits, 1);
     EXPECT_EQ(record.updatesAtQuit, 30);
+}
+
+TEST_F(HeadlessRun, PollHookRunsOnceBeforeEveryFrame) {
+    // Each frame's update must see the poll made for that frame.
+    std::vector<std::pair<int, int>> seen;  // (polls so far, frame) at each poll
+    int polls = 0;
+    FrameLoop::SetPollHook([&] { seen.emplace_back(++polls, world.frameCount()); });
+    FrameLoop::RunHeadless(world, 3);
+    FrameLoop::SetPollHook({});
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 0}, {2, 1}, {3, 2}}));
+    FrameLoop::Poll();
+    EXPECT_EQ(polls, 3) << "an empty hook does nothing";
 }
 
 struct ClampCase {

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <functional>
 
 #include "engine/Paths.h"
 #include "engine/PreferenceStore.h"
@@ -241,6 +242,90 @@ INSTANTIATE_TEST_SUITE_P(Contents, DamagedPreferencesTest,
                                            std::string("{\"a\": 1, \"b\": \"cut"), std::string("[1, 2, 3]"),
                                            std::string("\"just text\""), std::string("42"), std::string("null"),
                                            std::string("{\"a\": \"\xFF\xFE\"}"), std::string("\0\0\x01{}", 5)));
+
+// Files a reader must not take in whole: too large, nested too deep, not a regular file.
+// They are set aside without being parsed, and the store starts empty.
+TEST_F(PreferenceStoreTest, OutsizedDeepOrIrregularFilesAreSetAside) {
+    const std::size_t limit = StoredFile::kMaxReadBytes;
+    const int depth = PreferenceStore::kMaxNesting;
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* warning;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"one byte over the size limit", [&](const auto& f) { WriteBytes(f, "{\"a\":\"" + std::string(limit - 7, 'x') + "\"}"); }, "larger than"},
+        {"brackets beyond the size limit", [&](const auto& f) { WriteBytes(f, std::string(limit + 1, '[')); }, "larger than"},
+        {"a million brackets", [](const auto& f) { WriteBytes(f, std::string(1000000, '[')); }, "damaged file"},
+        {"one level too deep", [&](const auto& f) { WriteBytes(f, "{\"a\":" + std::string(depth, '[') + std::string(depth, ']') + "}"); }, "damaged file"},
+        {"a directory", [](const auto& f) { std::filesystem::create_directory(f); }, "not a regular file"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make(File());
+        LogCapture log;
+        PreferenceStore store(File());
+        EXPECT_EQ(store.GetInt("a", -7), -7);
+        EXPECT_TRUE(log.Mentions(c.warning));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "set aside"));
+        EXPECT_FALSE(std::filesystem::exists(File()));
+        const auto aside = FilesStartingWith(dir_.Path(), "preferences.json.damaged-");
+        ASSERT_EQ(aside.size(), 1u);
+        std::filesystem::remove_all(aside[0]);
+    }
+}
+
+TEST_F(PreferenceStoreTest, FilesAtTheLimitsAreRead) {
+    const std::size_t limit = StoredFile::kMaxReadBytes;
+    const int depth = PreferenceStore::kMaxNesting;
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"exactly the size limit", "{\"a\":1,\"big\":\"" + std::string(limit - 16, 'x') + "\"}"},
+        {"nested exactly as deep as allowed", "{\"deep\":" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + ",\"a\":1}"},
+        {"brackets inside texts do not nest", "{\"a\":1,\"t\":\"" + std::string(5000, '[') + "\\\"[{\"}"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(File(), c.bytes);
+        ASSERT_LE(std::filesystem::file_size(File()), limit);
+        PreferenceStore store(File());
+        EXPECT_EQ(store.GetInt("a", -7), 1);
+        EXPECT_TRUE(std::filesystem::exists(File()));
+        EXPECT_TRUE(FilesStartingWith(dir_.Path(), "preferences.json.damaged-").empty());
+    }
+}
+
+TEST(StoredFile, JsonNestingCountsBracketsOutsideTextsOnly) {
+    struct Case {
+        std::string json;
+        int maxDepth;
+        bool within;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"", 0, true},
+        {"[]", 1, true},
+        {"[[]]", 1, false},
+        {R"({"a":[1,{"b":2}]})", 3, true},
+        {R"({"a":[1,{"b":2}]})", 2, false},
+        {R"("[[[")", 0, true},
+        {R"(["]]]"])", 1, true},           // closers in a text close nothing
+        {R"({"a":"x\"[[["})", 1, true},    // an escaped quote does not end the text
+        {R"({"a":"x\\"}[[[)", 2, false},  // an escaped backslash does not hide the quote
+        {"]]]]][[", 1, false},             // stray closers buy no room
+        {std::string(100000, '['), 512, false},
+    };
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_EQ(StoredFile::JsonNestingWithin(c.json, c.maxDepth), c.within) << c.json.substr(0, 40);
+}
 
 TEST_F(PreferenceStoreTest, TwoDamagedCopiesAreBothKept) {
     WriteBytes(File(), "first damage");

@@ -132,6 +132,62 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 // clang-format on
 
+// A chain of `levels` nodes named `name`, each the only child of the one before; the
+// last one instances `tmpl` when given.
+std::string Chain(int levels, const std::string& name, const std::string& tmpl = "") {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += R"({"name": ")" + name + R"(", "children": [)";
+    if (!tmpl.empty()) text += R"({"name": ")" + name + R"(", "template": ")" + tmpl + R"("})";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text;
+}
+
+TEST_F(SceneLoading, TreesNestedTooDeepFailNamingTheFileAndTheNode) {
+    const int limit = Template::kMaxDepth;
+    struct Case {
+        const char* name;
+        std::string scene;
+        std::string tmpl;   // templates/deep.json, when given
+        const char* error;  // part of the error; empty when the scene loads
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"fifteen thousand levels", Chain(15000, "L"), "", "scenes/broken.json: node 'L/L/L/L/"},
+        {"one level too deep", Chain(limit + 1, "L"), "", "nodes nest deeper than 256 levels"},
+        {"as deep as allowed", Chain(limit, "L"), "", ""},
+        {"too deep with a template", Chain(limit / 2, "S", "deep"), Chain(limit / 2 + 1, "T"), "templates/deep.json: node 'T/T/"},
+        {"as deep as allowed with a template", Chain(limit / 2, "S", "deep"), Chain(limit / 2, "T"), ""},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Template::ClearCache();
+        assets.Write("scenes/broken.json", "{\"objects\": [" + c.scene + "]}");
+        if (!c.tmpl.empty()) assets.Write("templates/deep.json", c.tmpl);
+        std::vector<std::string> errors;
+        auto previous = Log::SetSink([&](LogLevel level, std::string_view text) {
+            if (level == LogLevel::Error) errors.emplace_back(text);
+        });
+        const bool loaded = world.LoadScene("broken");
+        Log::SetSink(previous);
+        if (std::string(c.error).empty()) {
+            EXPECT_TRUE(loaded) << (errors.empty() ? "" : errors[0]);
+            GameObject* deepest = world.RootObjects().back();
+            int levels = 1;
+            while (deepest->transform().childCount() > 0) {
+                deepest = &deepest->transform().GetChild(0)->gameObject();
+                ++levels;
+            }
+            EXPECT_EQ(levels, limit);
+            continue;
+        }
+        EXPECT_FALSE(loaded);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0].substr(0, 200);
+        EXPECT_NE(errors[0].find("deeper than 256 levels"), std::string::npos) << errors[0].substr(0, 200);
+    }
+}
+
 TEST_F(SceneLoading, MissingSceneFailsAndKeepsTheWorld) {
     GameObject* o = world.CreateObject("o");
     Ref<GameObject> ref(o);

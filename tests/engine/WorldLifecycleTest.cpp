@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -248,6 +249,49 @@ TEST_F(WorldLifecycle, QuitTellsEveryAwokenComponentBeforeTearingDown) {
     EXPECT_EQ(journal[1], "h.Quit");
     EXPECT_TRUE(world.isQuitting());
     EXPECT_TRUE(world.RootObjects().empty());
+}
+
+// Quit and a single scene load tear down every root of the scenes they end, in order,
+// and an object made meanwhile goes too. From each root's OnDestroy: in a quit the roots
+// before it and the root itself are out of the world and those after it still in it; in
+// a load the scenes it ends are out of the world from the start.
+TEST_F(WorldLifecycle, TearDownGoesRootByRootAndEachLeavesTheWorldAsItGoes) {
+    struct Case {
+        const char* name;
+        std::function<void(World&)> tearDown;
+        std::vector<std::string> seen;
+        std::string rootsAfter;
+    };
+    test::TempAssets assets;
+    assets.Write("scenes/next.json", R"({"objects": [{"name": "fresh"}]})");
+    // clang-format off
+    const Case cases[] = {
+        {"quit", [](World& w) { w.Quit(); }, {"A sees BC", "B sees C", "C sees late"}, ""},
+        {"single load", [](World& w) { ASSERT_TRUE(w.LoadScene("next")); }, {"A sees ", "B sees ", "C sees "}, "fresh "},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w{WorldOptions{.steppedClock = true}};
+        Journal journal;
+        std::vector<std::string> seen;
+        for (const char* name : {"A", "B", "C"}) {
+            Recorder* r = w.CreateObject(name)->AddComponent<Recorder>(&journal, name);
+            r->onDestroy = [&w, &seen, name](Recorder&) {
+                std::string roots;
+                for (GameObject* root : w.RootObjects()) roots += root->name();
+                seen.push_back(std::string(name) + " sees " + roots + (w.Find("A") ? " and finds A" : ""));
+                if (std::string(name) == "B") w.CreateObject("late");
+            };
+        }
+        w.Step(test::kFrame);
+        c.tearDown(w);
+        EXPECT_EQ(seen, c.seen);
+        std::string after;
+        for (GameObject* root : w.RootObjects()) after += root->name() + " ";
+        EXPECT_EQ(after, c.rootsAfter);
+        w.Quit();
+    }
 }
 
 TEST_F(WorldLifecycle, QuitFromInsideUpdateFreesNothingUntilTheFrameEnds) {

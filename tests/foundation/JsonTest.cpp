@@ -310,6 +310,47 @@ TEST(JsonValue, AccessorsOfAnotherKindGiveEmptyValues) {
     }
 }
 
+TEST(JsonValue, LenientNumbersAreTheDigitsOfTheTextForm) {
+    struct Case {
+        JsonValue value;
+        int32_t asInt;
+        int64_t asLong;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {JsonValue(42), 42, 42},
+        {JsonValue(-42), -42, -42},
+        {JsonValue(int64_t{3000000000}), -1294967296, 3000000000},
+        {JsonValue(int64_t{-5000000000}), -705032704, -5000000000},
+        {JsonValue(INT64_MIN), 0, INT64_MIN},
+        {JsonValue(INT64_MAX), -1, INT64_MAX},
+        {JsonValue("12a3"), 123, 123},
+        {JsonValue("1-2"), -12, -12},
+        {JsonValue("id:5000000000"), 705032704, 5000000000},
+        {JsonValue("99999999999999999999"), 1661992959, 7766279631452241919},
+        {JsonValue("-"), 0, 0},
+        {JsonValue(""), 0, 0},
+        {JsonValue(1.5f), 15, 15},
+        {JsonValue(-0.25f), -25, -25},
+        {JsonValue(1e8f), 1008, 1008},                      // written "1.0E+08"
+        {JsonValue(1.234568e-7f), -123456807, -123456807},  // "1.234568E-07": the exponent counts too
+        {JsonValue(0.0f), 0, 0},
+        {JsonValue(true), 0, 0},                            // "True"
+        {kNull, 0, 0},
+        {L({1, 2}), 0, 0},
+        {M({{"a", 1}}), 0, 0},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Json::Serialize(c.value));
+        EXPECT_EQ(c.value.LenientInt(), c.asInt);
+        EXPECT_EQ(c.value.LenientLong(), c.asLong);
+        // The same as reading the text form, which is what the lenient readers promise.
+        EXPECT_EQ(c.value.LenientInt(), Utils::ParseInt(c.value.TextForm()));
+        EXPECT_EQ(c.value.LenientLong(), Utils::ParseLong(c.value.TextForm()));
+    }
+}
+
 TEST(JsonMap, InsertKeepsTheFirstValueAndSetReplacesInPlace) {
     for (int size : {3, 40}) {  // below and above the indexed size
         JsonMap map;

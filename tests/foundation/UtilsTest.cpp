@@ -66,6 +66,35 @@ TEST(UtilsParse, ObjectsAreReadThroughTheirTextForm) {
     EXPECT_EQ(Utils::ParseFloat(FormatArg(-3)), -3.0f);
 }
 
+TEST(UtilsParse, IntegerObjectsReadAsTheDigitsOfTheirDecimalText) {
+    struct Case {
+        FormatArg value;
+        int expectedInt;
+        std::int64_t expectedLong;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {FormatArg(std::int64_t{3000000000}), -1294967296, 3000000000},
+        {FormatArg(std::int64_t{-5000000000}), -705032704, -5000000000},
+        {FormatArg(INT64_MIN), 0, INT64_MIN},
+        {FormatArg(std::uint64_t{18446744073709551615u}), -1, -1},
+        {FormatArg(std::uint32_t{4294967295u}), -1, 4294967295},
+        {FormatArg(static_cast<short>(-12)), -12, -12},
+        {FormatArg("a-1b2"), -12, -12},
+        {FormatArg(std::string_view("9999999999")), 1410065407, 9999999999},
+        {FormatArg('7'), 7, 7},  // a character is its own text
+        {FormatArg(1.5), 15, 15},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.ToText());
+        EXPECT_EQ(Utils::ParseInt(c.value), c.expectedInt);
+        EXPECT_EQ(Utils::ParseLong(c.value), c.expectedLong);
+        EXPECT_EQ(Utils::ParseInt(c.value), Utils::ParseInt(c.value.ToText()));
+        EXPECT_EQ(Utils::ParseLong(c.value), Utils::ParseLong(c.value.ToText()));
+    }
+}
+
 TEST(UtilsParse, LongKeepsSixtyFourBitsAndWrapsBeyond) {
     EXPECT_EQ(Utils::ParseLong("9999999999"), 9999999999LL);
     EXPECT_EQ(Utils::ParseLong("-9223372036854775808"), INT64_MIN);

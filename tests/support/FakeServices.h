@@ -157,9 +157,13 @@ public:
     StoreSandbox(const StoreSandbox&) = delete;
     StoreSandbox& operator=(const StoreSandbox&) = delete;
 
-    // A restart: the preferences are loaded again from the file (memory-only changes
-    // are lost), protected storage stays, and MobilePrefs reads everything anew.
+    // The end of a frame: the save asked for during it reaches the file.
+    void EndFrame() { Preferences::FlushAtFrameEnd(); }
+    // A restart after a clean quit: the pending save is written (as the world's quit
+    // does), the preferences are loaded again from the file (changes that were never
+    // saved are lost), protected storage stays, and MobilePrefs reads everything anew.
     void Restart() {
+        Preferences::FlushNow();
         MobilePrefs::ResetForTesting();
         Preferences::Use(MakeStore());
     }

@@ -14,6 +14,7 @@
 #include "data/GameUtils.h"
 #include "data/InitScript.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 #include "foundation/EventManager.h"
 #include "foundation/IEventListener.h"
@@ -64,6 +65,7 @@ protected:
     WindowLog windows;
 
     MenuFixture() {
+        Random::InitState(7);  // the fish school and every other draw repeat
         GameManager::ResetForTesting();
         GameUtils::ResetForTesting();
         InitScript::INITIALIZING = true;  // no bootstrap unless a test asks for it

@@ -15,6 +15,7 @@ std::vector<ArtCollection> ArtBook::Collections(const Font& font, const ArtTable
     out.push_back(BoardArt::Draw(font));
     out.push_back(UiArt::Draw());
     out.push_back(TextArt::Draw(font, tables.hourglassSeconds));
+    out.push_back(TextArt::DrawSplash(font));
     out.push_back(SceneryArt::Draw());
     out.push_back(CreatureArt::Draw());
     out.push_back(MenuArt::Draw(font));

@@ -86,6 +86,12 @@ ArtCollection TextArt::Draw(const Font& font, int hourglassSeconds) {
     const std::string bonus = "+" + std::to_string(hourglassSeconds) + "s";
     c.sprites.push_back(
         Lettered(font, {"text_hourglass", bonus.c_str(), 72, Rgba::Hex(0xd8fbff), Rgba::Hex(0x22a6e0)}));
+    return c;
+}
+
+ArtCollection TextArt::DrawSplash(const Font& font) {
+    ArtCollection c;
+    c.name = "splash";
     c.sprites.push_back(Logo(font));
     return c;
 }

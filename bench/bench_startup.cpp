@@ -1,0 +1,162 @@
+// Start-up of the game as a process, paired run by run with a minimal SDL program (video
+// driver started and stopped): each iteration runs the yardstick, then the game for one
+// frame. Time is the game's; counters give the yardstick's time, the ratio of the two and
+// the game's peak memory.
+//
+// The game and its assets are the build's, or MZ_GAME and MZ_ASSETS (to measure another
+// build). Scenes: the packaged start-up scene and an empty one. Window runs use the
+// display named by the environment, else SDL's dummy driver.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Run {
+    double seconds = 0;
+    double peakMegabytes = 0;
+    bool ok = false;
+};
+
+// Runs argv to its end with the given extra environment; its output goes to /dev/null.
+Run Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+    // The inherited environment, but for the variables `env` sets.
+    std::vector<std::string> environment = env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry(*e);
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        bool replaced = false;
+        for (const std::string& mine : env) replaced = replaced || mine.rfind(name, 0) == 0;
+        if (!replaced) environment.push_back(entry);
+    }
+    std::vector<char*> args, envp;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    for (const std::string& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    Run run;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp.data()) == 0) {
+        int status = 0;
+        rusage usage{};
+        if (wait4(pid, &status, 0, &usage) == pid) {
+            run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+        }
+    }
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    posix_spawn_file_actions_destroy(&actions);
+    return run;
+}
+
+std::string FromEnvironment(const char* name, const std::string& fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : fallback;
+}
+
+// A scratch folder: an assets tree that links every packaged folder and adds an empty
+// scene, and a data directory.
+struct Scratch {
+    fs::path root = fs::temp_directory_path() / ("mz-bench-startup-" + std::to_string(::getpid()));
+    fs::path assets = root / "assets";
+    fs::path data = root / "data";
+
+    Scratch() {
+        const fs::path packaged = FromEnvironment("MZ_ASSETS", MZ_BUILD_ASSETS);
+        fs::remove_all(root);
+        fs::create_directories(assets / "scenes");
+        for (const auto& entry : fs::directory_iterator(packaged)) {
+            if (entry.path().filename() != "scenes") fs::create_symlink(entry.path(), assets / entry.path().filename());
+        }
+        for (const auto& entry : fs::directory_iterator(packaged / "scenes"))
+            fs::create_symlink(entry.path(), assets / "scenes" / entry.path().filename());
+        std::ofstream(assets / "scenes" / "bench_empty.json") << R"({"objects": []})";
+        // The start-up synchronises with the game server: a loopback port where nothing
+        // listens, never the real server, from a benchmark.
+        fs::create_directories(data);
+        std::ofstream(data / "deployment.json")
+            << R"({"APP_URL": "http://127.0.0.1:9/", "APP_URL_DEBUG": "http://127.0.0.1:9/"})";
+    }
+    ~Scratch() {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+};
+
+Scratch& TheScratch() {
+    static Scratch scratch;
+    return scratch;
+}
+
+void Startup(benchmark::State& state, bool window, const char* scene) {
+    Scratch& scratch = TheScratch();
+    const std::string game = FromEnvironment("MZ_GAME", MZ_GAME_EXE);
+    std::vector<std::string> env{"MZ_ASSETS=" + scratch.assets.string(), "SDL_AUDIODRIVER=dummy"};
+    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+    if (!display) env.push_back("SDL_VIDEODRIVER=dummy");
+    std::vector<std::string> argv{game, "--frames", "1", "--scene", scene, "--data-dir", scratch.data.string()};
+    if (!window) argv.insert(argv.begin() + 1, "--headless");
+    const std::vector<std::string> yardstick{MZ_MINIMAL_SDL_EXE};
+
+    double sdlSeconds = 0, gameSeconds = 0, peak = 0;
+    for (auto _ : state) {
+        const Run sdl = Spawn(yardstick, env);
+        const Run run = Spawn(argv, env);
+        if (!sdl.ok || !run.ok) {
+            state.SkipWithError("a run failed (is the game built, and the scene there?)");
+            break;
+        }
+        state.SetIterationTime(run.seconds);
+        sdlSeconds += sdl.seconds;
+        gameSeconds += run.seconds;
+        peak += run.peakMegabytes;
+    }
+    const double n = static_cast<double>(state.iterations());
+    if (n > 0 && sdlSeconds > 0) {
+        state.counters["sdl_ms"] = 1000.0 * sdlSeconds / n;
+        state.counters["x_sdl"] = gameSeconds / sdlSeconds;
+        state.counters["peak_MB"] = peak / n;
+    }
+}
+
+void HeadlessStartupScene(benchmark::State& state) {
+    Startup(state, false, "startup");
+}
+void HeadlessEmptyScene(benchmark::State& state) {
+    Startup(state, false, "bench_empty");
+}
+void WindowStartupScene(benchmark::State& state) {
+    Startup(state, true, "startup");
+}
+void WindowEmptyScene(benchmark::State& state) {
+    Startup(state, true, "bench_empty");
+}
+
+}  // namespace
+
+BENCHMARK(HeadlessStartupScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(HeadlessEmptyScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(WindowStartupScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(WindowEmptyScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+BENCHMARK_MAIN();
