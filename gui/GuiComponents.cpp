@@ -5,6 +5,8 @@
 #include "board/BoardHooks.h"
 #include "data/ServiceHooks.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "engine/render/Texture.h"
 #include "foundation/EventManager.h"
 #include "foundation/WindowEvent.h"
 #include "gui/AnimateTextNumber.h"
@@ -23,6 +25,7 @@
 #include "gui/GUIWindowHorizontal.h"
 #include "gui/GUIWindowVertical.h"
 #include "gui/GamePausedWindow.h"
+#include "gui/GuiHooks.h"
 #include "gui/LivesCoinsBar.h"
 #include "gui/MainBottomBarScript.h"
 #include "gui/MainUI.h"
@@ -40,6 +43,8 @@
 #include "gui/SidePanelScript.h"
 #include "gui/TopBarLife.h"
 #include "gui/VictoryConditionsWindowScript.h"
+#include "net/ConnectionManager.h"
+#include "net/HttpManager.h"
 
 namespace mz {
 namespace {
@@ -67,6 +72,46 @@ public:
 
 private:
     IGameWindows& standIn_;
+};
+
+// The sync client's server-tunable thresholds; the built-in ones while it does not run.
+class SyncClientParams : public IServerParamsService {
+public:
+    MenuServerParams Params() override {
+        MenuServerParams p;
+        if (!ConnectionManager::Exists()) return p;
+        const SyncServerParameters& s = ConnectionManager::Instance()->ServerParams();
+        p.showRateDelay = s.ShowRateDelay();
+        p.showRateFromLevel = s.ShowRateFromLevel();
+        p.showRateLevelsWonSession = s.ShowRateLevelsWonSession();
+        p.openSocialWindowFromLevel = s.OpenSocialWindowFromLevel();
+        p.openSocialWindowMinTime = s.OpenSocialWindowMinTime();
+        p.wheelDelayTime = s.WheelDelayTime();
+        return p;
+    }
+};
+
+// Pictures through the HTTP manager's image queue. The transfer itself has no size
+// limit, so a picture larger than asked is refused when it arrives.
+class HttpPictures : public IPictureService {
+public:
+    std::int64_t RequestTexture(const std::string& url, float timeoutSeconds, std::size_t maxBytes,
+                                Callback callback) override {
+        return HttpManager::Instance()->QueueRequestTexture(
+            url,
+            [callback = std::move(callback), maxBytes](const HttpManager::HttpRequestResult& result) {
+                std::shared_ptr<Texture> texture = result.texture;
+                if (texture && result.rawData && result.rawData->size() > maxBytes) {
+                    Log::Warning("picture download refused: larger than the limit");
+                    texture = nullptr;
+                }
+                if (callback) callback(std::move(texture));
+            },
+            timeoutSeconds);
+    }
+    void Remove(std::int64_t requestId) override {
+        if (HttpManager::Exists()) HttpManager::Instance()->RemoveQueueItem(requestId);
+    }
 };
 
 }  // namespace
@@ -107,6 +152,8 @@ void RegisterGuiComponents(ComponentRegistry& registry) {
 
 void InstallGuiServices() {
     ServiceHooks::SetWindows(std::make_shared<WindowCount>());
+    GuiHooks::SetParams(std::make_shared<SyncClientParams>());
+    GuiHooks::SetPictures(std::make_shared<HttpPictures>());
     // The stand-in is the hook's default while nothing is installed.
     BoardHooks::SetWindows(nullptr);
     BoardHooks::SetWindows(std::make_shared<MenuWindows>(BoardHooks::Windows()));
