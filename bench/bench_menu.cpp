@@ -12,9 +12,11 @@
 // width (1) and of a 1080-pixel screen (2); the goal is under 5 ms.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include "data/TeamBattleData.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
+#include "engine/Paths.h"
 #include "engine/World.h"
 #include "engine/render/ImageBlur.h"
 #include "engine/render/Mesh.h"
@@ -51,6 +54,13 @@ struct Menu {
 
     Menu() {
         Log::SetSink([](LogLevel, std::string_view) {});
+        // The player's own preferences stay untouched: a throwaway data directory.
+        static const std::filesystem::path dir = [] {
+            auto d = std::filesystem::temp_directory_path() / ("mz-bench-menu-" + std::to_string(::getpid()));
+            std::filesystem::create_directories(d);
+            return d;
+        }();
+        Paths::SetDataDir(dir);
         GUIManager::Clear();
         GUIWindow::ResetForTesting();
         InitScript::INITIALIZING = true;
