@@ -113,21 +113,23 @@ void ImageBlur::Blur(std::vector<std::uint8_t>& rgba, int width, int height, int
         const std::uint64_t wb = static_cast<std::uint64_t>(t.t * 256.0f + 0.5f);
         cols.push_back({static_cast<std::uint32_t>(t.a), static_cast<std::uint32_t>(t.b), 256 - wb, wb});
     }
-    std::vector<std::uint64_t> line(static_cast<size_t>(sw));
     constexpr std::uint64_t kLaneMask = 0x00FF00FF00FF00FFull, kHalf = 0x0080008000800080ull;
+    // The reduced picture packed once; each output row blends two of its rows the same way.
+    std::vector<std::uint64_t> packed(static_cast<size_t>(sw) * static_cast<size_t>(sh));
+    for (size_t i = 0; i < packed.size(); ++i) {
+        std::uint64_t v = 0;
+        for (int ch = 0; ch < 4; ++ch)
+            v |= static_cast<std::uint64_t>(std::clamp(small[i * 4 + static_cast<size_t>(ch)], 0.0f, 255.0f) + 0.5f)
+                 << (16 * ch);
+        packed[i] = v;
+    }
+    std::vector<std::uint64_t> line(static_cast<size_t>(sw));
     for (int y = 0; y < height; ++y) {
         const Tap& r = rows[static_cast<size_t>(y)];
-        const float* top = small.data() + static_cast<size_t>(r.a) * static_cast<size_t>(sw) * 4;
-        const float* bottom = small.data() + static_cast<size_t>(r.b) * static_cast<size_t>(sw) * 4;
-        for (int x = 0; x < sw; ++x) {
-            std::uint64_t packed = 0;
-            for (int ch = 0; ch < 4; ++ch) {
-                const size_t i = static_cast<size_t>(x) * 4 + static_cast<size_t>(ch);
-                const float v = std::clamp(top[i] + (bottom[i] - top[i]) * r.t, 0.0f, 255.0f);
-                packed |= static_cast<std::uint64_t>(v + 0.5f) << (16 * ch);
-            }
-            line[static_cast<size_t>(x)] = packed;
-        }
+        const std::uint64_t wb = static_cast<std::uint64_t>(r.t * 256.0f + 0.5f), wa = 256 - wb;
+        const std::uint64_t* top = packed.data() + static_cast<size_t>(r.a) * static_cast<size_t>(sw);
+        const std::uint64_t* bottom = packed.data() + static_cast<size_t>(r.b) * static_cast<size_t>(sw);
+        for (size_t x = 0; x < line.size(); ++x) line[x] = ((top[x] * wa + bottom[x] * wb + kHalf) >> 8) & kLaneMask;
         std::uint8_t* out = rgba.data() + static_cast<size_t>(y) * stride;
         for (int x = 0; x < width; ++x) {
             const Column& c = cols[static_cast<size_t>(x)];
