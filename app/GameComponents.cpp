@@ -7,6 +7,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/toolkit/ToolkitComponents.h"
 #include "foundation/FoundationComponents.h"
+#include "gui/GuiComponents.h"
 #include "gui/screen/GuiScreenComponents.h"
 #include "net/NetComponents.h"
 #include "services/ServicesComponents.h"
@@ -28,6 +29,7 @@ constexpr RegisterComponentsFunction kLibraries[] = {
     RegisterGuiScreenComponents,
     RegisterSpritesComponents,
     RegisterBoardComponents,
+    RegisterGuiComponents,
     RegisterServicesComponents,
 };
 // clang-format on
@@ -44,6 +46,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
 
 void InstallGame() {
     InstallDataServices();
+    InstallGuiServices();
     RegisterGameComponents(ComponentRegistry::Global());
 }
 
