@@ -12,6 +12,7 @@
 #include "net/NetComponents.h"
 #include "services/ServicesComponents.h"
 #include "sprites/SpritesComponents.h"
+#include "windows/WindowsComponents.h"
 
 namespace mz {
 namespace {
@@ -30,6 +31,7 @@ constexpr RegisterComponentsFunction kLibraries[] = {
     RegisterSpritesComponents,
     RegisterBoardComponents,
     RegisterGuiComponents,
+    RegisterWindowsComponents,
     RegisterServicesComponents,
 };
 // clang-format on
@@ -47,6 +49,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
 void InstallGame() {
     InstallDataServices();
     InstallGuiServices();
+    InstallWindowsServices();
     RegisterGameComponents(ComponentRegistry::Global());
 }
 
