@@ -9,20 +9,10 @@
 namespace mz {
 
 void vAnimatorPlay::Load(const ComponentParams& params) {
-    hasAnimatorPath_ = params.Has("animator");
-    animatorPath_ = params.String("animator");
+    vAnimatorCompanion::Load(params);
     animationName = params.String("animationName", animationName);
     random = params.Bool("random", random);
     repeat = params.Bool("repeat", repeat);
-}
-
-void vAnimatorPlay::RemapReferences(const CloneMap& map) {
-    animator = map.Map(animator);
-}
-
-void vAnimatorPlay::Awake() {
-    if (animator || !hasAnimatorPath_) return;
-    if (GameObject* o = UIBinding::ResolvePath(gameObject(), animatorPath_)) animator = o->GetComponent<vAnimator>();
 }
 
 void vAnimatorPlay::Play() {

@@ -4,16 +4,12 @@
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "animation/vAnimatorCompanion.h"
 
 namespace mz {
 
-class vAnimator;
-
-class vAnimatorPlay : public ComponentOf<vAnimatorPlay> {
+class vAnimatorPlay : public ComponentOf<vAnimatorPlay, vAnimatorCompanion> {
 public:
-    Ref<vAnimator> animator;
     std::string animationName;
     bool random = false;  // start at a random time
     bool repeat = false;
@@ -27,19 +23,12 @@ public:
     void OnBecameVisible() override { isVisible = true; }
     void OnBecameInvisible() override { isVisible = false; }
 
-    // Parameters: "animator" (path to the animator's object; "" is this object), "animationName",
-    // "random", "repeat".
+    // Parameters: those of vAnimatorCompanion, "animationName", "random", "repeat".
     void Load(const ComponentParams& params) override;
-    void RemapReferences(const CloneMap& map) override;
 
 protected:
-    void Awake() override;
     void Start() override;
     void Update() override;
-
-private:
-    bool hasAnimatorPath_ = false;
-    std::string animatorPath_;
 };
 
 }  // namespace mz

@@ -11,8 +11,7 @@
 namespace mz {
 
 void vAnimatorQueue::Load(const ComponentParams& params) {
-    hasAnimatorPath_ = params.Has("animator");
-    animatorPath_ = params.String("animator");
+    vAnimatorCompanion::Load(params);
     repeat = params.Bool("repeat", repeat);
     if (const nlohmann::json* list = params.Raw("items")) {
         if (!list->is_array()) params.Fail("\"items\" must be a list");
@@ -26,15 +25,6 @@ void vAnimatorQueue::Load(const ComponentParams& params) {
             items.push_back({name->get<std::string>(), delay == entry.end() ? 0.0f : delay->get<float>()});
         }
     }
-}
-
-void vAnimatorQueue::RemapReferences(const CloneMap& map) {
-    animator = map.Map(animator);
-}
-
-void vAnimatorQueue::Awake() {
-    if (animator || !hasAnimatorPath_) return;
-    if (GameObject* o = UIBinding::ResolvePath(gameObject(), animatorPath_)) animator = o->GetComponent<vAnimator>();
 }
 
 void vAnimatorQueue::Start() {

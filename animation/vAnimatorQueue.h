@@ -7,14 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "animation/vAnimatorCompanion.h"
 
 namespace mz {
 
-class vAnimator;
-
-class vAnimatorQueue : public ComponentOf<vAnimatorQueue> {
+class vAnimatorQueue : public ComponentOf<vAnimatorQueue, vAnimatorCompanion> {
 public:
     class vAnimatorQueueItem {
     public:
@@ -22,25 +19,18 @@ public:
         float delay = 0;  // seconds from the entry's start; <= 0: the animation's length
     };
 
-    Ref<vAnimator> animator;
     bool repeat = false;
     std::vector<vAnimatorQueueItem> items;
     std::deque<vAnimatorQueueItem> queue;  // entries still to play
     float timeLeft = 0;                    // seconds until the next entry
 
-    // Parameters: "animator" (path; "" is this object), "repeat",
+    // Parameters: those of vAnimatorCompanion, "repeat",
     // "items": [{"animation": name, "delay": seconds}].
     void Load(const ComponentParams& params) override;
-    void RemapReferences(const CloneMap& map) override;
 
 protected:
-    void Awake() override;
     void Start() override;
     void Update() override;
-
-private:
-    bool hasAnimatorPath_ = false;
-    std::string animatorPath_;
 };
 
 }  // namespace mz

@@ -1,5 +1,7 @@
 #include "animation/vTweenParams.h"
 
+#include <utility>
+
 namespace mz {
 
 void vTweenParams::SetCommon(ValueType type, float time, EaseType ease, std::string update, std::string complete,
@@ -13,64 +15,25 @@ void vTweenParams::SetCommon(ValueType type, float time, EaseType ease, std::str
     pCompleteFunction = std::move(completeFunction);
 }
 
-vTweenParams vTweenParams::BuildI(int pFrom, int pTo, float pTime, EaseType pEase, std::string pUpdate,
-                                  std::string pComplete, bool pEaseInverse, CompleteFunction pCompleteFunction) {
-    vTweenParams p;
-    p.pFromInt = pFrom;
-    p.pToInt = pTo;
-    p.SetCommon(ValueType::Int, pTime, pEase, std::move(pUpdate), std::move(pComplete), pEaseInverse,
-                std::move(pCompleteFunction));
-    return p;
-}
+// The six builders differ only in their value type and the pair of fields it fills.
+#define MZ_TWEEN_BUILDER(Name, Type, FromType, ToType, fromField, toField)                                          \
+    vTweenParams vTweenParams::Name(FromType pFrom, ToType pTo, float pTime, EaseType pEase, std::string pUpdate,   \
+                                    std::string pComplete, bool pEaseInverse, CompleteFunction pCompleteFunction) { \
+        vTweenParams p;                                                                                             \
+        p.fromField = std::move(pFrom);                                                                             \
+        p.toField = std::move(pTo);                                                                                 \
+        p.SetCommon(ValueType::Type, pTime, pEase, std::move(pUpdate), std::move(pComplete), pEaseInverse,          \
+                    std::move(pCompleteFunction));                                                                  \
+        return p;                                                                                                   \
+    }
 
-vTweenParams vTweenParams::BuildF(float pFrom, float pTo, float pTime, EaseType pEase, std::string pUpdate,
-                                  std::string pComplete, bool pEaseInverse, CompleteFunction pCompleteFunction) {
-    vTweenParams p;
-    p.pFromFloat = pFrom;
-    p.pToFloat = pTo;
-    p.SetCommon(ValueType::Float, pTime, pEase, std::move(pUpdate), std::move(pComplete), pEaseInverse,
-                std::move(pCompleteFunction));
-    return p;
-}
+MZ_TWEEN_BUILDER(BuildI, Int, int, int, pFromInt, pToInt)
+MZ_TWEEN_BUILDER(BuildF, Float, float, float, pFromFloat, pToFloat)
+MZ_TWEEN_BUILDER(Build2, Vect2, Vector2, Vector2, pFromVect2, pToVect2)
+MZ_TWEEN_BUILDER(Build3, Vect3, Vector3, Vector3, pFromVect3, pToVect3)
+MZ_TWEEN_BUILDER(Build, Bspline3, std::vector<Vector3>, int, pFromBspline3, pToBspline3)
+MZ_TWEEN_BUILDER(BuildC, Color, Color, Color, pFromColor, pToColor)
 
-vTweenParams vTweenParams::Build2(Vector2 pFrom, Vector2 pTo, float pTime, EaseType pEase, std::string pUpdate,
-                                  std::string pComplete, bool pEaseInverse, CompleteFunction pCompleteFunction) {
-    vTweenParams p;
-    p.pFromVect2 = pFrom;
-    p.pToVect2 = pTo;
-    p.SetCommon(ValueType::Vect2, pTime, pEase, std::move(pUpdate), std::move(pComplete), pEaseInverse,
-                std::move(pCompleteFunction));
-    return p;
-}
-
-vTweenParams vTweenParams::Build3(Vector3 pFrom, Vector3 pTo, float pTime, EaseType pEase, std::string pUpdate,
-                                  std::string pComplete, bool pEaseInverse, CompleteFunction pCompleteFunction) {
-    vTweenParams p;
-    p.pFromVect3 = pFrom;
-    p.pToVect3 = pTo;
-    p.SetCommon(ValueType::Vect3, pTime, pEase, std::move(pUpdate), std::move(pComplete), pEaseInverse,
-                std::move(pCompleteFunction));
-    return p;
-}
-
-vTweenParams vTweenParams::Build(std::vector<Vector3> pFrom, int pTo, float pTime, EaseType pEase, std::string pUpdate,
-                                 std::string pComplete, bool pEaseInverse, CompleteFunction pCompleteFunction) {
-    vTweenParams p;
-    p.pFromBspline3 = std::move(pFrom);
-    p.pToBspline3 = pTo;
-    p.SetCommon(ValueType::Bspline3, pTime, pEase, std::move(pUpdate), std::move(pComplete), pEaseInverse,
-                std::move(pCompleteFunction));
-    return p;
-}
-
-vTweenParams vTweenParams::BuildC(Color pFrom, Color pTo, float pTime, EaseType pEase, std::string pUpdate,
-                                  std::string pComplete, bool pEaseInverse, CompleteFunction pCompleteFunction) {
-    vTweenParams p;
-    p.pFromColor = pFrom;
-    p.pToColor = pTo;
-    p.SetCommon(ValueType::Color, pTime, pEase, std::move(pUpdate), std::move(pComplete), pEaseInverse,
-                std::move(pCompleteFunction));
-    return p;
-}
+#undef MZ_TWEEN_BUILDER
 
 }  // namespace mz

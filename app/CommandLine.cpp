@@ -24,6 +24,7 @@ std::string Quoted(std::string_view text) {
 
 CommandLineResult CommandLine::Parse(std::span<const std::string_view> args) {
     CommandLineResult result;
+    bool sceneGiven = false;
     auto fail = [&](std::string message) {
         result.error = std::move(message);
         return result;
@@ -41,7 +42,7 @@ CommandLineResult CommandLine::Parse(std::span<const std::string_view> args) {
         }
 
         const bool takesValue = name == "--frames" || name == "--seed" || name == "--data-dir" || name == "--scene" ||
-                                name == "--screenshot";
+                                name == "--screenshot" || name == "--level";
         const bool isFlag = name == "--headless" || name == "--help";
         if (!takesValue && !isFlag) {
             if (arg.starts_with("-")) return fail("unknown option " + Quoted(name));
@@ -82,9 +83,19 @@ CommandLineResult CommandLine::Parse(std::span<const std::string_view> args) {
             result.options.dataDir = std::filesystem::path(value);
         } else if (name == "--screenshot") {
             result.options.screenshot = std::filesystem::path(value);
+        } else if (name == "--level") {
+            auto level = ParseNumber<int>(value);
+            if (!level) return fail("bad value " + Quoted(value) + " for --level: expected a level id such as 20001");
+            result.options.level = *level;
         } else {
             result.options.scene = std::string(value);
+            sceneGiven = true;
         }
+    }
+    if (result.options.level) {
+        if (sceneGiven && result.options.scene != CommandLineOptions::kDeveloperScene)
+            return fail("option \"--level\" opens the scene \"Untitled\" and cannot go with another --scene");
+        result.options.scene = CommandLineOptions::kDeveloperScene;
     }
     if (result.options.screenshot && !result.options.frames)
         return fail("option \"--screenshot\" needs --frames: the last of those frames is written");
@@ -107,6 +118,8 @@ std::string CommandLine::Usage() {
            "  --data-dir PATH   keep preferences and credentials in PATH instead of the\n"
            "                    default ($XDG_DATA_HOME or ~/.local/share, then marlop-zennik)\n"
            "  --scene NAME      start with scene NAME instead of \"startup\"\n"
+           "  --level ID        play the level ID (20001 to 20021 are the daily levels) on the\n"
+           "                    developer board (scene \"Untitled\"); keys 1 to 4 play it again\n"
            "  --screenshot PNG  write the last frame to PNG (with --frames; headless too)\n"
            "  --help            show this help and exit\n";
 }

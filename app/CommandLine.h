@@ -12,11 +12,15 @@
 namespace mz {
 
 struct CommandLineOptions {
+    // The scene --level starts: the developer board.
+    static constexpr const char* kDeveloperScene = "Untitled";
+
     bool headless = false;                            // no window, fixed frame time
     std::optional<int> frames;                        // quit after this many frames; none: run until closed
     std::optional<std::uint32_t> seed;                // engine random seed; none: unseeded
     std::optional<std::filesystem::path> dataDir;     // user data directory override
     std::string scene = "startup";                    // start scene
+    std::optional<int> level;                         // a level id to play on the developer board
     std::optional<std::filesystem::path> screenshot;  // write the last frame (of --frames) as a PNG
     bool help = false;
 };

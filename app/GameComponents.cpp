@@ -1,14 +1,18 @@
 #include "app/GameComponents.h"
 
 #include "animation/AnimationComponents.h"
+#include "board/BoardComponents.h"
 #include "data/DataComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/toolkit/ToolkitComponents.h"
 #include "foundation/FoundationComponents.h"
+#include "gui/GuiComponents.h"
 #include "gui/screen/GuiScreenComponents.h"
+#include "net/NetComponents.h"
 #include "services/ServicesComponents.h"
 #include "sprites/SpritesComponents.h"
+#include "windows/WindowsComponents.h"
 
 namespace mz {
 namespace {
@@ -22,8 +26,12 @@ constexpr RegisterComponentsFunction kLibraries[] = {
     RegisterFoundationComponents,
     RegisterAnimationComponents,
     RegisterDataComponents,
+    RegisterNetComponents,
     RegisterGuiScreenComponents,
     RegisterSpritesComponents,
+    RegisterBoardComponents,
+    RegisterGuiComponents,
+    RegisterWindowsComponents,
     RegisterServicesComponents,
 };
 // clang-format on
@@ -40,6 +48,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
 
 void InstallGame() {
     InstallDataServices();
+    InstallGuiServices();
+    InstallWindowsServices();
     RegisterGameComponents(ComponentRegistry::Global());
 }
 

@@ -9,18 +9,22 @@
 
 #include "app/CommandLine.h"
 #include "app/GameComponents.h"
+#include "board/CustomGameScript.h"
+#include "data/Config.h"
 #include "data/StartupCheck.h"
 #include "engine/Audio.h"
+#include "engine/FrameLoop.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/StopRequest.h"
 #include "engine/World.h"
+#include "engine/http/Http.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/sdl/DesktopShell.h"
-#include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/SdlAudio.h"
+#include "net/NetComponents.h"
 
 namespace {
 
@@ -97,8 +101,14 @@ int RunGame(const mz::CommandLineOptions& options) {
         mz::Paths::SetDataDir(ec ? *options.dataDir : dir);
     }
     if (options.seed) mz::Random::InitState(*options.seed);
+    // The developer board starts this level as soon as its scene starts.
+    if (options.level) mz::CustomGameScript::DEVELOPER_LEVEL = *options.level;
     // Before the first translated text, random identifier, log line or scene.
     mz::InstallGame();
+    // The server client behind the data layer's connection hook, its transport polled
+    // once before each frame.
+    mz::InstallNetServices();
+    mz::FrameLoop::SetPollHook(mz::Http::Poll);
 
     // The world's screen size follows the window once it is open; headless it keeps the
     // capture size.
@@ -120,6 +130,8 @@ int RunGame(const mz::CommandLineOptions& options) {
                    "; choose another folder with --data-dir");
         return kStartFailed;
     }
+    // The deployment settings, now that the data directory (and so its override) is known good.
+    mz::Config::Load();
 
     std::unique_ptr<mz::DesktopShell> shell;
     if (!options.headless) {

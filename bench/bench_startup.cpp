@@ -91,6 +91,11 @@ struct Scratch {
         for (const auto& entry : fs::directory_iterator(packaged / "scenes"))
             fs::create_symlink(entry.path(), assets / "scenes" / entry.path().filename());
         std::ofstream(assets / "scenes" / "bench_empty.json") << R"({"objects": []})";
+        // The start-up synchronises with the game server: a loopback port where nothing
+        // listens, never the real server, from a benchmark.
+        fs::create_directories(data);
+        std::ofstream(data / "deployment.json")
+            << R"({"APP_URL": "http://127.0.0.1:9/", "APP_URL_DEBUG": "http://127.0.0.1:9/"})";
     }
     ~Scratch() {
         std::error_code ec;

@@ -2,6 +2,12 @@
 
 add_library(mz_options INTERFACE)
 target_compile_options(mz_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+# CI builds with warnings as errors; people building the game are not stopped by a new
+# compiler's new warning.
+option(MZ_WERROR "Treat compiler warnings as errors (CI)" OFF)
+if(MZ_WERROR)
+  target_compile_options(mz_options INTERFACE -Werror)
+endif()
 target_include_directories(mz_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(MZ_DEBUG)
   target_compile_definitions(mz_options INTERFACE MZ_DEBUG=1)
@@ -39,22 +45,30 @@ function(mz_library name)
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC mz_options ${ARG_DEPS})
   mz_fuzz_instrument(${name})
+  # mz_game (app/) links every library of the game.
+  set_property(GLOBAL APPEND PROPERTY MZ_GAME_LIBRARIES ${name})
 endfunction()
 
-# mz_tests(<folder> DEPS <targets>...): one GoogleTest executable per folder of tests/.
+# mz_tests(<folder> [NAME <name>] DEPS <targets>...): one GoogleTest executable per
+# folder of tests/ (its own .cpp files, not its subfolders'), named <name>_tests
+# (default: the folder's name).
 function(mz_tests folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
+  if(NOT ARG_NAME)
+    set(ARG_NAME ${folder})
+  endif()
+  set(exe ${ARG_NAME}_tests)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
-    return()
+    message(FATAL_ERROR "tests/${folder} has no tests")
   endif()
-  add_executable(${folder}_tests ${sources})
-  target_link_libraries(${folder}_tests PRIVATE ${ARG_DEPS} mz_test_support GTest::gtest_main GTest::gmock)
+  add_executable(${exe} ${sources})
+  target_link_libraries(${exe} PRIVATE ${ARG_DEPS} mz_test_support GTest::gtest_main GTest::gmock)
   # Tests read the packaged and generated assets of the build tree.
   if(TARGET assets)
-    add_dependencies(${folder}_tests assets)
+    add_dependencies(${exe} assets)
   endif()
-  gtest_discover_tests(${folder}_tests
+  gtest_discover_tests(${exe}
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "MZ_ASSETS=${MZ_ASSETS_DIR};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
     DISCOVERY_TIMEOUT 60)

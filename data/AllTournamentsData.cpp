@@ -30,21 +30,20 @@ void AllTournamentsData::ToAbsolute() {
 
 AllTournamentsData AllTournamentsData::Deserialize(const JsonValue& value) {
     using D = Json::Deserializer;
-    return RecordReader::ReadObjectOrNull<AllTournamentsData>(
-        value, "AllTournamentsData", [&](AllTournamentsData& record) {
-            if (value.Contains("dailyTournament"))
-                record.dailyTournament = std::make_shared<DailyTournamentData>(
-                    DailyTournamentData::Deserialize(D::SafeObject(value, "dailyTournament")));
-            if (value.Contains("teamBattle"))
-                record.teamBattle =
-                    std::make_shared<TeamBattleData>(TeamBattleData::Deserialize(D::SafeObject(value, "teamBattle")));
-            if (value.Contains("dailyRewards"))
-                record.dailyRewards = std::make_shared<GameDataDailyTournamentRewards>(
-                    GameDataDailyTournamentRewards::Deserialize(D::SafeObject(value, "dailyRewards")));
-            if (value.Contains("teamRewards"))
-                record.teamRewards = std::make_shared<GameDataTeamBattleRewards>(
-                    GameDataTeamBattleRewards::Deserialize(D::SafeObject(value, "teamRewards")));
-        });
+    return RecordReader::ReadObject<AllTournamentsData>(value, "AllTournamentsData", [&](AllTournamentsData& record) {
+        if (value.Contains("dailyTournament"))
+            record.dailyTournament = std::make_shared<DailyTournamentData>(
+                DailyTournamentData::Deserialize(D::SafeObject(value, "dailyTournament")));
+        if (value.Contains("teamBattle"))
+            record.teamBattle =
+                std::make_shared<TeamBattleData>(TeamBattleData::Deserialize(D::SafeObject(value, "teamBattle")));
+        if (value.Contains("dailyRewards"))
+            record.dailyRewards = std::make_shared<GameDataDailyTournamentRewards>(
+                GameDataDailyTournamentRewards::Deserialize(D::SafeObject(value, "dailyRewards")));
+        if (value.Contains("teamRewards"))
+            record.teamRewards = std::make_shared<GameDataTeamBattleRewards>(
+                GameDataTeamBattleRewards::Deserialize(D::SafeObject(value, "teamRewards")));
+    });
 }
 
 std::string AllTournamentsData::Serialize() const {

@@ -9,6 +9,7 @@
 #include "engine/Paths.h"
 #include "engine/Resources.h"
 #include "engine/StoredFile.h"
+#include "engine/http/Url.h"
 
 namespace mz {
 namespace {
@@ -29,7 +30,7 @@ struct FileSettings {
     std::string INSTALL_ATTRIBUTION_DEV_KEY;
 };
 
-enum class Kind { ServerUrl, Host, Text };
+enum class Kind { ServerUrl, Address, Host, Text };
 
 struct Key {
     std::string_view name;
@@ -43,9 +44,9 @@ constexpr Key kKeys[] = {
     {"FACEBOOK_IMAGE_HOST", &FileSettings::FACEBOOK_IMAGE_HOST, Kind::Host},
     {"PACKAGE_NAME", &FileSettings::PACKAGE_NAME, Kind::Text},
     {"GCM_SENDER_ID", &FileSettings::GCM_SENDER_ID, Kind::Text},
-    {"FB_CANVAS_URL", &FileSettings::FB_CANVAS_URL, Kind::Text},
+    {"FB_CANVAS_URL", &FileSettings::FB_CANVAS_URL, Kind::Address},
     {"FB_CANVAS_NAME", &FileSettings::FB_CANVAS_NAME, Kind::Text},
-    {"CDN_URL", &FileSettings::CDN_URL, Kind::Text},
+    {"CDN_URL", &FileSettings::CDN_URL, Kind::Address},
     {"GOOGLE_PLAY_SERVICES_CLIENT_ID", &FileSettings::GOOGLE_PLAY_SERVICES_CLIENT_ID, Kind::Text},
     {"ITUNES_APP_ID", &FileSettings::ITUNES_APP_ID, Kind::Text},
     {"CROSS_PROMOTION_APP_KEY", &FileSettings::CROSS_PROMOTION_APP_KEY, Kind::Text},
@@ -69,26 +70,21 @@ bool HasControlCharacter(std::string_view text) {
     return false;
 }
 
-bool StartsWithHttps(std::string_view url) {
-    constexpr std::string_view scheme = "https://";
-    if (url.size() < scheme.size()) return false;
-    for (std::size_t i = 0; i < scheme.size(); ++i) {
-        const char c = url[i];
-        const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        if (lower != scheme[i]) return false;
-    }
-    return true;
+// One rule for every address: https, or plain http to this machine only (a local test
+// server); never credentials in the address, which would travel and be logged with it.
+bool IsAllowedAddress(std::string_view url) {
+    if (HasControlCharacter(url) || url.find(' ') != std::string_view::npos) return false;
+    Url::Parts parts;
+    if (!Url::Split(url, parts) || !parts.userInfo.empty() || url.find('@') != std::string_view::npos) return false;
+    if (parts.scheme == "https") return true;
+    return parts.scheme == "http" && Url::IsLoopbackHost(parts.host);
 }
 
-// The auth token travels to this address, so only https is accepted. Endpoint names
-// are appended directly: no query or fragment, and a final "/" is added when missing.
+// Endpoint names are appended directly: no query or fragment, and a final "/" is added
+// when missing.
 std::optional<std::string> NormaliseServerUrl(std::string url) {
     if (url.empty()) return url;
-    if (!StartsWithHttps(url) || HasControlCharacter(url)) return std::nullopt;
-    const std::string_view rest = std::string_view(url).substr(8);
-    if (rest.empty() || rest.front() == '/' || rest.find_first_of("?# ") != std::string_view::npos) {
-        return std::nullopt;
-    }
+    if (!IsAllowedAddress(url) || url.find_first_of("?#") != std::string::npos) return std::nullopt;
     if (url.back() != '/') url.push_back('/');
     return url;
 }
@@ -145,7 +141,14 @@ void Apply(const std::string& text, std::string_view source, FileSettings& setti
                 if (std::optional<std::string> url = NormaliseServerUrl(std::move(raw))) {
                     settings.*key->field = std::move(*url);
                 } else {
-                    reject("is not an https base URL without query");
+                    reject("is not an https base URL without query or credentials");
+                }
+                break;
+            case Kind::Address:
+                if (raw.empty() || IsAllowedAddress(raw)) {
+                    settings.*key->field = std::move(raw);
+                } else {
+                    reject("is not an https address without credentials");
                 }
                 break;
             case Kind::Host:

@@ -9,13 +9,15 @@
 //
 // Settings file: one JSON object; each member is optional and holds a string (ids may
 // also be written as whole numbers):
-//   APP_URL, APP_URL_DEBUG    server base URLs of release and debug builds; https only,
-//                             endpoint names are appended directly, so a missing final
-//                             "/" is added
+//   APP_URL, APP_URL_DEBUG    server base URLs of release and debug builds; endpoint
+//                             names are appended directly, so no query or fragment, and
+//                             a missing final "/" is added
+//   CDN_URL, FB_CANVAS_URL    other addresses
 //   FACEBOOK_IMAGE_HOST       host[:port] of the public profile-picture endpoint
-//   PACKAGE_NAME, GCM_SENDER_ID, FB_CANVAS_URL, FB_CANVAS_NAME, CDN_URL,
-//   GOOGLE_PLAY_SERVICES_CLIENT_ID, ITUNES_APP_ID, CROSS_PROMOTION_APP_KEY,
-//   INSTALL_ATTRIBUTION_DEV_KEY
+//   PACKAGE_NAME, GCM_SENDER_ID, FB_CANVAS_NAME, GOOGLE_PLAY_SERVICES_CLIENT_ID,
+//   ITUNES_APP_ID, CROSS_PROMOTION_APP_KEY, INSTALL_ATTRIBUTION_DEV_KEY
+// Every address follows one rule: https, or plain http to a loopback host (localhost,
+// 127.0.0.0/8, [::1]: a test server on this machine), and never credentials in it.
 // A member that is invalid is logged by name (never by value) and ignored, so the
 // field keeps the value it had before that file.
 
@@ -36,6 +38,10 @@ public:
     // Never set.
     static inline const std::optional<std::vector<std::string>> FACEBOOK_PERMISSIONS_PUBLISH{};
     static constexpr int LANGUAGE = 0;
+
+    // Reads the settings now if nothing has yet. Start-up calls it once the data
+    // directory is known, so the override there is the one that counts.
+    static void Load() { Current(); }
 
     // Base URL of the game server, ending in "/" (the development server's in a debug
     // build); empty when the deployment names none, and then nothing may be sent.

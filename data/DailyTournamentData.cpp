@@ -31,9 +31,6 @@ bool DailyTournamentData::IsValidDisplay() const {
 
 DailyTournamentData DailyTournamentData::Deserialize(const JsonValue& value) {
     using D = Json::Deserializer;
-    // A null part (the stored form of an absent one) gives the defaults, absent texts
-    // included, and is no failure.
-    if (value.IsNull()) return DailyTournamentData{};
     return RecordReader::ReadObject<DailyTournamentData>(
         value, "DailyTournamentData", [&](DailyTournamentData& record) {
             record.tournamentId = D::SafeString(value, "tournamentId", record.tournamentId.value_or(""));

@@ -10,11 +10,12 @@ namespace mz {
 
 FacebookInviteData FacebookInviteData::Deserialize(const JsonValue& value) {
     using D = Json::Deserializer;
-    return RecordReader::ReadObjectOrNull<FacebookInviteData>(value, "FacebookInviteData", [&](FacebookInviteData& record) {
-        record.inviteToken = D::SafeString(value, "inviteToken", record.inviteToken.value_or(""));
-        record.name = D::SafeString(value, "name", record.name.value_or(""));
-        record.url = D::SafeString(value, "url", record.url.value_or(""));
-    });
+    return RecordReader::ReadObjectOrNull<FacebookInviteData>(
+        value, "FacebookInviteData", [&](FacebookInviteData& record) {
+            record.inviteToken = D::SafeString(value, "inviteToken", record.inviteToken.value_or(""));
+            record.name = D::SafeString(value, "name", record.name.value_or(""));
+            record.url = D::SafeString(value, "url", record.url.value_or(""));
+        });
 }
 
 std::vector<FacebookInviteData> FacebookInviteData::DeserializeList(const JsonValue& value) {

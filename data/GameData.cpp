@@ -161,7 +161,10 @@ GameData GameData::Default() {
     }
 
     data.registeredTime = Utils::GetUnixTimestamp();
-    if (Log::DebugEnabled()) Utils::DebugLog(data.Serialize());
+    // The size and validity only: the record holds the player's ids.
+    if (Log::DebugEnabled())
+        Utils::DebugLog("GameData.Default: new profile of %d bytes of JSON, valid: %s",
+                        static_cast<int>(data.Serialize().size()), data.isValid ? "true" : "false");
     return data;
 }
 

@@ -10,17 +10,18 @@ namespace mz {
 
 GameDataDailyTournamentRewards GameDataDailyTournamentRewards::Deserialize(const JsonValue& value) {
     using D = Json::Deserializer;
-    return RecordReader::ReadObjectOrNull<GameDataDailyTournamentRewards>(value, "GameDataDailyTournamentRewards", [&](GameDataDailyTournamentRewards& record) {
-        record.isDone = D::SafeBool(value, "isDone", record.isDone);
-        record.tournamentId = D::SafeString(value, "tournamentId", record.tournamentId.value_or(""));
-        record.pos = D::SafeInt(value, "pos", record.pos);
-        record.max = D::SafeInt(value, "max", record.max);
-        record.index = D::SafeInt(value, "index", record.index);
-        record.rewardCoins = D::SafeInt(value, "rewardCoins", record.rewardCoins);
-        record.rewardGems = D::SafeInt(value, "rewardGems", record.rewardGems);
-        record.rewardPowerupId = D::SafeInt(value, "rewardPowerupId", record.rewardPowerupId);
-        record.rewardPowerupAmount = D::SafeInt(value, "rewardPowerupAmount", record.rewardPowerupAmount);
-    });
+    return RecordReader::ReadObjectOrNull<GameDataDailyTournamentRewards>(
+        value, "GameDataDailyTournamentRewards", [&](GameDataDailyTournamentRewards& record) {
+            record.isDone = D::SafeBool(value, "isDone", record.isDone);
+            record.tournamentId = D::SafeString(value, "tournamentId", record.tournamentId.value_or(""));
+            record.pos = D::SafeInt(value, "pos", record.pos);
+            record.max = D::SafeInt(value, "max", record.max);
+            record.index = D::SafeInt(value, "index", record.index);
+            record.rewardCoins = D::SafeInt(value, "rewardCoins", record.rewardCoins);
+            record.rewardGems = D::SafeInt(value, "rewardGems", record.rewardGems);
+            record.rewardPowerupId = D::SafeInt(value, "rewardPowerupId", record.rewardPowerupId);
+            record.rewardPowerupAmount = D::SafeInt(value, "rewardPowerupAmount", record.rewardPowerupAmount);
+        });
 }
 
 std::string GameDataDailyTournamentRewards::Serialize() const {

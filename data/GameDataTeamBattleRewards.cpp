@@ -15,14 +15,15 @@ bool GameDataTeamBattleRewards::IsValid() const {
 
 GameDataTeamBattleRewards GameDataTeamBattleRewards::Deserialize(const JsonValue& value) {
     using D = Json::Deserializer;
-    return RecordReader::ReadObjectOrNull<GameDataTeamBattleRewards>(value, "GameDataTeamBattleRewards", [&](GameDataTeamBattleRewards& record) {
-        record.isDone = D::SafeBool(value, "isDone", record.isDone);
-        record.validTo = D::SafeInt(value, "validTo", record.validTo);
-        record.contributionPercent = D::SafeInt(value, "contributionPercent", record.contributionPercent);
-        record.rewardCoins = D::SafeInt(value, "rewardCoins", record.rewardCoins);
-        record.rewardId = D::SafeInt(value, "rewardId", record.rewardId);
-        record.rewardParam = D::SafeInt(value, "rewardParam", record.rewardParam);
-    });
+    return RecordReader::ReadObjectOrNull<GameDataTeamBattleRewards>(
+        value, "GameDataTeamBattleRewards", [&](GameDataTeamBattleRewards& record) {
+            record.isDone = D::SafeBool(value, "isDone", record.isDone);
+            record.validTo = D::SafeInt(value, "validTo", record.validTo);
+            record.contributionPercent = D::SafeInt(value, "contributionPercent", record.contributionPercent);
+            record.rewardCoins = D::SafeInt(value, "rewardCoins", record.rewardCoins);
+            record.rewardId = D::SafeInt(value, "rewardId", record.rewardId);
+            record.rewardParam = D::SafeInt(value, "rewardParam", record.rewardParam);
+        });
 }
 
 std::string GameDataTeamBattleRewards::Serialize() const {

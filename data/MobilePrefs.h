@@ -8,8 +8,9 @@
 // read, not an array) is kept with a copy of the preferences file before anything is
 // written over it (PreferenceStore::KeepDamaged), and the warning names the key. Every
 // setter stores its value and then rewrites every key and asks for a save: the engine
-// writes the file once at the end of the frame, and only when something changed. List getters return the live list: a
-// change made in place is stored by the next setter call of any key, or by passing the list back to its setter.
+// writes the file once at the end of the frame, and only when something changed. List
+// getters return the live list: a change made in place is stored by the next setter call
+// of any key, or by passing the list back to its setter.
 //
 // Properties: the getter carries the property's name, the setter Set + that name.
 // Main thread only. Creation is not re-entrant: nothing reached from it (the first-run

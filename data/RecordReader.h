@@ -49,9 +49,11 @@ public:
     }
 
     // A default R, then `read(record)` inside the guarded block: the value must be an
-    // object.
+    // object. Null (nothing stored, a member sent as null) is no failure: the default
+    // record, without a read.
     template <class R, class Read>
     static R ReadObject(const JsonValue& value, std::string_view record, Read read) {
+        if (value.IsNull()) return R{};
         return Guarded<R>(record, [&](R& r) {
             RequireObject(value, record);
             read(r);
@@ -65,10 +67,11 @@ public:
             read(r);
         });
     }
-    // A list of records from an array, each through `read`; anything but an array reads
-    // as an empty list (with a warning).
+    // A list of records from an array, each through `read`; null reads as an empty list,
+    // anything else but an array too, with a warning.
     template <class R, class Read>
     static std::vector<R> ReadList(const JsonValue& value, std::string_view record, Read read) {
+        if (value.IsNull()) return {};
         return Guarded<std::vector<R>>(record, [&](std::vector<R>& list) {
             if (!value.IsList()) throw Error(std::string(record) + " list: not an array");
             list.reserve(value.AsList().size());

@@ -43,6 +43,9 @@ std::optional<std::string> StartupCheck::Run(World& world, std::string_view star
             case LogLevel::Debug:
                 Log::Debug(text);
                 break;
+            case LogLevel::Info:
+                Log::Info(text);
+                break;
             case LogLevel::Warning:
                 Log::Warning(text);
                 break;

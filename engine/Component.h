@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/Message.h"
 #include "engine/Object.h"
@@ -92,6 +94,16 @@ private:
     bool destroying_ = false;
     bool startQueued_ = false;
 };
+
+// dynamic_cast<T*>(c), cheaper for a final T (the lookups of every frame: renderers,
+// filters): the exact type is all there is to compare.
+template <class T>
+T* ComponentCast(Component* c) {
+    if constexpr (std::is_final_v<T>)
+        return c && typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
 
 // Gives a component class a Clone() through its copy constructor.
 template <class Derived, class Base = Component>

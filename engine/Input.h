@@ -21,7 +21,8 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class KeyCode { Escape, Backspace, Return, Space, F5, F12, Other };
+// Alpha1 .. Alpha4: the digit keys of the main row (the developer board's reload keys).
+enum class KeyCode { Escape, Backspace, Return, Space, F5, F12, Alpha1, Alpha2, Alpha3, Alpha4, Other };
 
 class InputState {
 public:

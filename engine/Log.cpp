@@ -15,7 +15,7 @@ bool debugEnabled = false;
 #endif
 
 void DefaultSink(LogLevel level, std::string_view text) {
-    const char* prefix = level == LogLevel::Debug ? "" : level == LogLevel::Warning ? "warning: " : "error: ";
+    const char* prefix = level == LogLevel::Warning ? "warning: " : level == LogLevel::Error ? "error: " : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
 }
 
@@ -33,6 +33,9 @@ Log::Sink& CurrentSink() {
 
 void Log::Debug(std::string_view text) {
     if (debugEnabled) CurrentSink()(LogLevel::Debug, text);
+}
+void Log::Info(std::string_view text) {
+    CurrentSink()(LogLevel::Info, text);
 }
 void Log::Warning(std::string_view text) {
     CurrentSink()(LogLevel::Warning, text);

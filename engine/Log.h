@@ -1,5 +1,6 @@
 #pragma once
-// One log sink for the whole program.
+// One log sink for the whole program. Info lines (what the player or developer asked
+// to see, such as a finished game's result) are written in every build.
 //
 // The failure rule. A failure caused by outside input (a file, a table, a server reply,
 // stored preferences, a listener or callback that throws) is written with Warning in
@@ -17,13 +18,14 @@
 
 namespace mz {
 
-enum class LogLevel { Debug, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Debug(std::string_view text);
+    static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace mz {
+#include "engine/GameObject.h"
 
-class GameObject;
+namespace mz {
 
 class Scene {
 public:

@@ -6,10 +6,55 @@
 
 namespace mz {
 
+namespace {
+
+// The next version a world matrix takes: unique across every transform of the run.
+std::uint64_t NextWorldVersion() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
+}  // namespace
+
+const Matrix4x4& Transform::LocalMatrixCached() const {
+    if (localDirty_) {
+        localCache_ = TRS(localPosition_, localRotation_, localScale_);
+        localDirty_ = false;
+        worldValid_ = false;
+    }
+    return localCache_;
+}
+
+const Matrix4x4& Transform::WorldMatrixCached() const {
+    const Matrix4x4& local = LocalMatrixCached();
+    const GameObject* p = owner_->parent();
+    if (!p) {
+        if (!worldValid_ || parentSeen_) {
+            worldCache_ = local;
+            parentSeen_ = nullptr;
+            worldValid_ = true;
+            worldVersion_ = NextWorldVersion();
+        }
+        return worldCache_;
+    }
+    const Transform& parent = p->transform();
+    const Matrix4x4& parentWorld = parent.WorldMatrixCached();
+    if (!worldValid_ || parentSeen_ != &parent || parentVersionSeen_ != parent.worldVersion_) {
+        worldCache_ = parentWorld * local;
+        parentSeen_ = &parent;
+        parentVersionSeen_ = parent.worldVersion_;
+        worldValid_ = true;
+        worldVersion_ = NextWorldVersion();
+    }
+    return worldCache_;
+}
+
+Matrix4x4 Transform::localMatrix() const {
+    return LocalMatrixCached();
+}
+
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 m = localMatrix();
-    for (const GameObject* p = owner_->parent(); p; p = p->parent()) m = p->transform().localMatrix() * m;
-    return m;
+    return WorldMatrixCached();
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {
@@ -23,7 +68,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& world) {
     const GameObject* p = owner_->parent();
-    localPosition_ = p ? p->transform().InverseTransformPoint(world) : world;
+    SetLocalPosition(p ? p->transform().InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -34,7 +79,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& world) {
     const GameObject* p = owner_->parent();
-    localRotation_ = p ? glm::inverse(p->transform().rotation()) * world : world;
+    SetLocalRotation(p ? glm::inverse(p->transform().rotation()) * world : world);
 }
 
 Vector3 Transform::lossyScale() const {

@@ -3,6 +3,7 @@
 // are computed from the parent chain on request; the hierarchy itself lives in
 // GameObject (which owns its children).
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/Math.h"
@@ -20,11 +21,20 @@ public:
     const Vector3& localPosition() const { return localPosition_; }
     const Quaternion& localRotation() const { return localRotation_; }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        localDirty_ = true;
+    }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q;
+        localDirty_ = true;
+    }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        localDirty_ = true;
+    }
     Vector3 localEulerAngles() const { return EulerAngles(localRotation_); }
-    void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = QuaternionEuler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(QuaternionEuler(degrees)); }
 
     // World space.
     Vector3 position() const;
@@ -34,7 +44,9 @@ public:
     Vector3 lossyScale() const;
     Vector3 eulerAngles() const { return EulerAngles(rotation()); }
 
-    Matrix4x4 localMatrix() const { return TRS(localPosition_, localRotation_, localScale_); }
+    Matrix4x4 localMatrix() const;
+    // Cached: recomputed only when this transform or one of its parents changed (or
+    // the parent is another object) since the last call.
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& local) const { return MultiplyPoint(localToWorldMatrix(), local); }
@@ -53,6 +65,20 @@ private:
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1.0f};
+
+    // The matrices are read far more often than the transforms change (every renderer
+    // every frame). A world matrix is valid while its own local values, its parent and
+    // the parent's world matrix (by version, unique across all transforms) are the ones
+    // it was made from.
+    const Matrix4x4& LocalMatrixCached() const;
+    const Matrix4x4& WorldMatrixCached() const;
+    mutable Matrix4x4 localCache_{1.0f};
+    mutable Matrix4x4 worldCache_{1.0f};
+    mutable bool localDirty_ = true;
+    mutable bool worldValid_ = false;  // worldCache_ holds this transform's current local matrix
+    mutable const Transform* parentSeen_ = nullptr;
+    mutable std::uint64_t parentVersionSeen_ = 0;
+    mutable std::uint64_t worldVersion_ = 0;
 };
 
 }  // namespace mz

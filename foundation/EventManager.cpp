@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "engine/GameObject.h"
-#include "engine/World.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 #include "foundation/Utils.h"
 
 namespace mz {

@@ -19,12 +19,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "foundation/SafeDestroyScript.h"
 
 namespace mz {
 
-class GameObject;
 class Template;
 
 class ObjectPool : public SafeDestroyScript {

@@ -18,10 +18,10 @@ void ObjectPoolRollback::Record() {
     originalTag = go.tag();
     originalComponents.clear();
     for (const auto& c : go.components()) originalComponents.insert(c->InstanceId());
-    hasParticles = false;
+    hasParticles_ = false;
     if (ObjectPoolParticleHook* particles = ObjectPoolParticleHook::Installed()) {
         if (auto settings = particles->Read(go)) {
-            hasParticles = true;
+            hasParticles_ = true;
             psSize = settings->startSize;
             psSpeed = settings->startSpeed;
             particles->Play(go);
@@ -42,7 +42,7 @@ void ObjectPoolRollback::Rollback() {
     for (const auto& c : go.components())
         if (!originalComponents.count(c->InstanceId())) added.push_back(c.get());
     for (Component* c : added) go.world().DestroyImmediate(c);
-    if (hasParticles) {
+    if (hasParticles_) {
         if (ObjectPoolParticleHook* particles = ObjectPoolParticleHook::Installed())
             particles->Reset(go, ObjectPoolParticleHook::Settings{psSize, psSpeed});
     }

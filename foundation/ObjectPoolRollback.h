@@ -21,7 +21,6 @@ public:
     std::string originalTag;
     // Instance ids of the object's own components when the mark was set, this one included.
     std::unordered_set<std::int64_t> originalComponents;
-    bool hasParticles = false;
     float psSize = 0;   // the particle system's start size
     float psSpeed = 0;  // the particle system's start speed
 
@@ -30,6 +29,9 @@ public:
     // Restores the recorded state, destroys at once the components added since, resets
     // the particle system, and removes this record at the end of the frame.
     void Rollback();
+
+private:
+    bool hasParticles_ = false;  // the object had a particle system when recorded
 };
 
 }  // namespace mz

@@ -5,9 +5,9 @@
 #include <exception>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "engine/Log.h"
 #include "foundation/Utils.h"
 
 namespace mz {

@@ -16,19 +16,32 @@ namespace {
 
 FormatArg MakeArg(FuzzedDataProvider& in, std::vector<std::string>& texts) {
     switch (in.ConsumeIntegralInRange<int>(0, 17)) {
-        case 0: return FormatArg();
-        case 1: return FormatArg(in.ConsumeBool());
-        case 2: return FormatArg(in.ConsumeIntegral<char>());
-        case 3: return FormatArg(in.ConsumeIntegral<char16_t>());
-        case 4: return FormatArg(in.ConsumeIntegral<char32_t>());
-        case 5: return FormatArg(in.ConsumeIntegral<signed char>());
-        case 6: return FormatArg(in.ConsumeIntegral<short>());
-        case 7: return FormatArg(in.ConsumeIntegral<int>());
-        case 8: return FormatArg(in.ConsumeIntegral<long long>());
-        case 9: return FormatArg(in.ConsumeIntegral<unsigned char>());
-        case 10: return FormatArg(in.ConsumeIntegral<unsigned short>());
-        case 11: return FormatArg(in.ConsumeIntegral<unsigned int>());
-        case 12: return FormatArg(in.ConsumeIntegral<unsigned long long>());
+        case 0:
+            return FormatArg();
+        case 1:
+            return FormatArg(in.ConsumeBool());
+        case 2:
+            return FormatArg(in.ConsumeIntegral<char>());
+        case 3:
+            return FormatArg(in.ConsumeIntegral<char16_t>());
+        case 4:
+            return FormatArg(in.ConsumeIntegral<char32_t>());
+        case 5:
+            return FormatArg(in.ConsumeIntegral<signed char>());
+        case 6:
+            return FormatArg(in.ConsumeIntegral<short>());
+        case 7:
+            return FormatArg(in.ConsumeIntegral<int>());
+        case 8:
+            return FormatArg(in.ConsumeIntegral<long long>());
+        case 9:
+            return FormatArg(in.ConsumeIntegral<unsigned char>());
+        case 10:
+            return FormatArg(in.ConsumeIntegral<unsigned short>());
+        case 11:
+            return FormatArg(in.ConsumeIntegral<unsigned int>());
+        case 12:
+            return FormatArg(in.ConsumeIntegral<unsigned long long>());
         // Raw bits so NaNs, infinities and subnormals all occur.
         case 13: {
             const std::uint32_t bits = in.ConsumeIntegral<std::uint32_t>();
@@ -43,7 +56,8 @@ FormatArg MakeArg(FuzzedDataProvider& in, std::vector<std::string>& texts) {
             __builtin_memcpy(&d, &bits, sizeof d);
             return FormatArg(d);
         }
-        case 15: return FormatArg(reinterpret_cast<const void*>(in.ConsumeIntegral<std::uintptr_t>()));
+        case 15:
+            return FormatArg(reinterpret_cast<const void*>(in.ConsumeIntegral<std::uintptr_t>()));
         default:
             texts.push_back(in.ConsumeRandomLengthString(64));
             return FormatArg(texts.back());
@@ -54,8 +68,10 @@ FormatArg MakeArg(FuzzedDataProvider& in, std::vector<std::string>& texts) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
-    if (in.ConsumeBool()) mz::Sprintf::SetLocale({",", "\xE2\x80\xAF", "\xE2\x88\x92"});
-    else mz::Sprintf::SetLocale(mz::NumberLocale());
+    if (in.ConsumeBool())
+        mz::Sprintf::SetLocale({",", "\xE2\x80\xAF", "\xE2\x88\x92"});
+    else
+        mz::Sprintf::SetLocale(mz::NumberLocale());
 
     const int count = in.ConsumeIntegralInRange<int>(0, 8);
     std::vector<std::string> texts;

@@ -5,11 +5,14 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  clang-format-14 clang-tidy-14
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libglm-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libcairo2-dev libpng-dev libfreetype-dev libsecret-1-dev libcurl4-openssl-dev
+  libcpp-httplib-dev libssl-dev ca-certificates
   fonts-dejavu-core
+  xvfb xdotool
 )
 
 missing=()

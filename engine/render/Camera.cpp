@@ -21,15 +21,20 @@ float Camera::aspect() const {
     return h > 0 ? w / h : 1.0f;
 }
 
+Camera::ScreenMapping Camera::WorldToScreenMapping() const {
+    ScreenMapping m;
+    m.origin = gameObject().transform().position();
+    m.halfW = orthographicSize * aspect();
+    m.halfH = orthographicSize;
+    m.vpX = rect.x * static_cast<float>(pixelWidth());
+    m.vpY = rect.y * static_cast<float>(pixelHeight());
+    m.vpW = rect.width * static_cast<float>(pixelWidth());
+    m.vpH = rect.height * static_cast<float>(pixelHeight());
+    return m;
+}
+
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
-    const Vector3 p = gameObject().transform().position();
-    const float halfW = orthographicSize * aspect(), halfH = orthographicSize;
-    const float vpX = rect.x * static_cast<float>(pixelWidth()), vpY = rect.y * static_cast<float>(pixelHeight());
-    const float vpW = rect.width * static_cast<float>(pixelWidth()),
-                vpH = rect.height * static_cast<float>(pixelHeight());
-    const float sx = (world.x - (p.x - halfW)) / (2 * halfW) * vpW + vpX;
-    const float sy = (world.y - (p.y - halfH)) / (2 * halfH) * vpH + vpY;
-    return {sx, sy, world.z - p.z};
+    return WorldToScreenMapping()(world);
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
@@ -52,12 +57,51 @@ Bounds Camera::ViewBounds() const {
     return b;
 }
 
+namespace {
+
+// Enabled cameras on active objects, of every world, in no particular order.
+std::vector<Ref<Camera>>& Enabled() {
+    static std::vector<Ref<Camera>> cameras;
+    return cameras;
+}
+
+// Where an object stands in the hierarchy order (persistent scene first, roots in order,
+// depth first): its root's place among the roots, then its sibling index at each level.
+std::vector<int> HierarchyKey(const GameObject& o, const std::vector<GameObject*>& roots) {
+    std::vector<int> key;
+    const GameObject* top = &o;
+    for (; top->parent(); top = top->parent()) key.push_back(top->GetSiblingIndex());
+    const auto it = std::find(roots.begin(), roots.end(), top);
+    key.push_back(static_cast<int>(it - roots.begin()));
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+}  // namespace
+
+void Camera::OnEnable() {
+    Enabled().emplace_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase_if(Enabled(), [this](const Ref<Camera>& c) { return !c || c.Get() == this; });
+}
+
 std::vector<Camera*> Camera::AllCameras() {
+    World& world = World::Current();
     std::vector<Camera*> out;
-    for (GameObject* root : World::Current().RootObjects())
-        for (Camera* c : root->GetComponentsInChildren<Camera>())
-            if (c->isActiveAndEnabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (const Ref<Camera>& c : Enabled())
+        if (c && &c->gameObject().world() == &world && c->isActiveAndEnabled()) out.push_back(c.Get());
+    if (out.size() > 1) {
+        // By depth; cameras of equal depth in hierarchy order.
+        const std::vector<GameObject*> roots = world.RootObjects();
+        std::vector<std::pair<Camera*, std::vector<int>>> keyed;
+        for (Camera* c : out) keyed.emplace_back(c, HierarchyKey(c->gameObject(), roots));
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+            return a.first->depth != b.first->depth ? a.first->depth < b.first->depth : a.second < b.second;
+        });
+        for (size_t i = 0; i < out.size(); ++i) out[i] = keyed[i].first;
+    }
     return out;
 }
 

@@ -32,6 +32,17 @@ public:
     // from the camera along its view.
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
     Vector3 WorldToScreenPoint(const Vector3& world) const;
+    // What WorldToScreenPoint does, taken once for many points (the camera unchanged).
+    struct ScreenMapping {
+        Vector3 origin{0.0f};  // the camera's world position
+        float halfW = 1, halfH = 1, vpX = 0, vpY = 0, vpW = 1, vpH = 1;
+        Vector3 operator()(const Vector3& world) const {
+            const float sx = (world.x - (origin.x - halfW)) / (2 * halfW) * vpW + vpX;
+            const float sy = (world.y - (origin.y - halfH)) / (2 * halfH) * vpH + vpY;
+            return {sx, sy, world.z - origin.z};
+        }
+    };
+    ScreenMapping WorldToScreenMapping() const;
     // The world box the camera sees (unbounded in z beyond its position).
     Bounds ViewBounds() const;
     // Layers are 0..31; any other number is seen by no camera.
@@ -45,6 +56,12 @@ public:
     // Parameters: "orthographicSize", "depth", "cullingMask" (int or list of layers),
     // "clear" ("color", "depth", "nothing"), "background" (colour), "rect" [x, y, w, h].
     void Load(const ComponentParams& params) override;
+
+protected:
+    // Enabled cameras on active objects are listed as they come and go, so that finding
+    // them each frame does not walk the whole world.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace mz

@@ -8,7 +8,7 @@
 
 namespace mz {
 
-class MeshFilter : public ComponentOf<MeshFilter> {
+class MeshFilter final : public ComponentOf<MeshFilter> {
 public:
     // The shared mesh (several filters may hold one mesh).
     const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }

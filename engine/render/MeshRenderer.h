@@ -6,6 +6,7 @@
 // updates the flag once per frame, before drawing (also headless), and calls
 // OnBecameVisible / OnBecameInvisible on every component of the object when it changes.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/Component.h"
@@ -13,7 +14,7 @@
 
 namespace mz {
 
-class MeshRenderer : public ComponentOf<MeshRenderer> {
+class MeshRenderer final : public ComponentOf<MeshRenderer> {
 public:
     MeshRenderer() = default;
     // A copy shares the material; it makes its own copy only when asked (material()).
@@ -43,6 +44,7 @@ private:
     std::shared_ptr<Material> shared_;
     bool ownsCopy_ = false;
     bool visible_ = false;
+    std::uint64_t seenPass_ = 0;  // the render system's last pass that saw it
     int sortingOrder_ = 0;
 };
 

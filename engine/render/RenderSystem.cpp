@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
+#include <cstdint>
 
 #include "engine/World.h"
 #include "engine/render/Camera.h"
@@ -27,7 +27,7 @@ namespace {
 void Collect(GameObject& o, std::vector<MeshRenderer*>& out) {
     if (!o.activeInHierarchy()) return;
     for (const auto& c : o.components())
-        if (auto* r = dynamic_cast<MeshRenderer*>(c.get()); r && r->isActiveAndEnabled()) out.push_back(r);
+        if (auto* r = ComponentCast<MeshRenderer>(c.get()); r && r->isActiveAndEnabled()) out.push_back(r);
     for (const auto& child : o.children()) Collect(*child, out);
 }
 
@@ -52,6 +52,13 @@ Color VertexColor(const RenderSystem::Item& item, size_t i, const Color& tint) {
             const Color top = Color::Lerp(mat.GetColor("_Color"), mat.GetColor("_Color2"), uv.x);
             const Color bottom = Color::Lerp(mat.GetColor("_Color3"), mat.GetColor("_Color4"), uv.x);
             Color c = Color::Lerp(bottom, top, uv.y);
+            if (i < m.colors32.size()) c = c * m.colors32[i].ToColor();
+            return c;
+        }
+        case ColorSource::Gradient2: {
+            const Vector2 uv = i < m.uv.size() ? m.uv[i] : Vector2(0.0f);
+            Color c = Color::Lerp(mat.GetColor("_Color2"), mat.GetColor("_Color"), uv.y);
+            c.a *= tint.a;
             if (i < m.colors32.size()) c = c * m.colors32[i].ToColor();
             return c;
         }
@@ -127,22 +134,27 @@ void RenderSystem::Render(World& world) {
     std::vector<Item> items = CollectItems(world, renderers);
     std::vector<Camera*> cameras = Camera::AllCameras();
 
-    // Visibility first, headless included: seen by at least one camera.
-    std::unordered_set<const MeshRenderer*> seen;
+    // Visibility first, headless included: seen by at least one camera. A renderer seen
+    // in this pass carries the pass's number (unique across render systems).
+    static std::uint64_t passes = 0;
+    const std::uint64_t pass = ++passes;
+    std::vector<std::pair<const Camera*, Bounds>> views;
+    views.reserve(cameras.size());
+    for (const Camera* cam : cameras) views.emplace_back(cam, cam->ViewBounds());
     for (const Item& it : items)
-        for (const Camera* cam : cameras)
-            if (cam->Sees(it.renderer->gameObject().layer()) && cam->ViewBounds().Intersects(it.bounds)) {
-                seen.insert(it.renderer);
+        for (const auto& [cam, view] : views)
+            if (cam->Sees(it.renderer->gameObject().layer()) && view.Intersects(it.bounds)) {
+                it.renderer->seenPass_ = pass;
                 break;
             }
     std::vector<Ref<MeshRenderer>> nowVisible;
     for (MeshRenderer* r : renderers)
-        if (seen.count(r)) nowVisible.emplace_back(r);
+        if (r->seenPass_ == pass) nowVisible.emplace_back(r);
     // Renderers that stopped being seen (disabled, inactive or out of view).
     bool notified = false;
     for (auto& ref : visibleLast_) {
         MeshRenderer* r = ref.Get();
-        if (!r || seen.count(r)) continue;
+        if (!r || r->seenPass_ == pass) continue;
         r->visible_ = false;
         notified = true;
         NotifyObject(*r, [](Component& c) { c.OnBecameInvisible(); });
@@ -201,6 +213,7 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Item>& items) {
     backend_->SetViewport(vp);
     if (cam->clearFlags == CameraClear::SolidColor) backend_->Clear(cam->backgroundColor);
     const Bounds view = cam->ViewBounds();
+    const Camera::ScreenMapping toScreen = cam->WorldToScreenMapping();
 
     DrawBatch batch;
     auto flush = [&] {
@@ -222,7 +235,8 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Item>& items) {
             batch.texture = tex;
             batch.blend = blend;
         }
-        const Color tint = mat.color();
+        Color tint = mat.color();
+        if (mat.HasFloat("_Alpha")) tint.a *= mat.GetFloat("_Alpha");
         const int base = static_cast<int>(batch.vertices.size());
         const Mesh& m = *it.mesh;
         // Pixel snap: the object's origin moves to the nearest whole pixel, taking every
@@ -230,17 +244,23 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Item>& items) {
         const bool snap = mat.pixelSnap();
         Vector2 shift{0.0f};
         if (snap) {
-            const Vector3 o = cam->WorldToScreenPoint(MultiplyPoint(it.toWorld, Vector3(0.0f)));
+            const Vector3 o = toScreen(MultiplyPoint(it.toWorld, Vector3(0.0f)));
             const float oy = static_cast<float>(th) - o.y;
             shift = {std::round(o.x) - o.x, std::round(oy) - oy};
         }
+        // Vertex colours times white are the vertex colours: no need to go through floats.
+        const bool plainColors =
+            mat.shader()->colorSource() == ColorSource::VertexTimesTexture && tint == Color(1.0f, 1.0f, 1.0f, 1.0f);
         for (size_t i = 0; i < m.vertices.size(); ++i) {
-            const Vector3 s = cam->WorldToScreenPoint(MultiplyPoint(it.toWorld, m.vertices[i]));
+            const Vector3 s = toScreen(MultiplyPoint(it.toWorld, m.vertices[i]));
             // Viewport pixels with y down, as back ends expect.
             DrawVertex v;
             v.position = {s.x, static_cast<float>(th) - s.y};
             if (snap) v.position = {std::round(v.position.x + shift.x), std::round(v.position.y + shift.y)};
-            v.color = Color32::From(VertexColor(it, i, tint));
+            if (plainColors)
+                v.color = i < m.colors32.size() ? m.colors32[i] : Color32(255, 255, 255, 255);
+            else
+                v.color = Color32::From(VertexColor(it, i, tint));
             v.uv = i < m.uv.size() ? Vector2(m.uv[i].x, 1.0f - m.uv[i].y) : Vector2(0.0f);
             batch.vertices.push_back(v);
         }

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/FrameLoop.h"
 #include "engine/Log.h"
 #include "engine/StopRequest.h"
 #include "engine/World.h"
-#include "engine/sdl/FrameLoop.h"
 
 namespace mz {
 namespace {
@@ -120,46 +120,65 @@ void DesktopShell::Render(World& world) {
     SDL_RenderPresent(renderer_);  // waits for the display's refresh with vsync
 }
 
-int DesktopShell::Run(World& world, std::optional<int> frames) {
+void DesktopShell::Attach(World& world) {
+    if (attached_ == &world) return;
+    attached_ = &world;
     world.SetRenderHook([this](World& w) { Render(w); });
     RefreshGeometry(world);
+    lastTicks_ = SDL_GetPerformanceCounter();
+}
 
+bool DesktopShell::Frame(World& world, bool& stepped) {
+    stepped = false;
+    Attach(world);
+    // A stop signal (SIGTERM, SIGINT) ends the run like closing the window.
+    if (closed_ || world.isQuitting() || StopRequest::Requested()) return false;
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    int ran = 0;
-    bool quit = false;
-    while (!quit && !world.isQuitting() && !StopRequest::Requested() && (!frames || ran < *frames)) {
-        SDL_Event event;
-        const bool wasPaused = router_.paused();
-        // Paused (minimised): no frames; sleep until the window system has news.
-        if (wasPaused && SDL_WaitEventTimeout(&event, 250)) {
-            RefreshGeometry(world);
-            quit = router_.Route(event, world) || quit;
-        }
-        while (!quit && SDL_PollEvent(&event)) {
-            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                RefreshGeometry(world);
-            quit = router_.Route(event, world);
-        }
-        if (quit || router_.paused()) continue;
-
-        const Uint64 now = SDL_GetPerformanceCounter();
-        // The time spent paused is not game time.
-        const float frameSeconds =
-            wasPaused ? FrameLoop::kFixedFrameSeconds : FrameLoop::ClampFrameSeconds((now - last) / ticksPerSecond);
-        last = now;
+    SDL_Event event;
+    const bool wasPaused = router_.paused();
+    // Paused (minimised): no frames; sleep until the window system has news.
+    if (wasPaused && SDL_WaitEventTimeout(&event, 250)) {
         RefreshGeometry(world);
-        world.Step(world.FrameTimeFor(frameSeconds));  // fixed while capturing
-        ++ran;
+        closed_ = router_.Route(event, world) || closed_;
+    }
+    while (!closed_ && SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshGeometry(world);
+        closed_ = router_.Route(event, world);
+    }
+    if (closed_) return false;
+    if (router_.paused()) return true;
 
-        if (!vsync_) {
-            const double spent = (SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-            if (spent < kFallbackFrameSeconds) SDL_Delay(static_cast<Uint32>((kFallbackFrameSeconds - spent) * 1000.0));
-        }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    // The time spent paused is not game time.
+    const float frameSeconds =
+        wasPaused ? FrameLoop::kFixedFrameSeconds : FrameLoop::ClampFrameSeconds((now - lastTicks_) / ticksPerSecond);
+    lastTicks_ = now;
+    RefreshGeometry(world);
+    // Polled platform layers (HTTP) first: what arrived since the last frame is seen by
+    // this frame's update phase.
+    FrameLoop::Poll();
+    world.Step(world.FrameTimeFor(frameSeconds));  // fixed while capturing
+    stepped = true;
+
+    if (!vsync_) {
+        const double spent = (SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+        if (spent < kFallbackFrameSeconds) SDL_Delay(static_cast<Uint32>((kFallbackFrameSeconds - spent) * 1000.0));
+    }
+    return !world.isQuitting();
+}
+
+int DesktopShell::Run(World& world, std::optional<int> frames) {
+    int ran = 0;
+    while (!frames || ran < *frames) {
+        bool stepped = false;
+        const bool running = Frame(world, stepped);
+        ran += stepped;  // also the frame in which the game quit
+        if (!running) break;
     }
     // Quit callbacks run while the window and renderer still exist; nothing is drawn after.
     world.Quit();
     world.SetRenderHook(nullptr);
+    attached_ = nullptr;
     return ran;
 }
 

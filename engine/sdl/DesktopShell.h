@@ -67,8 +67,14 @@ public:
     // world (its quit callbacks run) while the window still exists. While minimised no
     // frames run. Returns the frames stepped.
     int Run(World& world, std::optional<int> frames);
+    // One pass of that loop, for callers that drive it themselves (the window tests):
+    // the window system's events, then one frame of the world unless minimised
+    // (`stepped` says which). False once the window was closed or the world quits; the
+    // world is not quit here.
+    bool Frame(World& world, bool& stepped);
 
 private:
+    void Attach(World& world);
     void ReadGeometry();
     void RefreshGeometry(World& world);  // and the world's screen size
     void Render(World& world);
@@ -80,6 +86,9 @@ private:
     std::string error_;
     DrawCallback draw_;
     SdlEventRouter router_;
+    World* attached_ = nullptr;  // the world whose render hook and size this shell keeps
+    std::uint64_t lastTicks_ = 0;
+    bool closed_ = false;
 };
 
 }  // namespace mz

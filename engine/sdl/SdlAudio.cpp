@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlAudio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <string>
 
@@ -12,6 +13,34 @@ namespace {
 constexpr int kFrequency = 48000;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;  // about 21 ms at 48 kHz
+
+// ALSA writes error lines of its own to stderr (eight of them on a machine without a
+// sound card). While the device opens they are dropped: Open says in one line what came
+// of it. ALSA's own handler is back afterwards. Nothing happens without the library.
+class QuietAlsaErrors {
+public:
+    QuietAlsaErrors() {
+        library_ = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (!library_) return;
+        set_ = reinterpret_cast<SetHandler>(::dlsym(library_, "snd_lib_error_set_handler"));
+        if (set_) set_(&Drop);
+    }
+    ~QuietAlsaErrors() {
+        if (set_) set_(nullptr);
+        if (library_) ::dlclose(library_);
+    }
+    QuietAlsaErrors(const QuietAlsaErrors&) = delete;
+    QuietAlsaErrors& operator=(const QuietAlsaErrors&) = delete;
+
+private:
+    // snd_lib_error_handler_t and snd_lib_error_set_handler of <alsa/error.h>.
+    using Handler = void (*)(const char* file, int line, const char* function, int err, const char* fmt, ...);
+    using SetHandler = int (*)(Handler);
+    static void Drop(const char*, int, const char*, int, const char*, ...) {}
+
+    void* library_ = nullptr;
+    SetHandler set_ = nullptr;
+};
 
 }  // namespace
 
@@ -27,9 +56,10 @@ private:
 };
 
 std::unique_ptr<SdlAudio> SdlAudio::Open() {
+    QuietAlsaErrors quiet;
     const bool ownsSubsystem = SDL_WasInit(SDL_INIT_AUDIO) == 0;
     if (ownsSubsystem && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("audio: no audio system: ") + SDL_GetError());
+        Log::Warning(std::string("audio: sound is off: no audio system (") + SDL_GetError() + ")");
         return nullptr;
     }
     // Made first: SDL takes the callback's user pointer when the device opens.
@@ -45,7 +75,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
     // SDL converts format and channels for us; only the rate follows the device.
     audio->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (audio->device_ == 0) {
-        Log::Warning(std::string("audio: cannot open an output device: ") + SDL_GetError());
+        Log::Warning(std::string("audio: sound is off: no output device (") + SDL_GetError() + ")");
         return nullptr;
     }
     // The device starts paused, so the callback cannot yet see the mixer being replaced.

@@ -13,8 +13,9 @@ namespace mz {
 
 class SdlAudio final : public Audio {
 public:
-    // Opens the default output device and starts it. Null, with a warning, when there
-    // is no usable device (the game then goes on silent).
+    // Opens the default output device and starts it. Null, with one warning line that
+    // sound is off, when there is no usable device (the game then goes on silent); the
+    // audio library's own error lines are kept off the terminal meanwhile.
     static std::unique_ptr<SdlAudio> Open();
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;

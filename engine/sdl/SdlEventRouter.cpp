@@ -20,6 +20,14 @@ std::optional<KeyCode> MapKey(SDL_Keycode key) {
             return KeyCode::F5;
         case SDLK_F12:
             return KeyCode::F12;
+        case SDLK_1:
+            return KeyCode::Alpha1;
+        case SDLK_2:
+            return KeyCode::Alpha2;
+        case SDLK_3:
+            return KeyCode::Alpha3;
+        case SDLK_4:
+            return KeyCode::Alpha4;
         default:
             return std::nullopt;
     }

@@ -13,12 +13,6 @@ void ClippedSprite::SetClipRect(const Rect& r) {
     UpdateCollider();
 }
 
-void ClippedSprite::SetCreateBoxCollider(bool on) {
-    if (on == createBoxCollider_) return;
-    createBoxCollider_ = on;
-    UpdateCollider();
-}
-
 Vector4 ClippedSprite::ClampedClip() const {
     const float x0 = std::clamp(clipRect_.x, 0.0f, 1.0f), y0 = std::clamp(clipRect_.y, 0.0f, 1.0f);
     const float x1 = std::clamp(clipRect_.x + clipRect_.width, x0, 1.0f);
@@ -54,10 +48,9 @@ void ClippedSprite::UpdateCollider() {
 }
 
 void ClippedSprite::Load(const ComponentParams& params) {
-    SpriteBase::Load(params);
+    ColliderSprite::Load(params);
     const Vector4 r = params.Vec4("clipRect", {clipRect_.x, clipRect_.y, clipRect_.width, clipRect_.height});
     clipRect_ = {r.x, r.y, r.z, r.w};
-    createBoxCollider_ = params.Bool("createBoxCollider", createBoxCollider_);
 }
 
 }  // namespace mz

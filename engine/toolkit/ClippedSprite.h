@@ -3,25 +3,21 @@
 // sprite's quad, origin at its bottom-left. Vertices and uvs are both cut, so the
 // visible part stays where it is in the whole sprite.
 
-#include "engine/toolkit/SpriteBase.h"
+#include "engine/toolkit/ColliderSprite.h"
 
 namespace mz {
 
-class ClippedSprite : public ComponentOf<ClippedSprite, SpriteBase> {
+class ClippedSprite : public ComponentOf<ClippedSprite, ColliderSprite> {
 public:
     const Rect& clipRect() const { return clipRect_; }
     // Stored as given; each edge is clamped into 0..1 when building.
     void SetClipRect(const Rect& r);
 
-    bool createBoxCollider() const { return createBoxCollider_; }
-    void SetCreateBoxCollider(bool on);
-
     void Build() override;
-    bool NeedBoxCollider() const override { return createBoxCollider_; }
     // Fits the colliders to the visible part.
     void UpdateCollider() override;
 
-    // Parameters: those of SpriteBase, "clipRect" [x, y, w, h], "createBoxCollider".
+    // Parameters: those of ColliderSprite, "clipRect" [x, y, w, h].
     void Load(const ComponentParams& params) override;
 
 private:
@@ -30,7 +26,6 @@ private:
     std::vector<Vector3> Corners(const SpriteDefinition& def) const;
 
     Rect clipRect_{0, 0, 1, 1};
-    bool createBoxCollider_ = false;
 };
 
 }  // namespace mz

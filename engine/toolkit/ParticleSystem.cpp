@@ -134,9 +134,12 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::BuildMesh() {
+    // Nothing alive now and nothing drawn before: the empty mesh stands (most systems,
+    // most frames: glitter that waits for a frenzy, bursts that have faded).
+    if (mesh_ && particles_.empty() && mesh_->vertexCount() == 0) return;
     if (!mesh_) mesh_ = std::make_shared<Mesh>();
     mesh_->Clear();
-    const Matrix4x4 toLocal = gameObject().transform().worldToLocalMatrix();
+    const Matrix4x4 toLocal = worldSpace ? gameObject().transform().worldToLocalMatrix() : Matrix4x4(1.0f);
     for (size_t i = 0; i < particles_.size(); ++i) {
         const Particle& p = particles_[i];
         const Vector3 c = worldSpace ? MultiplyPoint(toLocal, p.position) : p.position;

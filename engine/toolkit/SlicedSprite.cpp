@@ -35,12 +35,6 @@ void SlicedSprite::SetBorderOnly(bool on) {
     UpdateGeometry();
 }
 
-void SlicedSprite::SetCreateBoxCollider(bool on) {
-    if (on == createBoxCollider_) return;
-    createBoxCollider_ = on;
-    UpdateCollider();
-}
-
 void SlicedSprite::TakeSpriteBorders() {
     const SpriteDefinition* def = CurrentSprite();
     if (!bordersFromSprite_ || !def) return;
@@ -111,7 +105,7 @@ void SlicedSprite::UpdateCollider() {
 }
 
 void SlicedSprite::Load(const ComponentParams& params) {
-    SpriteBase::Load(params);
+    ColliderSprite::Load(params);
     dimensions_ = params.Vec2("dimensions", dimensions_);
     anchor_ = ReadAnchor(params, "anchor", anchor_);
     if (params.Has("border")) {
@@ -123,7 +117,6 @@ void SlicedSprite::Load(const ComponentParams& params) {
         bordersFromSprite_ = false;
     }
     borderOnly_ = params.Bool("borderOnly", borderOnly_);
-    createBoxCollider_ = params.Bool("createBoxCollider", createBoxCollider_);
 }
 
 }  // namespace mz

@@ -8,11 +8,11 @@
 // triangles (v0, v0+5, v0+1) and (v0, v0+4, v0+5). Borders wider than the dimensions
 // allow are shrunk in proportion.
 
-#include "engine/toolkit/SpriteBase.h"
+#include "engine/toolkit/ColliderSprite.h"
 
 namespace mz {
 
-class SlicedSprite : public ComponentOf<SlicedSprite, SpriteBase> {
+class SlicedSprite : public ComponentOf<SlicedSprite, ColliderSprite> {
 public:
     // Atlas pixels.
     const Vector2& dimensions() const { return dimensions_; }
@@ -28,17 +28,14 @@ public:
     void SetBorder(float left, float bottom, float right, float top);
     bool borderOnly() const { return borderOnly_; }
     void SetBorderOnly(bool on);
-    bool createBoxCollider() const { return createBoxCollider_; }
-    void SetCreateBoxCollider(bool on);
 
     void Build() override;
     int GetCurrentVertexCount() const override { return 16; }
-    bool NeedBoxCollider() const override { return createBoxCollider_; }
     void UpdateCollider() override;
 
-    // Parameters: those of SpriteBase, "dimensions" [w, h] (pixels, default 50 x 50),
+    // Parameters: those of ColliderSprite, "dimensions" [w, h] (pixels, default 50 x 50),
     // "anchor" (default LowerLeft), "border" [left, bottom, right, top] (fractions),
-    // "borderOnly", "createBoxCollider".
+    // "borderOnly".
     void Load(const ComponentParams& params) override;
 
 private:
@@ -51,7 +48,6 @@ private:
     float borderLeft_ = 0, borderRight_ = 0, borderTop_ = 0, borderBottom_ = 0;
     bool bordersFromSprite_ = true;
     bool borderOnly_ = false;
-    bool createBoxCollider_ = false;
 };
 
 }  // namespace mz

@@ -6,12 +6,6 @@
 
 namespace mz {
 
-void Sprite::SetCreateBoxCollider(bool on) {
-    if (on == createBoxCollider_) return;
-    createBoxCollider_ = on;
-    UpdateCollider();
-}
-
 void Sprite::Build() {
     const SpriteDefinition* def = CurrentSprite();
     if (!def) return;
@@ -33,11 +27,6 @@ void Sprite::UpdateCollider() {
     if (!createBoxCollider_ || !def) return;
     const Vector3 size = glm::abs(def->untrimmedBounds.size() * scale_);
     FitColliders(Bounds(def->untrimmedBounds.center * scale_, size));
-}
-
-void Sprite::Load(const ComponentParams& params) {
-    SpriteBase::Load(params);
-    createBoxCollider_ = params.Bool("createBoxCollider", createBoxCollider_);
 }
 
 }  // namespace mz

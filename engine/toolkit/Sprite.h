@@ -2,25 +2,16 @@
 // The plain sprite: the sprite's quad as its collection defines it (around its pivot),
 // times the sprite's scale.
 
-#include "engine/toolkit/SpriteBase.h"
+#include "engine/toolkit/ColliderSprite.h"
 
 namespace mz {
 
-class Sprite : public ComponentOf<Sprite, SpriteBase> {
+// Parameters: those of ColliderSprite.
+class Sprite : public ComponentOf<Sprite, ColliderSprite> {
 public:
-    // Keep the referenced box colliders fitted to the untrimmed sprite.
-    bool createBoxCollider() const { return createBoxCollider_; }
-    void SetCreateBoxCollider(bool on);
-
     void Build() override;
-    bool NeedBoxCollider() const override { return createBoxCollider_; }
+    // Fits the colliders to the untrimmed sprite.
     void UpdateCollider() override;
-
-    // Parameters: those of SpriteBase, "createBoxCollider".
-    void Load(const ComponentParams& params) override;
-
-private:
-    bool createBoxCollider_ = false;
 };
 
 }  // namespace mz

@@ -23,12 +23,6 @@ void TiledSprite::SetAnchor(Anchor a) {
     UpdateCollider();
 }
 
-void TiledSprite::SetCreateBoxCollider(bool on) {
-    if (on == createBoxCollider_) return;
-    createBoxCollider_ = on;
-    UpdateCollider();
-}
-
 void TiledSprite::Build() {
     const SpriteDefinition* def = CurrentSprite();
     if (!def || def->positions.size() < 4) return;
@@ -79,10 +73,9 @@ void TiledSprite::UpdateCollider() {
 }
 
 void TiledSprite::Load(const ComponentParams& params) {
-    SpriteBase::Load(params);
+    ColliderSprite::Load(params);
     dimensions_ = params.Vec2("dimensions", dimensions_);
     anchor_ = ReadAnchor(params, "anchor", anchor_);
-    createBoxCollider_ = params.Bool("createBoxCollider", createBoxCollider_);
 }
 
 }  // namespace mz

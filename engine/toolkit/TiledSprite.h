@@ -6,11 +6,11 @@
 // vertices bottom-left, bottom-right, top-left, top-right and triangles (0, 3, 1),
 // (0, 2, 3) offset by 4 per quad.
 
-#include "engine/toolkit/SpriteBase.h"
+#include "engine/toolkit/ColliderSprite.h"
 
 namespace mz {
 
-class TiledSprite : public ComponentOf<TiledSprite, SpriteBase> {
+class TiledSprite : public ComponentOf<TiledSprite, ColliderSprite> {
 public:
     // More tiles than this are not built (logged).
     static constexpr int kMaxTiles = 16384;
@@ -20,21 +20,17 @@ public:
     void SetDimensions(const Vector2& d);
     Anchor anchor() const { return anchor_; }
     void SetAnchor(Anchor a);
-    bool createBoxCollider() const { return createBoxCollider_; }
-    void SetCreateBoxCollider(bool on);
 
     void Build() override;
-    bool NeedBoxCollider() const override { return createBoxCollider_; }
     void UpdateCollider() override;
 
-    // Parameters: those of SpriteBase, "dimensions" [w, h] (pixels, default 50 x 50),
-    // "anchor" (default LowerLeft), "createBoxCollider".
+    // Parameters: those of ColliderSprite, "dimensions" [w, h] (pixels, default 50 x 50),
+    // "anchor" (default LowerLeft).
     void Load(const ComponentParams& params) override;
 
 private:
     Vector2 dimensions_{50.0f, 50.0f};
     Anchor anchor_ = Anchor::LowerLeft;
-    bool createBoxCollider_ = false;
 };
 
 }  // namespace mz

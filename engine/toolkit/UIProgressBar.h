@@ -12,10 +12,9 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/toolkit/SpriteBase.h"
 
 namespace mz {
-
-class SpriteBase;
 
 class UIProgressBar : public ComponentOf<UIProgressBar> {
 public:

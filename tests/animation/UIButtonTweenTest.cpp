@@ -10,8 +10,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/toolkit/UIItem.h"
-#include "tests/support/TestWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestWorld.h"
 
 namespace mz {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "tests/support/TestWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestWorld.h"
 
 namespace mz {
 namespace {
@@ -221,12 +221,14 @@ TEST_P(vAnimationCollectionFileLimits, AreCappedAndLogged) {
     EXPECT_NE(Problems()[0].find("huge.json"), std::string::npos);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, vAnimationCollectionFileLimits,
     ::testing::Values(
         HugeFrames{"key at the last int frame",
                    R"({"anims": [{"name": "a", "length": 1, "gameObjects": [{"name": "body", "timelines": [
                         {"type": "Position", "keyframes": [{"time": 0}, {"time": 2147483647}]}]}]}]})"},
+        // clang-format on
         HugeFrames{"keys at both ends of the int range",
                    R"({"anims": [{"name": "a", "length": 1, "gameObjects": [{"name": "body", "timelines": [
                         {"type": "Position", "keyframes": [{"time": -2147483648}, {"time": 2147483647}]}]}]}]})"},

@@ -11,8 +11,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/MeshFilter.h"
-#include "tests/support/TestWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestWorld.h"
 
 namespace mz {
 namespace {
@@ -144,7 +144,8 @@ TEST_P(vTweenEndValue, LastValueIsExactlyTheEndValue) {
     const EndValueCase& k = GetParam();
     vTween::AddTween(obj, vTweenParams::BuildF(k.from, k.to, 0.5f, k.ease, "float"));
     vTween::AddTween(obj, vTweenParams::Build3({k.from, k.to, k.from}, {k.to, k.from, k.to}, 0.5f, k.ease, "vec3"));
-    vTween::AddTween(obj, vTweenParams::BuildC({k.from, 0, k.to, 0.9f}, {k.to, 1, k.from, 0.1f}, 0.5f, k.ease, "color"));
+    vTween::AddTween(obj,
+                     vTweenParams::BuildC({k.from, 0, k.to, 0.9f}, {k.to, 1, k.from, 0.1f}, 0.5f, k.ease, "color"));
     Step(40);  // 32 frames of 1/64 s
     ASSERT_FALSE(rec->Values<float>("float").empty());
     EXPECT_EQ(rec->Values<float>("float").back(), k.to);
@@ -154,11 +155,13 @@ TEST_P(vTweenEndValue, LastValueIsExactlyTheEndValue) {
     EXPECT_EQ(rec->Values<float>("float").front(), k.from);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Values, vTweenEndValue,
                          ::testing::Values(EndValueCase{0.9f, 0.1f, E::linear}, EndValueCase{100, 0.1f, E::linear},
                                            EndValueCase{-3.3f, 7.1f, E::easeOutQuad},
                                            EndValueCase{0.9f, 0.1f, E::easeInCubic},
                                            EndValueCase{0.9f, 0.1f, E::easeInWheel}));
+// clang-format on
 
 TEST_F(vTweenTest, PathTweenWalksTheSampledCurveByArcLength) {
     // Two control points: the path is the straight line itself.

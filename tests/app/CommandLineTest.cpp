@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,9 +55,11 @@ TEST_P(CommandLineGood, ParsesToTheseOptions) {
     EXPECT_EQ(o.seed, c.expected.seed);
     EXPECT_EQ(o.dataDir, c.expected.dataDir);
     EXPECT_EQ(o.scene, c.expected.scene);
+    EXPECT_EQ(o.screenshot, c.expected.screenshot);
     EXPECT_EQ(o.help, c.expected.help);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandLineGood,
     ::testing::Values(
@@ -78,11 +82,16 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"the last of a repeated option wins", {"--frames", "5", "--frames", "9"}, With([](auto& o) {
                      o.frames = 9;
                  })},
+        GoodCase{"screenshot of the last frame", {"--frames", "2", "--screenshot", "out.png"}, With([](auto& o) {
+                     o.frames = 2;
+                     o.screenshot = "out.png";
+                 })},
         GoodCase{"help among other options", {"--headless", "--help"}, With([](auto& o) {
                      o.headless = true;
                      o.help = true;
                  })}),
     [](const auto& info) { return TestName(info.param.label); });
+// clang-format on
 
 struct BadCase {
     const char* label;
@@ -104,6 +113,7 @@ TEST_P(CommandLineBad, IsRefusedWithAnErrorNamingTheProblem) {
     EXPECT_EQ(result.error.find('\n'), std::string::npos) << "one line: " << result.error;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandLineBad,
     ::testing::Values(BadCase{"unknown long option", {"--fullscreen"}, "unknown option '--fullscreen'"},
@@ -125,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"flag given a value", {"--headless=yes"}, "'--headless' takes no value"},
                       BadCase{"an error after help still fails", {"--help", "--nope"}, "unknown option '--nope'"}),
     [](const auto& info) { return TestName(info.param.label); });
+// clang-format on
 
 TEST(CommandLine, ArgvSkipsTheProgramName) {
     const char* argv[] = {"marlop-zennik", "--headless", "--seed", "7"};
@@ -134,10 +145,25 @@ TEST(CommandLine, ArgvSkipsTheProgramName) {
     EXPECT_EQ(result.options.seed, 7u);
 }
 
-TEST(CommandLine, UsageListsEveryOption) {
-    const std::string usage = CommandLine::Usage();
-    for (const char* option : {"--headless", "--frames", "--seed", "--data-dir", "--scene", "--help"})
-        EXPECT_NE(usage.find(option), std::string::npos) << option;
+// The help text and the parser agree: each option line of the usage, given a value of
+// the kind its placeholder names, parses (after "--frames 1", which --screenshot needs).
+TEST(CommandLine, EveryOptionTheUsageShowsParsesWithItsPlaceholder) {
+    const std::map<std::string, std::string> sample = {
+        {"N", "3"}, {"PATH", "/tmp/mz"}, {"NAME", "menu"}, {"PNG", "out.png"}, {"ID", "20001"}};
+    std::istringstream usage(CommandLine::Usage());
+    int options = 0;
+    for (std::string line; std::getline(usage, line);) {
+        std::istringstream words(line);
+        std::string option, placeholder;
+        words >> option >> placeholder;
+        if (!option.starts_with("--")) continue;
+        ++options;
+        std::vector<std::string_view> args{"--frames", "1", option};
+        if (sample.contains(placeholder)) args.push_back(sample.at(placeholder));
+        const CommandLineResult result = CommandLine::Parse(args);
+        EXPECT_TRUE(result.ok()) << line << ": " << result.error;
+    }
+    EXPECT_GE(options, 7) << CommandLine::Usage();
 }
 
 }  // namespace

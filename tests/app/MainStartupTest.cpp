@@ -28,8 +28,11 @@ using nlohmann::json;
 // Generous enough for a sanitizer build on a busy machine; a hang meets it.
 constexpr double kTimeLimitSeconds = 60;
 
+// A data folder the test makes itself gets a loopback server (never the real one); the
+// tests of an unwritable or missing folder pass `offline` false.
 test::ProcessResult RunGame(const fs::path& dataDir, const test::ProcessOptions& options = {},
-                            std::vector<std::string> extra = {}) {
+                            std::vector<std::string> extra = {}, bool offline = true) {
+    if (offline) test::WriteOfflineDeployment(dataDir.string());
     std::vector<std::string> argv{test::GameExecutable(), "--headless",    "--frames", "3",
                                   "--data-dir",           dataDir.string()};
     argv.insert(argv.end(), extra.begin(), extra.end());
@@ -128,7 +131,8 @@ TEST(MainStartup, DataFolderThatCannotBeWrittenStopsWithOneLine) {
         test::TempDir dir;
         test::OpenToUnprivileged(dir.Path());
         const fs::path data = c.make(dir);
-        const test::ProcessResult run = RunGame(data, {.env = {}, .unprivileged = c.unprivileged});
+        // The game stops before it reads its deployment settings.
+        const test::ProcessResult run = RunGame(data, {.env = {}, .unprivileged = c.unprivileged}, {}, false);
         EXPECT_TRUE(run.ExitedWith(1)) << run.err;
         EXPECT_EQ(Lines(run.err), 1u) << run.err;
         EXPECT_NE(run.err.find(data.string()), std::string::npos) << run.err;
@@ -140,7 +144,11 @@ TEST(MainStartup, DataFolderThatCannotBeWrittenStopsWithOneLine) {
 TEST(MainStartup, MissingDataFolderIsMadeOwnerOnly) {
     test::TempDir dir;
     const fs::path data = dir / "a" / "b" / "data";
-    const test::ProcessResult run = RunGame(data);
+    // The folder must not exist beforehand: the loopback server comes with the assets.
+    test::AssetsOverlay assets;
+    assets.Replace("settings/deployment.json",
+                   R"({"APP_URL": "http://127.0.0.1:9/", "APP_URL_DEBUG": "http://127.0.0.1:9/"})");
+    const test::ProcessResult run = RunGame(data, {.env = {assets.Env()}, .unprivileged = false}, {}, false);
     EXPECT_TRUE(run.ExitedWith(0)) << run.err;
     EXPECT_EQ(ModeOf(data), 0700u);
     EXPECT_EQ(ModeOf(dir / "a"), 0700u);

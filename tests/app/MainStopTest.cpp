@@ -45,15 +45,16 @@ const SignalCase kSignals[] = {
     {"SIGINT", SIGINT},
 };
 
+// The data folder gets a loopback server: a game a test starts never looks for the real one.
 std::vector<std::string> GameArgs(const Mode& mode, const fs::path& data) {
+    test::WriteOfflineDeployment(data.string());
     std::vector<std::string> argv{test::GameExecutable()};
     argv.insert(argv.end(), mode.args.begin(), mode.args.end());
     argv.insert(argv.end(), {"--data-dir", data.string()});
     return argv;
 }
 
-const test::ProcessOptions kNoDisplay{.env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"},
-                                       .unprivileged = false};
+const test::ProcessOptions kNoDisplay{.env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, .unprivileged = false};
 
 void ExpectStoppedCleanly(const test::ProcessResult& run, const SignalCase& signal, const fs::path& data) {
     EXPECT_FALSE(run.timedOut) << "the signal was not honoured";
@@ -109,6 +110,7 @@ TEST(MainStop, SignalDuringALongLoadEndsTheGameCleanly) {
             EXPECT_TRUE(run.ExitedWith(0)) << "exit " << run.exitCode << ", signal " << run.signal << "\n" << run.err;
             EXPECT_NE(run.err.find("stopped by SIGTERM"), std::string::npos) << run.err;
             EXPECT_FALSE(fs::exists(data / "preferences.json")) << "nothing was made, nothing is saved";
+            EXPECT_EQ(run.err.find("cannot"), std::string::npos) << run.err;
         }
         {
             // In the second frame's load.

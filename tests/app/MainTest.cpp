@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Resources.h"
@@ -27,6 +28,9 @@ constexpr double kTimeLimitSeconds = 60;
 test::ProcessResult RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
     std::vector<std::string> argv{test::GameExecutable()};
     argv.insert(argv.end(), args.begin(), args.end());
+    // The start-up synchronises with the game server: never the real one from a test.
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--data-dir") test::WriteOfflineDeployment(args[i + 1]);
     return test::RunProcess(argv, env, kTimeLimitSeconds);
 }
 
@@ -114,6 +118,45 @@ TEST(Main, SceneNestedFifteenThousandDeepStopsWithAnErrorNamingFileAndNode) {
     EXPECT_NE(run.err.find("scenes/deep.json: node 'N/N/N/"), std::string::npos) << run.err.substr(0, 300);
     EXPECT_NE(run.err.find("nodes nest deeper than 256 levels"), std::string::npos) << run.err.substr(0, 300);
     EXPECT_NE(run.err.find("the installation is damaged"), std::string::npos) << run.err.substr(0, 300);
+}
+
+// The lines of `text` that contain `part`.
+int LinesWith(const std::string& text, const std::string& part) {
+    int count = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        if (std::string_view(text).substr(start, end - start).find(part) != std::string_view::npos) ++count;
+        start = end + 1;
+    }
+    return count;
+}
+
+// In a window, without a usable sound device: the game plays on silent and says so in one
+// line, with none of the audio library's own error lines.
+TEST(Main, WithoutSoundSaysInOneLineThatSoundIsOff) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> env;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"a sound card that is not there", {"SDL_AUDIODRIVER=alsa", "ALSA_CARD=99"}},
+        {"no audio configuration at all", {"SDL_AUDIODRIVER=alsa", "ALSA_CONFIG_PATH=/dev/null"}},
+        {"no audio system", {"SDL_AUDIODRIVER=none-such"}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir data;
+        std::vector<std::string> env = c.env;
+        env.push_back("SDL_VIDEODRIVER=dummy");  // a window on SDL's off-screen driver
+        const test::ProcessResult run = RunGame({"--frames", "2", "--data-dir", data.Path().string()}, env);
+        EXPECT_TRUE(run.ExitedWith(0)) << run.err;
+        EXPECT_EQ(LinesWith(run.err, "sound is off"), 1) << run.err;
+        EXPECT_EQ(LinesWith(run.err, "ALSA lib"), 0) << run.err;
+    }
 }
 
 }  // namespace

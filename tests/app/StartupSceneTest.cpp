@@ -7,11 +7,10 @@
 #include "data/GameManager.h"
 #include "data/InitScript.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/FrameLoop.h"
 #include "engine/World.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/Texture.h"
 #include "engine/toolkit/SpriteCollection.h"
-#include "engine/sdl/FrameLoop.h"
 #include "tests/support/FakeServices.h"
 
 namespace mz {

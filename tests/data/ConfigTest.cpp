@@ -93,8 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, ConfigTextField,
     testing::Values(TextField{"PACKAGE_NAME", &Settings::PACKAGE_NAME},
                     TextField{"GCM_SENDER_ID", &Settings::GCM_SENDER_ID},
-                    TextField{"FB_CANVAS_URL", &Settings::FB_CANVAS_URL},
-                    TextField{"FB_CANVAS_NAME", &Settings::FB_CANVAS_NAME}, TextField{"CDN_URL", &Settings::CDN_URL},
+                    TextField{"FB_CANVAS_NAME", &Settings::FB_CANVAS_NAME},
                     TextField{"GOOGLE_PLAY_SERVICES_CLIENT_ID", &Settings::GOOGLE_PLAY_SERVICES_CLIENT_ID},
                     TextField{"ITUNES_APP_ID", &Settings::ITUNES_APP_ID},
                     TextField{"CROSS_PROMOTION_APP_KEY", &Settings::CROSS_PROMOTION_APP_KEY},
@@ -182,18 +181,70 @@ TEST_P(ConfigServerUrl, IsNormalisedOrRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Urls, ConfigServerUrl,
-    testing::Values(UrlCase{"https://a.example/x/", "https://a.example/x/"},
-                    // Endpoint names are appended directly, so the final "/" is added.
-                    UrlCase{"https://a.example/x", "https://a.example/x/"},
-                    UrlCase{"https://a.example", "https://a.example/"},
-                    UrlCase{"HTTPS://a.example/", "HTTPS://a.example/"},
-                    UrlCase{"https://127.0.0.1:8443/game/", "https://127.0.0.1:8443/game/"}, UrlCase{"", ""},
-                    // The auth token travels to this address: no plain http.
-                    UrlCase{"http://a.example/", std::nullopt}, UrlCase{"ftp://a.example/", std::nullopt},
-                    UrlCase{"a.example/", std::nullopt}, UrlCase{"https://", std::nullopt},
-                    UrlCase{"https:///path/", std::nullopt}, UrlCase{"https://a.example/?k=1", std::nullopt},
-                    UrlCase{"https://a.example/#top", std::nullopt}, UrlCase{"https://a.ex ample/", std::nullopt},
-                    UrlCase{"https://a.example/\r\nX-Header: 1", std::nullopt}));
+    testing::Values(
+        UrlCase{"https://a.example/x/", "https://a.example/x/"},
+        // Endpoint names are appended directly, so the final "/" is added.
+        UrlCase{"https://a.example/x", "https://a.example/x/"}, UrlCase{"https://a.example", "https://a.example/"},
+        UrlCase{"HTTPS://a.example/", "HTTPS://a.example/"},
+        UrlCase{"https://127.0.0.1:8443/game/", "https://127.0.0.1:8443/game/"}, UrlCase{"", ""},
+        // The auth token travels to this address: no plain http, but to this
+        // machine (the test server), and no credentials in the address.
+        UrlCase{"http://a.example/", std::nullopt}, UrlCase{"ftp://a.example/", std::nullopt},
+        UrlCase{"http://127.0.0.1:8765/", "http://127.0.0.1:8765/"},
+        UrlCase{"http://127.3.4.5/game", "http://127.3.4.5/game/"},
+        UrlCase{"http://localhost:8765", "http://localhost:8765/"}, UrlCase{"http://[::1]:8765/", "http://[::1]:8765/"},
+        UrlCase{"http://127.0.0.1.example.com/", std::nullopt}, UrlCase{"http://localhost.example.com/", std::nullopt},
+        UrlCase{"http://10.0.0.1/", std::nullopt}, UrlCase{"http://128.0.0.1/", std::nullopt},
+        UrlCase{"https://user:pass@a.example/", std::nullopt}, UrlCase{"https://user@a.example/", std::nullopt},
+        UrlCase{"http://user:pass@127.0.0.1/", std::nullopt}, UrlCase{"https://a.example@evil.example/", std::nullopt},
+        UrlCase{"a.example/", std::nullopt}, UrlCase{"https://", std::nullopt}, UrlCase{"https:///path/", std::nullopt},
+        UrlCase{"https://a.example/?k=1", std::nullopt}, UrlCase{"https://a.example/#top", std::nullopt},
+        UrlCase{"https://a.ex ample/", std::nullopt}, UrlCase{"https://a.example/\r\nX-Header: 1", std::nullopt}));
+
+struct AddressCase {
+    std::string key;
+    std::string given;
+    bool accepted;
+};
+
+std::ostream& operator<<(std::ostream& out, const AddressCase& c) {
+    return out << c.key << " \"" << c.given << '"';
+}
+
+class ConfigOtherAddress : public testing::TestWithParam<AddressCase> {};
+
+// Download and page addresses follow the server's rule: https, http only to this
+// machine, never credentials.
+TEST_P(ConfigOtherAddress, FollowsTheOneAddressRule) {
+    test::LogCapture log;
+    const AddressCase& c = GetParam();
+    const Settings settings = ReadRelease(kPackaged, JsonObject(c.key, c.given));
+    const std::string& read = c.key == "CDN_URL" ? settings.CDN_URL : settings.FB_CANVAS_URL;
+    const std::string before = c.key == "CDN_URL" ? "https://cdn.example/" : "https://canvas.example/game/";
+    if (c.accepted) {
+        EXPECT_EQ(read, c.given);
+        EXPECT_TRUE(log.Problems().empty()) << log.Problems().front();
+    } else {
+        EXPECT_EQ(read, before) << "a refused address must keep the earlier value";
+        EXPECT_TRUE(log.Mentions(c.key));
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, ConfigOtherAddress,
+    testing::Values(AddressCase{"CDN_URL", "https://cdn2.example/assets/", true},
+                    AddressCase{"CDN_URL", "https://cdn2.example/assets/?v=3", true},
+                    AddressCase{"CDN_URL", "", true},
+                    AddressCase{"CDN_URL", "http://127.0.0.1:8080/", true},
+                    AddressCase{"CDN_URL", "http://cdn2.example/", false},
+                    AddressCase{"CDN_URL", "https://user:pass@cdn2.example/", false},
+                    AddressCase{"CDN_URL", "cdn2.example/", false},
+                    AddressCase{"CDN_URL", "https://cdn2.example/\r\nX: 1", false},
+                    AddressCase{"FB_CANVAS_URL", "https://apps2.example/game/", true},
+                    AddressCase{"FB_CANVAS_URL", "http://apps2.example/game/", false},
+                    AddressCase{"FB_CANVAS_URL", "https://me:secret@apps2.example/", false}));
+// clang-format on
 
 struct HostCase {
     std::string given;

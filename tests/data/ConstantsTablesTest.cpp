@@ -98,10 +98,12 @@ TEST_P(ConstantsTablesWrongShape, GivesAnEmptyTable) {
     EXPECT_TRUE(C::getLEVELSList().empty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, ConstantsTablesWrongShape,
                          testing::Values(WrongShape{"LEVELS", "[1,2]"}, WrongShape{"LEVELS", "12"},
                                          WrongShape{"LEVELS", "{\"1\":"}, WrongShape{"LEVEL_REWARDS", "{\"1\":{}}"},
                                          WrongShape{"LEVEL_REWARDS", "\"text\""}));
+// clang-format on
 
 // A missing or damaged table: the game goes on with an empty table, and a release build
 // still says which file was wrong, once.

@@ -203,7 +203,8 @@ public:
                 const auto& tile = level.tiles[static_cast<std::size_t>(x + width_ * y)];
                 Piece piece;
                 piece.hole = tile.id == C::MAIN_TILE_OBJECT_EMPTY;
-                if (tile.id == C::MAIN_TILE_OBJECT_MATCHABLE && tile.param >= 1 && tile.param <= C::MAX_MATCHABLES_COUNT)
+                if (tile.id == C::MAIN_TILE_OBJECT_MATCHABLE && tile.param >= 1 &&
+                    tile.param <= C::MAX_MATCHABLES_COUNT)
                     piece.colour = tile.param;
                 cells_[{x, y}] = piece;
             }
@@ -302,7 +303,9 @@ struct TutorialCase {
     std::vector<Cell> targets;               // cells that must hold a piece (booster drop, power-up)
 };
 
-void PrintTo(const TutorialCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TutorialCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TutorialLevels : public Content, public testing::WithParamInterface<TutorialCase> {};
 
@@ -311,7 +314,8 @@ TEST_P(TutorialLevels, GuidedTapsRemoveExactlyTheHighlightedGroups) {
     const auto level = GameUtils::GetLevel(c.levelId);
     ASSERT_NE(level, nullptr);
     TutorialBoard board(*level);
-    for (const Cell& t : c.targets) EXPECT_TRUE(board.Colour(t).has_value()) << "target (" << t.first << "," << t.second << ")";
+    for (const Cell& t : c.targets)
+        EXPECT_TRUE(board.Colour(t).has_value()) << "target (" << t.first << "," << t.second << ")";
     for (std::size_t i = 0; i < c.guidedTaps.size(); ++i) {
         SCOPED_TRACE("guided tap " + std::to_string(i + 1));
         const std::set<Cell>& expected = c.guidedTaps[i];
@@ -325,12 +329,15 @@ TEST_P(TutorialLevels, GuidedTapsRemoveExactlyTheHighlightedGroups) {
     }
 }
 
-std::set<Cell> Cells(std::initializer_list<Cell> cells) { return std::set<Cell>(cells); }
+std::set<Cell> Cells(std::initializer_list<Cell> cells) {
+    return std::set<Cell>(cells);
+}
 
 const std::set<Cell> kRow6 = Cells({{2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}});
 const std::set<Cell> kFrenzyRow = Cells({{0, 8}, {1, 7}, {2, 8}, {3, 7}});
 const std::set<Cell> kBombZigzag = Cells({{1, 2}, {2, 3}, {3, 2}, {4, 3}, {5, 2}});
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Scripts, TutorialLevels,
     testing::Values(
@@ -362,6 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{4, 5}}},
         TutorialCase{"Puzzle", C::TUTORIAL_POWERUP_PUZZLE_LEVEL_ID, {kRow6}, {{4, 6}}}),
     [](const testing::TestParamInfo<TutorialCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 // The simulation itself, on a layout small enough to check by hand.
 TEST(TutorialBoardRules, GroupsFollowTheHexNeighboursAndColumnsCloseFromAbove) {

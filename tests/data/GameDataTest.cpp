@@ -12,6 +12,7 @@
 #include "data/GameDataStats.h"
 #include "data/GameDataWheel.h"
 #include "data/PowerupData.h"
+#include "engine/Log.h"
 #include "foundation/Json.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/TestWorld.h"
@@ -218,6 +219,32 @@ TEST_F(GameDataDefault, StartsWithTheStartingEconomyAndFullLives) {
     EXPECT_TRUE(data.settings.IsEqual(GameDataSettings()));
     ASSERT_NE(data.wheel, nullptr);
     EXPECT_TRUE(data.wheel->isDone);
+}
+
+// Debug logging tells that a profile was made and how big it is, never what is in it.
+TEST_F(GameDataDefault, DebugLogGivesTheProfilesSizeAndValidityNotItsContents) {
+    const bool wasDebug = Log::DebugEnabled();
+    Log::SetDebugEnabled(true);
+    std::string logged;
+    auto previous = Log::SetSink([&](LogLevel, std::string_view text) { (logged += text) += '\n'; });
+    const GameData data = GameData::Default();
+    Log::SetSink(previous);
+    Log::SetDebugEnabled(wasDebug);
+
+    const std::string json = data.Serialize();
+    EXPECT_NE(
+        logged.find("GameData.Default: new profile of " + std::to_string(json.size()) + " bytes of JSON, valid: false"),
+        std::string::npos)
+        << logged;
+    // clang-format off
+    const std::string secrets[] = {
+        std::to_string(data.userId),
+        *data.challenges.front()->challengeId,
+        "\"coins\"",
+        "{",
+    };
+    // clang-format on
+    for (const std::string& secret : secrets) EXPECT_EQ(logged.find(secret), std::string::npos) << secret;
 }
 
 TEST_F(GameDataDefault, OwnsEveryTablePowerupFiveTimesInIdOrder) {

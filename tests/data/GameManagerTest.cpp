@@ -142,6 +142,7 @@ TEST_P(GameManagerSetters, StoreTheProfileAtOnceWithoutAnEvent) {
     EXPECT_TRUE(DeliveredValueTypes().empty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Properties, GameManagerSetters,
     testing::Values(
@@ -169,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](GameManager& g) { g.SetChallenges({Challenge("X", 1, C::CHALLENGE_TYPE_SENT, kNow)}); },
                    [](const GameData& d) { return d.challenges.size() == 1 && d.challenges[0]->challengeId == "X"; }}),
     [](const testing::TestParamInfo<SetterCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(GameManagerTest, SettingsAreStoredAndAnnounced) {
     Start();
@@ -194,7 +196,8 @@ TEST_F(GameManagerTest, TournamentPartSettersStoreTheTournamentState) {
     auto battle = std::make_shared<TeamBattleData>();
     battle->goalId = C::TEAM_BATTLE_GOAL_SCORE;
     Gm().SetTeamBattle(battle);
-    const auto stored = AllTournamentsData::Deserialize(Json::Deserialize(MobilePrefs::Instance().AllTournamentsDataString()));
+    const auto stored =
+        AllTournamentsData::Deserialize(Json::Deserialize(MobilePrefs::Instance().AllTournamentsDataString()));
     ASSERT_NE(stored.teamBattle, nullptr);
     EXPECT_EQ(stored.teamBattle->goalId, C::TEAM_BATTLE_GOAL_SCORE);
     EXPECT_TRUE(DeliveredValueTypes().empty());
@@ -239,11 +242,13 @@ TEST_P(GameManagerAddXp, AddsOverLevels) {
     EXPECT_TRUE(DeliveredValueTypes().empty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, GameManagerAddXp,
                          testing::Values(XpCase{3, 2000, 700, true, 4, 200}, XpCase{3, 2000, 499, false, 3, 2499},
                                          XpCase{3, 2000, 500, true, 4, 0}, XpCase{3, 2000, 0, false, 3, 2000},
                                          XpCase{3, 2000, -40, false, 3, 2000}, XpCase{1, 0, 6000, true, 3, 1000},
                                          XpCase{1, 3000, 1, true, 2, 501}));
+// clang-format on
 
 TEST_F(GameManagerTest, AddXpFollowsTheXpTable) {
     test::TableSandbox tables;
@@ -284,6 +289,7 @@ TEST_P(GameManagerBuy, PaysFromTheRightBalance) {
     EXPECT_EQ(DeliveredValueTypes(), c.events);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, GameManagerBuy,
     testing::Values(BuyCase{100, 9, 10, C::CURRENCY_GEMS, false, 100, 9, {}},
@@ -291,6 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BuyCase{100, 10, 100, C::CURRENCY_COINS, true, 0, 10, {ValueUpdateEvent::COINS}},
                     BuyCase{99, 500, 100, C::CURRENCY_COINS, false, 99, 500, {}},
                     BuyCase{100, 10, 4, 7, true, 100, 6, {ValueUpdateEvent::GEMS}}));
+// clang-format on
 
 // --- tutorials and statistics ---
 

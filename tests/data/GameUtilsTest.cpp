@@ -31,7 +31,9 @@ protected:
         tables.Write("LEVEL_REWARDS", R"([
             {"levelFrom": 1, "levelTo": 5, "currency": 1, "amount": 50},
             {"levelFrom": 6, "levelTo": 10, "currency": 2, "amount": 3}])");
-        tables.Write("SCORE_BONUSES", R"([{"levelFrom": 5, "levelTo": 9, "amount": 5}, {"levelFrom": 10, "levelTo": 19, "amount": 10}])");
+        tables.Write(
+            "SCORE_BONUSES",
+            R"([{"levelFrom": 5, "levelTo": 9, "amount": 5}, {"levelFrom": 10, "levelTo": 19, "amount": 10}])");
         tables.Write("GAME_XP_COIN_REWARDS", R"([
             {"scoreFrom": 0, "scoreTo": 9999, "coins": 5, "xp": 100},
             {"scoreFrom": 10000, "scoreTo": 29999, "coins": 10, "xp": 250}])");
@@ -73,8 +75,8 @@ TEST_F(GameUtilsTest, UpdatedLevelsSkipAndDropPackagedIds) {
     GameUtils::AddUpdatedLevel(C::Level(30000, "", "", 1, 1, 0, false, false, false, {1}, {}));
     ASSERT_EQ(MobilePrefs::Instance().UpdatedLevels().size(), 1u);
 
-    MobilePrefs::Instance().SetUpdatedLevels(
-        {C::Level(10001, "", "", 1, 1, 0, false, false, false, {1}, {}), C::Level(30000, "", "", 1, 1, 0, false, false, false, {1}, {})});
+    MobilePrefs::Instance().SetUpdatedLevels({C::Level(10001, "", "", 1, 1, 0, false, false, false, {1}, {}),
+                                              C::Level(30000, "", "", 1, 1, 0, false, false, false, {1}, {})});
     GameUtils::CheckUpdatedLevels();
     ASSERT_EQ(MobilePrefs::Instance().UpdatedLevels().size(), 1u);
     EXPECT_EQ(MobilePrefs::Instance().UpdatedLevels()[0].id, 30000);
@@ -143,10 +145,13 @@ TEST_F(GameUtilsTest, PowerupRowOrNull) {
 }
 
 TEST(GameUtilsNames, PowerupNames) {
-    const std::vector<std::pair<int, std::string>> cases = {
-        {C::POWERUP_BOMB, "Mine"},      {C::POWERUP_HOURGLASS, "Hourglass"}, {C::POWERUP_POTION, "Potion"},
-        {C::POWERUP_LIGHTNING, "Lightning"}, {C::POWERUP_PUZZLE, "Puzzle"},  {C::POWERUP_NONE, ""},
-        {6, ""}};
+    const std::vector<std::pair<int, std::string>> cases = {{C::POWERUP_BOMB, "Mine"},
+                                                            {C::POWERUP_HOURGLASS, "Hourglass"},
+                                                            {C::POWERUP_POTION, "Potion"},
+                                                            {C::POWERUP_LIGHTNING, "Lightning"},
+                                                            {C::POWERUP_PUZZLE, "Puzzle"},
+                                                            {C::POWERUP_NONE, ""},
+                                                            {6, ""}};
     for (const auto& [id, name] : cases) EXPECT_EQ(GameUtils::GetPowerupName(id), name) << id;
 }
 
@@ -169,10 +174,12 @@ TEST_P(GameUtilsLives, TimeToFullLives) {
     EXPECT_EQ(GameUtils::GetTimeToFullLives(), c.expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, GameUtilsLives,
                          testing::Values(LivesCase{5, 5, 100, 0}, LivesCase{7, 5, 100, 0},
                                          LivesCase{4, 5, 100, 380}, LivesCase{3, 5, 100, 860},
                                          LivesCase{0, 5, 0, 2400}, LivesCase{4, 5, 600, -120}));
+// clang-format on
 
 // --- A/B variant ---
 
@@ -254,10 +261,10 @@ TEST(GameUtilsNames, FakeFriendsHaveANameOnlyForTheThreeInventedIds) {
 // --- tournament and team-battle texts ---
 
 TEST(GameUtilsNames, DailyTournamentSlotNamesFallBackToTheFirstSlot) {
-    const std::vector<std::pair<int, std::string>> cases = {
-        {0, "Night Tournament"},     {1, "Early Morning Tournament"}, {2, "Morning Tournament"},
-        {3, "Afternoon Tournament"}, {4, "Evening Tournament"},       {5, "Midnight Tournament"},
-        {-1, "Night Tournament"},    {6, "Night Tournament"}};
+    const std::vector<std::pair<int, std::string>> cases = {{0, "Night Tournament"},   {1, "Early Morning Tournament"},
+                                                            {2, "Morning Tournament"}, {3, "Afternoon Tournament"},
+                                                            {4, "Evening Tournament"}, {5, "Midnight Tournament"},
+                                                            {-1, "Night Tournament"},  {6, "Night Tournament"}};
     for (const auto& [index, name] : cases) EXPECT_EQ(GameUtils::GetDailyTournamentNameFromIndex(index), name) << index;
 }
 
@@ -286,6 +293,7 @@ TEST_P(GameUtilsGoals, SpriteSizeAndTitle) {
     EXPECT_EQ(GameUtils::GetTeamBattleGoalTitle(c.goalId, c.goalParam), c.title);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Goals, GameUtilsGoals,
     testing::Values(GoalCase{C::TEAM_BATTLE_GOAL_POWERUP, C::POWERUP_POTION, "powerup3", 1.0f, "Trigger Potion power-ups"},
@@ -298,6 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GoalCase{C::TEAM_BATTLE_GOAL_TILES, 6, "square6", 0.45f, "Collect silver gems"},
                     GoalCase{C::TEAM_BATTLE_GOAL_TILES, 7, "square7", 0.45f, "Collect these gems"},
                     GoalCase{9, 1, "", 1.0f, ""}));
+// clang-format on
 
 TEST(GameUtilsNames, TeamBattleRewards) {
     using G = GameUtils;
@@ -344,7 +353,8 @@ TEST_F(GameUtilsTest, UpdateAllTournamentsReplacesOnlyPresentPartsAndAnnouncesEa
     both.dailyRewards = std::make_shared<GameDataDailyTournamentRewards>();
     GameUtils::UpdateAllTournaments(&both);
     EXPECT_EQ(DeliveredValueTypes(), (std::vector<int>{ValueUpdateEvent::TOURNAMENTS, ValueUpdateEvent::REWARDS}));
-    const auto stored = AllTournamentsData::Deserialize(Json::Deserialize(MobilePrefs::Instance().AllTournamentsDataString()));
+    const auto stored =
+        AllTournamentsData::Deserialize(Json::Deserialize(MobilePrefs::Instance().AllTournamentsDataString()));
     ASSERT_NE(stored.dailyTournament, nullptr);
     EXPECT_EQ(stored.dailyTournament->levelId, 20005);
     ASSERT_NE(stored.teamRewards, nullptr);

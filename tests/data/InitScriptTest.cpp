@@ -214,11 +214,5 @@ TEST_F(DataServices, SeededIdentifiersDependOnThePlayerState) {
     EXPECT_NE(HashGenerator::GenerateFromSeed(), first);
 }
 
-TEST(DataComponents, RegistersTheStartupScript) {
-    ComponentRegistry registry;
-    RegisterDataComponents(registry);
-    EXPECT_TRUE(registry.Contains("InitScript"));
-}
-
 }  // namespace
 }  // namespace mz

@@ -7,12 +7,12 @@
 // TableSandbox serves the tables from a temporary assets folder instead of the
 // packaged ones; either way every test starts with no table loaded.
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "data/Constants.h"
 #include "data/GameManager.h"
@@ -116,7 +116,9 @@ protected:
     }
     GameManager& Gm() { return GameManager::Instance(); }
     // The profile as the stored preferences hold it.
-    GameData StoredProfile() { return GameData::Deserialize(Json::Deserialize(MobilePrefs::Instance().GameDataString())); }
+    GameData StoredProfile() {
+        return GameData::Deserialize(Json::Deserialize(MobilePrefs::Instance().GameDataString()));
+    }
 };
 
 }  // namespace mz::test

@@ -64,10 +64,20 @@ INSTANTIATE_TEST_SUITE_P(Records, RecordReaderDamaged, testing::Values(
 
 TEST(RecordReader, SoundRecordWritesNothing) {
     LogCapture log{LogCapture::DebugLines::Off};
-    const GameData data = GameData::Deserialize(Json::Deserialize(R"({"coins": 5, "powerups": [{"id": 1, "amount": 2}]})"));
+    const GameData data =
+        GameData::Deserialize(Json::Deserialize(R"({"coins": 5, "powerups": [{"id": 1, "amount": 2}]})"));
     EXPECT_TRUE(data.isValid);
     EXPECT_EQ(data.coins, 5);
     EXPECT_TRUE(log.Lines().empty());
+}
+
+// Nothing stored yet, or a member the server sends as null: defaults, and no warning.
+TEST(RecordReader, NullIsNothingStoredAndNoFailure) {
+    LogCapture log{LogCapture::DebugLines::Off};
+    EXPECT_FALSE(GameData::Deserialize(JsonValue()).isValid);
+    EXPECT_EQ(DailyTournamentData::Deserialize(JsonValue()).levelId, 0);
+    EXPECT_TRUE(FriendData::DeserializeList(JsonValue()).empty());
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
 }
 
 TEST(RecordReader, AbsentListMemberAddsNothingAndIsNoFailure) {

@@ -10,8 +10,8 @@
 #include "data/MobilePrefs.h"
 #include "data/ServiceHooks.h"
 #include "foundation/T.h"
-#include "tests/support/FakeServices.h"
 #include "tests/support/EnvOverride.h"
+#include "tests/support/FakeServices.h"
 
 namespace mz {
 namespace {

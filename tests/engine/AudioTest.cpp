@@ -12,9 +12,9 @@
 #include "engine/AudioMixer.h"
 #include "engine/Log.h"
 #include "engine/RecordingAudio.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestWav.h"
 #include "tests/support/TestWorld.h"
-#include "tests/support/LogCapture.h"
 
 namespace mz {
 namespace {
@@ -65,6 +65,7 @@ uint32_t FloatBits(float f) {
     return u;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Formats, AudioClipDecode,
     ::testing::Values(
@@ -87,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Samples({0x4000, 0xC000, 0, 0x7FFF}, 2),
                    {0.5f, -0.5f, 0.0f, 32767 / 32768.0f}}),
     [](const auto& info) { return std::string(info.param.label); });
+// clang-format on
 
 TEST(AudioClip, LengthCountsFramesNotSamples) {
     // 8000 stereo frames at 16000 Hz: half a second, not a whole one.
@@ -153,6 +155,7 @@ std::string Pcm16() {
     return Samples({1, 2, 3, 4}, 2);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, AudioClipRejects,
     ::testing::Values(BadCase{"empty", ""}, BadCase{"notRiff", "RIFX\x08\0\0\0WAVEfmt "},
@@ -169,6 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"wrongBlockAlign", WavFile({.blockAlign = 4}, Pcm16())},
                       BadCase{"zeroBlockAlign", WavFile({.blockAlign = 0}, Pcm16())}),
     [](const auto& info) { return std::string(info.param.label); });
+// clang-format on
 
 // --- loading and the installed output --------------------------------------
 

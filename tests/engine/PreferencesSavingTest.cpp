@@ -219,7 +219,7 @@ TEST_F(PreferencesSaving, FailedWriteWaitsForTheNextChangeOrAnUrgentSave) {
     Preferences::SetInt("lives", 3);
     Preferences::SaveLater();
     {
-        LogCapture log(LogCapture::DebugLines::On);
+        LogCapture log;
         for (int i = 0; i < 10; ++i) world.Step(kFrame);
         EXPECT_EQ(writes, 1) << "a broken disk is not tried again every frame";
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "preferences: not saved"));

@@ -289,7 +289,7 @@ TEST_F(PreferenceStoreTest, OutsizedDeepOrIrregularFilesAreSetAside) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.make(File());
-        LogCapture log(LogCapture::DebugLines::On);
+        LogCapture log;
         PreferenceStore store(File());
         EXPECT_EQ(store.GetInt("a", -7), -7);
         EXPECT_TRUE(log.Mentions(c.warning));

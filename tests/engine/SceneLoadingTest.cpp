@@ -113,6 +113,7 @@ TEST_P(SceneLoadingErrors, FailLoudlyNamingTheFileAndWhere) {
     EXPECT_EQ(world.GetScene("broken"), nullptr);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Files, SceneLoadingErrors,
     ::testing::Values(
@@ -131,6 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Counter", "count": "many"}]}]}]})",
             "node 'A/B': component 'Counter'"}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+// clang-format on
 
 // A chain of `levels` nodes named `name`, each the only child of the one before; the
 // last one instances `tmpl` when given.

@@ -16,9 +16,9 @@
 #include "foundation/AudioMgrSoundInfo.h"
 #include "foundation/EventManager.h"
 #include "foundation/ValueUpdateEvent.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestWav.h"
 #include "tests/support/TestWorld.h"
-#include "tests/support/LogCapture.h"
 
 namespace mz {
 namespace {
@@ -246,6 +246,7 @@ TEST_P(AudioMgrGroups, PlaysAtItsOwnFactor) {
 }
 
 // One sound of each group that holds any.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     EachGroup, AudioMgrGroups,
     ::testing::Values(GroupCase{"series_hit", 10, -1, 0.75f}, GroupCase{"line_effect", 10, 0.001f, 0.9f},
@@ -254,6 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GroupCase{"flashy_drop", 5, 0.01f, 1.0f}, GroupCase{"collect2", 10, -1, 0.3f},
                       GroupCase{"gui_button", 10, -1, 1.5f}, GroupCase{"got_reward", 500, -1, 1.0f}),
     [](const auto& info) { return std::string(info.param.sound); });
+// clang-format on
 
 // --- delayed and music plays -----------------------------------------------
 
@@ -300,11 +302,13 @@ TEST_P(AudioMgrMusic, UsesTheSoundVolumeOrOnlyTheMusicVolume) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Settings, AudioMgrMusic,
                          ::testing::Values(MusicCase{true, true, 0.4f * 0.8f * 0.5f},
                                            MusicCase{true, false, 0.4f * 0.8f * 0.5f},
                                            MusicCase{false, true, 0.6f * 0.5f},  // no factor of its own
                                            MusicCase{false, false, -1}));
+// clang-format on
 
 // --- the countdown ---------------------------------------------------------
 
@@ -374,10 +378,12 @@ TEST_P(AudioMgrCountdownRounding, PositionIsTheNearestFrameHalvesToEven) {
     EXPECT_EQ(Records(AudioAction::Start).at(0).sample, GetParam().second);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(At4Hz, AudioMgrCountdownRounding,
                          ::testing::Values(std::pair{0.125f, int64_t{0}}, std::pair{0.375f, int64_t{2}},
                                            std::pair{0.625f, int64_t{2}}, std::pair{0.7f, int64_t{3}},
                                            std::pair{0.875f, int64_t{4}}));
+// clang-format on
 
 // --- set-up ----------------------------------------------------------------
 

@@ -17,8 +17,8 @@
 #include "foundation/EventManager.h"
 #include "foundation/SafeDestroyScript.h"
 #include "foundation/SafeEventListener.h"
-#include "tests/support/TestWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestWorld.h"
 
 namespace mz {
 namespace {
@@ -183,8 +183,9 @@ TEST_F(EventManagerTest, MissingListenerOrNameIsRefusedWithAMessage) {
     PlainListener a(&journal, "a");
     EXPECT_FALSE(bus->AddListener(nullptr, "Ping"));
     EXPECT_FALSE(bus->AddListener(&a, ""));
-    EXPECT_EQ(log.Texts(LogLevel::Debug), (std::vector<std::string>(
-                             2, "Event Manager: AddListener failed due to no listener or event name specified.")));
+    EXPECT_EQ(
+        log.Texts(LogLevel::Debug),
+        (std::vector<std::string>(2, "Event Manager: AddListener failed due to no listener or event name specified.")));
     EXPECT_FALSE(bus->QueueEvent(TestEvent("Ping", "1"))) << "a refused registration creates no list";
 }
 

@@ -21,11 +21,13 @@ TEST(JsonDeserializer, SafeIntReadsEveryKindLeniently) {
         std::string member;
         int32_t expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"", -7},           {"null", -7},          {"123", 123},   {"-3", -3},   {"\"12a3\"", 123},
         {"\"5-\"", -5},     {"12.5", 125},         {"true", 0},    {"\"\"", 0},  {"3000000000", -1294967296},
         {"\"3000000000\"", -1294967296},           {"[1]", -7},    {"{\"a\":1}", -7},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(D::SafeInt(Record(c.member), "v", -7), c.expected) << c.member;
 }
 
@@ -34,6 +36,7 @@ TEST(JsonDeserializer, SafeLongKeepsSixtyFourBitsFromNumbersAndStrings) {
         std::string member;
         int64_t expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"\"5000000000\"", 5000000000},
         // Stored profiles and server replies send user ids and team totals as numbers.
@@ -47,6 +50,7 @@ TEST(JsonDeserializer, SafeLongKeepsSixtyFourBitsFromNumbersAndStrings) {
         {"null", 99},
         {"[5000000000]", 99},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(D::SafeLong(Record(c.member), "v", 99), c.expected) << c.member;
 }
 
@@ -63,11 +67,13 @@ TEST(JsonDeserializer, SafeFloatReadsNumbersAndInvariantText) {
         std::string member;
         float expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"1.5", 1.5f},         {"3", 3.0f},     {"\"2.25\"", 2.25f}, {"\"1,000.5\"", 1000.5f},
         {"\"abc\"", 0.0f},     {"true", 0.0f},  {"", 0.5f},          {"null", 0.5f},
         {"[1.5]", 0.5f},       {"1.0E-05", 1e-5f},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(D::SafeFloat(Record(c.member), "v", 0.5f), c.expected) << c.member;
 }
 
@@ -77,6 +83,7 @@ TEST(JsonDeserializer, SafeStringGivesTextFormsAndNeverNull) {
         std::string defaultValue;
         std::string expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"", "", ""},
         {"null", "keep", "keep"},
@@ -89,6 +96,7 @@ TEST(JsonDeserializer, SafeStringGivesTextFormsAndNeverNull) {
         {"[\"a\"]", "keep", "keep"},
         {"{}", "keep", "keep"},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(D::SafeString(Record(c.member), "v", c.defaultValue), c.expected) << c.member;
 }
 
@@ -97,11 +105,13 @@ TEST(JsonDeserializer, SafeBoolIsTrueOnlyForTrueValuesAndTexts) {
         std::string member;
         bool expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"true", true},        {"false", false},     {"\"true\"", true}, {"\"True\"", true},
         {"\"TRUE\"", false},   {"1", false},         {"\"1\"", false},   {"1.5", false},
         {"", true},            {"null", true},       {"[true]", true},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(D::SafeBool(Record(c.member), "v", true), c.expected) << c.member;
 }
 
@@ -111,6 +121,7 @@ TEST(JsonDeserializer, SafeIntListReadsEachElementOrGivesTheDefault) {
         std::vector<int32_t> expected;
     };
     const std::vector<int32_t> fallback{9};
+    // clang-format off
     const Case cases[] = {
         {R"([1,"2",null,3.5,true,[4]])", {1, 2, 0, 35, 0, 0}},
         {"[]", fallback},
@@ -118,6 +129,7 @@ TEST(JsonDeserializer, SafeIntListReadsEachElementOrGivesTheDefault) {
         {"null", fallback},
         {"\"1,2\"", fallback},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(D::SafeIntList(Record(c.member), "v", fallback), c.expected) << c.member;
     EXPECT_TRUE(D::SafeIntList(Record(""), "v").empty());
 }

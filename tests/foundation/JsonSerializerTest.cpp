@@ -23,14 +23,21 @@ struct TextCase {
     std::string text;
 };
 
-void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class JsonSerializerText : public testing::TestWithParam<TextCase> {};
 
-TEST_P(JsonSerializerText, WritesTheExpectedText) { EXPECT_EQ(Json::Serialize(GetParam().value), GetParam().text); }
+TEST_P(JsonSerializerText, WritesTheExpectedText) {
+    EXPECT_EQ(Json::Serialize(GetParam().value), GetParam().text);
+}
 
-JsonValue M(std::initializer_list<JsonMap::Member> members) { return JsonValue(JsonMap(members)); }
+JsonValue M(std::initializer_list<JsonMap::Member> members) {
+    return JsonValue(JsonMap(members));
+}
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Strings, JsonSerializerText,
     testing::Values(
@@ -42,8 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"ThreeByteCharacter", JsonValue("\u20ac"), R"("\u20ac")"},
         TextCase{"BytesThatAreNotUtf8", JsonValue("a\xFF\xC3"), R"("a\ufffd\ufffd")"},
         TextCase{"KeysEscapedToo", M({{"k\"\u00e9", 1}}), R"({"k\"\u00e9":1})"}),
+    // clang-format on
     [](const auto& info) { return std::string(info.param.name); });
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Numbers, JsonSerializerText,
     testing::Values(
@@ -66,7 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"IntegerMinimum", JsonValue(INT32_MIN), "-2147483648"},
         TextCase{"SixtyFourBitInteger", JsonValue(int64_t{5000000000}), "5000000000"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Containers, JsonSerializerText,
     testing::Values(TextCase{"NoWhitespaceAndInsertionOrder",
@@ -74,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                              R"({"b":[1,"x",true,null],"a":{}})"},
                     TextCase{"Null", JsonValue(), "null"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(JsonSerializer, WrittenFloatsReadBackAsTheSameFloat) {
     // Walk the whole float range with a stride; every finite float must survive.
@@ -150,6 +162,7 @@ TEST(JsonSerializer, WritesTheGamesFieldKinds) {
         std::string expected;
     };
     const char* noText = nullptr;
+    // clang-format off
     const Case cases[] = {
         {Json::Serialize(42), "42"},
         {Json::Serialize(int64_t{-9223372036854775807 - 1}), "-9223372036854775808"},
@@ -158,6 +171,7 @@ TEST(JsonSerializer, WritesTheGamesFieldKinds) {
         {Json::Serialize('q'), R"("q")"},
         {Json::Serialize("text"), R"("text")"},
         {Json::Serialize(std::string("a\"b")), R"("a\"b")"},
+        // clang-format on
         {Json::Serialize(noText), "null"},
         {Json::Serialize(nullptr), "null"},
         {Json::Serialize(std::optional<std::string>()), "null"},

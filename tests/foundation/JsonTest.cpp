@@ -10,12 +10,18 @@
 namespace mz {
 
 // Failure messages show values as JSON text (internal linkage: test-only).
-static void PrintTo(const JsonValue& value, std::ostream* os) { *os << Json::Serialize(value); }
+static void PrintTo(const JsonValue& value, std::ostream* os) {
+    *os << Json::Serialize(value);
+}
 
 namespace {
 
-JsonValue L(std::initializer_list<JsonValue> items) { return JsonValue(JsonValue::List(items)); }
-JsonValue M(std::initializer_list<JsonMap::Member> members) { return JsonValue(JsonMap(members)); }
+JsonValue L(std::initializer_list<JsonValue> items) {
+    return JsonValue(JsonValue::List(items));
+}
+JsonValue M(std::initializer_list<JsonMap::Member> members) {
+    return JsonValue(JsonMap(members));
+}
 
 const JsonValue kNull;
 
@@ -25,7 +31,9 @@ struct ReadCase {
     JsonValue expected;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class JsonRead : public testing::TestWithParam<ReadCase> {};
 
@@ -36,6 +44,7 @@ TEST_P(JsonRead, GivesTheExpectedTree) {
     EXPECT_EQ(value, GetParam().expected) << "text: " << GetParam().text;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     LenientForms, JsonRead,
     testing::Values(
@@ -50,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"EmptyContainers", R"({"a":{},"b":[]})", M({{"a", JsonValue(JsonMap())}, {"b", L({})}})},
         ReadCase{"MembersKeepTheirOrder", R"({"z":1,"a":2,"m":3})", M({{"z", 1}, {"a", 2}, {"m", 3}})}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     MalformedInput, JsonRead,
     testing::Values(
@@ -72,31 +83,38 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"MissingMemberValue", R"({"a":})", kNull},
         ReadCase{"UnterminatedString", R"("abc)", kNull},
         ReadCase{"StringEndingInBackslash", R"("abc\)", kNull},
+        // clang-format on
         ReadCase{"UnterminatedStringInArray", R"(["abc)", kNull},
         ReadCase{"UnterminatedMemberValue", R"({"a":"abc)", kNull}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Strings, JsonRead,
     testing::Values(
         ReadCase{"UnknownEscapeIsDropped", R"("x\qy\u00e9")", JsonValue("xy\u00e9")},
         ReadCase{"SimpleEscapes", R"("\"\\\/\b\f\n\r\t")", JsonValue("\"\\/\b\f\n\r\t")},
-        ReadCase{"NonHexCountsAsZero", R"("\u004g")", JsonValue("@")},
-        ReadCase{"NulEscape", R"("a\u0000b")", JsonValue(std::string("a\0b", 3))},
-        ReadCase{"SurrogatePairEscapes", R"("\ud83d\ude00")", JsonValue("\U0001F600")},
-        ReadCase{"PairSplitByADroppedEscape", R"("\ud83d\q\ude00")", JsonValue("\U0001F600")},
-        ReadCase{"LongEscape", R"("\U0001F600\U00000041")", JsonValue("\U0001F600A")},
-        ReadCase{"LoneHighSurrogate", R"("\ud83dx")", JsonValue("\uFFFDx")},
-        ReadCase{"LoneLowSurrogate", R"("\ude00")", JsonValue("\uFFFD")},
-        ReadCase{"TwoHighSurrogates", R"("\ud83d\ud83d\ude00")", JsonValue("\uFFFD\U0001F600")},
-        // The four characters after \u are taken whatever they are, the quote included.
-        ReadCase{"ShortEscapeSwallowsTheQuote", R"(["\u12"], 1)", kNull},
-        ReadCase{"RawUtf8Kept", "\"caf\xC3\xA9 \xE2\x82\xAC\"", JsonValue("caf\u00e9 \u20ac")},
-        ReadCase{"RawControlCharactersKept", "\"a\x01\nb\"", JsonValue("a\x01\nb")},
-        ReadCase{"InvalidUtf8Replaced", "\"a\xFF" "b\xC3\"", JsonValue("a\uFFFDb\uFFFD")},
-        ReadCase{"EncodedSurrogateReplaced", "\"\xED\xA0\x80\"", JsonValue("\uFFFD\uFFFD\uFFFD")}),
+                     // clang-format on
+                     ReadCase{"NonHexCountsAsZero", R"("\u004g")", JsonValue("@")},
+                     ReadCase{"NulEscape", R"("a\u0000b")", JsonValue(std::string("a\0b", 3))},
+                     ReadCase{"SurrogatePairEscapes", R"("\ud83d\ude00")", JsonValue("\U0001F600")},
+                     ReadCase{"PairSplitByADroppedEscape", R"("\ud83d\q\ude00")", JsonValue("\U0001F600")},
+                     ReadCase{"LongEscape", R"("\U0001F600\U00000041")", JsonValue("\U0001F600A")},
+                     ReadCase{"LoneHighSurrogate", R"("\ud83dx")", JsonValue("\uFFFDx")},
+                     ReadCase{"LoneLowSurrogate", R"("\ude00")", JsonValue("\uFFFD")},
+                     ReadCase{"TwoHighSurrogates", R"("\ud83d\ud83d\ude00")", JsonValue("\uFFFD\U0001F600")},
+                     // The four characters after \u are taken whatever they are, the quote included.
+                     ReadCase{"ShortEscapeSwallowsTheQuote", R"(["\u12"], 1)", kNull},
+                     ReadCase{"RawUtf8Kept", "\"caf\xC3\xA9 \xE2\x82\xAC\"", JsonValue("caf\u00e9 \u20ac")},
+                     ReadCase{"RawControlCharactersKept", "\"a\x01\nb\"", JsonValue("a\x01\nb")},
+                     ReadCase{"InvalidUtf8Replaced",
+                              "\"a\xFF"
+                              "b\xC3\"",
+                              JsonValue("a\uFFFDb\uFFFD")},
+                     ReadCase{"EncodedSurrogateReplaced", "\"\xED\xA0\x80\"", JsonValue("\uFFFD\uFFFD\uFFFD")}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Numbers, JsonRead,
     testing::Values(
@@ -112,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"PointedInfinityIsZero", "-inf.", JsonValue(0.0f)},
         ReadCase{"NumberEndsAtDelimiter", "[12,-4]", L({12, -4})}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 struct ErrorCase {
     const char* name;
@@ -119,7 +138,9 @@ struct ErrorCase {
     JsonError error;
 };
 
-void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class JsonParseError : public testing::TestWithParam<ErrorCase> {};
 
@@ -130,6 +151,7 @@ TEST_P(JsonParseError, FailsTheWholeReadWithNull) {
     EXPECT_TRUE(value.IsNull());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Json, JsonParseError,
     testing::Values(
@@ -149,6 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"NegativeCodePoint", R"(["\UFFFFFFFF"])", JsonError::BadCodePoint},
         ErrorCase{"SurrogateCodePoint", R"("\U0000D800")", JsonError::BadCodePoint},
         ErrorCase{"BadCodePointInKey", R"({"\U00110000":1})", JsonError::BadCodePoint}),
+    // clang-format on
     [](const auto& info) { return std::string(info.param.name); });
 
 std::string Nested(int depth, std::string_view open, std::string_view inner, std::string_view close) {
@@ -174,8 +197,7 @@ TEST(Json, NestingUpToTheLimitIsRead) {
 TEST(Json, NestingBeyondTheLimitIsAParseError) {
     // Hostile text would otherwise recurse once per bracket until the stack overflows.
     for (const std::string& text : {Nested(Json::kMaxDepth + 1, "[", "", "]"),
-                                    Nested(Json::kMaxDepth + 1, "{\"a\":", "1", "}"),
-                                    std::string(1'000'000, '[')}) {
+                                    Nested(Json::kMaxDepth + 1, "{\"a\":", "1", "}"), std::string(1'000'000, '[')}) {
         JsonError error = JsonError::None;
         EXPECT_TRUE(Json::Deserialize(text, &error).IsNull());
         EXPECT_EQ(error, JsonError::TooDeep);
@@ -188,6 +210,7 @@ TEST(Json, IntegersKeepAllSixtyFourBits) {
         int32_t asInt;
         int64_t asLong;
     };
+    // clang-format off
     const Case cases[] = {
         {"3000000000", -1294967296, 3000000000},
         {"2147483648", INT32_MIN, 2147483648},
@@ -196,6 +219,7 @@ TEST(Json, IntegersKeepAllSixtyFourBits) {
         {"-9223372036854775808", 0, INT64_MIN},
         {"-42", -42, -42},
     };
+    // clang-format on
     for (const Case& c : cases) {
         JsonValue value = Json::Deserialize(c.text);
         ASSERT_TRUE(value.IsInt()) << c.text;
@@ -240,10 +264,9 @@ TEST(Json, LargeObjectsFindEveryMemberAndCatchDuplicates) {
 }
 
 TEST(Json, CanonicalTextIsWrittenBackUnchanged) {
-    const std::string text =
-        R"({"userId":5000000001,"firstName":"J\u00f6rg \"JJ\"","coins":1250,"ratio":0.3547845,)"
-        R"("tiny":1.0E-05,"big":1.2345678E+07,"on":true,"off":false,"none":null,)"
-        R"("tags":["a\/b",[],{}],"nested":{"k":[1,-2,{"x":"\ud83d\ude00"}]}})";
+    const std::string text = R"({"userId":5000000001,"firstName":"J\u00f6rg \"JJ\"","coins":1250,"ratio":0.3547845,)"
+                             R"("tiny":1.0E-05,"big":1.2345678E+07,"on":true,"off":false,"none":null,)"
+                             R"("tags":["a\/b",[],{}],"nested":{"k":[1,-2,{"x":"\ud83d\ude00"}]}})";
     JsonValue value = Json::Deserialize(text);
     ASSERT_TRUE(value.IsMap());
     // The writer does not escape the slash.
@@ -261,8 +284,8 @@ TEST(JsonValue, AssigningFromItsOwnElementKeepsTheElement) {
 }
 
 TEST(JsonValue, AccessorsOfAnotherKindGiveEmptyValues) {
-    const JsonValue values[] = {kNull, JsonValue(true), JsonValue(7), JsonValue(1.5f), JsonValue("s"), L({1}),
-                                M({{"a", 1}})};
+    const JsonValue values[] = {kNull,          JsonValue(true), JsonValue(7), JsonValue(1.5f),
+                                JsonValue("s"), L({1}),          M({{"a", 1}})};
     for (const JsonValue& value : values) {
         SCOPED_TRACE(Json::Serialize(value));
         if (!value.IsBool()) {

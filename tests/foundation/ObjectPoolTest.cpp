@@ -20,8 +20,8 @@
 #include "foundation/ObjectPoolReclaimCustom.h"
 #include "foundation/ObjectPoolRemove.h"
 #include "foundation/ObjectPoolRollback.h"
-#include "tests/support/TestWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestWorld.h"
 
 namespace mz {
 namespace {

@@ -1,5 +1,3 @@
-#include "foundation/Sprintf.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,6 +5,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "foundation/Sprintf.h"
 
 namespace mz {
 namespace {
@@ -17,7 +17,9 @@ struct Case {
     std::string expected;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.format << "\" -> \"" << c.expected << '"'; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << '"' << c.format << "\" -> \"" << c.expected << '"';
+}
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -29,6 +31,7 @@ TEST_P(SprintfTable, FormatsAsExpected) {
     EXPECT_EQ(Sprintf::s(c.format, std::span<const FormatArg>(c.args)), c.expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Decimal, SprintfTable, ::testing::Values(
     Case{"%d", {1234567}, "1234567"},
     Case{"%'d", {1234567}, "1,234,567"},
@@ -64,7 +67,9 @@ INSTANTIATE_TEST_SUITE_P(Decimal, SprintfTable, ::testing::Values(
     Case{"%hd", {32768}, "-32768"},
     Case{"%hd", {std::int64_t{65537}}, "1"},
     Case{"%ld", {-5}, "-5"}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(DecimalOfOtherKinds, SprintfTable, ::testing::Values(
     Case{"%d", {2.5}, "2"},
     Case{"%d", {3.5}, "4"},
@@ -77,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(DecimalOfOtherKinds, SprintfTable, ::testing::Values(
     Case{"%d|", {"12"}, "|"},
     Case{"%d|", {'a'}, "|"},
     Case{"%d|", {nullptr}, "|"}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Unsigned, SprintfTable, ::testing::Values(
     Case{"%u", {-1}, "4294967295"},
     Case{"%u", {std::int64_t{-1}}, "18446744073709551615"},
@@ -96,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(Unsigned, SprintfTable, ::testing::Values(
     Case{"%u", {kNaN}, "0"},
     Case{"%u|", {'a'}, "|"},
     Case{"%u|", {true}, "|"}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Fixed, SprintfTable, ::testing::Values(
     Case{"%f", {2}, "2.000000"},
     Case{"%.2f", {0.5}, "0.50"},
@@ -130,7 +139,9 @@ INSTANTIATE_TEST_SUITE_P(Fixed, SprintfTable, ::testing::Values(
     Case{"%f", {-kInf}, "-Infinity"},
     Case{"%f|", {"1.5"}, "|"},
     Case{"%f|", {false}, "|"}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Scientific, SprintfTable, ::testing::Values(
     Case{"%e", {1500.0}, "1.500000e+003"},
     Case{"%E", {1500.0}, "1.500000E+003"},
@@ -142,7 +153,9 @@ INSTANTIATE_TEST_SUITE_P(Scientific, SprintfTable, ::testing::Values(
     Case{"%.3e", {1e-300}, "1.000e-300"},
     Case{"%e", {12345}, "1.234500e+004"},
     Case{"%12.2e|", {1500.0}, "   1.50e+003|"}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(General, SprintfTable, ::testing::Values(
     Case{"%g", {1234567.0}, "1.23457e+06"},
     Case{"%g", {123456.0}, "123456"},
@@ -160,7 +173,9 @@ INSTANTIATE_TEST_SUITE_P(General, SprintfTable, ::testing::Values(
     Case{"%g", {1.5f}, "1.5"},
     Case{"%g", {42}, "42"},
     Case{"%g", {kNaN}, "NaN"}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Hex, SprintfTable, ::testing::Values(
     Case{"%x", {255}, "ff"},
     Case{"%X", {255}, "FF"},
@@ -183,7 +198,9 @@ INSTANTIATE_TEST_SUITE_P(Hex, SprintfTable, ::testing::Values(
     Case{"%x|", {1.5}, "|"},
     Case{"%x|", {'a'}, "|"},
     Case{"%x|", {nullptr}, "|"}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Octal, SprintfTable, ::testing::Values(
     Case{"%o", {8}, "10"},
     Case{"%#o", {8}, "010"},
@@ -198,7 +215,9 @@ INSTANTIATE_TEST_SUITE_P(Octal, SprintfTable, ::testing::Values(
     Case{"%#5o|", {8}, "  010|"},
     Case{"%-#5o|", {8}, "010  |"},
     Case{"%o|", {"8"}, "|"}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Character, SprintfTable, ::testing::Values(
     Case{"%c", {65}, "A"},
     Case{"%c", {0xE9}, "\xC3\xA9"},
@@ -213,7 +232,9 @@ INSTANTIATE_TEST_SUITE_P(Character, SprintfTable, ::testing::Values(
     Case{"%c|", {-1}, "|"},
     Case{"%c|", {65.0}, "|"},
     Case{"%c|", {true}, "|"}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(String, SprintfTable, ::testing::Values(
     Case{"%s", {"abc"}, "abc"},
     Case{"%.2s", {"abc"}, "ab"},
@@ -242,7 +263,9 @@ INSTANTIATE_TEST_SUITE_P(String, SprintfTable, ::testing::Values(
     Case{"%3s|", {"\xF0\x9F\x98\x80"}, " \xF0\x9F\x98\x80|"},
     Case{"%.1s|", {"\xF0\x9F\x98\x80x"}, "|"},
     Case{"%.2s|", {"\xF0\x9F\x98\x80x"}, "\xF0\x9F\x98\x80|"}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(PointerFlagPercentPosition, SprintfTable, ::testing::Values(
     Case{"%p", {reinterpret_cast<const void*>(0x1f)}, "0x1f"},
     Case{"%p", {static_cast<const void*>(nullptr)}, "0x0"},
@@ -264,7 +287,9 @@ INSTANTIATE_TEST_SUITE_P(PointerFlagPercentPosition, SprintfTable, ::testing::Va
     Case{"%%%d", {5}, "%5"},
     Case{"%5%|%-+%", {}, "%|%"},
     Case{"100%%", {}, "100%"}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Arguments, SprintfTable, ::testing::Values(
     Case{"%s %s|", {"A"}, "A |"},
     Case{"%d|", {}, "|"},
@@ -276,7 +301,9 @@ INSTANTIATE_TEST_SUITE_P(Arguments, SprintfTable, ::testing::Values(
     Case{"%3$s|", {"A"}, "|"},
     Case{"%99999999999$s|", {"A"}, "|"},
     Case{"%2$05d", {1, -42}, "-00042"}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Scanning, SprintfTable, ::testing::Values(
     Case{"10% of", {}, "10f"},
     Case{"50% off", {}, "50ff"},
@@ -291,12 +318,15 @@ INSTANTIATE_TEST_SUITE_P(Scanning, SprintfTable, ::testing::Values(
     Case{"%s", {"%%"}, "%%"},
     Case{"", {1}, ""},
     Case{"no specifiers", {1}, "no specifiers"}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(FieldLimits, SprintfTable, ::testing::Values(
     Case{"%99999999999d|", {5}, "5|"},
     Case{"%.99999999999f", {1.5}, "1.500000"},
     Case{"%5000d|", {5}, "5|"},
     Case{"%.5000s", {"abc"}, "abc"}));
+// clang-format on
 
 TEST(Sprintf, AcceptsBoxedArgumentsFromAVector) {
     const std::vector<FormatArg> args = {1, "two", 3.5f};
@@ -344,14 +374,20 @@ TEST_F(SprintfLocale, NumbersUseTheLocaleSymbols) {
 
 TEST_F(SprintfLocale, WidthCountsMultiByteSymbolsAsOneUnit) {
     Sprintf::SetLocale({",", "\xE2\x80\xAF", "\xE2\x88\x92"});
-    EXPECT_EQ(Sprintf::s("%6d|", -42), "   \xE2\x88\x92" "42|");
-    EXPECT_EQ(Sprintf::s("%'7d|", 1234), "  1\xE2\x80\xAF" "234|");
+    EXPECT_EQ(Sprintf::s("%6d|", -42),
+              "   \xE2\x88\x92"
+              "42|");
+    EXPECT_EQ(Sprintf::s("%'7d|", 1234),
+              "  1\xE2\x80\xAF"
+              "234|");
 }
 
 TEST_F(SprintfLocale, TextFormForDataStaysInvariant) {
     Sprintf::SetLocale({",", ".", "\xE2\x88\x92"});
     EXPECT_EQ(FormatArg(-1.5f).ToText(), "-1.5");
-    EXPECT_EQ(FormatArg(-1.5f).ToText(Sprintf::Locale()), "\xE2\x88\x92" "1,5");
+    EXPECT_EQ(FormatArg(-1.5f).ToText(Sprintf::Locale()),
+              "\xE2\x88\x92"
+              "1,5");
 }
 
 TEST(Utf16, CountsCodeUnitsOfUtf8Text) {

@@ -1,5 +1,4 @@
 #include "foundation/T.h"
-#include "tests/support/EnvOverride.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "tests/support/EnvOverride.h"
 
 namespace mz {
 namespace {
@@ -59,6 +60,7 @@ TEST_P(TLanguageChoice, PicksTheFirstRecordWhoseCodeBeginsTheDeviceCode) {
     EXPECT_EQ(T::CurrentLanguage(), GetParam().expected) << GetParam().deviceCode;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(DeviceCodes, TLanguageChoice,
                          testing::Values(ChoiceCase{"de", kGerman}, ChoiceCase{"de_AT", kGerman},
                                          ChoiceCase{"DE_de", kGerman},  // lower-cased before the test
@@ -66,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(DeviceCodes, TLanguageChoice,
                                          ChoiceCase{"pt_BR", T::LANGUAGE_ENGLISH},
                                          ChoiceCase{"unknown", T::LANGUAGE_ENGLISH},
                                          ChoiceCase{"", T::LANGUAGE_ENGLISH}, ChoiceCase{"d", T::LANGUAGE_ENGLISH}));
+// clang-format on
 
 TEST_F(TLocalisation, RecordsAreTriedInAscendingIdOrder) {
     std::vector<T::Language> table = sampleTable();
@@ -92,6 +95,7 @@ TEST_P(TTranslate, LooksUpTheWholeTextExactly) {
     EXPECT_EQ(T::_(GetParam().source), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, TTranslate,
                          testing::Values(TextCase{"de_DE", "Play", "Spielen"},
                                          TextCase{"de_DE", "Level %d", "Stufe %d"}, TextCase{"de_DE", "play", "play"},
@@ -102,6 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, TTranslate,
                                          // An English record is used like any other.
                                          TextCase{"en_US", "Hello", "Hi there"}, TextCase{"en_US", "Play", "Play"},
                                          TextCase{"unknown", "Hello", "Hi there"}));
+// clang-format on
 
 TEST_F(TLocalisation, WithoutATableEveryTextStaysEnglish) {
     Start("de_DE", std::nullopt);
@@ -154,6 +159,7 @@ TEST_P(TFormatNumber, GroupsDigitsInThreesFromTheRight) {
     EXPECT_EQ(T::FormatNumber(GetParam().value), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Values, TFormatNumber,
                          testing::Values(NumberCase{"en", 0, "0"}, NumberCase{"en", 999, "999"},
                                          NumberCase{"en", -123, "-123"}, NumberCase{"en", 1000, "1,000"},
@@ -163,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Values, TFormatNumber,
                                          NumberCase{"en", INT_MIN, "-2,147,483,648"}, NumberCase{"de", 999, "999"},
                                          NumberCase{"de", 1234, "1 234"}, NumberCase{"de", -1234567, "-1 234 567"},
                                          NumberCase{"fr", 10000, "10 000"}));
+// clang-format on
 
 struct ShortCase {
     int value;
@@ -177,12 +184,14 @@ TEST_P(TFormatNumberShort, AbbreviatesByTruncatingDivision) {
     EXPECT_EQ(T::FormatNumberShort(GetParam().value), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Values, TFormatNumberShort,
                          testing::Values(ShortCase{0, "0"}, ShortCase{9999, "9999"}, ShortCase{10000, "10k"},
                                          ShortCase{999999, "999k"}, ShortCase{1000000, "1M"}, ShortCase{1999999, "1M"},
                                          ShortCase{999999999, "999M"}, ShortCase{1000000000, "1B"},
                                          ShortCase{INT_MAX, "2B"}, ShortCase{-50000, "-50000"},
                                          ShortCase{INT_MIN, "-2147483648"}));
+// clang-format on
 
 class TFormatOrdinal : public TLocalisation, public testing::WithParamInterface<NumberCase> {};
 
@@ -191,6 +200,7 @@ TEST_P(TFormatOrdinal, WritesThePlace) {
     EXPECT_EQ(T::FormatOrdinal(GetParam().value), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Values, TFormatOrdinal,
     testing::Values(NumberCase{"en", 1, "1st"}, NumberCase{"en", 2, "2nd"}, NumberCase{"en", 3, "3rd"},
@@ -200,6 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"en", 111, "111th"}, NumberCase{"en", 112, "112th"}, NumberCase{"en", 113, "113th"},
                     NumberCase{"en", 1001, "1,001st"}, NumberCase{"en", -1, "-1th"}, NumberCase{"en", -22, "-22th"},
                     NumberCase{"fr", 1, "1."}, NumberCase{"fr", 1234, "1 234."}, NumberCase{"de", 11, "11."}));
+// clang-format on
 
 // The desktop's device language, from the locale variables.
 struct LocaleCase {
@@ -248,6 +259,7 @@ TEST_P(TDesktopLanguage, ReadsTheMessagesLocale) {
     EXPECT_EQ(T::DesktopLanguageCode(), c.expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Variables, TDesktopLanguage,
                          testing::Values(LocaleCase{"de_DE.UTF-8", "fr_FR.UTF-8", "cs_CZ.UTF-8", "de_DE"},
                                          LocaleCase{nullptr, "fr_FR@euro", "cs_CZ.UTF-8", "fr_FR"},
@@ -257,6 +269,7 @@ INSTANTIATE_TEST_SUITE_P(Variables, TDesktopLanguage,
                                          LocaleCase{nullptr, nullptr, "C.UTF-8", "unknown"},
                                          LocaleCase{"POSIX", nullptr, "de_DE.UTF-8", "unknown"},
                                          LocaleCase{nullptr, nullptr, nullptr, "unknown"}));
+// clang-format on
 
 TEST_F(TLocaleVariables, TheDesktopLocaleIsTheDefaultDeviceLanguage) {
     setVariable("LC_ALL", nullptr);

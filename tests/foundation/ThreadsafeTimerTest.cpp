@@ -13,8 +13,8 @@
 #include "foundation/DelayedDestroyScript.h"
 #include "foundation/ScheduleDestroyScript.h"
 #include "foundation/ThreadsafeTimer.h"
-#include "tests/support/TestWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestWorld.h"
 
 namespace mz {
 namespace {

@@ -1,13 +1,10 @@
-#include "foundation/Utils.h"
-
 #include <gtest/gtest.h>
-
-#include <limits>
 
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -15,6 +12,7 @@
 
 #include "engine/Resources.h"
 #include "foundation/T.h"
+#include "foundation/Utils.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -34,6 +32,7 @@ TEST_P(UtilsParseInt, ReadsOnlyDigitsAndAnyMinus) {
     EXPECT_EQ(Utils::ParseInt(GetParam().text), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, UtilsParseInt, ::testing::Values(
     IntCase{"12", 12}, IntCase{"-12", -12}, IntCase{"1-2", -12}, IntCase{"12-", -12},
     IntCase{"--5", -5}, IntCase{"a1b2", 12}, IntCase{"1.5", 15}, IntCase{"1e5", 15},
@@ -42,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, UtilsParseInt, ::testing::Values(
     IntCase{"2147483647", 2147483647}, IntCase{"2147483648", -2147483647 - 1},
     IntCase{"-2147483648", -2147483647 - 1}, IntCase{"4294967296", 0},
     IntCase{"9999999999", 1410065407}));
+// clang-format on
 
 TEST(UtilsParse, NullTextsReadAsDefaults) {
     const char* none = nullptr;
@@ -114,6 +114,7 @@ TEST_P(UtilsParseFloat, ReadsTheInvariantFormatOrZero) {
     EXPECT_EQ(Utils::ParseFloat(GetParam().text), GetParam().expected) << GetParam().text;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, UtilsParseFloat, ::testing::Values(
     FloatCase{"1.5", 1.5f}, FloatCase{" 1.5\t", 1.5f}, FloatCase{"-1.5", -1.5f}, FloatCase{"+2", 2.0f},
     FloatCase{"1,000.5", 1000.5f}, FloatCase{"1,2,3", 123.0f}, FloatCase{"1,5", 15.0f},
@@ -123,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, UtilsParseFloat, ::testing::Values(
     FloatCase{"abc", 0.0f}, FloatCase{"", 0.0f}, FloatCase{"-", 0.0f}, FloatCase{".", 0.0f},
     FloatCase{"- 1", 0.0f}, FloatCase{"0x10", 0.0f}, FloatCase{"1 2", 0.0f}, FloatCase{"NaN", 0.0f},
     FloatCase{"Infinity", 0.0f}, FloatCase{"1e39", 0.0f}));
+// clang-format on
 
 TEST(UtilsParse, FloatIgnoresThePlayersLocale) {
     const NumberLocale saved = Sprintf::Locale();
@@ -215,7 +217,9 @@ struct TimeCase {
     const char* expected;
 };
 
-std::ostream& operator<<(std::ostream& os, const TimeCase& c) { return os << c.seconds << " -> " << c.expected; }
+std::ostream& operator<<(std::ostream& os, const TimeCase& c) {
+    return os << c.seconds << " -> " << c.expected;
+}
 
 // English without a translations table unless a test installs one.
 class UtilsTimeLeft : public ::testing::Test {
@@ -232,16 +236,23 @@ protected:
         T::Reset();
     }
     static T::Language German() {
-        return {2, "de", {{"%d days", "%d Tage"}, {"%d days %d hours", "%d T. %d Std."},
-                          {"%d hours %d minutes", "%d Std. %d Min."}, {"%d hours", "%d Stunden"},
-                          {"%d seconds", "%d Sekunden"}}};
+        return {2,
+                "de",
+                {{"%d days", "%d Tage"},
+                 {"%d days %d hours", "%d T. %d Std."},
+                 {"%d hours %d minutes", "%d Std. %d Min."},
+                 {"%d hours", "%d Stunden"},
+                 {"%d seconds", "%d Sekunden"}}};
     }
 };
 
 class UtilsTimeLeftTable : public UtilsTimeLeft, public ::testing::WithParamInterface<TimeCase> {};
 
 class UtilsTimeLeftHMS : public UtilsTimeLeftTable {};
-TEST_P(UtilsTimeLeftHMS, Formats) { EXPECT_EQ(Utils::FormatTimeLeftHMS(GetParam().seconds), GetParam().expected); }
+TEST_P(UtilsTimeLeftHMS, Formats) {
+    EXPECT_EQ(Utils::FormatTimeLeftHMS(GetParam().seconds), GetParam().expected);
+}
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(English, UtilsTimeLeftHMS, ::testing::Values(
     TimeCase{90061, "25:01:01"}, TimeCase{-5, "00:00:00"}, TimeCase{0, "00:00:00"}, TimeCase{59, "00:00:59"},
     TimeCase{3600, "01:00:00"}, TimeCase{360000, "100:00:00"},
@@ -249,35 +260,49 @@ INSTANTIATE_TEST_SUITE_P(English, UtilsTimeLeftHMS, ::testing::Values(
     // A single-precision quotient would round up to 8192 hours here and leave
     // a negative rest.
     TimeCase{29491199, "8191:59:59"}));
+// clang-format on
 
 class UtilsTimeLeftMS : public UtilsTimeLeftTable {};
-TEST_P(UtilsTimeLeftMS, Formats) { EXPECT_EQ(Utils::FormatTimeLeftMS(GetParam().seconds), GetParam().expected); }
-INSTANTIATE_TEST_SUITE_P(English, UtilsTimeLeftMS, ::testing::Values(
-    TimeCase{3725, "02:05"}, TimeCase{-5, "00:00"}, TimeCase{59, "00:59"}, TimeCase{3600, "00:00"},
-    TimeCase{3599, "59:59"}));
+TEST_P(UtilsTimeLeftMS, Formats) {
+    EXPECT_EQ(Utils::FormatTimeLeftMS(GetParam().seconds), GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(English, UtilsTimeLeftMS,
+                         ::testing::Values(TimeCase{3725, "02:05"}, TimeCase{-5, "00:00"}, TimeCase{59, "00:59"},
+                                           TimeCase{3600, "00:00"}, TimeCase{3599, "59:59"}));
 
 class UtilsTimeLeftFull : public UtilsTimeLeftTable {};
-TEST_P(UtilsTimeLeftFull, Formats) { EXPECT_EQ(Utils::FormatTimeLeft(GetParam().seconds), GetParam().expected); }
+TEST_P(UtilsTimeLeftFull, Formats) {
+    EXPECT_EQ(Utils::FormatTimeLeft(GetParam().seconds), GetParam().expected);
+}
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(English, UtilsTimeLeftFull, ::testing::Values(
     TimeCase{3600, "60:00"}, TimeCase{3601, "1 hours 0 minutes"}, TimeCase{7325, "2 hours 2 minutes"},
     TimeCase{86400, "24 hours 0 minutes"}, TimeCase{86401, "1 days 0 hours"}, TimeCase{100000, "1 days 3 hours"},
     TimeCase{864000, "10 days 0 hours"}, TimeCase{864001, "10 days"}, TimeCase{59, "00:59"},
     TimeCase{0, "00:00"}, TimeCase{-5, "-01:55"}, TimeCase{-60, "-01:00"},
     TimeCase{std::numeric_limits<int>::min(), "-35791395:52"}));
+// clang-format on
 
 class UtilsTimeLeftSimple : public UtilsTimeLeftTable {};
-TEST_P(UtilsTimeLeftSimple, Formats) { EXPECT_EQ(Utils::FormatTimeLeftSimple(GetParam().seconds), GetParam().expected); }
+TEST_P(UtilsTimeLeftSimple, Formats) {
+    EXPECT_EQ(Utils::FormatTimeLeftSimple(GetParam().seconds), GetParam().expected);
+}
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(English, UtilsTimeLeftSimple, ::testing::Values(
     TimeCase{60, "60 seconds"}, TimeCase{1, "1 seconds"}, TimeCase{61, "01:01"}, TimeCase{0, ""},
     TimeCase{-3, ""}, TimeCase{3600, "60:00"}, TimeCase{3601, "1 hours"}, TimeCase{86400, "24 hours"},
     TimeCase{86401, "1 day"}, TimeCase{172799, "1 day"}, TimeCase{172800, "2 days"},
     TimeCase{22118399, "255 days"}));
+// clang-format on
 
 class UtilsTimeLeftWeek : public UtilsTimeLeftTable {};
-TEST_P(UtilsTimeLeftWeek, Formats) { EXPECT_EQ(Utils::FormatTimeLeftWeek(GetParam().seconds), GetParam().expected); }
-INSTANTIATE_TEST_SUITE_P(English, UtilsTimeLeftWeek, ::testing::Values(
-    TimeCase{86400, "24:00:00"}, TimeCase{86401, "1 day"}, TimeCase{172799, "1 day"},
-    TimeCase{172800, "2 days"}, TimeCase{604800, "7 days"}, TimeCase{-1, "00:00:00"}));
+TEST_P(UtilsTimeLeftWeek, Formats) {
+    EXPECT_EQ(Utils::FormatTimeLeftWeek(GetParam().seconds), GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(English, UtilsTimeLeftWeek,
+                         ::testing::Values(TimeCase{86400, "24:00:00"}, TimeCase{86401, "1 day"},
+                                           TimeCase{172799, "1 day"}, TimeCase{172800, "2 days"},
+                                           TimeCase{604800, "7 days"}, TimeCase{-1, "00:00:00"}));
 
 TEST_F(UtilsTimeLeft, WordsAreTranslatedAndOneDayIsEnglishOnly) {
     UseLanguage("de_DE", {German()});
@@ -305,6 +330,7 @@ TEST(UtilsRoundToDigits, RoundsToPowersOfTenWithHalvesToEven) {
     struct Row {
         int value, digits, expected;
     };
+    // clang-format off
     const Row rows[] = {
         {1234, 2, 1200}, {1250, 2, 1200}, {1350, 2, 1400}, {1251, 2, 1300}, {-1250, 2, -1200},
         {-1350, 2, -1400}, {-1251, 2, -1300}, {25, 1, 20}, {35, 1, 40}, {7, 0, 7}, {7, -3, 7},
@@ -312,6 +338,7 @@ TEST(UtilsRoundToDigits, RoundsToPowersOfTenWithHalvesToEven) {
         {-2147483647 - 1, 9, -2000000000}, {2147483647, 10, 0},
         {2147483647, 1, -2147483646},  // 2147483650 wraps
     };
+    // clang-format on
     for (const Row& r : rows) {
         EXPECT_EQ(Utils::RoundToDigits(r.value, r.digits), r.expected) << r.value << " to " << r.digits;
     }
@@ -326,11 +353,13 @@ TEST(UtilsHex, BytesAndHalfBytes) {
 }
 
 TEST(UtilsHex, HexToIntCountsEveryCodeUnit) {
+    // clang-format off
     const std::pair<const char*, int> rows[] = {
         {"ff", 255}, {"FF", 255}, {"00e9", 233}, {"1g", 16}, {"ffffffff", -1}, {"100000000", 0}, {"", 0},
         {"1\xC3\xA9", 16},          // one unit, counting 0
         {"1\xF0\x9F\x98\x80", 256},  // two units
     };
+    // clang-format on
     for (auto [text, expected] : rows) EXPECT_EQ(Utils::HexToInt(text), expected) << text;
 }
 
@@ -339,7 +368,9 @@ TEST(UtilsHex, ColourFromSixHexDigits) {
     EXPECT_NEAR(Utils::HexColorToFloatSolidColor("ff8000").g, 0.50196f, 1e-5f);
     EXPECT_EQ(Utils::HexColorToFloatSolidColor("zz0010"), Color(0.0f, 0.0f, 16 / 255.0f, 1.0f));
     // Six UTF-16 units, eight bytes: é counts as one non-hex unit.
-    EXPECT_EQ(Utils::HexColorToFloatSolidColor("\xC3\xA9\xC3\xA9" "1234"), Color(0.0f, 18 / 255.0f, 52 / 255.0f, 1.0f));
+    EXPECT_EQ(Utils::HexColorToFloatSolidColor("\xC3\xA9\xC3\xA9"
+                                               "1234"),
+              Color(0.0f, 18 / 255.0f, 52 / 255.0f, 1.0f));
     for (const char* text : {"FFF", "", "ff80000", "ff800"}) {
         EXPECT_EQ(Utils::HexColorToFloatSolidColor(text), Color::White()) << text;
     }

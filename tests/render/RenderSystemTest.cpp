@@ -10,8 +10,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
-#include "tests/support/TestWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestWorld.h"
 
 namespace mz {
 namespace {
@@ -203,6 +203,41 @@ TEST_F(RenderSystemTest, RendererMaterialIsAPrivateCopyMadeOnce) {
     EXPECT_EQ(b->sharedMaterial().get(), shared.get());
 }
 
+std::vector<std::string> CameraNames() {
+    std::vector<std::string> names;
+    for (const Camera* c : Camera::AllCameras()) names.push_back(c->gameObject().name());
+    return names;
+}
+
+TEST_F(RenderSystemTest, CamerasComeByDepthThenInHierarchyOrderAndOnlyWhileEnabledAndActive) {
+    using Names = std::vector<std::string>;
+    GameObject* first = world.CreateObject("first");
+    GameObject* second = world.CreateObject("second");
+    // Added in the opposite order to the hierarchy's.
+    world.CreateObject("deep", world.CreateObject("holder", second))->AddComponent<Camera>();
+    second->AddComponent<Camera>();
+    first->AddComponent<Camera>();
+    GameObject* front = world.CreateObject("front");
+    front->AddComponent<Camera>()->depth = -1;
+    EXPECT_EQ(CameraNames(), (Names{"front", "first", "second", "deep"}));
+
+    second->GetComponent<Camera>()->SetEnabled(false);
+    EXPECT_EQ(CameraNames(), (Names{"front", "first", "deep"})) << "a disabled camera";
+    second->SetActive(false);
+    EXPECT_EQ(CameraNames(), (Names{"front", "first"})) << "an inactive object's cameras";
+    second->SetActive(true);
+    EXPECT_EQ(CameraNames(), (Names{"front", "first", "deep"}));
+    second->GetComponent<Camera>()->SetEnabled(true);
+    EXPECT_EQ(CameraNames(), (Names{"front", "first", "second", "deep"})) << "enabled again, in its place";
+
+    world.Find("deep")->SetParent(first, false);
+    EXPECT_EQ(CameraNames(), (Names{"front", "first", "deep", "second"})) << "moved under an earlier root";
+    world.DestroyImmediate(first);
+    EXPECT_EQ(CameraNames(), (Names{"front", "second"})) << "destroyed with their object";
+    front->GetComponent<Camera>()->depth = 5;
+    EXPECT_EQ(CameraNames(), (Names{"second", "front"})) << "depth read at each call";
+}
+
 TEST_F(RenderSystemTest, CameraScreenAndWorldPointsRoundTrip) {
     Camera* cam = MakeCamera(10, {100, 50, -10});
     world.SetScreenSize(200, 100);  // aspect 2: x spans 100 +- 20
@@ -293,11 +328,13 @@ TEST_P(RenderSystemSeen, WhatAVisibilityCallbackChangesIsDrawnInTheSameFrame) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Changes, RenderSystemSeen,
                          ::testing::Values(SeenCase{"MaterialTinted", OnSeen::TintRed, 1, {255, 0, 0, 255}},
                                            SeenCase{"RendererDisabled", OnSeen::DisableRenderer, 0, {}},
                                            SeenCase{"ObjectDestroyed", OnSeen::DestroyObject, 0, {}}),
                          [](const ::testing::TestParamInfo<SeenCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(RenderSystemTest, TrianglesWithIndicesOutOfRangeAreDroppedWholeAndDoNotShiftTheBatch) {
     MakeCamera();
@@ -342,6 +379,7 @@ TEST_P(MaterialFiles, BadFilesGiveNullAndAnErrorNamingTheFile) {
     EXPECT_NE(errors[0].find(GetParam().expected), std::string::npos) << errors[0];
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Files, MaterialFiles,
                          ::testing::Values(BadMaterial{"ShaderNotAString", R"({"shader": 5})", "shader"},
                                            BadMaterial{"UnknownShader", R"({"shader": "Lit/Nope"})", "Lit/Nope"},
@@ -350,6 +388,127 @@ INSTANTIATE_TEST_SUITE_P(Files, MaterialFiles,
                          [](const ::testing::TestParamInfo<BadMaterial>& info) {
                              return std::string(info.param.name);
                          });
+// clang-format on
+
+}  // namespace
+}  // namespace mz
+
+namespace mz {
+namespace {
+
+// Renders the world once through the software back end; pixels from the top row.
+std::vector<std::uint8_t> RenderSoftware(World& world, int size = 100) {
+    auto backend = SdlRenderBackend::CreateOffscreen(size, size);
+    RenderSystem system(backend.get());
+    system.Render(world);
+    int w = 0, h = 0;
+    return backend->ReadScreenPixels(w, h);
+}
+
+Color32 PixelAt(const std::vector<std::uint8_t>& px, int x, int y, int size = 100) {
+    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4;
+    return {px[i], px[i + 1], px[i + 2], px[i + 3]};
+}
+
+// Two textured rectangles of one mesh meeting at a fraction of a pixel (the slices of a
+// frame at a scaled position) leave no column of the background between them.
+TEST_F(RenderSystemTest, TexturedRectanglesSharingAnEdgeAtAFractionLeaveNoCrack) {
+    MakeCamera();
+    auto white = std::make_shared<Texture>(1, 1, "white");
+    white->SetPixel(0, 0, {255, 255, 255, 255});
+    // clang-format off
+    struct Case { float shift, half; };
+    const Case cases[] = {{0.125f, 5}, {0.375f, 5}, {0.5f, 5.3f}, {0.625f, 4.65f}, {0.3f, 3.37f}, {0.8f, 7.21f}};
+    // clang-format on
+    for (const auto& [shift, half] : cases) {
+        MeshRenderer* r = MakeQuad("frame", {shift, 0, 0}, white, half, {255, 0, 0, 255});
+        auto mesh = std::make_shared<Mesh>();
+        // Bottom row 0, 1, 2 and top row 3, 4, 5; the middle column is shared.
+        mesh->vertices = {{-2 * half, -half, 0}, {0, -half, 0}, {2 * half, -half, 0},
+                          {-2 * half, half, 0},  {0, half, 0},  {2 * half, half, 0}};
+        mesh->uv = {{0, 0}, {0.5f, 0}, {1, 0}, {0, 1}, {0.5f, 1}, {1, 1}};
+        mesh->colors32.assign(6, Color32(255, 0, 0, 255));
+        mesh->triangles = {0, 4, 1, 0, 3, 4, 1, 5, 2, 1, 4, 5};  // the toolkit's order per slice
+        mesh->RecalculateBounds();
+        r->gameObject().GetComponent<MeshFilter>()->SetSharedMesh(mesh);
+        const auto px = RenderSoftware(world);
+        for (int x = 47; x < 53; ++x)
+            EXPECT_EQ(PixelAt(px, x, 50), Color32(255, 0, 0, 255)) << shift << ", " << half << " x " << x;
+        world.DestroyImmediate(&r->gameObject());
+    }
+}
+
+// A screen-size picture on one quad, whatever order its triangles list the corners in,
+// arrives where it belongs (the software renderer's triangle filler garbles it).
+TEST_F(RenderSystemTest, LargeTexturedQuadInAnyVertexOrderShowsThePictureInPlace) {
+    constexpr int kW = 720, kH = 1280;
+    world.SetScreenSize(kW, kH);
+    MakeCamera(kH / 2.0f);
+    auto picture = std::make_shared<Texture>(kW, kH, "picture");
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            picture->SetPixel(x, y,
+                              {static_cast<std::uint8_t>(x < kW / 2 ? 255 : 0), 0,
+                               static_cast<std::uint8_t>(y < kH / 2 ? 255 : 0), 255});
+    // clang-format off
+    const std::vector<std::vector<int>> orders = {{0, 3, 1, 0, 2, 3}, {0, 3, 1, 2, 3, 0}, {2, 3, 0, 0, 3, 1}, {0, 2, 1, 2, 3, 1}};
+    // clang-format on
+    for (const auto& order : orders) {
+        MeshRenderer* r = MakeQuad("backdrop", {0, 0, 0}, picture, 1, {255, 255, 255, 255}, "Unlit/Texture");
+        auto mesh = std::make_shared<Mesh>(*r->gameObject().GetComponent<MeshFilter>()->sharedMesh());
+        const float hw = kW / 2.0f, hh = kH / 2.0f;
+        mesh->vertices = {{-hw, -hh, 0}, {hw, -hh, 0}, {-hw, hh, 0}, {hw, hh, 0}};
+        mesh->triangles = order;
+        mesh->RecalculateBounds();
+        r->gameObject().GetComponent<MeshFilter>()->SetSharedMesh(mesh);
+        auto backend = SdlRenderBackend::CreateOffscreen(kW, kH);
+        RenderSystem system(backend.get());
+        system.Render(world);
+        int w = 0, h = 0;
+        const auto px = backend->ReadScreenPixels(w, h);
+        auto at = [&](int x, int y) {
+            const size_t i = (static_cast<size_t>(y) * kW + static_cast<size_t>(x)) * 4;
+            return Color32(px[i], px[i + 1], px[i + 2], px[i + 3]);
+        };
+        for (const auto& [x, y, expected] :
+             {std::tuple{100, 100, Color32(255, 0, 255, 255)}, std::tuple{600, 100, Color32(0, 0, 255, 255)},
+              std::tuple{100, 1200, Color32(255, 0, 0, 255)}, std::tuple{600, 1200, Color32(0, 0, 0, 255)},
+              std::tuple{350, 630, Color32(255, 0, 255, 255)}, std::tuple{370, 650, Color32(0, 0, 0, 255)}})
+            EXPECT_EQ(at(x, y), expected) << "order " << order[0] << order[1] << order[2] << " at " << x << ", " << y;
+        world.DestroyImmediate(&r->gameObject());
+    }
+}
+
+// "_Alpha" fades what a material draws; a material without it draws at full strength.
+TEST_F(RenderSystemTest, AlphaPropertyFadesTheMaterial) {
+    MakeCamera();
+    auto white = std::make_shared<Texture>(1, 1, "white");
+    white->SetPixel(0, 0, {255, 255, 255, 255});
+    MeshRenderer* faded = MakeQuad("faded", {-25, 0, 0}, white, 10, {255, 255, 255, 255}, "Unlit/Transparent");
+    faded->sharedMaterial()->SetFloat("_Alpha", 0.5f);
+    MakeQuad("plain", {25, 0, 0}, white, 10, {255, 255, 255, 255}, "Unlit/Transparent");
+    const auto px = RenderSoftware(world);
+    const Color32 f = PixelAt(px, 25, 50), p = PixelAt(px, 75, 50);
+    EXPECT_NEAR(f.r, 128, 2) << "half white over blue";
+    EXPECT_NEAR(f.b, 255, 1);
+    EXPECT_EQ(p, Color32(255, 255, 255, 255));
+}
+
+// The two-colour background: "_Color" at the top, "_Color2" at the bottom.
+TEST_F(RenderSystemTest, TwoColourMaterialBlendsTopToBottom) {
+    MakeCamera();
+    auto white = std::make_shared<Texture>(1, 1, "white");
+    white->SetPixel(0, 0, {255, 255, 255, 255});
+    MeshRenderer* r = MakeQuad("avatar", {0, 0, 0}, white, 40, {255, 255, 255, 255}, "Unlit/Two Colors");
+    r->sharedMaterial()->SetColor("_Color", {1, 0, 0, 1});
+    r->sharedMaterial()->SetColor("_Color2", {0, 0, 1, 1});
+    const auto px = RenderSoftware(world);
+    const Color32 top = PixelAt(px, 50, 12), bottom = PixelAt(px, 50, 88);
+    EXPECT_GT(top.r, 200);
+    EXPECT_LT(top.b, 60);
+    EXPECT_GT(bottom.b, 200);
+    EXPECT_LT(bottom.r, 60);
+}
 
 }  // namespace
 }  // namespace mz

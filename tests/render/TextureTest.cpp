@@ -153,7 +153,7 @@ TEST_F(TextureFiles, ColourAndAlphaFilesCombine) {
     EXPECT_EQ(Texture::LoadWithAlpha("c.png", "a.png"), t) << "cached";
     ASSERT_NE(colour, nullptr);
     EXPECT_EQ(colour->GetPixel(0, 0), Color32(10, 20, 30, 255)) << "the colour texture alone is untouched";
-    LogCapture log(LogCapture::DebugLines::On);
+    LogCapture log;
     EXPECT_EQ(Texture::LoadWithAlpha("c.png", "wide.png"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "wide.png"));
 }
@@ -179,12 +179,12 @@ TEST_F(TextureFiles, BadOrOversizedFilesAreRefusedWithAnErrorNamingThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(dir_ / c.name, c.bytes);
-        LogCapture log(LogCapture::DebugLines::On);
+        LogCapture log;
         EXPECT_EQ(Texture::Load(c.name), nullptr);
         EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("texture ") + c.name + ": " + c.error));
         EXPECT_EQ(Texture::Load(c.name), nullptr) << "a refused file is not cached";
     }
-    LogCapture log(LogCapture::DebugLines::On);
+    LogCapture log;
     EXPECT_EQ(Texture::Load("missing.png"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "texture missing.png: no such file"));
 }

@@ -11,6 +11,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 
 extern char** environ;
 
@@ -173,6 +175,17 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const ProcessOpti
 ProcessResult RunProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env,
                          double timeLimitSeconds) {
     return RunProcess(argv, ProcessOptions{.env = env}, timeLimitSeconds);
+}
+
+void WriteOfflineDeployment(const std::string& dataDir) {
+    namespace fs = std::filesystem;
+    const fs::path dir(dataDir);
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec) && !fs::create_directories(dir, ec)) return;
+    const fs::path file = dir / "deployment.json";
+    if (fs::exists(file, ec)) return;
+    // Port 9 (discard) on loopback: connections are refused at once.
+    std::ofstream(file) << R"({"APP_URL": "http://127.0.0.1:9/", "APP_URL_DEBUG": "http://127.0.0.1:9/"})";
 }
 
 std::string GameExecutable() {

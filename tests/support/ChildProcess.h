@@ -72,4 +72,9 @@ bool CanRunUnprivileged();
 // write in.
 void OpenToUnprivileged(const std::filesystem::path& dir);
 
+// A game started by a test must never look for the real game server: this writes a
+// deployment override into `dataDir` (made when missing) naming a loopback port where
+// nothing listens, unless the directory has an override already.
+void WriteOfflineDeployment(const std::string& dataDir);
+
 }  // namespace mz::test

@@ -1,12 +1,12 @@
 #pragma once
 // A frame pacer on a clock of the test's own: sleeping moves the clock to the wake-up
-// time at once, and each wake-up is recorded. `work` advances the clock by a frame's
-// own work. Header only: it needs engine_sdl, which the support library does not link.
+// time at once, and each wake-up is recorded. Work() advances the clock by a frame's
+// own work.
 
 #include <functional>
 #include <vector>
 
-#include "engine/sdl/FramePacer.h"
+#include "engine/FramePacer.h"
 
 namespace mz::test {
 

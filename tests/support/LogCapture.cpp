@@ -30,7 +30,7 @@ std::vector<std::string> LogCapture::Texts(LogLevel level) const {
 std::vector<std::string> LogCapture::Problems() const {
     std::vector<std::string> texts;
     for (const Line& line : lines_) {
-        if (line.level != LogLevel::Debug) texts.push_back(line.text);
+        if (line.level == LogLevel::Warning || line.level == LogLevel::Error) texts.push_back(line.text);
     }
     return texts;
 }

@@ -86,6 +86,40 @@ TEST_F(ParticleSystemTest, StopEndsEmissionAndTheLivingDieOutThenClearEmptiesAtO
     EXPECT_TRUE(ps->mesh()->vertices.empty());
 }
 
+// A system with nothing alive keeps its empty mesh: no new version every frame.
+TEST_F(ParticleSystemTest, QuietSystemLeavesItsEmptyMeshUnchanged) {
+    ParticleSystem* ps = Make(0);
+    Step(2);
+    ASSERT_NE(ps->mesh(), nullptr);
+    const auto version = ps->mesh()->version();
+    Step(10);
+    EXPECT_EQ(ps->mesh()->version(), version);
+    ps->emissionRate = 64;
+    Step(4);
+    EXPECT_GT(ps->particleCount(), 0);
+    EXPECT_NE(ps->mesh()->version(), version) << "particles are drawn again";
+}
+
+TEST_F(ParticleSystemTest, TheMeshEmptiesInTheFrameTheLastParticleDiesAndStaysEmpty) {
+    ParticleSystem* ps = Make(16, 100, 0.25f);
+    Step(8);
+    ps->Stop();
+    int frames = 0;
+    while (ps->particleCount() > 0 && frames < 64) {
+        EXPECT_EQ(ps->mesh()->vertices.size(), 4u * ps->particleCount()) << "frame " << frames;
+        Step(1);
+        ++frames;
+    }
+    ASSERT_EQ(ps->particleCount(), 0);
+    EXPECT_TRUE(ps->mesh()->vertices.empty()) << "the last particle's quad is gone with it";
+    Step(4);
+    EXPECT_TRUE(ps->mesh()->vertices.empty());
+    ps->Play();
+    Step(4);
+    EXPECT_EQ(ps->mesh()->vertices.size(), 4u * ps->particleCount()) << "drawn again once it emits";
+    EXPECT_GT(ps->particleCount(), 0);
+}
+
 TEST_F(ParticleSystemTest, EmissionSwitchKeepsThePlayingSystemQuiet) {
     ParticleSystem* ps = Make(64);
     ps->SetEmissionEnabled(false);

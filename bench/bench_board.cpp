@@ -1,0 +1,124 @@
+// Whole games and their busiest frames, headless.
+//
+// BM_WholeGame: one iteration is a whole game on a daily level, from loading the scene
+// through "ready", "go", 60 s of the clock and the time-out to the end window, played by
+// the scripted player at 1/64 s frames: the board's logic and its views (tweens,
+// animators, particles, visibility), no pixels drawn. "percentOfGame" is its wall time
+// as a share of the 60 s it represents.
+//
+// BM_BusiestFrame: one iteration is one frame in the middle of a frenzy in which a
+// group goes every few frames (removal bursts, the ring, glitter along the outline, the
+// refill falling), with the render system on a back end that only counts: the frame's
+// preparation (steps, tweens, animators, particles, visibility, sorting, batching and
+// vertex building), not the drawing. "budgetPercent" is its share of a 16.7 ms frame,
+// "drawCalls" the batches handed over.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "board/GameBoard.h"
+#include "board/NormalBoardInit.h"
+#include "engine/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "tests/support/board/BoardSandbox.h"
+#include "tests/support/board/ScriptedPlayer.h"
+
+namespace {
+
+using namespace mz;
+
+class CountingBackend : public RenderBackend {
+public:
+    int draws = 0;
+    void BeginTarget(RenderTexture*, int, int) override {}
+    void Clear(const Color&) override {}
+    void SetViewport(const Rect&) override {}
+    void Draw(const DrawBatch&) override { ++draws; }
+    void EndTarget() override {}
+    void Present() override {}
+    std::vector<std::uint8_t> ReadScreenPixels(int&, int&) override { return {}; }
+};
+
+void Quiet() {
+    Log::SetSink([](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Warning || level == LogLevel::Error)
+            std::fprintf(stderr, "%.*s\n", int(text.size()), text.data());
+    });
+}
+
+void BM_WholeGame(benchmark::State& state) {
+    Quiet();
+    const int level = static_cast<int>(state.range(0));
+    int frames = 0;
+    double seconds = 0;
+    std::uint32_t seed = 1;
+    for (auto _ : state) {
+        test::BoardSandbox sandbox;
+        RenderSystem render;  // visibility only: the views animate, nothing is drawn
+        render.Attach(sandbox.world());
+        const auto start = std::chrono::steady_clock::now();
+        sandbox.StartGame(level, false, seed);
+        test::ScriptedPlayer player(sandbox, seed++);
+        int n = 1;
+        for (; n < 64 * 80 && sandbox.windows->endWindows.empty(); ++n) {
+            player.BeforeFrame();
+            sandbox.Step();
+        }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        frames += n;
+        benchmark::DoNotOptimize(sandbox.board().score);
+    }
+    state.counters["framesPerGame"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+    state.counters["percentOfGame"] = seconds / static_cast<double>(state.iterations()) / 60.0 * 100.0;
+}
+BENCHMARK(BM_WholeGame)->Arg(20001)->Arg(20015)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_BusiestFrame(benchmark::State& state) {
+    Quiet();
+    test::BoardSandbox sandbox;
+    CountingBackend backend;
+    RenderSystem render(&backend);
+    render.Attach(sandbox.world());
+    sandbox.StartGame(20015, true, 3);
+    GameBoard& board = sandbox.board();
+    board.SetTimeActive(false);
+    test::ScriptedPlayer::Options fast;
+    fast.minPause = fast.maxPause = 0.06f;
+    fast.wrongTapChance = 0;
+    test::ScriptedPlayer player(sandbox, 7, fast);
+    auto frenzy = [&] {
+        board.seriesCurrent = board.SERIES_MAX;
+        board.isSeriesActive = true;
+        board.timeTillSeriesFail = board.SERIES_MAX_DELAY;
+        board.seriesTimeLeft = board.SERIES_MAX_TIME;
+        board.seriesStart();
+    };
+    frenzy();
+    for (int i = 0; i < 64 * 3; ++i) {  // effects pile up
+        player.BeforeFrame();
+        sandbox.Step();
+    }
+    double worst = 0, total = 0;
+    int frames = 0, drawCalls = 0;
+    for (auto _ : state) {
+        if (!board.isSeriesActive) frenzy();
+        player.BeforeFrame();
+        backend.draws = 0;
+        const auto start = std::chrono::steady_clock::now();
+        sandbox.Step();
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        worst = std::max(worst, s);
+        total += s;
+        ++frames;
+        drawCalls = std::max(drawCalls, backend.draws);
+    }
+    state.counters["budgetPercent"] = total / frames / (1.0 / 60.0) * 100.0;
+    state.counters["worstBudgetPercent"] = worst / (1.0 / 60.0) * 100.0;
+    state.counters["drawCalls"] = drawCalls;
+}
+BENCHMARK(BM_BusiestFrame)->Unit(benchmark::kMicrosecond)->Iterations(640);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,493 @@
+// The board's spine: construction, the game's set-up, the per-frame step, the board
+// events, the time-out and the tutorial setters.
+
+#include "board/GameBoard.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "animation/vEasing.h"
+#include "board/BoardEvent.h"
+#include "board/BoardHooks.h"
+#include "board/NormalBoardUI.h"
+#include "data/BuildInfo.h"
+#include "data/DailyTournamentData.h"
+#include "data/GameManager.h"
+#include "data/GameUtils.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/toolkit/SpriteBase.h"
+#include "foundation/AudioMgr.h"
+#include "foundation/EventManager.h"
+#include "foundation/ThreadsafeTimer.h"
+#include "foundation/Utils.h"
+#include "foundation/WindowEvent.h"
+
+namespace mz {
+
+namespace {
+
+// Seconds of the opening, counted from initGame (0.3 s after "Start").
+constexpr float kOpeningStartDelay = 0.3f;
+constexpr float kOpeningInitAt = 0.9f;
+constexpr float kOpeningReadyAt = 1.0f;
+constexpr float kOpeningGoAt = 2.2f;
+constexpr float kOpeningPlayAt = 2.5f;
+constexpr float kOpeningSoundAt = 0.2f;
+constexpr float kDropInSpread = 0.8f;  // the last half-row starts this long after the first
+constexpr float kTimeOutDelay = 1.2f;
+constexpr float kExtraTimeDelay = 1.0f;
+
+}  // namespace
+
+GameBoard::GameBoard() : stats(std::make_shared<GameStats>()) {
+    POWERUP_MAIN_TIMES = {
+        {Constants::POWERUP_BOMB, {5.0f, 6.5f}},    {Constants::POWERUP_HOURGLASS, {14.5f, 15.5f}},
+        {Constants::POWERUP_POTION, {5.0f, 6.5f}},  {Constants::POWERUP_LIGHTNING, {8.0f, 10.0f}},
+        {Constants::POWERUP_PUZZLE, {9.0f, 11.0f}},
+    };
+}
+
+GameBoard::~GameBoard() {
+    // Also when the scene went down with the application: the bus must not keep a
+    // listener that no longer exists.
+    if (EventManager* bus = bus_.Get()) bus->RemoveAllListeners(this);
+}
+
+void GameBoard::Initialize(int levelId, const std::vector<int>& powerups, const GameObjectParams& goParams,
+                           NormalBoardUI* boardUi) {
+    level = GameUtils::GetLevel(levelId);
+    if (!level) Log::Warning("GameBoard: no level " + std::to_string(levelId) + "; the board stays empty");
+
+    const auto& daily = GameManager::Instance().DailyTournament();
+    dailyTournamentId = daily && daily->tournamentId ? *daily->tournamentId : std::string();
+
+    for (int id : powerups)
+        powerupsQueue.emplace_back(id, Utils::GetRandomFloat(INITIAL_POWERUP_TIME_FROM, INITIAL_POWERUP_TIME_TO));
+
+    isSeriesEnabled = true;
+    // Boosters (the bar, the kinds it may drop, the first kind).
+    IBoardTutorials& tutorials = BoardHooks::Tutorials();
+    GameManager& gm = GameManager::Instance();
+    auto activeOrDone = [&](int id) { return tutorials.IsTutorialActive(id) || gm.IsTutorialDone(id); };
+    isBoosterEnabled = activeOrDone(Constants::TUTORIAL_BOOSTERS);
+    availableBoosters = {Constants::BOOSTER_BOMB};
+    if (activeOrDone(Constants::TUTORIAL_BOOSTERS2)) availableBoosters.push_back(Constants::BOOSTER_ROCKETS);
+    if (activeOrDone(Constants::TUTORIAL_BOOSTERS3)) availableBoosters.push_back(Constants::BOOSTER_VROCKETS);
+    currentBooster = getRandomBooster();
+
+    width = level ? std::max(level->width, 0) : 0;
+    height = level ? std::max(level->height, 0) : 0;
+    mainTiles.assign(static_cast<size_t>(width) * static_cast<size_t>(height), nullptr);
+    hexBoard = std::make_unique<HexBoard>(width, height, HexTile::Gravity::Top);
+
+    boardCont = goParams.boardCont;
+    boardInitCont = goParams.boardInitCont;
+    shakeCont = goParams.shakeCont;
+    bgCont = goParams.bgCont;
+    bgTileCont = goParams.bgTileCont;
+    mainTileCont = goParams.mainTileCont;
+    fgTileCont = goParams.fgTileCont;
+    selectCont = goParams.selectCont;
+    effectHighlightCont = goParams.effectHighlightCont;
+    effectTriggerCont = goParams.effectTriggerCont;
+    effectsCont = goParams.effectsCont;
+    cloudCont = goParams.cloudCont;
+    tutorialHighlightCont = goParams.tutorialHighlightCont;
+    bgBatcher = goParams.bgBatcher;
+    bgBatcherBg = goParams.bgBatcherBg;
+    colorCont = goParams.colorCont;
+    cam = goParams.cam;
+    clear2dArrayMT(mainTiles, nullptr);
+    if (SpriteBase* c = colorCont.Get()) c->SetAlpha(0.0f);
+
+    ui = boardUi;
+    if (NormalBoardUI* hud = ui.Get()) hud->Init(isBoosterEnabled);
+
+    totalTime = timeLeft = static_cast<float>(ROUND_TIME);
+
+    if (BuildInfo::IS_DEBUG) {
+        POWERUP_BAR_MAX = 10;
+        SERIES_MAX = 3;
+    }
+
+    if (EventManager* bus = EventManager::Instance()) {
+        bus->AddListener(this, BoardEvent::kEventName);
+        bus_ = bus;
+    }
+
+    init();
+}
+
+void GameBoard::OnDestroy() {
+    if (EventManager* bus = bus_.Get()) bus->RemoveAllListeners(this);
+}
+
+// --- timers and small helpers ---------------------------------------------------------
+
+void GameBoard::LaterOnBoard(float seconds, std::function<void()> f) {
+    GameObject* cont = boardCont.Get();
+    if (!cont) return;  // the board's calls die with its container
+    std::weak_ptr<int> alive = lifetime_;
+    ThreadsafeTimer::Add(cont)->Later(seconds, [alive, f = std::move(f)] {
+        if (!alive.expired()) f();
+    });
+}
+
+void GameBoard::LaterGlobal(float seconds, std::function<void()> f) {
+    std::weak_ptr<int> alive = lifetime_;
+    ThreadsafeTimer::Instance()->Later(seconds, [alive, f = std::move(f)] {
+        if (!alive.expired()) f();
+    });
+}
+
+void GameBoard::PlaySound(const char* name) const {
+    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlaySound(name);
+}
+
+void GameBoard::ShowMatchText(const std::string& category) const {
+    if (EventManager* bus = EventManager::Instance()) bus->QueueEvent(WindowEvent("MatchText", "Show", category));
+}
+
+// --- the opening -----------------------------------------------------------------------
+
+void GameBoard::StartOpening() {
+    if (disableInitialTexts) {
+        for (HexTile* cell : hexBoard->GetTilesFromBottom()) {
+            const auto& record = GetMainTile(cell->X(), cell->Y());
+            if (record && record->Object() && record->Object()->Id() == Constants::MAIN_TILE_OBJECT_MATCHABLE)
+                Utils::ObjectActive(record->Object()->BoardObj(), true);
+        }
+        currentState = GameState::Play;
+        return;
+    }
+    LaterGlobal(kOpeningStartDelay, [this] { initGame(); });
+}
+
+void GameBoard::initGame() {
+    currentState = GameState::StartingAnimation;
+    LaterOnBoard(kOpeningInitAt, [this] { currentState = GameState::Init; });
+    LaterOnBoard(kOpeningReadyAt, [this] {
+        PlaySound("game_ready");
+        ShowMatchText("ready");
+    });
+    LaterOnBoard(kOpeningGoAt, [this] {
+        PlaySound("game_go");
+        ShowMatchText("go");
+    });
+    LaterOnBoard(kOpeningPlayAt, [this] { currentState = GameState::Play; });
+    LaterGlobal(kOpeningSoundAt, [this] { playFallingSound(); });
+
+    const auto& rows = hexBoard->GetRowsFromBottom();
+    const float n = static_cast<float>(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const float delay = kDropInSpread / n * static_cast<float>(r);
+        for (HexTile* cell : rows[r]) {
+            std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
+            if (!record || !record->Object() || record->Object()->Id() != Constants::MAIN_TILE_OBJECT_MATCHABLE)
+                continue;
+            if (delay <= 0)
+                initialDropTile(record);
+            else
+                LaterOnBoard(delay, [this, record] { initialDropTile(record); });
+        }
+    }
+}
+
+// --- the per-frame step ----------------------------------------------------------------
+
+void GameBoard::Update() {
+    if (gamePaused) return;
+    const float dt = Time::deltaTime();
+
+    if (currentState == GameState::Play) timeTillSeriesFail -= dt;
+
+    const bool clockState = currentState == GameState::Play || currentState == GameState::Shuffle ||
+                            (currentState == GameState::Animate && !animationStopTime);
+    if (clockState && timeActive && !hasEnded) {
+        timeLeft -= dt;
+        hintTime += dt;
+        if (timeLeft < static_cast<float>(TIME_OUT_EFFECT_TIME))
+            if (AudioMgr* audio = AudioMgr::Instance(); audio && !audio->IsPlayingLast5())
+                audio->PlayLast5(static_cast<float>(TIME_OUT_EFFECT_TIME) - timeLeft);
+        if (timeLeft > 0 && timeLeft <= static_cast<float>(TIME_OUT_EFFECT_TIME)) {
+            WindowEvent edge("ScreenEdge", "ShowColor");
+            edge.color = TimeOutEffectColor(timeLeft);
+            if (EventManager* bus = EventManager::Instance()) bus->TriggerEvent(edge);
+        } else {
+            removeScreenEdge();
+        }
+        seriesTimeLeft -= dt;
+        powerupBarCurrent = std::max(powerupBarCurrent - POWERUP_BAR_DECAY_PER_SECOND * dt, 0.0f);
+        updateUI(false);
+        checkPowerups();
+        checkRemovePowerups();
+        checkFailSeries();
+        if (hintTime > HINT_TIME && !highlightedTiles) {
+            hintTime = 0;
+            for (const auto& record : getRandomMatchableGroup3Plus(false))
+                if (record->Object()) record->Object()->AddHint();
+        }
+    }
+
+    if (timeLeft <= 0) {
+        timeLeft = 0;
+        if (currentState == GameState::Play) {
+            currentState = GameState::Done;
+            removeAllBoardEffects();
+            ShowMatchText("time");
+            LaterOnBoard(kTimeOutDelay, [this] {
+                if (!outOfTurnsShown) {
+                    gameEnded();
+                } else {
+                    seriesStop();
+                    startFinalSplash();
+                }
+            });
+        }
+    }
+
+    updateUI(false);
+    if (currentState == GameState::Init) return;
+
+    if (currentState == GameState::Shuffle) {
+        if (firstShuffle) {
+            initShuffle();
+            firstShuffle = false;
+        }
+        if (!shuffleMoveTiles()) {
+            firstShuffle = true;
+            currentState = GameState::Play;
+            BoardHooks::Tutorials().OnGameMatch(*this);
+            if (shuffleCallback) {
+                std::function<void()> callback = std::move(shuffleCallback);
+                shuffleCallback = nullptr;
+                callback();
+            } else {
+                postShuffle();
+            }
+        }
+    } else if (currentState == GameState::Animate) {
+        animationTimeLeft -= dt;
+        if (animationTimeLeft < 0) {
+            currentState = nextState;
+            if (currentState == GameState::Shuffle) firstShuffle = true;
+            animationStopTime = false;
+        }
+        shuffleMoveTiles();
+    }
+
+    if (currentState == GameState::Play || currentState == GameState::Animate || currentState == GameState::Shuffle)
+        HandleInput();
+}
+
+void GameBoard::HandleInput() {
+    std::optional<Vector2> tap;
+    if (Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began)
+        tap = Input::GetTouch(0).position;
+    else if (Input::GetMouseButtonDown(0))
+        tap = Input::mousePosition();
+    if (!tap || BoardHooks::Tutorials().TutorialsPreventMatching()) return;
+    Camera* camera = cam.Get();
+    GameObject* pieces = mainTileCont.Get();
+    if (!camera || !pieces) return;
+    const Vector3 world = camera->ScreenToWorldPoint({tap->x, tap->y, 0.0f});
+    const Vector3 origin = pieces->transform().position();
+    OnTap(GetTileFromLocalCoords(world.x - origin.x, world.y - origin.y));
+}
+
+// --- the end of the clock --------------------------------------------------------------
+
+void GameBoard::gameEnded() {
+    if (!outOfTurnsShown && GameManager::Instance().Level() >= Constants::BUY_TIME_WINDOW_FROM_LEVEL) {
+        BoardHooks::Windows().ShowOutOfTurns(std::make_shared<const GameResult>(getGameResult()));
+        // While the offer is open the frenzy runs; it carries over into the extra time.
+        seriesCurrent = SERIES_MAX;
+        isSeriesActive = true;
+        timeTillSeriesFail = SERIES_MAX_DELAY * 2;
+        seriesTimeLeft = SERIES_MAX_TIME * 100;
+        seriesStart();
+        updateUI(false);
+        return;
+    }
+    BoardHooks::Windows().ShowGameEndWindow(getGameResult());
+    seriesStop();
+}
+
+void GameBoard::AdditionalTime(float seconds) {
+    timeLeft = seconds;
+    updateUI(false);
+    outOfTurnsShown = true;
+    checkTimeOutEffect();
+    ShowMatchText("overtime");
+    LaterOnBoard(kExtraTimeDelay, [this] { currentState = GameState::Play; });
+}
+
+void GameBoard::HandleEvent(const IEvent& e) {
+    const auto* evt = e.As<BoardEvent>();
+    if (!evt) return;
+    const std::string& verb = evt->action;
+    if (verb == "Start") {
+        StartOpening();
+    } else if (verb == "HideBoard") {
+        Utils::ObjectActive(boardCont.Get(), false);
+    } else if (verb == "FinalSplash") {
+        outOfTurnsShown = true;
+        seriesStop();
+        startFinalSplash();
+    } else if (verb == "AdditionalGameTime") {
+        AdditionalTime(static_cast<float>(Constants::ADDITIONAL_GAME_TIME));
+    } else if (verb == "AdditionalGameTimeWheel") {
+        AdditionalTime(static_cast<float>(evt->param));
+    } else if (verb == "GamePaused") {
+        if (currentState != GameState::Play) return;
+        gamePaused = true;
+        BoardHooks::Windows().ShowGamePaused();
+        if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayLast5(-1);
+        removeScreenEdge();
+    } else if (verb == "GameResumed") {
+        gamePaused = false;
+    } else if (verb == "IsPlay") {
+        if (evt->callback) evt->callback(currentState == GameState::Play);
+    }
+}
+
+// --- the HUD and the last seconds ------------------------------------------------------
+
+void GameBoard::updateUI(bool) {
+    NormalBoardUI* hud = ui.Get();
+    if (!hud) return;
+    hud->UpdateTimeLeft(timeLeft, totalTime);
+    hud->UpdatePowerupBar(powerupBarCurrent / POWERUP_BAR_MAX);
+    hud->UpdateBooster(currentBooster);
+    hud->UpdateScore(score);
+    hud->UpdateSeries(seriesCurrent, SERIES_MAX);
+}
+
+Color GameBoard::TimeOutEffectColor(float seconds) const {
+    const float c = std::ceil(seconds);
+    const float strongest = static_cast<float>(TIME_OUT_EFFECT_TIME);
+    const float peak = Lerp(TIME_OUT_EFFECT_MID_ALPHA, TIME_OUT_EFFECT_MAX_ALPHA, (strongest - c + 1) / strongest);
+    const float b = c - seconds;  // the part of this second already gone
+    float w;
+    if (seconds > static_cast<float>(TIME_OUT_EFFECT_TIME_STRONG)) {
+        w = b < 0.5f ? 2 * b : 2 * (1 - b);  // one pulse per second
+    } else if (b <= 0.25f) {                 // two per second
+        w = 4 * b;
+    } else if (b <= 0.5f) {
+        w = 4 * (0.5f - b);
+    } else if (b <= 0.75f) {
+        w = 4 * (b - 0.5f);
+    } else {
+        w = 4 * (1 - b);
+    }
+    Color color = TIME_OUT_EFFECT_COLOR;
+    color.a = vEasing::easeInOutSine(0, 1, Lerp(TIME_OUT_EFFECT_MIN_ALPHA, peak, w));
+    return color;
+}
+
+void GameBoard::removeScreenEdge() {
+    WindowEvent edge("ScreenEdge", "ShowColor");
+    edge.color = TIME_OUT_EFFECT_COLOR;
+    if (EventManager* bus = EventManager::Instance()) bus->TriggerEvent(edge);
+}
+
+void GameBoard::checkTimeOutEffect() {
+    AudioMgr* audio = AudioMgr::Instance();
+    if (!audio) return;
+    if (timeLeft > static_cast<float>(TIME_OUT_EFFECT_TIME))
+        audio->PlayLast5(-1);
+    else
+        audio->PlayLast5(static_cast<float>(TIME_OUT_EFFECT_TIME) - timeLeft);
+}
+
+// --- tutorial setters ------------------------------------------------------------------
+
+void GameBoard::SetSeriesFromMax(int amount) {
+    seriesCurrent = SERIES_MAX - amount;
+    updateSeriesBoardEdge();
+}
+
+void GameBoard::SetBoosterType(int type) {
+    currentBooster = type;
+    if (NormalBoardUI* hud = ui.Get()) hud->UpdateBooster(type);
+}
+
+Vector3 GameBoard::GetGlobalTileCoords(float x, float y) const {
+    const Vector2 c = GetCenterPositionFromCoordinatesFraction(x, y);
+    GameObject* pieces = mainTileCont.Get();
+    return pieces ? pieces->transform().TransformPoint({c.x, c.y, 0.0f}) : Vector3(c.x, c.y, 0.0f);
+}
+
+// --- cells and geometry ----------------------------------------------------------------
+
+std::shared_ptr<MainTile> GameBoard::get2dArrayMT(const std::vector<std::shared_ptr<MainTile>>& array, int x,
+                                                  int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return nullptr;
+    const size_t i = static_cast<size_t>(getIndex(x, y));
+    return i < array.size() ? array[i] : nullptr;
+}
+
+void GameBoard::set2dArrayMT(std::vector<std::shared_ptr<MainTile>>& array, int x, int y,
+                             std::shared_ptr<MainTile> record) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    const size_t i = static_cast<size_t>(getIndex(x, y));
+    if (i < array.size()) array[i] = std::move(record);
+}
+
+void GameBoard::clear2dArrayMT(std::vector<std::shared_ptr<MainTile>>& array, const std::shared_ptr<MainTile>& record) {
+    std::fill(array.begin(), array.end(), record);
+}
+
+Vector2 GameBoard::GetCenterPositionFromCoordinates(int x, int y) {
+    const float cx = static_cast<float>(HEX_X_OFFSET + HEX_X_DIFF * x);
+    const float half = (x & 1) == 0 ? 0.5f : 1.0f;
+    return {cx, -half * HEX_Y_DIFF - static_cast<float>(HEX_Y_DIFF * y)};
+}
+
+Vector2 GameBoard::GetCenterPositionFromCoordinatesFraction(float x, float y) {
+    const float cx = static_cast<float>(HEX_X_OFFSET) + static_cast<float>(HEX_X_DIFF) * x;
+    const float half = std::fmod(x, 2.0f) == 0.0f ? 0.5f : 1.0f;
+    return {cx, -half * HEX_Y_DIFF - static_cast<float>(HEX_Y_DIFF) * y};
+}
+
+std::optional<Point> GameBoard::getCoordinatesFromPosition(float px, float py) const {
+    const int c0 = static_cast<int>(std::floor(px / HEX_X_DIFF));
+    const int r0 = static_cast<int>(std::floor(std::fabs(py) / HEX_Y_DIFF));
+    auto onBoard = [&](int col, int row) { return col >= 0 && row >= 0 && col < width && row < height; };
+    // A point inside a real cell's hexagon is that cell's, even where the circle of an
+    // off-board candidate earlier in the scan also reaches it.
+    constexpr float kHalfHeight = HEX_Y_DIFF * 0.5f;
+    constexpr float kCorner = HEX_Y_DIFF / 1.7320508f;  // centre to corner of a flat-topped hexagon
+    for (int col = c0 - 2; col <= c0 + 2; ++col) {
+        for (int row = r0 - 2; row <= r0 + 2; ++row) {
+            if (!onBoard(col, row)) continue;
+            const Vector2 c = GetCenterPositionFromCoordinates(col, row);
+            const float dx = std::fabs(px - c.x), dy = std::fabs(py - c.y);
+            if (dy < kHalfHeight && dx * kHalfHeight + dy * kCorner * 0.5f < kCorner * kHalfHeight)
+                return Point(col, row);
+        }
+    }
+    const float radius2 = static_cast<float>(HEX_X_OFFSET * HEX_X_OFFSET);
+    for (int col = c0 - 2; col <= c0 + 2; ++col) {
+        for (int row = r0 - 2; row <= r0 + 2; ++row) {
+            const Vector2 c = GetCenterPositionFromCoordinates(col, row);
+            const float dx = px - c.x, dy = py - c.y;
+            if (dx * dx + dy * dy < radius2) {
+                if (!onBoard(col, row)) return std::nullopt;
+                return Point(col, row);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<MainTile> GameBoard::GetTileFromLocalCoords(float x, float y) const {
+    const std::optional<Point> p = getCoordinatesFromPosition(x, y);
+    return p ? GetMainTile(p->x, p->y) : nullptr;
+}
+
+}  // namespace mz

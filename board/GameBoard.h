@@ -1,0 +1,358 @@
+#pragma once
+// The engine of one game: a plain object (not a component) that the board scene's
+// root creates when the scene "normal" starts, builds from the level and the chosen
+// power-ups, and advances once per frame until the scene goes. It holds every rule of
+// the game: the grid and its cell records, the opening, the clock, taps and groups,
+// the refill, score, series and frenzy, the booster bar, the time-out and the result.
+//
+// Frame phase: Update runs in the scene root's Update. Its delayed steps run on the
+// board's own frame-timer list (on boardCont, gone with the scene) or, where the game
+// wants them to run on whatever the scene does, on the global list, guarded so that
+// nothing fires once the board is gone. Events: registered under "BoardEvent" for its
+// whole life. Everything in frame time; real time only paces repeated sounds.
+//
+// Units: board units are the local space of the piece layer (mainTileCont), x right,
+// y up, origin at the board's top-left; times in seconds.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/GameBoardBase.h"
+#include "board/HexBoard.h"
+#include "board/MainTile.h"
+#include "board/Point.h"
+#include "data/Constants.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "foundation/IEventListener.h"
+
+namespace mz {
+
+class Camera;
+class EventManager;
+class GameObject;
+class NormalBoardUI;
+class SpriteBase;
+class SpriteBatch;
+
+class GameBoard : public GameBoardBase, public IEventListener {
+public:
+    enum class GameState : std::int32_t {
+        Init = 0,
+        Play = 1,
+        Animate = 2,
+        Shuffle = 3,  // the refill after a removal
+        Done = 4,
+        Callback = 5,  // never entered
+        StartingAnimation = 6,
+    };
+
+    // The scene objects handed to the board by its scene root.
+    struct GameObjectParams {
+        Ref<GameObject> boardCont, boardInitCont, shakeCont, bgCont, bgTileCont, mainTileCont, fgTileCont, selectCont,
+            effectHighlightCont, effectTriggerCont, effectsCont, cloudCont, tutorialHighlightCont;
+        Ref<SpriteBatch> bgBatcher, bgBatcherBg;
+        Ref<SpriteBase> colorCont;
+        Ref<Camera> cam;
+    };
+
+    // One side of the board's outline.
+    struct EdgeInfo {
+        HexTile* tile = nullptr;  // the cell that owns the side
+        Vector2 pos{0.0f};        // that cell's centre
+        HexTile::Direction dir = HexTile::Direction::Top;
+        std::string name;  // the side's outline template
+    };
+
+    struct PowerupsQueueEntry {
+        int powerupId = 0;
+        float timeLeft = 0;  // seconds until due
+        PowerupsQueueEntry(int powerupId, float timeLeft) : powerupId(powerupId), timeLeft(timeLeft) {}
+    };
+
+    // A game's statistics; absent entries read as 0.
+    class GameStats {
+    public:
+        std::map<int, int> powerups;  // power-up id -> times fired
+        int numPowerups = 0;
+        std::map<int, int> tiles;  // colour -> pieces removed
+        int boosterBombs = 0;
+        int boosterRockets = 0;
+        int boosterVRockets = 0;
+
+        void AddPowerup(int powerupId);
+        int GetPowerup(int powerupId) const;
+        void AddTile(int tileId);
+        int GetTile(int tileId) const;
+    };
+
+    // A finished game's result, for the windows that follow. `stats` is the board's live
+    // statistics object itself.
+    class GameResult {
+    public:
+        int levelId = 0;
+        int score = 0;
+        int scoreBonus = 0;
+        int sumScore = 0;
+        int gameType = 0;
+        int coins = 0;
+        int xp = 0;
+        int showXp = 0;
+        int boosters = 0;
+        float boosterBar = 0;  // fraction of a full bar, 0 .. 1
+        std::string dailyTournamentId;
+        std::string challengeId;
+        int challengeScore = 0;
+        std::shared_ptr<GameStats> stats;
+    };
+
+    // --- geometry (board units) ---
+    static constexpr int HEX_X_OFFSET = 91;  // x of column 0's centre; the tap radius
+    static constexpr int HEX_X_DIFF = 137;
+    static constexpr int HEX_Y_DIFF = 158;
+
+    // --- tuning ---
+    float TILE_SPEED = 3500;     // falling pieces, board units per second
+    float LINE_VELOCITY = 3000;  // line fireballs, board units per second
+    float INITIAL_POWERUP_TIME_FROM = 0.2f;
+    float INITIAL_POWERUP_TIME_TO = 1;
+    float INITIAL_POWERUP_TIME_TUTORIAL = 2.5f;
+    std::map<int, Vector2> POWERUP_MAIN_TIMES;  // power-up -> (from, to) seconds to the next appearance
+    int ROUND_TIME = 60;
+    float MAX_POWERUP_DURATION = 4;
+    float POWERUP_BAR_DECAY_PER_SECOND = 1;
+    float POWERUP_BAR_WRONG_MATCH = 5;
+    float SERIES_CHARGING_FAIL_TIME = 1;
+    float SERIES_MAX_TIME = 10;
+    float SERIES_MAX_DELAY = 4;
+    float SERIES_FAIL_REMOVE_TIME = 2;
+    int BOOSTER_SCORE = 15000;
+    int FINAL_SPLASH_SCORE = 300;
+    float FINAL_SPLASH_TILE_REMOVE_TIME = 0.04f;
+    float FINAL_PLASH_SOUND_DELAY = 0.2f;
+    float lastFinalSplashSoundTime = 0;
+    int lastFinalSplashSoundIndex = 0;
+    float HINT_TIME = 4;
+    float POWERUP_BAR_MAX = 80;  // 10 in debug builds
+    int SERIES_MAX = 12;         // 3 in debug builds
+    int lastFallingSoundIndex = -1;
+    float lastFallingSound = 0;
+    float nextFallingSoundDelay = 0.1f;
+    float FALLING_SOUND_DELAY_FROM = 0.1f;
+    float FALLING_SOUND_DELAY_TO = 0.16f;
+    int TIME_OUT_EFFECT_TIME = 5;
+    int TIME_OUT_EFFECT_TIME_STRONG = 2;
+    float TIME_OUT_EFFECT_MIN_ALPHA = 0;
+    float TIME_OUT_EFFECT_MID_ALPHA = 0.3f;
+    float TIME_OUT_EFFECT_MAX_ALPHA = 0.95f;
+    Color TIME_OUT_EFFECT_COLOR{1, 1, 0, 0};
+    Color FISH_FRENZY_EDGE_COLOR_FROM{1, 1, 1, 1};
+    Color FISH_FRENZY_EDGE_COLOR_TO{1, 1, 0, 1};
+
+    // --- scene objects (copied from GameObjectParams) ---
+    Ref<GameObject> boardCont, boardInitCont, shakeCont, bgCont, bgTileCont, mainTileCont, fgTileCont, selectCont,
+        effectHighlightCont, effectTriggerCont, effectsCont, cloudCont, tutorialHighlightCont;
+    Ref<SpriteBatch> bgBatcher, bgBatcherBg;
+    Ref<SpriteBase> colorCont;
+    Ref<Camera> cam;
+
+    // --- the game ---
+    std::unique_ptr<HexBoard> hexBoard;
+    int MIN_MATCH_TILES = 3;
+    int width = 0, height = 0;  // cells
+    Ref<NormalBoardUI> ui;
+    std::vector<std::shared_ptr<MainTile>> mainTiles;  // cell (x, y) at x + y * width; null: no record
+    std::shared_ptr<const Constants::Level> level;
+    bool firstShuffle = true;
+    GameState currentState = GameState::Init;
+    GameState nextState = GameState::Play;
+    float animationTimeLeft = 0;
+    bool animationStopTime = false;
+    bool timeActive = true;
+    float timeLeft = 60;
+    float totalTime = 60;
+    int score = 0;
+    std::vector<PowerupsQueueEntry> powerupsQueue;
+    std::vector<int> powerupsQueueIds;
+    std::vector<EdgeInfo> edgeTiles;
+    std::vector<Ref<GameObject>> fishFrenzyObjects;
+    float powerupBarCurrent = 0;
+    bool hasEnded = false;
+    bool isSeriesEnabled = true;
+    bool isSeriesActive = false;
+    int seriesCurrent = 0;
+    float timeTillSeriesFail = 0;
+    float seriesTimeLeft = 0;
+    bool isBoosterEnabled = true;
+    HexTile* powerupPotionHex = nullptr;
+    Ref<GameObject> powerupPotion;
+    int powerupPotionColor = 0;
+    float hintTime = 0;
+    bool outOfTurnsShown = false;
+    std::string dailyTournamentId;
+    std::optional<Point> nextBoosterTile;
+    int currentBooster = -1;
+    std::vector<int> availableBoosters;
+    bool postShuffleInitPuzzle = false;
+    std::function<void()> shuffleCallback;
+    std::shared_ptr<GameStats> stats;
+    bool gamePaused = false;
+    // Tutorial restriction: only these cells take taps; none: no restriction.
+    std::optional<std::vector<std::shared_ptr<MainTile>>> highlightedTiles;
+    bool disableInitialTexts = false;
+
+    GameBoard();
+    ~GameBoard() override;
+    GameBoard(const GameBoard&) = delete;
+    GameBoard& operator=(const GameBoard&) = delete;
+
+    // Builds the game; called once by the scene root.
+    void Initialize(int levelId, const std::vector<int>& powerups, const GameObjectParams& goParams,
+                    NormalBoardUI* boardUi);
+    // The per-frame step.
+    void Update();
+    void HandleEvent(const IEvent& e) override;
+    // Takes the board off the event bus; the scene root's clean-up calls it.
+    void OnDestroy();
+
+    // --- tutorial setters (take effect at once, send nothing) ---
+    void SetTimeActive(bool val) { timeActive = val; }
+    void SetTimeLeft(float val) { totalTime = timeLeft = val; }
+    void SetSeriesFromMax(int amount);
+    void SetBoosterBarFromMax(int amount) { powerupBarCurrent = POWERUP_BAR_MAX - static_cast<float>(amount); }
+    void SetBoosterType(int type);
+    void SetBoosterTarget(int x, int y) { nextBoosterTile = Point(x, y); }
+    void SetAvailableBoosters(std::vector<int> boosters) { availableBoosters = std::move(boosters); }
+    void DisableInitialTexts() { disableInitialTexts = true; }
+    void DisableFishFrenzy() { isSeriesEnabled = false; }
+    void SetHighlightedTiles(const std::vector<Point>& points);
+    void InitPowerup(int powerupId, int x, int y);
+    Vector3 GetGlobalTileCoords(float x, float y) const;
+
+    // --- cells ---
+    int getIndex(int x, int y) const { return x + y * width; }
+    std::shared_ptr<MainTile> get2dArrayMT(const std::vector<std::shared_ptr<MainTile>>& array, int x, int y) const;
+    void set2dArrayMT(std::vector<std::shared_ptr<MainTile>>& array, int x, int y,
+                      std::shared_ptr<MainTile> record) const;
+    static void clear2dArrayMT(std::vector<std::shared_ptr<MainTile>>& array, const std::shared_ptr<MainTile>& record);
+    std::shared_ptr<MainTile> GetMainTile(int x, int y) const { return get2dArrayMT(mainTiles, x, y); }
+    void SetMainTile(int x, int y, std::shared_ptr<MainTile> record) {
+        set2dArrayMT(mainTiles, x, y, std::move(record));
+    }
+
+    static Vector2 GetCenterPositionFromCoordinates(int x, int y);
+    static Vector2 GetCenterPositionFromCoordinatesFraction(float x, float y);
+    // The cell under a point in board units, or none. A point inside a cell's hexagon
+    // gives that cell; elsewhere the first candidate within the tap radius decides
+    // (an off-board one gives none).
+    std::optional<Point> getCoordinatesFromPosition(float px, float py) const;
+    std::shared_ptr<MainTile> GetTileFromLocalCoords(float x, float y) const;
+
+    // --- building, falling and refill ---
+    void init();
+    std::shared_ptr<MainTile> initMainTile(const Constants::TileObject& info, int x, int y);
+    std::shared_ptr<MainTile> initTileSingle(const Constants::TileObject& tileInfo,
+                                             const Constants::MainTileObject& info, int x, int y,
+                                             std::vector<std::shared_ptr<MainTile>>& arr, GameObject* cont);
+    void initTileParams(MainTile& tile, const Constants::TileObject& tileInfo, const Constants::MainTileObject& info);
+    int GetRandomMatchableId() const;
+    void checkGenerateEdge(const std::vector<Constants::TileObject>& layout, int x, int y, HexTile::Direction direction,
+                           const std::string& name);
+    static float getRotationFromDirection(HexTile::Direction dir);
+    static float GetBackgroundShade(int x, int y);
+    Vector2 GetDimensions() const;
+    void initialDropTile(const std::shared_ptr<MainTile>& tile);
+    void initShuffle();
+    bool shuffleMoveTiles();
+    void moveTileTo(const std::shared_ptr<MainTile>& tile, int x, int y, bool clearExisting);
+    Vector2 getNextHighestColumnTopPosition(const HexTile* gen) const;
+    void postShuffle();
+    bool addMatchableGroupBottom();
+    std::vector<std::shared_ptr<MainTile>> getMatchableNeighbors(const MainTile& origin) const;
+    void playFallingSound();
+    void debugTiles() const;
+
+    // --- matching and removal ---
+    static bool canTileBeMatched(const MainTile* tile);
+    static bool canBoosterBeMatched(const MainTile* tile);
+    static bool canTileOrBoosterBeMatched(const MainTile* tile);
+    static bool doMatchTilesMatch(const MainTile* lastTile, const MainTile* thisTile);
+    std::vector<std::shared_ptr<MainTile>> getMatchedGroup(const std::shared_ptr<MainTile>& origin) const;
+    bool canBoardBeMatched() const;
+    // What a tap does with the record under it (none: the tap missed every cell).
+    void OnTap(const std::shared_ptr<MainTile>& tile);
+    void removeTiles(const std::vector<std::shared_ptr<MainTile>>& tiles);
+    void deleteRemovedTiles(const std::vector<std::shared_ptr<MainTile>>& tiles, const std::string& effectText,
+                            bool triggerEffect);
+    void clearHints();
+    void clearHighlightedTiles();
+    void initBoardTapEffect(int x, int y, const std::string& param);
+    std::vector<std::shared_ptr<MainTile>> getRandomMatchableGroup3Plus(bool withoutPowerups) const;
+    bool hasMatchedGroupPowerup(const std::shared_ptr<MainTile>& tile) const;
+    std::vector<std::shared_ptr<MainTile>> extendBombTiles(const std::vector<std::shared_ptr<MainTile>>& tiles) const;
+
+    // --- score, series and frenzy ---
+    static int getScoreFromTile(int count);
+    void addScore(int amount) { score += amount; }
+    void addScoreText(int x, int y, int amount);
+    void addScoreTextDirect(float x, float y, int amount);
+    void incrementSeries();
+    void failSeries();
+    void checkFailSeries();
+    void onSeriesFail();
+    void seriesStart();
+    void seriesStop();
+    void updateSeriesBoardEdge();
+    void playHitSound(int index);
+
+    // --- special pieces (boosters, power-ups, the chain) ---
+    int getRandomBooster() const;
+    std::vector<std::shared_ptr<MainTile>> getBoosters() const;
+    void generateBooster();
+    bool processPowerupBoosterTiles(std::vector<std::shared_ptr<MainTile>>& tiles, bool isDirect,
+                                    bool& puzzleTriggered);
+    void checkPowerups();
+    void checkRemovePowerups();
+    void checkPowerupHighlights();
+    void removeAllPowerups();
+
+    // --- the end ---
+    void gameEnded();
+    GameResult getGameResult() const;
+    float getBoosterBarPercent() const { return powerupBarCurrent / POWERUP_BAR_MAX; }
+    void startFinalSplash();
+    void finalSplash();
+    void removeRandomTile();
+    void removeAllBoardEffects();
+
+    // --- the HUD and the last seconds ---
+    void updateUI(bool animate);
+    void removeScreenEdge();
+    void checkTimeOutEffect();
+    // The warning's colour for a clock at timeLeft (0 < timeLeft <= TIME_OUT_EFFECT_TIME).
+    Color TimeOutEffectColor(float seconds) const;
+
+private:
+    void initGame();
+    void StartOpening();
+    void AdditionalTime(float seconds);
+    void HandleInput();
+    void ShowMatchText(const std::string& category) const;
+    // The board's own timer list (on boardCont); null without a board container.
+    void LaterOnBoard(float seconds, std::function<void()> f);
+    // The global list, skipped once this board is gone.
+    void LaterGlobal(float seconds, std::function<void()> f);
+    void PlaySound(const char* name) const;
+    void FinalSplashEnd();
+
+    Ref<EventManager> bus_;
+    // Expires with the board: global timer calls check it before they run.
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
+    std::vector<std::pair<int, int>> filledCells_;  // cells whose layout entry holds something
+};
+
+}  // namespace mz

@@ -1,0 +1,142 @@
+// The special pieces' hooks and the end of a game: the final splash, its random
+// removals and the hand-over to the game end.
+//
+// Boosters, power-ups and the chain of special pieces do not reach the board yet: the
+// booster bar empties when full without placing a booster, no power-up is placed, and
+// a removal's pass over its pieces fires nothing. A booster that a level places is
+// removed like any other piece. The final splash therefore has nothing to fire and
+// only drains what is left in the booster bar.
+
+#include <algorithm>
+
+#include "board/GameBoard.h"
+#include "board/NormalBoardUI.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "foundation/AudioMgr.h"
+#include "foundation/EventManager.h"
+#include "foundation/ObjectPool.h"
+#include "foundation/Utils.h"
+#include "foundation/WindowEvent.h"
+
+namespace mz {
+
+namespace {
+
+constexpr float kAfterLastRemoval = 0.4f;  // s after the drain's last removal
+constexpr float kEndDelay = 0.3f;          // s from the last refill to the game end
+constexpr float kSplashTextTime = 1.2f;    // s the splash text plays before the first step
+
+}  // namespace
+
+// --- special pieces ---------------------------------------------------------------------
+
+int GameBoard::getRandomBooster() const {
+    return availableBoosters.empty() ? Constants::BOOSTER_BOMB : Utils::GetRandomItem(availableBoosters);
+}
+
+std::vector<std::shared_ptr<MainTile>> GameBoard::getBoosters() const {
+    std::vector<std::shared_ptr<MainTile>> out;
+    for (const HexTile* cell : hexBoard->GetAllTilesFromBottom())
+        if (auto record = GetMainTile(cell->X(), cell->Y()); record && record->Type() == MainTile::TileType::Booster)
+            out.push_back(std::move(record));
+    return out;
+}
+
+void GameBoard::generateBooster() {}
+
+bool GameBoard::processPowerupBoosterTiles(std::vector<std::shared_ptr<MainTile>>&, bool, bool& puzzleTriggered) {
+    puzzleTriggered = false;
+    return false;
+}
+
+void GameBoard::checkPowerups() {}
+void GameBoard::checkRemovePowerups() {}
+void GameBoard::checkPowerupHighlights() {}
+void GameBoard::removeAllPowerups() {}
+
+void GameBoard::InitPowerup(int, int, int) {}
+
+// --- the final splash -------------------------------------------------------------------
+
+void GameBoard::startFinalSplash() {
+    hasEnded = true;
+    removeAllBoardEffects();
+    removeAllPowerups();
+    if (getBoosters().empty() && getBoosterBarPercent() < Constants::FINAL_SPLASH_FROM_BOOSTER_BAR) {
+        finalSplash();
+        return;
+    }
+    ShowMatchText("zennik");
+    LaterOnBoard(kSplashTextTime, [this] { finalSplash(); });
+}
+
+void GameBoard::finalSplash() {
+    if (powerupBarCurrent > 0) {
+        currentState = GameState::Done;  // no refill while the random removals go on
+        shuffleCallback = [this] { finalSplash(); };
+        powerupBarCurrent =
+            std::max(powerupBarCurrent - POWERUP_BAR_MAX * Constants::FINAL_SPLASH_BOOSTER_BAR_PER_TILE, 0.0f);
+        updateUI(false);
+        removeRandomTile();
+        return;
+    }
+    shuffleCallback = [this] { FinalSplashEnd(); };
+    currentState = GameState::Shuffle;
+}
+
+void GameBoard::FinalSplashEnd() {
+    currentState = GameState::Done;
+    LaterOnBoard(kEndDelay, [this] { gameEnded(); });
+}
+
+void GameBoard::removeRandomTile() {
+    std::vector<std::shared_ptr<MainTile>> candidates;
+    for (const HexTile* cell : hexBoard->GetAllTilesFromBottom())
+        if (auto record = GetMainTile(cell->X(), cell->Y());
+            record && record->Object() && record->Object()->Id() == Constants::MAIN_TILE_OBJECT_MATCHABLE)
+            candidates.push_back(std::move(record));
+    if (candidates.empty()) {
+        powerupBarCurrent = 0;
+        if (std::function<void()> next = shuffleCallback) next();
+        return;
+    }
+    const std::shared_ptr<MainTile> record = Utils::GetRandomItem(candidates);
+    MainObject& piece = *record->Object();
+    Vector3 at(0.0f);
+    if (GameObject* container = piece.BoardObj()) at = container->transform().localPosition();
+    piece.FadeOut();
+    piece.Destroy();
+    if (ObjectPool* pool = ObjectPool::Instance())
+        if (GameObject* effect = pool->GetObject("MatchEffectSeries")) {
+            effect->SetParent(selectCont.Get(), false);
+            effect->transform().SetLocalPosition({at.x, at.y, 0.0f});
+        }
+
+    const float now = Time::realtimeSinceStartup();
+    if (now - lastFinalSplashSoundTime > FINAL_PLASH_SOUND_DELAY) {
+        lastFinalSplashSoundTime = now;
+        ++lastFinalSplashSoundIndex;
+        if (AudioMgr* audio = AudioMgr::Instance()) audio->PlaySound("hit" + std::to_string(lastFinalSplashSoundIndex));
+    }
+
+    SetMainTile(record->X(), record->Y(), nullptr);
+    stats->AddTile(record->Param());
+    addScore(FINAL_SPLASH_SCORE);
+
+    const float delay = powerupBarCurrent <= 0 ? kAfterLastRemoval : FINAL_SPLASH_TILE_REMOVE_TIME;
+    LaterGlobal(delay, [this] {
+        if (std::function<void()> next = shuffleCallback) next();
+    });
+    highlightedTiles.reset();
+}
+
+void GameBoard::removeAllBoardEffects() {
+    for (const HexTile* cell : hexBoard->GetAllTilesFromBottom())
+        if (auto record = GetMainTile(cell->X(), cell->Y()); record && record->Object()) {
+            record->Object()->RemoveHighlight();
+            record->Object()->RemoveHint();
+        }
+}
+
+}  // namespace mz

@@ -1,0 +1,86 @@
+#include "board/MainObjectScript.h"
+
+#include "animation/vTween.h"
+#include "board/MainObject.h"
+#include "engine/CloneMap.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/toolkit/SpriteBase.h"
+
+namespace mz {
+
+void MainObjectScript::Load(const ComponentParams& params) {
+    tileSpritePath_ = params.String("tileSprite");
+}
+
+void MainObjectScript::Awake() {
+    if (!tileSprite && !tileSpritePath_.empty())
+        if (Transform* t = transform().Find(tileSpritePath_)) tileSprite = t->gameObject().GetComponent<SpriteBase>();
+}
+
+void MainObjectScript::RemapReferences(const CloneMap& map) {
+    tileSprite = map.Map(tileSprite);
+}
+
+void MainObjectScript::Init(std::shared_ptr<MainObject> piece) {
+    mainObject = std::move(piece);
+    onInit();
+}
+
+void MainObjectScript::ScheduleDestroy(float delay) {
+    destroyScheduled = true;
+    destroyIn = delay;
+    if (delay <= 0) onUpdate();
+}
+
+void MainObjectScript::onUpdate() {
+    if (!destroyScheduled) return;
+    destroyIn -= Time::deltaTime();
+    if (destroyIn <= 0) {
+        Remove();
+        destroyScheduled = false;
+    }
+}
+
+void MainObjectScript::Remove() {
+    GameObject* container = gameObject().parent();
+    if (!container) return;
+    const float from = container->transform().localScale().x;
+    vTween::AddTween(container, vTweenParams::BuildF(from, 0.0f, DESTROY_ANIM_TIME, vEasing::EaseType::easeOutCubic,
+                                                     "vtuLocalScale", "vtcDestroy"));
+}
+
+void MainObjectScript::Destroy() {
+    World::Current().DestroyImmediate(&gameObject());
+}
+
+void MainObjectScript::Scale(float s) {
+    if (SpriteBase* sprite = tileSprite.Get()) sprite->SetScale(Vector3(s));
+}
+
+void MainObjectScript::vtuObjectPosition(const Vector2& v) {
+    if (auto piece = mainObject.lock()) piece->setObjPosition(v.x, v.y);
+}
+
+void MainObjectScript::vtuObjectPosition3(const Vector3& v) {
+    if (auto piece = mainObject.lock()) piece->SetCurrentPosition(v.x, v.y, v.z);
+}
+
+void MainObjectScript::vtcDropState() {
+    if (auto piece = mainObject.lock()) piece->Drop();
+}
+
+const MessageTable* MainObjectScript::GetMessageTable() const {
+    using E = MessageTable::Entry<MainObjectScript>;
+    static const MessageTable table = MessageTable::Of<MainObjectScript>({
+        E("vtuObjectPosition", &MainObjectScript::vtuObjectPosition),
+        E("vtuObjectPosition3", &MainObjectScript::vtuObjectPosition3),
+        E("vtcDefaultState", &MainObjectScript::vtcDefaultState),
+        E("vtcDropState", &MainObjectScript::vtcDropState),
+    });
+    return &table;
+}
+
+}  // namespace mz

@@ -1,0 +1,16 @@
+#pragma once
+// The top object of the board scene: the window event ("NormalGame", "Destroy")
+// destroys it (at the end of the frame) and with it the whole game: the board, its
+// effects and its HUD. Events for other names or other verbs change nothing.
+
+#include "foundation/SafeEventListener.h"
+
+namespace mz {
+
+class NormalGame : public SafeEventListener {
+protected:
+    void Awake() override;
+    void HandleEvent(const IEvent& e) override;
+};
+
+}  // namespace mz

@@ -1,0 +1,32 @@
+#pragma once
+// The glow around the whole screen that the board tints during the last seconds: a
+// repeat-tiled frame the size of the virtual screen, centred on it, invisible until
+// ("ScreenEdge", "ShowColor") gives it the event's colour.
+//
+// Parameters: "bgSprite" (path of the frame's object, default this one).
+
+#include <string>
+
+#include "engine/Ref.h"
+#include "foundation/SafeEventListener.h"
+
+namespace mz {
+
+class SlicedRepeatSprite;
+
+class ScreenEdge : public SafeEventListener {
+public:
+    Ref<SlicedRepeatSprite> bgSprite;
+
+    void Load(const ComponentParams& params) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void HandleEvent(const IEvent& e) override;
+
+private:
+    std::string spritePath_;
+};
+
+}  // namespace mz

@@ -1,0 +1,191 @@
+// Whole games on every daily level, played headless by the scripted player at 1/64 s
+// frames: after every refill the board is consistent, the numbers stay in range, and
+// every game ends with exactly one end window and one game-completed action. A seeded
+// game at a fixed frame time plays the same to the bit every time.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <set>
+
+#include "board/BoardHooks.h"
+#include "board/GameBoard.h"
+#include "data/Constants.h"
+#include "data/GameManager.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "tests/support/board/BoardSandbox.h"
+#include "tests/support/board/ScriptedPlayer.h"
+
+namespace mz {
+namespace {
+
+// Seeds per level: a few in the normal run, fewer where every instruction is checked.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSeeds = 1;
+#else
+constexpr int kSeeds = 2;
+#endif
+constexpr int kMaxFrames = 64 * 90;  // a game, its opening and its end, with room
+
+struct SoakCase {
+    int level;
+    int seed;
+};
+
+std::ostream& operator<<(std::ostream& os, const SoakCase& c) {
+    return os << "level " << c.level << " seed " << c.seed;
+}
+
+std::vector<SoakCase> Cases() {
+    std::vector<SoakCase> cases;
+    for (int level : Constants::getDAILY_TOURNAMENT_LEVELS())
+        for (int seed = 1; seed <= kSeeds; ++seed) cases.push_back({level, seed});
+    return cases;
+}
+
+class BoardSoak : public ::testing::TestWithParam<SoakCase> {};
+
+// What a refill must leave behind; returns the first fault found, or "".
+std::string CheckBoard(const GameBoard& board) {
+    std::set<const MainTile*> seen;
+    for (int y = 0; y < board.height; ++y) {
+        for (int x = 0; x < board.width; ++x) {
+            const auto& record = board.GetMainTile(x, y);
+            const std::string at = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            if (!record) return "no record at " + at;
+            if (record->X() != x || record->Y() != y) return "record at " + at + " says it is elsewhere";
+            if (!seen.insert(record.get()).second) return "a record in two cells, one of them " + at;
+            const auto& piece = record->Object();
+            if (!piece) return "no piece at " + at;
+            if (piece->Type() == MainObject::ObjectType::Empty || !piece->IsStable()) continue;
+            const Vector2 c = GameBoard::GetCenterPositionFromCoordinates(x, y);
+            if (piece->SceneX() != c.x || piece->SceneY() != c.y) return "stable piece off its centre at " + at;
+            if (const GameObject* o = piece->BoardObj()) {
+                const Vector3 p = o->transform().localPosition();
+                if (p.x != c.x || p.y != c.y) return "stable piece's object off its centre at " + at;
+            }
+        }
+    }
+    return "";
+}
+
+TEST_P(BoardSoak, PlaysAWholeGameWithTheBoardConsistentAfterEveryRefill) {
+    const SoakCase c = GetParam();
+    test::BoardSandbox sandbox;
+    // The desktop windows answer after being recorded: the game really ends.
+    IGameWindows* desktop = nullptr;
+    {
+        auto previous = BoardHooks::SetWindows(nullptr);
+        desktop = &BoardHooks::Windows();
+        BoardHooks::SetWindows(previous);
+    }
+    sandbox.windows->forward = desktop;
+    // Odd seeds play at a player level that gets the out-of-time offer.
+    GameManager::Instance().SetLevel(c.seed % 2 == 1 ? Constants::BUY_TIME_WINDOW_FROM_LEVEL : 1);
+
+    std::string fault;
+    int refills = 0, lastScore = 0;
+    sandbox.tutorials->onGameMatch = [&](GameBoard& board) {
+        ++refills;
+        if (fault.empty()) fault = CheckBoard(board);
+    };
+    sandbox.StartGame(c.level, false, static_cast<std::uint32_t>(c.seed));
+    test::ScriptedPlayer player(sandbox, static_cast<std::uint32_t>(c.seed * 7919 + c.level));
+
+    int frames = 0;
+    for (; frames < kMaxFrames && sandbox.root(); ++frames) {
+        const GameBoard& board = sandbox.board();
+        ASSERT_GE(board.score, lastScore) << "the score fell";
+        lastScore = board.score;
+        ASSERT_GE(board.powerupBarCurrent, 0.0f);
+        ASSERT_LE(board.powerupBarCurrent, board.POWERUP_BAR_MAX);
+        ASSERT_GE(board.seriesCurrent, 0);
+        ASSERT_LE(board.seriesCurrent, board.SERIES_MAX);
+        player.BeforeFrame();
+        sandbox.Step();
+        ASSERT_TRUE(fault.empty()) << fault << " after refill " << refills;
+    }
+    EXPECT_EQ(sandbox.root(), nullptr) << "the game scene is still there after " << frames << " frames";
+    EXPECT_EQ(sandbox.windows->endWindows.size(), 1u);
+    int completed = 0;
+    for (const ActionData& a : sandbox.services.connection->queued)
+        completed += a.action == Constants::ACTION_GAME_COMPLETED;
+    EXPECT_EQ(completed, 1);
+    ASSERT_FALSE(sandbox.windows->endWindows.empty());
+    EXPECT_EQ(sandbox.windows->endWindows.back().score, lastScore);
+    EXPECT_GT(player.groupTaps(), 20);
+    EXPECT_GT(refills, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(DailyLevels, BoardSoak, ::testing::ValuesIn(Cases()));
+
+// One frame of a game as numbers: the board's counters and clock, each cell's record
+// and where its piece stands, in the rules and in the scene, folded bit for bit.
+class Digest {
+public:
+    template <class T>
+    void Add(const T& value) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (unsigned char b : bytes) hash_ = (hash_ ^ b) * 1099511628211ull;
+    }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 1469598103934665603ull;
+};
+
+std::uint64_t FrameDigest(const GameBoard& board) {
+    Digest d;
+    d.Add(board.score);
+    d.Add(board.timeLeft);
+    d.Add(board.seriesCurrent);
+    d.Add(board.powerupBarCurrent);
+    d.Add(static_cast<int>(board.currentState));
+    for (int y = 0; y < board.height; ++y)
+        for (int x = 0; x < board.width; ++x) {
+            const auto& record = board.GetMainTile(x, y);
+            if (!record) continue;
+            d.Add(record->Param());
+            d.Add(static_cast<int>(record->Type()));
+            if (const auto& piece = record->Object()) {
+                d.Add(piece->SceneX());
+                d.Add(piece->SceneY());
+                if (const GameObject* o = piece->BoardObj()) d.Add(o->transform().position());
+            }
+        }
+    return d.value();
+}
+
+// The digests of the first `frames` frames of a game on a level.
+std::vector<std::uint64_t> Trace(int level, std::uint32_t engineSeed, std::uint32_t playerSeed, int frames) {
+    test::BoardSandbox sandbox;
+    sandbox.StartGame(level, false, engineSeed);
+    test::ScriptedPlayer player(sandbox, playerSeed);
+    std::vector<std::uint64_t> trace;
+    for (int i = 0; i < frames && sandbox.root(); ++i) {
+        player.BeforeFrame();
+        sandbox.Step();
+        if (sandbox.root()) trace.push_back(FrameDigest(sandbox.board()));
+    }
+    return trace;
+}
+
+TEST(BoardRepeat, ASeededGameAtAFixedFrameTimePlaysTheSameToTheBit) {
+    constexpr int kFrames = 64 * 25;  // the opening and 20 s of play
+    const std::vector<std::uint64_t> first = Trace(20015, 5, 77, kFrames);
+    const std::vector<std::uint64_t> again = Trace(20015, 5, 77, kFrames);
+    ASSERT_EQ(first.size(), static_cast<size_t>(kFrames));
+    ASSERT_EQ(again.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(again[i], first[i]) << "the games part at frame " << i;
+
+    // Another seed for the engine's generator deals another board.
+    const std::vector<std::uint64_t> other = Trace(20015, 6, 77, 64);
+    ASSERT_FALSE(other.empty());
+    EXPECT_NE(other.back(), first[other.size() - 1]);
+}
+
+}  // namespace
+}  // namespace mz

@@ -1,0 +1,254 @@
+// Building the board from a level: cell records, holes, the outline and background,
+// the extent; and the refill after a removal: collapse, new pieces, falling, and the
+// move guarantee.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "board/GameBoard.h"
+#include "data/BuildInfo.h"
+#include "data/Constants.h"
+#include "engine/GameObject.h"
+#include "engine/toolkit/ParticleSystem.h"
+#include "engine/toolkit/SpriteBatch.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/board/BoardSandbox.h"
+
+namespace mz {
+namespace {
+
+using D = HexTile::Direction;
+using TileType = MainTile::TileType;
+
+std::vector<std::string> Full(int w, int h, char c = '0') {
+    return std::vector<std::string>(static_cast<size_t>(h), std::string(static_cast<size_t>(w), c));
+}
+
+// Gives every piece the colour the rows name (record and view), whatever it was dealt.
+void Paint(GameBoard& b, const std::vector<std::string>& rows) {
+    for (int y = 0; y < static_cast<int>(rows.size()); ++y)
+        for (int x = 0; x < static_cast<int>(rows[static_cast<size_t>(y)].size()); ++x) {
+            const auto& record = b.GetMainTile(x, y);
+            const char c = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
+            if (!record || c < '1' || c > '6') continue;
+            record->SetParam(c - '0');
+            record->Object()->ChangeMatchableParam(c - '0');
+        }
+}
+
+class BoardFill : public ::testing::Test {
+protected:
+    test::BoardSandbox sandbox;
+
+    GameBoard& Start(const std::vector<std::string>& rows, std::vector<int> colours = {1, 2, 3}, int id = 90001) {
+        test::BoardSandbox::AddLevel(test::BoardSandbox::MakeLevel(id, rows, std::move(colours)));
+        sandbox.StartGame(id);
+        return sandbox.board();
+    }
+    static std::set<D> SideSet(const GameBoard& b, int x, int y) {
+        std::set<D> out;
+        for (const auto& e : b.edgeTiles)
+            if (e.tile->X() == x && e.tile->Y() == y) out.insert(e.dir);
+        return out;
+    }
+};
+
+TEST_F(BoardFill, LayoutShorterThanTheBoardLeavesHolesWithOutlineAroundThem) {
+    // 7 x 8 with 50 entries: the last row from column 1 on has none.
+    test::BoardSandbox::AddLevel([] {
+        auto level = test::BoardSandbox::MakeLevel(90002, Full(7, 8), {1, 2, 3});
+        level.tiles.resize(50);
+        return level;
+    }());
+    sandbox.StartGame(90002);
+    const GameBoard& b = sandbox.board();
+    for (int x = 1; x < 7; ++x) {
+        const auto& record = b.GetMainTile(x, 7);
+        ASSERT_TRUE(record) << x;
+        EXPECT_EQ(record->Type(), TileType::Empty) << x;
+        EXPECT_EQ(record->Object()->Type(), MainObject::ObjectType::Empty);
+        EXPECT_TRUE(record->Object()->IsStatic());
+        EXPECT_EQ(record->Object()->BoardObj(), nullptr) << "a hole has no scene object";
+    }
+    EXPECT_EQ(b.bgBatcherBg->entries().size(), 50u) << "no background under the holes";
+    // (0, 7) borders the hole (1, 7) on its right; (1, 6) and (2, 6) have holes below.
+    EXPECT_TRUE(SideSet(b, 0, 7).count(D::BotRight));
+    EXPECT_TRUE(SideSet(b, 1, 6).count(D::Bot));
+    EXPECT_TRUE(SideSet(b, 2, 6).count(D::Bot));
+    EXPECT_FALSE(SideSet(b, 2, 6).count(D::BotLeft)) << "(1, 6) is a piece";
+    for (const auto& e : b.edgeTiles) EXPECT_LT(e.tile->X() + 7 * e.tile->Y(), 50) << "holes own no sides";
+}
+
+TEST_F(BoardFill, EverySideThatFacesTheBorderOrAHoleGetsAnOutlinePieceAndAGlitter) {
+    const GameBoard& b = Start({"000", "0.0", "000"});
+    // Column 0 faces the border on its left: TopLeft and BotLeft.
+    EXPECT_EQ(SideSet(b, 0, 1), (std::set<D>{D::TopLeft, D::BotLeft, D::BotRight}))
+        << "and the hole (1, 1) at its lower right";
+    EXPECT_EQ(SideSet(b, 1, 0), (std::set<D>{D::Top, D::Bot})) << "the border above, the hole below";
+    EXPECT_EQ(b.fishFrenzyObjects.size(), b.edgeTiles.size());
+    for (const auto& g : b.fishFrenzyObjects) {
+        ASSERT_TRUE(g);
+        for (const ParticleSystem* ps : g->GetComponentsInChildren<ParticleSystem>(true))
+            EXPECT_FALSE(ps->isPlaying()) << "glitter waits for a frenzy";
+    }
+    // The sides' order: as built, row by row, each cell TL, T, TR, B, BL, BR.
+    ASSERT_FALSE(b.edgeTiles.empty());
+    EXPECT_EQ(b.edgeTiles.front().tile->X(), 0);
+    EXPECT_EQ(b.edgeTiles.front().dir, D::TopLeft);
+    EXPECT_EQ(b.edgeTiles.front().name, "SquareBgTL");
+    if (!BuildInfo::IS_DEBUG) {
+        EXPECT_EQ(b.bgBatcher->entries().size(), b.edgeTiles.size());
+    }
+}
+
+TEST_F(BoardFill, BackgroundShadesFollowColumnParityAndRow) {
+    const GameBoard& b = Start(Full(2, 3));
+    // clang-format off
+    const float expected[6] = {0.7f, 0.8f,   // row 0: even, odd column
+                               0.6f, 0.7f,   // row 1
+                               0.8f, 0.6f};  // row 2
+    // clang-format on
+    const auto& entries = b.bgBatcherBg->entries();
+    ASSERT_EQ(entries.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_FLOAT_EQ(entries[i].color.a, expected[i]) << i;
+        const Vector2 c = GameBoard::GetCenterPositionFromCoordinates(static_cast<int>(i % 2), static_cast<int>(i / 2));
+        EXPECT_EQ(entries[i].position, Vector3(c.x, c.y, c.y));
+    }
+}
+
+TEST_F(BoardFill, RandomColoursComeFromTheLevelAndOnlyKnownColoursAreKept) {
+    const GameBoard& b = Start({"0909", "3333", "9000"}, {4, 5});
+    for (int x = 0; x < 4; ++x) {
+        for (int y : {0, 2}) {
+            const int colour = b.GetMainTile(x, y)->Param();
+            EXPECT_TRUE(colour == 4 || colour == 5) << x << ", " << y << " has " << colour;
+            EXPECT_EQ(b.GetMainTile(x, y)->Object()->SpriteObj()->name(), "SquareS" + std::to_string(colour));
+        }
+        EXPECT_EQ(b.GetMainTile(x, 1)->Param(), 3) << "a colour the layout names stays";
+    }
+}
+
+TEST_F(BoardFill, NoCellEntriesAndUnknownKindsBecomeHolesThatNoRefillFills) {
+    test::LogCapture log;
+    auto level = test::BoardSandbox::MakeLevel(90003, {"0#0", "000", "000"}, {1, 2, 3});
+    level.tiles[3] = Constants::TileObject(777, 0);  // no such tile object
+    test::BoardSandbox::AddLevel(level);
+    sandbox.StartGame(90003);
+    GameBoard& b = sandbox.board();
+    for (auto [x, y] : {std::pair{1, 0}, std::pair{0, 1}}) {
+        ASSERT_TRUE(b.GetMainTile(x, y)) << x << ", " << y;
+        EXPECT_EQ(b.GetMainTile(x, y)->Type(), TileType::Empty);
+    }
+    EXPECT_TRUE(SideSet(b, 0, 0).count(D::BotRight)) << "the outline runs round the hole";
+    EXPECT_EQ(log.Problems().size(), 1u) << "the unknown kind is named, MAIN_TILE_OBJECT_NONE is not";
+    b.initShuffle();
+    EXPECT_EQ(b.GetMainTile(1, 0)->Type(), TileType::Empty);
+}
+
+TEST_F(BoardFill, ExtentIsTheBoxOfTheCentresGrownByHalfACell) {
+    EXPECT_EQ(Start({"1"}, {1}, 90004).GetDimensions(), Vector2(182, 158));
+}
+
+TEST_F(BoardFill, ExtentOfAFullNineByNineBoard) {
+    EXPECT_EQ(Start(Full(9, 9), {1, 2, 3}, 90005).GetDimensions(), Vector2(137 * 8 + 182, 1343 + 158));
+}
+
+TEST_F(BoardFill, NewPiecesStackAboveTheColumnAndFallAtTileSpeed) {
+    for (int topRow : {4, 0}) {
+        SCOPED_TRACE(topRow);
+        test::BoardSandbox local;
+        test::BoardSandbox::AddLevel(test::BoardSandbox::MakeLevel(90006 + topRow, Full(9, 9), {1, 2, 3}));
+        local.StartGame(90006 + topRow);
+        GameBoard& b = local.board();
+        std::vector<std::shared_ptr<MainTile>> removed, above;
+        for (int y = topRow; y < topRow + 3; ++y) removed.push_back(b.GetMainTile(4, y));
+        for (int y = 0; y < topRow; ++y) above.push_back(b.GetMainTile(4, y));
+        b.deleteRemovedTiles(removed, "MatchEffect", true);
+        b.initShuffle();
+        // The pieces above fall three cells.
+        for (int i = 0; i < topRow; ++i) {
+            EXPECT_EQ(b.GetMainTile(4, i + 3), above[static_cast<size_t>(i)]);
+            EXPECT_EQ(above[static_cast<size_t>(i)]->Y(), i + 3);
+            EXPECT_FALSE(above[static_cast<size_t>(i)]->Object()->IsStable());
+        }
+        // The new ones start one, two and three cells above the top cell, the lowest for
+        // the lowest empty cell.
+        const float top = GameBoard::GetCenterPositionFromCoordinates(4, 0).y;
+        for (int k = 1; k <= 3; ++k) {
+            const auto& fresh = b.GetMainTile(4, 3 - k);
+            ASSERT_TRUE(fresh);
+            EXPECT_FLOAT_EQ(fresh->Object()->SceneY(), top + 158.0f * static_cast<float>(k)) << k;
+            EXPECT_FLOAT_EQ(fresh->Object()->TargetY(), GameBoard::GetCenterPositionFromCoordinates(4, 3 - k).y);
+        }
+        const float before = b.GetMainTile(4, 0)->Object()->SceneY();
+        b.currentState = GameBoard::GameState::Shuffle;
+        b.firstShuffle = false;
+        local.Step();
+        EXPECT_FLOAT_EQ(b.GetMainTile(4, 0)->Object()->SceneY(), before - 3500.0f / 64.0f);
+    }
+}
+
+TEST_F(BoardFill, PiecesFallThroughHolesAndPastStaticPieces) {
+    GameBoard& b = Start({"14", "24", ".4", "34", "14"}, {1, 2, 3, 4});  // column 0 is the one that falls
+    const auto top = b.GetMainTile(0, 0), second = b.GetMainTile(0, 1), pinned = b.GetMainTile(0, 3);
+    pinned->Object()->SetIsStatic(true);
+    b.deleteRemovedTiles({b.GetMainTile(0, 4)}, "MatchEffect", true);
+    b.initShuffle();
+    EXPECT_EQ(b.GetMainTile(0, 4), second) << "past the hole and the static piece into the gap";
+    EXPECT_EQ(b.GetMainTile(0, 3), pinned);
+    EXPECT_EQ(b.GetMainTile(0, 2)->Type(), TileType::Empty) << "the hole stays a hole";
+    EXPECT_EQ(b.GetMainTile(0, 1), top) << "the top piece follows into the cell it left";
+    ASSERT_TRUE(b.GetMainTile(0, 0));
+    EXPECT_NE(b.GetMainTile(0, 0), top);
+    EXPECT_EQ(b.GetMainTile(0, 0)->Type(), TileType::Matchable) << "a new piece";
+}
+
+TEST_F(BoardFill, MoveGuaranteeRecoloursNearTheBottomWhenNoGroupIsLeft) {
+    // No two neighbours share a colour: no group anywhere.
+    GameBoard& b = Start({"1231", "3123", "2312", "1231"}, {1, 2, 3});
+    Paint(b, {"1231", "3123", "2312", "1231"});  // the fresh deal's first move taken back
+    ASSERT_FALSE(b.canBoardBeMatched());
+    ASSERT_TRUE(b.addMatchableGroupBottom());
+    EXPECT_TRUE(b.canBoardBeMatched());
+    // The recoloured pieces show their new colour.
+    for (const auto& record : b.mainTiles)
+        EXPECT_EQ(record->Object()->SpriteObj()->name(), "SquareS" + std::to_string(record->Param()));
+}
+
+TEST_F(BoardFill, MoveGuaranteeOnABoardOfTwoHalfRows) {
+    GameBoard& b = Start({"121"}, {1, 2});  // one row: the odd column, then the two even ones
+    Paint(b, {"121"});
+    ASSERT_FALSE(b.canBoardBeMatched());
+    EXPECT_TRUE(b.addMatchableGroupBottom());
+    EXPECT_TRUE(b.canBoardBeMatched());
+    EXPECT_EQ(b.GetMainTile(0, 0)->Param(), 2) << "the middle piece's colour spreads";
+}
+
+TEST_F(BoardFill, MoveGuaranteeOnAOneColumnBoardReadsItsOneHalfRow) {
+    // The bottom-up walk of one column reaches only its lowest cell.
+    GameBoard& b = Start({"1", "2", "1"}, {1, 2});
+    Paint(b, {"1", "2", "1"});
+    EXPECT_FALSE(b.addMatchableGroupBottom());
+    EXPECT_EQ(b.GetMainTile(0, 2)->Param(), 1);
+}
+
+TEST_F(BoardFill, MoveGuaranteeWithoutTwoNeighboursChangesNothing) {
+    GameBoard& b = Start({"1.2", "...", "2.1"}, {1, 2});
+    EXPECT_FALSE(b.addMatchableGroupBottom());
+    EXPECT_EQ(b.GetMainTile(0, 0)->Param(), 1);
+}
+
+TEST_F(BoardFill, EveryFreshDealHoldsAMove) {
+    // A level of many holes dealt in five colours often comes out without a group.
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        test::BoardSandbox local;
+        local.StartGame(20019, true, seed);
+        EXPECT_TRUE(local.board().canBoardBeMatched()) << "seed " << seed;
+    }
+}
+
+}  // namespace
+}  // namespace mz

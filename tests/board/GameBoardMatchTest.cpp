@@ -1,0 +1,186 @@
+// What a tap does: a removal of the group, a wrong tap, a booster, the tutorial
+// restriction, and the frenzy's wider removals; and the flood fill itself.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "board/GameBoard.h"
+#include "data/Constants.h"
+#include "tests/support/board/BoardSandbox.h"
+
+namespace mz {
+namespace {
+
+using State = GameBoard::GameState;
+
+// A board whose colours the test chooses: rows of '1'..'6', '.' holes, 'B' bombs.
+class BoardMatch : public ::testing::Test {
+protected:
+    test::BoardSandbox sandbox;
+
+    GameBoard& Start(const std::vector<std::string>& rows, std::vector<int> colours = {1, 2, 3, 4, 5, 6}) {
+        test::BoardSandbox::AddLevel(test::BoardSandbox::MakeLevel(91001, rows, std::move(colours)));
+        sandbox.StartGame(91001);
+        GameBoard& b = sandbox.board();
+        b.SetTimeActive(false);  // no bar drain, hint or series timeout between the taps
+        // The deal may have been given a first move; the rows as written stand.
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 0; x < b.width; ++x) {
+                const char c = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
+                const auto& r = b.GetMainTile(x, y);
+                if (c >= '1' && c <= '6' && r->Param() != c - '0') {
+                    r->SetParam(c - '0');
+                    r->Object()->ChangeMatchableParam(c - '0');
+                }
+            }
+        return b;
+    }
+    static bool Removed(const GameBoard& b, const std::shared_ptr<MainTile>& r) {
+        return b.GetMainTile(r->X(), r->Y()) != r;
+    }
+};
+
+TEST_F(BoardMatch, FloodFillFindsTheSameColourBreadthFirst) {
+    GameBoard& b = Start({"1.2", "112", "222"});
+    const auto group = b.getMatchedGroup(b.GetMainTile(0, 1));
+    std::vector<std::pair<int, int>> cells;
+    for (const auto& r : group) cells.emplace_back(r->X(), r->Y());
+    // (0, 1) first, then its neighbours in direction order: Top (0, 0), BotRight (1, 1).
+    EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{{0, 1}, {0, 0}, {1, 1}}));
+    EXPECT_EQ(b.getMatchedGroup(b.GetMainTile(2, 0)).size(), 5u);
+    EXPECT_EQ(b.getMatchedGroup(b.GetMainTile(1, 0)).size(), 1u) << "a hole is a group of itself";
+}
+
+TEST_F(BoardMatch, FloodFillDoesNotCrossAHole) {
+    GameBoard& b = Start({"1.1", "222", "333"});
+    EXPECT_EQ(b.getMatchedGroup(b.GetMainTile(0, 0)).size(), 1u) << "the other 1 lies beyond the hole";
+}
+
+TEST_F(BoardMatch, TappingOnePieceOfAGroupOfThreeRemovesTheGroup) {
+    GameBoard& b = Start({"123", "144", "156"});
+    const auto a = b.GetMainTile(0, 0), c = b.GetMainTile(0, 1), d = b.GetMainTile(0, 2);
+    sandbox.TapCell(0, 1);
+    EXPECT_TRUE(Removed(b, a) && Removed(b, c) && Removed(b, d));
+    EXPECT_EQ(b.score, 300);
+    EXPECT_EQ(b.stats->GetTile(1), 3);
+    sandbox.StepUntilSettled();
+    for (int y = 0; y < 3; ++y) EXPECT_TRUE(b.GetMainTile(0, y)) << "refilled";
+}
+
+TEST_F(BoardMatch, WrongTapsCostBarAndSeriesButNeverGoBelowZero) {
+    GameBoard& b = Start({"123", "456", "123"});
+    b.isBoosterEnabled = true;
+    struct Case {
+        float bar;
+        float after;
+    };
+    for (const Case c : {Case{3, 0}, Case{12, 7}, Case{5, 0}}) {
+        b.powerupBarCurrent = c.bar;
+        b.seriesCurrent = 2;
+        sandbox.TapCell(1, 1);  // a lone piece
+        EXPECT_FLOAT_EQ(b.powerupBarCurrent, c.after) << c.bar;
+        EXPECT_EQ(b.seriesCurrent, 0);
+    }
+    EXPECT_EQ(b.score, 0);
+    // A tap beside the board is no tap at all.
+    b.powerupBarCurrent = 4;
+    sandbox.TapScreen(sandbox.CellOnScreen(-3, 1));
+    EXPECT_FLOAT_EQ(b.powerupBarCurrent, 4);
+}
+
+TEST_F(BoardMatch, BoostersFireOnlyInPlayAndNeverMakeAWrongTap) {
+    GameBoard& b = Start({"123", "4B5", "612"});
+    b.powerupBarCurrent = 10;
+    const auto bomb = b.GetMainTile(1, 1);
+    ASSERT_EQ(bomb->Type(), MainTile::TileType::Booster);
+    b.currentState = State::Animate;  // the pause before a refill
+    b.animationTimeLeft = 10;
+    sandbox.TapCell(1, 1);
+    EXPECT_FALSE(Removed(b, bomb));
+    EXPECT_FLOAT_EQ(b.powerupBarCurrent, 10);
+    b.currentState = State::Play;
+    b.hintTime = 2;
+    sandbox.TapCell(1, 1);
+    EXPECT_TRUE(Removed(b, bomb));
+    EXPECT_FLOAT_EQ(b.hintTime, 0.0f);
+    EXPECT_EQ(b.currentState, State::Animate);
+    EXPECT_FLOAT_EQ(b.animationTimeLeft, 0.35f - test::BoardSandbox::kFrame)
+        << "a removal with a booster pauses 0.35 s";
+}
+
+TEST_F(BoardMatch, TutorialRestrictionLetsOnlyItsCellsTakeTapsUntilAMatch) {
+    GameBoard& b = Start({"112", "313", "455"});
+    b.SetHighlightedTiles({Point(0, 0), Point(1, 0)});
+    ASSERT_TRUE(b.highlightedTiles);
+    EXPECT_NE(b.GetMainTile(0, 0)->Object()->TutorialHighlightObj(), nullptr);
+    b.powerupBarCurrent = 5;
+    b.seriesCurrent = 1;
+    sandbox.TapCell(2, 2);  // a group of two outside the list: nothing, and free
+    EXPECT_FLOAT_EQ(b.powerupBarCurrent, 5);
+    EXPECT_EQ(b.seriesCurrent, 1);
+    EXPECT_EQ(b.score, 0);
+    const auto first = b.GetMainTile(0, 0);
+    sandbox.TapCell(1, 0);  // a listed piece of the group of 1s
+    EXPECT_TRUE(Removed(b, first));
+    EXPECT_FALSE(b.highlightedTiles) << "the first accepted removal lifts the restriction";
+}
+
+TEST_F(BoardMatch, EmptyOrUnknownCellListsSetNoRestriction) {
+    GameBoard& b = Start({"12", "21"});
+    b.SetHighlightedTiles({});
+    EXPECT_FALSE(b.highlightedTiles);
+    b.SetHighlightedTiles({Point(5, 5), Point(-1, 0)});
+    EXPECT_FALSE(b.highlightedTiles);
+    for (const auto& r : b.mainTiles) EXPECT_EQ(r->Object()->TutorialHighlightObj(), nullptr);
+}
+
+TEST_F(BoardMatch, InAFrenzyEveryRemovalTakesItsRingScoresMoreAndPausesLess) {
+    GameBoard& b = Start({"23456", "34563", "21114", "56345", "45634"});
+    b.isBoosterEnabled = true;
+    b.isSeriesActive = true;
+    b.seriesCurrent = b.SERIES_MAX;
+    b.timeTillSeriesFail = 4;
+    b.seriesTimeLeft = 10;
+    const auto group = b.getMatchedGroup(b.GetMainTile(2, 2));
+    ASSERT_EQ(group.size(), 3u);
+    const auto ring = b.extendBombTiles(group);
+    sandbox.TapCell(2, 2);
+    for (const auto& r : ring) EXPECT_TRUE(Removed(b, r)) << r->X() << ", " << r->Y();
+    EXPECT_GT(ring.size(), group.size());
+    EXPECT_EQ(b.score, 390) << "300 x 1.3: the ring is not counted";
+    EXPECT_FLOAT_EQ(b.powerupBarCurrent, 3.6f);
+    EXPECT_EQ(b.currentState, State::Animate);
+    EXPECT_FLOAT_EQ(b.animationTimeLeft, 0.05f - test::BoardSandbox::kFrame);
+}
+
+TEST_F(BoardMatch, FallingPiecesAndHolesMakeWrongTaps) {
+    GameBoard& b = Start({"1.1", "111", "222"});
+    b.powerupBarCurrent = 8;
+    b.isBoosterEnabled = true;
+    sandbox.TapCell(1, 0);  // the hole
+    EXPECT_FLOAT_EQ(b.powerupBarCurrent, 3);
+    b.GetMainTile(0, 2)->Object()->SetIsStable(false);  // still falling
+    b.powerupBarCurrent = 8;
+    sandbox.TapCell(0, 2);
+    EXPECT_FLOAT_EQ(b.powerupBarCurrent, 3);
+}
+
+TEST_F(BoardMatch, GroupsOfLandedPiecesGoWhileOthersStillFall) {
+    GameBoard& b = Start({"111", "222", "333"});
+    MainObject& falling = *b.GetMainTile(0, 2)->Object();
+    const Vector2 c = GameBoard::GetCenterPositionFromCoordinates(0, 2);
+    falling.SetCurrentPosition(c.x, c.y + 1000);
+    falling.SetTargetPosition(c.x, c.y);
+    b.currentState = State::Shuffle;
+    b.firstShuffle = false;
+    const auto row = b.GetMainTile(1, 0);
+    sandbox.world().input().QueuePointerDown(0, sandbox.CellOnScreen(1, 0));
+    sandbox.Step();
+    EXPECT_TRUE(Removed(b, row));
+    EXPECT_EQ(b.currentState, State::Animate);
+    EXPECT_FALSE(falling.IsStable());
+}
+
+}  // namespace
+}  // namespace mz

@@ -1,0 +1,166 @@
+// Score of a removal, the floating score text, the series with its timers and the
+// frenzy with its glitter, outline tint and hit sounds.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "board/GameBoard.h"
+#include "data/BuildInfo.h"
+#include "engine/GameObject.h"
+#include "engine/RecordingAudio.h"
+#include "engine/render/Mesh.h"
+#include "engine/toolkit/ParticleSystem.h"
+#include "engine/toolkit/SpriteBatch.h"
+#include "engine/toolkit/SpriteText.h"
+#include "tests/support/board/BoardSandbox.h"
+
+namespace mz {
+namespace {
+
+TEST(GameBoardScore, RemovalsScoreByTheTable) {
+    // clang-format off
+    const std::pair<int, int> cases[] = {
+        {0, 0}, {1, 0}, {2, 0},
+        {3, 300}, {4, 1000}, {5, 1500}, {6, 2000}, {7, 3000}, {8, 4000}, {9, 6000}, {10, 8000},
+        {11, 8200}, {12, 8400}, {13, 8600}, {14, 8800}, {15, 9000}, {16, 9200}, {17, 9400},
+        {18, 9600}, {19, 9800}, {20, 10000}, {21, 10500}, {22, 11000}, {23, 11500}, {24, 12000},
+        {25, 13000}, {26, 14300}, {30, 16500}, {81, 44550},
+    };
+    // clang-format on
+    for (auto [n, expected] : cases) EXPECT_EQ(GameBoard::getScoreFromTile(n), expected) << n;
+}
+
+class Series : public ::testing::Test {
+protected:
+    test::BoardSandbox sandbox;
+    GameBoard* b = nullptr;
+
+    void SetUp() override {
+        sandbox.StartGame(20001);
+        b = &sandbox.board();
+    }
+    bool GlitterOn() const {
+        for (const auto& g : b->fishFrenzyObjects)
+            for (const ParticleSystem* ps : g->GetComponentsInChildren<ParticleSystem>(true))
+                if (ps->isPlaying()) return true;
+        return false;
+    }
+};
+
+TEST_F(Series, QuickMatchesCountUpAndTheLastOneStartsTheFrenzy) {
+    for (int i = 1; i <= b->SERIES_MAX; ++i) {
+        EXPECT_FALSE(b->isSeriesActive) << i;
+        b->incrementSeries();
+        EXPECT_EQ(b->seriesCurrent, i);
+        sandbox.StepSeconds(0.9f);
+    }
+    EXPECT_TRUE(b->isSeriesActive);
+    EXPECT_TRUE(GlitterOn());
+    EXPECT_FLOAT_EQ(b->seriesTimeLeft, b->SERIES_MAX_TIME - 58 * test::BoardSandbox::kFrame);
+    b->incrementSeries();
+    EXPECT_EQ(b->seriesCurrent, b->SERIES_MAX) << "never above the maximum";
+}
+
+TEST_F(Series, MoreThanASecondOfPlayWithoutAMatchBreaksAChargingSeries) {
+    const int matches = std::min(5, b->SERIES_MAX - 1);
+    for (int i = 0; i < matches; ++i) b->incrementSeries();
+    sandbox.Step(63);
+    EXPECT_EQ(b->seriesCurrent, matches);
+    sandbox.Step(1);  // one second of play has gone by
+    EXPECT_EQ(b->seriesCurrent, 0);
+}
+
+TEST_F(Series, SeriesTimerStandsOutsidePlay) {
+    b->incrementSeries();
+    b->currentState = GameBoard::GameState::Animate;
+    b->animationTimeLeft = 5;
+    sandbox.StepSeconds(2);
+    EXPECT_EQ(b->seriesCurrent, 1) << "a pause before a refill is not play";
+}
+
+TEST_F(Series, WrongTapsShortenTheFrenzyByTwoSecondsEach) {
+    for (int i = 0; i < b->SERIES_MAX; ++i) b->incrementSeries();
+    ASSERT_TRUE(b->isSeriesActive);
+    b->failSeries();
+    b->failSeries();
+    EXPECT_EQ(b->seriesCurrent, b->SERIES_MAX) << "a wrong tap keeps the count in a frenzy";
+    // Matches every 3 s keep it from ending early; it ends 6 s in.
+    sandbox.StepSeconds(3);
+    b->incrementSeries();
+    sandbox.StepSeconds(2.9f);
+    EXPECT_TRUE(b->isSeriesActive);
+    sandbox.StepSeconds(0.2f);
+    EXPECT_FALSE(b->isSeriesActive);
+    EXPECT_EQ(b->seriesCurrent, 0);
+    EXPECT_FALSE(GlitterOn());
+}
+
+TEST_F(Series, FrenzyEndsAfterFourSecondsWithoutAMatch) {
+    for (int i = 0; i < b->SERIES_MAX; ++i) b->incrementSeries();
+    sandbox.StepSeconds(3.9f);
+    EXPECT_TRUE(b->isSeriesActive);
+    sandbox.StepSeconds(0.2f);
+    EXPECT_FALSE(b->isSeriesActive);
+}
+
+TEST_F(Series, WithoutTheFrenzyEveryMatchPlaysTheFirstHit) {
+    b->DisableFishFrenzy();
+    sandbox.audio().Clear();
+    for (int i = 0; i < 20; ++i) {
+        b->incrementSeries();
+        sandbox.StepSeconds(0.3f);
+    }
+    EXPECT_FALSE(b->isSeriesActive);
+    EXPECT_EQ(b->seriesCurrent, 0);
+    const auto sounds = sandbox.OneShots();
+    EXPECT_GE(std::count(sounds.begin(), sounds.end(), "hit0"), 10);
+    for (const auto& s : sounds) EXPECT_TRUE(s == "hit0" || s.starts_with("falling")) << s;
+}
+
+TEST_F(Series, HitSoundsFollowTheCount) {
+    sandbox.audio().Clear();
+    for (int i = 0; i < 3; ++i) {
+        b->incrementSeries();
+        sandbox.StepSeconds(0.5f);
+    }
+    std::vector<std::string> hits;
+    for (const auto& s : sandbox.OneShots())
+        if (s.starts_with("hit")) hits.push_back(s);
+    ASSERT_GE(hits.size(), 3u);
+    EXPECT_EQ(hits[0], "hit0");
+    EXPECT_EQ(hits[1], "hit1");
+    EXPECT_EQ(hits[2], "hit2");
+}
+
+TEST_F(Series, OutlineTurnsYellowAsTheSeriesGrows) {
+    if (BuildInfo::IS_DEBUG) GTEST_SKIP() << "debug builds draw the outline side by side, not as one batch";
+    b->SetSeriesFromMax(b->SERIES_MAX / 2);
+    const Mesh* mesh = b->bgBatcher->mesh();
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_FALSE(mesh->colors32.empty());
+    for (const Color32& c : mesh->colors32) EXPECT_EQ(c, Color32(255, 255, 127, 255));
+    b->SetSeriesFromMax(0);
+    EXPECT_EQ(mesh->colors32.front(), Color32(255, 255, 0, 255));
+    b->SetSeriesFromMax(b->SERIES_MAX);
+    EXPECT_EQ(mesh->colors32.front(), Color32(255, 255, 255, 255));
+}
+
+TEST_F(Series, ScoreTextRisesHalfACellFadesAndGoesBackToThePool) {
+    b->addScoreTextDirect(300, -400, 15000);
+    GameObject* effects = b->effectsCont.Get();
+    ASSERT_EQ(effects->childCount(), 1);
+    GameObject* text = effects->GetChild(0);
+    const SpriteText* mesh = text->GetComponent<SpriteText>();
+    EXPECT_EQ(mesh->Text(), "15,000");
+    EXPECT_FLOAT_EQ(mesh->Alpha(), 0);
+    sandbox.StepSeconds(0.55f);
+    EXPECT_NEAR(mesh->Alpha(), 1, 0.05f);
+    EXPECT_NEAR(text->transform().localPosition().y, -400 + 79 * 0.55f / 2, 1);
+    EXPECT_FLOAT_EQ(text->transform().localPosition().z, -15000);
+    sandbox.StepSeconds(1.5f);
+    EXPECT_NE(text->parent(), effects) << "back in the pool once it has risen";
+}
+
+}  // namespace
+}  // namespace mz

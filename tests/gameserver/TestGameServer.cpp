@@ -1,0 +1,594 @@
+#include "tests/gameserver/TestGameServer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+namespace mz::test {
+namespace {
+
+using nlohmann::json;
+
+constexpr int RESULT_OK = 1;
+constexpr int RESULT_ERROR = 2;
+constexpr int RESULT_NOT_REGISTERED = 4;
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string Decode(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '+') {
+            out.push_back(' ');
+        } else if (c == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
+            out.push_back(static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])));
+            i += 2;
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+// application/x-www-form-urlencoded, keeping the order of the fields.
+std::vector<std::pair<std::string, std::string>> DecodeForm(std::string_view body) {
+    std::vector<std::pair<std::string, std::string>> fields;
+    while (!body.empty()) {
+        const std::size_t amp = body.find('&');
+        const std::string_view part = body.substr(0, amp);
+        const std::size_t eq = part.find('=');
+        if (!part.empty())
+            fields.emplace_back(Decode(part.substr(0, eq)),
+                                eq == std::string_view::npos ? "" : Decode(part.substr(eq + 1)));
+        if (amp == std::string_view::npos) break;
+        body.remove_prefix(amp + 1);
+    }
+    return fields;
+}
+
+bool IsTransportFault(ServerFault f) {
+    switch (f) {
+        case ServerFault::NoReply:
+        case ServerFault::ResetConnection:
+        case ServerFault::Http500:
+        case ServerFault::EmptyBody:
+        case ServerFault::NotJson:
+        case ServerFault::DuplicateKeyJson:
+        case ServerFault::DeepNesting:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool AppliesTo(ServerFault f, const std::string& endpoint) {
+    switch (f) {
+        case ServerFault::MissingResponseIds:
+        case ServerFault::UnknownResponseIds:
+            return endpoint == "actions.php";
+        case ServerFault::PartialHistoryAck:
+        case ServerFault::UnknownHistoryIds:
+        case ServerFault::MissingData:
+        case ServerFault::UserIdZero:
+        case ServerFault::HostileSessionId:
+            return endpoint == "synchronize.php";
+        case ServerFault::ResultCode:
+            return endpoint != "ping";
+        default:
+            return true;
+    }
+}
+
+std::int64_t ToLong(const json& value) {
+    if (value.is_number_integer()) return value.get<std::int64_t>();
+    if (value.is_string()) {
+        try {
+            return std::stoll(value.get<std::string>());
+        } catch (...) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
+int ToInt(const json& value, const char* key) {
+    return value.is_object() && value.contains(key) && value[key].is_number_integer() ? value[key].get<int>() : 0;
+}
+
+}  // namespace
+
+const char* FaultName(ServerFault fault) {
+    switch (fault) {
+        case ServerFault::None:
+            return "None";
+        case ServerFault::NoReply:
+            return "NoReply";
+        case ServerFault::ResetConnection:
+            return "ResetConnection";
+        case ServerFault::Http500:
+            return "Http500";
+        case ServerFault::EmptyBody:
+            return "EmptyBody";
+        case ServerFault::NotJson:
+            return "NotJson";
+        case ServerFault::DuplicateKeyJson:
+            return "DuplicateKeyJson";
+        case ServerFault::DeepNesting:
+            return "DeepNesting";
+        case ServerFault::ResultCode:
+            return "ResultCode";
+        case ServerFault::MissingResponseIds:
+            return "MissingResponseIds";
+        case ServerFault::UnknownResponseIds:
+            return "UnknownResponseIds";
+        case ServerFault::PartialHistoryAck:
+            return "PartialHistoryAck";
+        case ServerFault::UnknownHistoryIds:
+            return "UnknownHistoryIds";
+        case ServerFault::MissingData:
+            return "MissingData";
+        case ServerFault::UserIdZero:
+            return "UserIdZero";
+        case ServerFault::HostileSessionId:
+            return "HostileSessionId";
+    }
+    return "?";
+}
+
+std::optional<std::string> TestGameServer::Request::Field(const std::string& key) const {
+    for (const auto& [k, v] : fields)
+        if (k == key) return v;
+    return std::nullopt;
+}
+
+std::vector<std::string> TestGameServer::Request::FieldKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& field : fields) keys.push_back(field.first);
+    return keys;
+}
+
+TestGameServer::TestGameServer() : random_(std::random_device{}()) {
+    // Read through a content reader: the library refuses url-encoded forms above 8 KB
+    // otherwise, and a long history is bigger than that.
+    auto handler = [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
+        std::string body;
+        read([&](const char* data, std::size_t length) {
+            body.append(data, length);
+            return true;
+        });
+        Handle(req, body, res);
+    };
+    http_.server().Post("/synchronize.php", handler);
+    http_.server().Post("/actions.php", handler);
+    // Handlers never throw, but a broken one must not take the test down with it.
+    http_.server().set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+        res.status = 500;
+        res.set_content("handler failed", "text/plain");
+    });
+}
+
+TestGameServer::~TestGameServer() {
+    Stop();
+}
+
+bool TestGameServer::Start(int port) {
+    return http_.Start(port);
+}
+
+void TestGameServer::Stop() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    released_.notify_all();
+    http_.Stop();
+}
+
+void TestGameServer::Reset() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    requests_.clear();
+    players_.clear();
+    taken_.clear();
+    takenOrder_.clear();
+    sessions_.clear();
+    scripted_.clear();
+    randomFaults_.clear();
+    randomProbability_ = 0.0;
+    now_.reset();
+    ++releaseGeneration_;
+    released_.notify_all();
+}
+
+void TestGameServer::SetNow(std::optional<int> now) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    now_ = now;
+}
+
+int TestGameServer::Now() const {
+    if (now_) return *now_;
+    return static_cast<int>(std::time(nullptr));
+}
+
+void TestGameServer::ScriptFault(FaultPlan plan) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    scripted_.push_back(std::move(plan));
+}
+
+void TestGameServer::SetRandomFaults(std::uint32_t seed, double probability, std::vector<FaultPlan> faults) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    random_.seed(seed);
+    randomProbability_ = probability;
+    randomFaults_ = std::move(faults);
+}
+
+void TestGameServer::ClearFaults() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    scripted_.clear();
+    randomFaults_.clear();
+    randomProbability_ = 0.0;
+}
+
+void TestGameServer::ReleaseHeld() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++releaseGeneration_;
+    }
+    released_.notify_all();
+}
+
+std::vector<TestGameServer::Request> TestGameServer::Requests() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requests_;
+}
+
+std::size_t TestGameServer::ReceivedCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return received_;
+}
+
+std::size_t TestGameServer::HeldCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return held_;
+}
+
+std::vector<TestGameServer::TakenAction> TestGameServer::Taken() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<TakenAction> out;
+    for (const auto& key : takenOrder_) out.push_back(taken_.at(key));
+    return out;
+}
+
+std::optional<TestGameServer::TakenAction> TestGameServer::Find(const std::string& device, std::int64_t id) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto it = taken_.find({device, id});
+    if (it == taken_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::size_t TestGameServer::PlayerCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return players_.size();
+}
+
+nlohmann::json TestGameServer::Profile(std::int64_t userId) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto it = players_.find(userId);
+    return it == players_.end() ? json() : it->second.profile;
+}
+
+std::string TestGameServer::AuthHashOf(std::int64_t userId) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto it = players_.find(userId);
+    return it == players_.end() ? std::string() : it->second.authHash;
+}
+
+std::string TestGameServer::NewToken() {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string token;
+    for (int i = 0; i < 32; ++i) token.push_back(kHex[random_() % 16]);
+    return token;
+}
+
+FaultPlan TestGameServer::NextFault(const std::string& endpoint) {
+    for (auto it = scripted_.begin(); it != scripted_.end(); ++it) {
+        if (it->endpoint.empty() || it->endpoint == endpoint) {
+            FaultPlan plan = *it;
+            scripted_.erase(it);
+            return plan;
+        }
+    }
+    if (randomProbability_ > 0.0 && !randomFaults_.empty() &&
+        std::uniform_real_distribution<double>(0.0, 1.0)(random_) < randomProbability_) {
+        FaultPlan plan = randomFaults_[random_() % randomFaults_.size()];
+        if ((plan.endpoint.empty() || plan.endpoint == endpoint) && AppliesTo(plan.fault, endpoint)) return plan;
+    }
+    return {};
+}
+
+void TestGameServer::Handle(const httplib::Request& req, const std::string& body, httplib::Response& res) {
+    Request request;
+    request.path = req.path;
+    if (const std::size_t q = req.target.find('?'); q != std::string::npos) {
+        request.query = req.target.substr(q + 1);
+        for (const auto& [k, v] : DecodeForm(request.query)) request.queryValues[k] = v;
+    }
+    request.fields = DecodeForm(body);
+
+    std::unique_lock<std::mutex> lock(mutex_);
+    // A newer request means the client has given up on any held one.
+    ++releaseGeneration_;
+    released_.notify_all();
+
+    std::string endpoint = request.path.substr(1);
+    if (endpoint == "synchronize.php" && request.Field("action") == "ping") endpoint = "ping";
+    const FaultPlan fault = NextFault(endpoint);
+    request.fault = fault.fault;
+    Reply reply = request.path == "/actions.php" ? Actions(request, fault) : Synchronize(request, fault);
+    requests_.push_back(std::move(request));
+    ++received_;
+
+    if (reply.hold) {
+        ++held_;
+        const std::uint64_t generation = releaseGeneration_;
+        released_.wait_for(lock, std::chrono::seconds(30),
+                           [&] { return releaseGeneration_ != generation || stopping_; });
+        --held_;
+        res.status = 200;
+        res.set_content("", "application/json");
+        return;
+    }
+    lock.unlock();
+    if (reply.reset) {
+        // Declares more than it sends, then drops the connection.
+        const std::string start = reply.body.substr(0, 8);
+        res.set_content_provider(reply.body.size() + 64, "application/json",
+                                 [start](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                     sink.write(start.data(), start.size());
+                                     return false;
+                                 });
+        return;
+    }
+    res.status = reply.status;
+    res.set_content(reply.body, "application/json");
+}
+
+namespace {
+
+// The body as the fault shapes it.
+void Shape(const FaultPlan& fault, json& reply, int& status, std::string& body, bool& hold, bool& reset) {
+    if (fault.fault == ServerFault::ResultCode) reply["result"] = fault.resultCode;
+    body = reply.dump();
+    switch (fault.fault) {
+        case ServerFault::NoReply:
+            hold = true;
+            break;
+        case ServerFault::ResetConnection:
+            reset = true;
+            break;
+        case ServerFault::Http500:
+            status = 500;
+            body = "Internal Server Error";
+            break;
+        case ServerFault::EmptyBody:
+            body.clear();
+            break;
+        case ServerFault::NotJson:
+            body = "<html><body>502 Bad Gateway</body></html>";
+            break;
+        case ServerFault::DuplicateKeyJson:
+            body.insert(1, "\"result\":1,");
+            break;
+        case ServerFault::DeepNesting:
+            body = std::string(200000, '[') + std::string(200000, ']');
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+TestGameServer::Reply TestGameServer::Synchronize(const Request& request, const FaultPlan& fault) {
+    Reply out;
+    json reply;
+    const bool skip = IsTransportFault(fault.fault) && !fault.processFirst;
+    const std::string action = request.Field("action").value_or("");
+    const int now = Now();
+    if (skip) {
+        reply = {{"result", RESULT_ERROR}};
+    } else if (action == "ping") {
+        reply = {{"result", RESULT_OK}};
+    } else if (action == "register") {
+        const json data = json::parse(request.Field("data").value_or(""), nullptr, false);
+        if (!data.is_object()) {
+            reply = {{"result", RESULT_ERROR}};
+        } else {
+            Player player;
+            player.userId = nextUserId_++;
+            player.authHash = NewToken();
+            player.profile = data;
+            player.profile.erase("authHash");
+            player.profile["userId"] = player.userId;
+            player.profile["lastLifeTime"] = now + ToInt(data, "lastLifeTime");
+            player.profile["registeredTime"] = now;
+            players_[player.userId] = player;
+            reply = SyncReplyFor(player, fault);
+        }
+    } else if (action == "synchronize") {
+        std::int64_t userId = 0;
+        try {
+            userId = std::stoll(request.Field("user_id").value_or("0"));
+        } catch (...) {
+        }
+        const auto it = players_.find(userId);
+        if (it == players_.end() || it->second.authHash != request.Field("hash").value_or("")) {
+            reply = {{"result", RESULT_NOT_REGISTERED}};
+        } else {
+            Player& player = it->second;
+            const std::string device = request.Field("device_hash").value_or("");
+            const json history = json::parse(request.Field("history").value_or(""), nullptr, false);
+            json ids = json::array();
+            if (history.is_array()) {
+                for (const json& a : history) {
+                    if (!a.is_object()) continue;
+                    Take(device, a);
+                    ids.push_back(ToLong(a.value("id", json())));
+                }
+            }
+            const json stats = json::parse(request.Field("stats").value_or(""), nullptr, false);
+            if (stats.is_object()) player.profile["stats"] = stats;
+            reply = SyncReplyFor(player, fault);
+            if (fault.fault == ServerFault::PartialHistoryAck) {
+                json half = json::array();
+                for (std::size_t i = 0; i < ids.size() / 2; ++i) half.push_back(ids[i]);
+                ids = half;
+            }
+            if (fault.fault == ServerFault::UnknownHistoryIds) {
+                // The ids the client hands out next, as if the server had seen them.
+                std::int64_t highest = 0;
+                for (const json& id : ids) highest = std::max(highest, id.get<std::int64_t>());
+                for (int extra = 1; extra <= 3; ++extra) ids.push_back(highest + extra);
+            }
+            reply["localHistory"] = ids;
+        }
+    } else {
+        reply = {{"result", RESULT_ERROR}};
+    }
+    Shape(fault, reply, out.status, out.body, out.hold, out.reset);
+    return out;
+}
+
+nlohmann::json TestGameServer::SyncReplyFor(const Player& player, const FaultPlan& fault) {
+    const int now = Now();
+    std::string sessionId = "sess-" + NewToken();
+    if (fault.fault == ServerFault::HostileSessionId)
+        sessionId = "a b&gd_sid=7#x/../?%41\"\\" + NewToken().substr(0, 6);
+    const int gameSession = nextGameSession_++;
+    sessions_[sessionId] = player.userId;
+    json data = player.profile;
+    data["authHash"] = player.authHash;
+    data["lastLifeTime"] = ToInt(player.profile, "lastLifeTime") - now;
+    if (data.contains("challenges") && data["challenges"].is_array())
+        for (json& c : data["challenges"])
+            if (c.is_object() && c.contains("validUntil") && c["validUntil"].is_number_integer())
+                c["validUntil"] = c["validUntil"].get<std::int64_t>() - now;
+    if (fault.fault == ServerFault::UserIdZero) data["userId"] = 0;
+    json reply = {
+        {"result", RESULT_OK},           {"sessionId", sessionId},   {"gameSessionId", gameSession}, {"data", data},
+        {"localHistory", json::array()}, {"friends", json::array()}, {"tournaments", Tournaments()}};
+    if (fault.fault == ServerFault::MissingData) reply.erase("data");
+    return reply;
+}
+
+nlohmann::json TestGameServer::Tournaments() const {
+    // Windows relative to the server's clock, as on the wire.
+    return {{"dailyTournament",
+             {{"tournamentId", "daily-test"},
+              {"date", "test-day"},
+              {"index", 2},
+              {"validFrom", -3600},
+              {"validTo", 7200},
+              {"levelId", 20001},
+              {"rewardCoins", 100},
+              {"rewardGems", 1},
+              {"numPlayers", 1},
+              {"players", json::array()}}},
+            {"teamBattle",
+             {{"date", "test-day"},
+              {"validFrom", -3600},
+              {"validTo", 7200},
+              {"goalId", 3},
+              {"goalParam", 0},
+              {"rewardCoins", 50},
+              {"rewardId", 2},
+              {"rewardParam", 10},
+              {"red", 0},
+              {"blue", 0}}}};
+}
+
+bool TestGameServer::Take(const std::string& device, const nlohmann::json& action) {
+    const std::int64_t id = ToLong(action.value("id", json()));
+    const auto key = std::make_pair(device, id);
+    if (auto it = taken_.find(key); it != taken_.end()) {
+        ++it->second.receipts;
+        return false;
+    }
+    TakenAction taken;
+    taken.device = device;
+    taken.id = id;
+    taken.action = ToInt(action, "action");
+    taken.record = action;
+    taken.receipts = 1;
+    taken_[key] = taken;
+    takenOrder_.push_back(key);
+    return true;
+}
+
+TestGameServer::Reply TestGameServer::Actions(const Request& request, const FaultPlan& fault) {
+    Reply out;
+    json reply;
+    const auto sid = request.queryValues.find("sid");
+    const auto session = sid == request.queryValues.end() ? sessions_.end() : sessions_.find(sid->second);
+    const json actions = json::parse(request.Field("actions").value_or(""), nullptr, false);
+    if (IsTransportFault(fault.fault) && !fault.processFirst) {
+        reply = {{"result", RESULT_ERROR}};
+    } else if (session == sessions_.end()) {
+        reply = {{"result", RESULT_ERROR}, {"message", "unknown session"}, {"responses", json::array()}};
+    } else if (!actions.is_array()) {
+        reply = {{"result", RESULT_ERROR}, {"message", "no actions"}, {"responses", json::array()}};
+    } else {
+        const std::string device = request.Field("device_hash").value_or("");
+        const auto player = players_.find(session->second);
+        json responses = json::array();
+        std::int64_t highest = 0;
+        for (const json& a : actions) {
+            if (!a.is_object()) continue;
+            const bool fresh = Take(device, a);
+            const std::int64_t id = ToLong(a.value("id", json()));
+            highest = std::max(highest, id);
+            json response = {{"id", id}, {"intList", json::array()}};
+            const int code = ToInt(a, "action");
+            if (code == 2 || code == 106) response["stringParam1"] = Tournaments().dump();
+            if (code == 2) response["stringParam2"] = "[]";
+            if (code == 105) {
+                json challenges = json::array();
+                if (player != players_.end() && player->second.profile.contains("challenges"))
+                    challenges = player->second.profile["challenges"];
+                response["stringParam1"] = json{{"challenges", challenges}, {"friends", json::array()}}.dump();
+            }
+            if (code == 112) response["stringParam1"] = json{{"isDone", false}, {"items", json::array()}}.dump();
+            if (code == 113) {
+                response["intParam1"] = RESULT_OK;
+                response["stringParam1"] = "[]";
+            }
+            if (fresh && player != players_.end()) {
+                json& profile = player->second.profile;
+                // The few effects that make a returning player's profile keep up.
+                if (code == 107) profile["tutorialsDone"].push_back(ToInt(a, "intParam1"));
+                if (code == 117) profile["teamBattleTeam"] = ToInt(a, "intParam1");
+            }
+            responses.push_back(response);
+        }
+        if (fault.fault == ServerFault::MissingResponseIds) {
+            json kept = json::array();
+            for (std::size_t i = 0; i < responses.size() / 2; ++i) kept.push_back(responses[i]);
+            responses = kept;
+        }
+        if (fault.fault == ServerFault::UnknownResponseIds) {
+            responses.push_back({{"id", highest + 1}, {"intList", json::array()}});
+            responses.push_back({{"id", highest + 2}, {"intList", json::array()}});
+            responses.push_back({{"id", 987654321}, {"intList", json::array()}});
+        }
+        reply = {{"result", RESULT_OK}, {"message", ""}, {"responses", responses}};
+    }
+    Shape(fault, reply, out.status, out.body, out.hold, out.reset);
+    return out;
+}
+
+}  // namespace mz::test

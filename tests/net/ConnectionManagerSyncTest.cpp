@@ -1,0 +1,356 @@
+// Registration, full synchronisation, ping and their timing.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "foundation/Json.h"
+#include "tests/net/SyncFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace mz {
+namespace {
+
+using ConnectionManagerTest = test::SyncFixture;
+using test::SyncReply;
+
+std::string LevelsField() {
+    std::string levels = "[";
+    for (const auto& level : GameUtils::GetLevelsList())
+        levels += (levels.size() > 1 ? "," : "") + std::to_string(level->id);
+    return levels + "]";
+}
+
+TEST_F(ConnectionManagerTest, FirstStepRegistersWithTheWholeProfile) {
+    client->QueueAction(Action(Constants::ACTION_GAME_STARTED));
+    GameManager::Instance().SetLastLifeTime(test::kSyncNow - 100);
+    Step();
+    ASSERT_EQ(OpenTo("synchronize.php").size(), 1u);
+    const auto& request = http->Last();
+    EXPECT_EQ(request.outgoing.url, Config::APP_URL() + "synchronize.php");
+    EXPECT_EQ(request.FieldKeys(), (std::vector<std::string>{"platform", "action", "data", "levels", "language"}));
+    EXPECT_EQ(request.Field("action"), "register");
+    EXPECT_EQ(request.Field("platform"), GameUtils::GetPlatform());
+    EXPECT_EQ(request.Field("levels"), LevelsField());
+    EXPECT_EQ(request.Field("language"), "1");
+    const auto data = nlohmann::json::parse(*request.Field("data"));
+    EXPECT_EQ(data["lastLifeTime"], -100) << "relative on the wire";
+    EXPECT_EQ(GameManager::Instance().LastLifeTime(), test::kSyncNow - 100) << "absolute in the live profile";
+    EXPECT_TRUE(client->IsSynchronizationInProgress());
+}
+
+TEST_F(ConnectionManagerTest, SynchronizeRequestCarriesIdentityHistoryAndStatsInThisOrder) {
+    Registered(4242, "tok-4242");
+    client->QueueAction(Action(Constants::ACTION_TUTORIAL_DONE, 4));
+    clock.Set(test::kSyncNow + 7);
+    Step();
+    const auto& request = http->Last();
+    EXPECT_EQ(request.FieldKeys(), (std::vector<std::string>{"platform", "action", "user_id", "hash", "device_hash",
+                                                             "history", "stats", "levels", "language"}));
+    EXPECT_EQ(request.Field("action"), "synchronize");
+    EXPECT_EQ(request.Field("user_id"), "4242");
+    EXPECT_EQ(request.Field("hash"), "tok-4242");
+    EXPECT_EQ(request.Field("device_hash"), prefs().DeviceHash());
+    EXPECT_EQ(request.Field("history"), R"([{"id":2,"action":107,"timeParam1":-7,"intParam1":4}])");
+    EXPECT_EQ(request.Field("stats"), GameManager::Instance().Stats().Serialize());
+}
+
+TEST_F(ConnectionManagerTest, EmptyHistoryIsSentAsAnEmptyArray) {
+    Registered();
+    Step();
+    EXPECT_EQ(http->Last().Field("history"), "[]");
+}
+
+TEST_F(ConnectionManagerTest, RegistrationAdoptsTokenAndUserIdAndDropsTheHistoryItCovered) {
+    client->QueueAction(Action(Constants::ACTION_GAME_STARTED));  // 2, in the profile already
+    Step();
+    const std::int64_t during = client->QueueAction(Action(Constants::ACTION_TUTORIAL_DONE, 1));  // 3, after it left
+    http->ReplyOpen(SyncReply(1, 501, {}, "s-501", "", "new-token"));
+    Step();
+    EXPECT_TRUE(prefs().IsUserRegistered());
+    EXPECT_EQ(prefs().UserId(), 501);
+    EXPECT_EQ(prefs().AuthHash(), "new-token");
+    EXPECT_EQ(GameManager::Instance().UserId(), 501);
+    EXPECT_EQ(HistoryIds(), (std::vector<std::int64_t>{during})) << "only what the registration covered is dropped";
+    EXPECT_FALSE(client->IsSynchronized());
+    Step();
+    ASSERT_EQ(OpenTo("synchronize.php").size(), 1u) << "the rest goes at once with a synchronisation";
+    EXPECT_EQ(http->Last().Field("action"), "synchronize");
+    EXPECT_EQ(http->Last().Field("hash"), "new-token");
+}
+
+TEST_F(ConnectionManagerTest, LaterSynchronisationKeepsTheStoredToken) {
+    Registered(77, "T0KEN-77");
+    Step();
+    http->ReplyOpen(SyncReply(1, 77, {}, "s", "", "other-token"));
+    Step();
+    EXPECT_TRUE(client->IsSynchronized());
+    EXPECT_EQ(prefs().AuthHash(), "T0KEN-77");
+}
+
+TEST_F(ConnectionManagerTest, SuccessfulSynchronisationReplacesTheProfileWithAbsoluteTimes) {
+    Registered();
+    Step();
+    GameData server = GameData::Default();
+    server.userId = 77;
+    server.coins = 12345;
+    server.lastLifeTime = -60;
+    std::string record = server.Serialize();
+    const std::string reply =
+        R"({"result":1,"sessionId":"s","gameSessionId":1,"data":)" + record +
+        R"(,"localHistory":[],"tournaments":{"teamBattle":{"date":"d1","validFrom":-10,"validTo":3600}}})";
+    http->ReplyOpen(reply);
+    Step();
+    EXPECT_EQ(GameManager::Instance().Coins(), 12345);
+    EXPECT_EQ(GameManager::Instance().LastLifeTime(), test::kSyncNow - 60);
+    ASSERT_NE(GameManager::Instance().TeamBattle(), nullptr);
+    EXPECT_EQ(GameManager::Instance().TeamBattle()->validTo, test::kSyncNow + 3600);
+    EXPECT_NE(prefs().GameDataString().find("12345"), std::string::npos) << "stored";
+    EXPECT_EQ(client->SessionId(), "s");
+    EXPECT_EQ(client->GameDataSessionId(), 1);
+}
+
+TEST_F(ConnectionManagerTest, AppliedRecordWithoutTournamentsLeavesNoneAndEmptyFriendsKeepTheList) {
+    AllTournamentsData before;
+    before.teamBattle = std::make_shared<TeamBattleData>();
+    GameManager::Instance().Init(GameData::Default().Copy(), before);
+    GameManager::Instance().SetFriends({FriendData::Deserialize(Json::Deserialize(R"({"userId":5})"))});
+    Registered();
+    Step();
+    http->ReplyOpen(SyncReply(1, 77, {}, "s", R"(,"friends":[])"));
+    Step();
+    ASSERT_TRUE(client->IsSynchronized());
+    EXPECT_EQ(GameManager::Instance().TeamBattle(), nullptr) << "the server's empty state replaces the local one";
+    EXPECT_EQ(GameManager::Instance().Friends().size(), 1u) << "an empty friend list keeps the local one";
+}
+
+TEST_F(ConnectionManagerTest, PartialAcknowledgementSynchronisesAgainAtOnceWithTheRest) {
+    Registered();
+    for (int i = 0; i < 3; ++i) client->QueueAction(Action(Constants::ACTION_POWERUP_USED, i));
+    Step();
+    http->ReplyOpen(SyncReply(1, 77, {2, 3}));
+    Step();
+    EXPECT_FALSE(client->IsSynchronized());
+    Step();
+    ASSERT_EQ(OpenTo("synchronize.php").size(), 1u);
+    const auto history = nlohmann::json::parse(*http->Last().Field("history"));
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0]["id"], 4);
+    http->ReplyOpen(SyncReply(1, 77, {4}));
+    Step();
+    EXPECT_TRUE(client->IsSynchronized());
+}
+
+TEST_F(ConnectionManagerTest, ServerThatAcknowledgesNothingIsAskedAgainOnlyAfterTheRetryDelay) {
+    Registered();
+    client->QueueAction(Action(Constants::ACTION_GAME_STARTED));
+    Step();
+    test::LogCapture log;
+    http->ReplyOpen(SyncReply(1, 77, {}));
+    const std::size_t before = http->SentCount();
+    Step(64 * 29);
+    EXPECT_EQ(http->SentCount(), before) << "not every frame";
+    Step(64 * 2);
+    EXPECT_EQ(http->SentCount(), before + 1);
+    EXPECT_EQ(log.Problems().size(), 1u);
+}
+
+TEST_F(ConnectionManagerTest, AcknowledgementOfAnActionQueuedAfterTheRequestLeftIsIgnored) {
+    Registered();
+    Step();  // sent with an empty history
+    const std::int64_t late = client->QueueAction(Action(Constants::ACTION_OUT_OF_TIME));
+    http->ReplyOpen(SyncReply(1, 77, {late}));
+    Step();
+    EXPECT_EQ(HistoryIds(), (std::vector<std::int64_t>{late}));
+    EXPECT_FALSE(client->IsSynchronized());
+    Step();
+    EXPECT_EQ(nlohmann::json::parse(*http->Last().Field("history")).size(), 1u) << "it still reaches the server";
+}
+
+TEST_F(ConnectionManagerTest, NotRegisteredLeadsToARegistrationAtTheNextStep) {
+    Registered();
+    Step();
+    http->ReplyOpen(R"({"result":4,"sessionId":"","gameSessionId":0,"data":{}})");
+    Step();
+    EXPECT_FALSE(prefs().IsUserRegistered());
+    Step();
+    ASSERT_EQ(OpenTo("synchronize.php").size(), 1u);
+    EXPECT_EQ(http->Last().Field("action"), "register");
+}
+
+TEST_F(ConnectionManagerTest, NotRegisteredAnswerToARegistrationWaitsTheRetryDelay) {
+    Step();  // register
+    http->ReplyOpen(R"({"result":4,"data":{}})");
+    const std::size_t before = http->SentCount();
+    Step(64 * 29);
+    EXPECT_EQ(http->SentCount(), before) << "a registration answered 'not registered' must not repeat every frame";
+    Step(64 * 2);
+    EXPECT_EQ(http->SentCount(), before + 1);
+}
+
+struct BadReplyCase {
+    const char* name;
+    std::string body;
+};
+
+void PrintTo(const BadReplyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ConnectionManagerBadReply : public test::SyncFixture, public testing::WithParamInterface<BadReplyCase> {};
+
+// Each leaves the local profile as it was and tries again 30 s after the request.
+TEST_P(ConnectionManagerBadReply, IsLoggedAndRetriedAfterTheDelay) {
+    Registered();
+    GameManager::Instance().SetCoins(321);
+    Step();
+    test::LogCapture log;
+    http->ReplyOpen(GetParam().body);
+    Step();
+    EXPECT_FALSE(client->IsSynchronized());
+    EXPECT_FALSE(client->IsPingMode());
+    EXPECT_EQ(GameManager::Instance().Coins(), 321);
+    // The sync client's own warning, whatever the record readers add.
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "sync: ")) << GetParam().name;
+    const std::size_t before = http->SentCount();
+    Step(64 * 29);
+    EXPECT_EQ(http->SentCount(), before);
+    Step(64 * 2);
+    ASSERT_EQ(http->SentCount(), before + 1);
+    EXPECT_EQ(http->Last().Field("action"), "synchronize");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Replies, ConnectionManagerBadReply, testing::Values(
+    BadReplyCase{"NotJson", "<html>502 Bad Gateway</html>"},
+    BadReplyCase{"DuplicateKeys", R"({"result":1,"result":1,"data":{}})"},
+    BadReplyCase{"ResultError", R"({"result":2,"data":{}})"},
+    BadReplyCase{"ResultResynchronize", R"({"result":3,"data":{}})"},
+    BadReplyCase{"ResultUpdateUser", R"({"result":5,"data":{}})"},
+    BadReplyCase{"ResultDuplicate", R"({"result":6,"data":{}})"},
+    BadReplyCase{"MissingData", R"({"result":1,"sessionId":"s"})"},
+    BadReplyCase{"DataNotAnObject", R"({"result":1,"data":[1,2]})"},
+    BadReplyCase{"UserIdZero", R"({"result":1,"sessionId":"s","gameSessionId":2,"data":{"userId":0,"level":4}})"},
+    BadReplyCase{"DeepNesting", std::string(100000, '[') + std::string(100000, ']')},
+    BadReplyCase{"JsonArray", "[1,2,3]"}));
+// clang-format on
+
+TEST_F(ConnectionManagerTest, UserIdZeroStillAppliesFriendsAndTournaments) {
+    Registered();
+    Step();
+    http->ReplyOpen(SyncReply(1, 0, {}, "s",
+                              R"(,"friends":[{"userId":9,"firstName":"Bo"}],)"
+                              R"("tournaments":{"teamBattle":{"date":"x","validTo":100}})"));
+    Step();
+    EXPECT_FALSE(client->IsSynchronized());
+    ASSERT_EQ(GameManager::Instance().Friends().size(), 1u);
+    ASSERT_NE(GameManager::Instance().TeamBattle(), nullptr);
+    EXPECT_EQ(GameManager::Instance().TeamBattle()->date, "x");
+}
+
+TEST_F(ConnectionManagerTest, FailedSynchronisationPingsThirtySecondsAfterTheRequestThenEverySecond) {
+    Registered();
+    Step();  // frame 1: the request; 30 s count down from frame 2
+    Step(640);
+    http->FailOpen("Could not connect");
+    Step();  // frame 642: the failure arrives
+    EXPECT_TRUE(client->IsPingMode());
+    const std::size_t before = http->SentCount();
+    Step(64 * 30 - 642);
+    EXPECT_EQ(http->SentCount(), before) << "30 s counted from the request, not from the failure";
+    Step();
+    ASSERT_EQ(http->SentCount(), before + 1);
+    EXPECT_EQ(http->Last().FieldKeys(), (std::vector<std::string>{"action"}));
+    EXPECT_EQ(http->Last().Field("action"), "ping");
+
+    http->FailOpen("Could not connect");
+    Step();  // the failed ping arrives: one second to the next
+    Step(63);
+    EXPECT_EQ(http->SentCount(), before + 1);
+    Step();
+    ASSERT_EQ(http->SentCount(), before + 2) << "the next ping a second after the failed one";
+    EXPECT_EQ(http->Last().Field("action"), "ping");
+
+    http->ReplyOpen("pong");
+    Step(2);
+    ASSERT_EQ(http->SentCount(), before + 3) << "an answered ping leads to a synchronisation at once";
+    EXPECT_EQ(http->Last().Field("action"), "synchronize");
+    EXPECT_FALSE(client->IsPingMode());
+}
+
+TEST_F(ConnectionManagerTest, PingWithoutAnAnswerInTenSecondsCountsAsFailed) {
+    Registered();
+    Step();
+    http->FailOpen("down");
+    Step(64 * 30);
+    ASSERT_EQ(http->Last().Field("action"), "ping");
+    const std::size_t pings = http->SentCount();
+    Step(64 * 10 + 1);
+    EXPECT_EQ(http->SentCount(), pings) << "the time-out, then a second's wait";
+    Step(65);
+    EXPECT_EQ(http->SentCount(), pings + 1);
+    EXPECT_EQ(http->Last().Field("action"), "ping");
+}
+
+TEST_F(ConnectionManagerTest, SynchronizeDuringARegistrationSendsNoSecondOneUntilItIsAnswered) {
+    Step();  // a registration in flight
+    client->Synchronize();
+    client->Synchronize();
+    Step(3);
+    EXPECT_EQ(http->To("synchronize.php").size(), 1u) << "two registrations would make two accounts";
+    http->ReplyOpen(SyncReply(1, 600, {}, "s", "", "tok-600"));
+    Step();
+    EXPECT_TRUE(prefs().IsUserRegistered()) << "the registration's answer is still taken";
+    EXPECT_EQ(prefs().AuthHash(), "tok-600");
+    EXPECT_FALSE(client->IsSynchronized()) << "the synchronisation asked for meanwhile is still owed";
+    Step();
+    ASSERT_EQ(http->To("synchronize.php").size(), 2u);
+    EXPECT_EQ(http->Last().Field("action"), "synchronize");
+    http->ReplyOpen(SyncReply(1, 600));
+    Step();
+    EXPECT_TRUE(client->IsSynchronized());
+}
+
+TEST_F(ConnectionManagerTest, RegistrationModeIsFixedWhenTheRequestIsBuilt) {
+    Step();  // a registration in flight
+    // Something marks the player registered meanwhile (another copy of the game state).
+    prefs().SetIsUserRegistered(true);
+    prefs().SetAuthHash("old");
+    http->ReplyOpen(SyncReply(1, 700, {}, "s", "", "tok-700"));
+    Step();
+    EXPECT_EQ(prefs().AuthHash(), "tok-700") << "the reply answers a registration";
+    EXPECT_EQ(prefs().UserId(), 700);
+}
+
+TEST_F(ConnectionManagerTest, SynchronizeDropsTheQueueAndAnnouncesConnectingEvenWhenUnsynchronised) {
+    Registered();
+    client->QueueAction(Action(Constants::ACTION_GET_WHEEL));
+    client->Synchronize();
+    EXPECT_EQ(client->QueuedCount(), 0u);
+    client->Synchronize();
+    Step();
+    EXPECT_EQ(std::count(states.types.begin(), states.types.end(), ConnectionStateEvent::STATE_CONNECTING), 2);
+}
+
+TEST_F(ConnectionManagerTest, LogsNeverCarryTokenDeviceIdSessionIdOrReplies) {
+    test::LogCapture log(test::LogCapture::DebugLines::On);
+    Registered(77, "S3CRET-TOKEN");
+    Step();
+    http->ReplyOpen(SyncReply(1, 77, {}, "S3SSION", R"(,"friends":[{"userId":1,"firstName":"R3PLYNAME"}])"));
+    Step();
+    ASSERT_TRUE(client->IsSynchronized());
+    client->SendAction(Action(Constants::ACTION_GAME_STARTED));
+    http->ReplyOpen(R"({"result":2,"message":"R3PLYMSG","responses":[]})");
+    Step(3);
+    ASSERT_FALSE(log.Lines().empty());
+    for (const std::string& secret : {std::string("S3CRET-TOKEN"), prefs().DeviceHash(), std::string("S3SSION"),
+                                      std::string("R3PLYNAME"), std::string("R3PLYMSG")})
+        EXPECT_FALSE(log.Mentions(secret)) << secret;
+}
+
+}  // namespace
+}  // namespace mz

@@ -1,0 +1,166 @@
+#include "tests/support/board/BoardSandbox.h"
+
+#include "app/GameComponents.h"
+#include "board/BoardHooks.h"
+#include "board/CustomGameScript.h"
+#include "board/NormalBoardInit.h"
+#include "data/GameManager.h"
+#include "data/GameUtils.h"
+#include "engine/Audio.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Random.h"
+#include "engine/RecordingAudio.h"
+#include "engine/render/Camera.h"
+#include "engine/toolkit/SpriteText.h"
+#include "foundation/AudioMgr.h"
+#include "foundation/T.h"
+#include "gui/screen/GUIManager.h"
+
+namespace mz::test {
+
+void BoardSandbox::RegisterComponents() {
+    static const bool done = [] {
+        RegisterGameComponents(ComponentRegistry::Global());
+        return true;
+    }();
+    (void)done;
+}
+
+BoardSandbox::BoardSandbox(int screenWidth, int screenHeight)
+    : BoardSandbox(WorldOptions{.steppedClock = true, .screenWidth = screenWidth, .screenHeight = screenHeight}) {}
+
+BoardSandbox::BoardSandbox(WorldOptions options) {
+    RegisterComponents();
+    GameManager::ResetForTesting();
+    GameUtils::ResetForTesting();
+    NormalBoardInit::ResetStatics();
+    CustomGameScript::DEVELOPER_LEVEL.reset();
+    T::Reset();
+    previousWindows_ = BoardHooks::SetWindows(windows);
+    previousTutorials_ = BoardHooks::SetTutorials(tutorials);
+    auto audio = std::make_unique<RecordingAudio>();
+    audio_ = audio.get();
+    Audio::Use(std::move(audio));
+    world_ = std::make_unique<World>(options);
+    GUIManager::Clear();
+    // The sound manager of the start-up scene, which the board's scene expects.
+    world_->CreateObject("AudioMgr")->AddComponent<AudioMgr>();
+    AudioMgr::Instance();  // kept across the scene loads from now on
+}
+
+BoardSandbox::~BoardSandbox() {
+    world_.reset();
+    Audio::Use(nullptr);
+    BoardHooks::SetWindows(std::move(previousWindows_));
+    BoardHooks::SetTutorials(std::move(previousTutorials_));
+    NormalBoardInit::ResetStatics();
+    GameManager::ResetForTesting();
+    GameUtils::ResetForTesting();
+    GUIManager::Clear();
+}
+
+Constants::Level BoardSandbox::MakeLevel(int id, const std::vector<std::string>& rows, std::vector<int> colours) {
+    Constants::Level level;
+    level.id = id;
+    level.height = static_cast<int>(rows.size());
+    level.width = rows.empty() ? 0 : static_cast<int>(rows.front().size());
+    level.matchables = std::move(colours);
+    for (const std::string& row : rows) {
+        for (char c : row) {
+            if (c == '.')
+                level.tiles.emplace_back(Constants::MAIN_TILE_OBJECT_EMPTY, 0);
+            else if (c == '#')
+                level.tiles.emplace_back(Constants::MAIN_TILE_OBJECT_NONE, 0);
+            else if (c == 'B')
+                level.tiles.emplace_back(Constants::MAIN_TILE_OBJECT_BOOSTER_BOMB, 0);
+            else
+                level.tiles.emplace_back(Constants::MAIN_TILE_OBJECT_MATCHABLE, c - '0');
+        }
+    }
+    return level;
+}
+
+void BoardSandbox::AddLevel(const Constants::Level& level) {
+    GameUtils::AddUpdatedLevel(level);
+}
+
+void BoardSandbox::StartGame(int levelId, bool skipOpening, std::uint32_t seed) {
+    LoadGame(levelId, skipOpening, seed);
+    // Frame 1: the root builds the board and queues "Start", which the bus delivers in
+    // the same frame's update phase.
+    Step();
+}
+
+void BoardSandbox::LoadGame(int levelId, bool skipOpening, std::uint32_t seed) {
+    Random::InitState(seed);
+    NormalBoardInit::LEVEL = levelId;
+    if (skipOpening) {
+        std::function<void(GameBoard&)> previous = tutorials->onGameInit;
+        tutorials->onGameInit = [previous](GameBoard& b) {
+            b.DisableInitialTexts();
+            if (previous) previous(b);
+        };
+    }
+    world_->LoadScene("normal", LoadSceneMode::Single);
+}
+
+void BoardSandbox::Step(int frames) {
+    for (int i = 0; i < frames; ++i) world_->Step(kFrame);
+}
+
+void BoardSandbox::StepSeconds(float seconds) {
+    int frames = static_cast<int>(seconds / kFrame);
+    if (static_cast<float>(frames) * kFrame < seconds) ++frames;
+    Step(frames);
+}
+
+bool BoardSandbox::StepUntilSettled(int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        const GameBoard& b = board();
+        bool moving = false;
+        for (const auto& record : b.mainTiles)
+            if (record && record->Object() && !record->Object()->IsStable()) moving = true;
+        if (b.currentState == GameBoard::GameState::Play && !moving) return true;
+        Step();
+    }
+    return false;
+}
+
+NormalBoardInit* BoardSandbox::root() const {
+    GameObject* o = world_->Find("/NormalGame");
+    return o ? o->GetComponent<NormalBoardInit>() : nullptr;
+}
+
+GameBoard& BoardSandbox::board() const {
+    return *root()->gameBoard();
+}
+
+Camera* BoardSandbox::camera() const {
+    return board().cam.Get();
+}
+
+Vector2 BoardSandbox::CellOnScreen(float x, float y) const {
+    const Vector3 at = board().GetGlobalTileCoords(x, y);
+    const Vector3 screen = camera()->WorldToScreenPoint(at);
+    return {screen.x, screen.y};
+}
+
+void BoardSandbox::TapScreen(const Vector2& pixels) {
+    world_->input().QueuePointerDown(0, pixels);
+    Step();
+    world_->input().QueuePointerUp(0, pixels);
+    Step();
+}
+
+void BoardSandbox::TapCell(int x, int y) {
+    TapScreen(CellOnScreen(static_cast<float>(x), static_cast<float>(y)));
+}
+
+std::vector<std::string> BoardSandbox::OneShots() const {
+    std::vector<std::string> out;
+    for (const AudioRecord& r : audio_->records())
+        if (r.action == AudioAction::OneShot) out.push_back(r.clip);
+    return out;
+}
+
+}  // namespace mz::test

@@ -1,0 +1,47 @@
+#pragma once
+// A player for headless games: between taps it waits a while, then taps a group of
+// three or more that it finds on the board's own state, or now and then a piece that
+// makes a wrong tap, through the same input path as the mouse (a touch down on the
+// cell's screen position, up the next frame). Its choices come from its own seeded
+// generator, so a seeded game plays the same every time.
+
+#include <cstdint>
+#include <random>
+
+#include "engine/Math.h"
+
+namespace mz::test {
+
+class BoardSandbox;
+
+class ScriptedPlayer {
+public:
+    struct Options {
+        float wrongTapChance = 0.08f;
+        float minPause = 0.2f;  // seconds between taps
+        float maxPause = 0.75f;
+    };
+
+    ScriptedPlayer(BoardSandbox& sandbox, std::uint32_t seed);
+    ScriptedPlayer(BoardSandbox& sandbox, std::uint32_t seed, Options options);
+
+    // Call once per frame, before the frame is stepped.
+    void BeforeFrame();
+
+    int groupTaps() const { return groupTaps_; }
+    int wrongTaps() const { return wrongTaps_; }
+
+private:
+    bool ChooseTap(Vector2& screen);
+
+    BoardSandbox& sandbox_;
+    std::mt19937 random_;
+    Options options_;
+    float wait_ = 0;  // seconds until the next tap
+    bool lift_ = false;
+    Vector2 down_{0.0f};
+    int groupTaps_ = 0;
+    int wrongTaps_ = 0;
+};
+
+}  // namespace mz::test
