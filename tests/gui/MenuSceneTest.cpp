@@ -13,8 +13,11 @@
 #include "data/TeamBattleData.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/render/Texture.h"
+#include "engine/toolkit/SpriteCollection.h"
 #include "engine/toolkit/SpriteText.h"
 #include "engine/toolkit/UIItem.h"
 #include "foundation/ValueUpdateEvent.h"
@@ -291,6 +294,37 @@ TEST_F(MenuScene, InAGameTheBackKeyPausesAndThePauseWindowResumesOrQuits) {
         EXPECT_NE(std::find(verbs.begin(), verbs.end(), expected), verbs.end()) << expected;
     ASSERT_FALSE(services.connection->queued.empty());
     EXPECT_EQ(services.connection->queued.back().action, Constants::ACTION_UPDATE_STATS);
+}
+
+TEST_F(MenuScene, TheWindowsPixelsChooseTheTextureQualityOfTheSharedMaterials) {
+    struct Case {
+        int width, height;
+        const char* folder;  // of the atlases the materials end with
+    };
+    // clang-format off
+    const Case cases[] = {
+        {720, 1280, "sprites/half/"},  // smaller side below 1000
+        {1280, 720, "sprites/half/"},  // the same on its side
+        {1000, 1600, "sprites/"},      // exactly the limit: full size
+        {1536, 2048, "sprites/"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        Material::ClearCache();
+        Texture::ClearCache();
+        SpriteCollection::ClearCache();
+        {
+            World sized(WorldOptions{.steppedClock = true, .screenWidth = c.width, .screenHeight = c.height});
+            GUIManager::Clear();
+            ASSERT_TRUE(sized.LoadScene("menu", LoadSceneMode::Single)) << sized.lastError();
+            sized.Step(test::kFrame);
+            for (const char* atlas : {"ui", "scenery", "menus"})
+                EXPECT_EQ(Material::Load(atlas)->mainTexture()->name(), std::string(c.folder) + atlas + ".png")
+                    << c.width << "x" << c.height;
+            sized.Quit();
+        }
+        GUIManager::Clear();
+    }
 }
 
 }  // namespace

@@ -336,7 +336,11 @@ bubbles = node("SideBubbles", [CX, CY - 900, 800], [
     {"type": "SideBubbles", "ps": ""}])
 bubbles["components"][1].pop("ps")
 
+# The texture quality is chosen first, before any sprite of the scene draws with the shared materials.
+texture_quality = node("TextureQuality", [0, 0, 0], [{"type": "TXQMaterialSelector"}])
+
 scene = {"objects": [
+    texture_quality,
     node("GUIContainer", [0, 0, 0], [{"type": "GUIContainer", "guiCam": "GUICamera", "background": "Background"}], [
         node("GUICamera", [0, 0, -1000], [
             {"type": "Camera", "orthographicSize": 1136, "background": "#0a3a74", "cullingMask": [0, 9], "depth": 0},
