@@ -131,6 +131,37 @@ TEST_F(WindowAnimators, ContentStartsUnstretchedAfterAnAnimatedHide) {
     }
 }
 
+// A show that starts while the animated hide is still stretching the content opens it
+// unstretched, with or without animation.
+TEST_F(WindowAnimators, ShowDuringAnAnimatedHideOpensTheContentUnstretched) {
+    struct Case {
+        bool vertical, animateShow;
+        float hideFor;  // s of hide before the show
+    };
+    // clang-format off
+    const Case cases[] = {
+        {true, true, 0.3f}, {true, false, 0.3f}, {true, false, 0.65f},
+        {false, true, 0.3f}, {false, false, 0.3f},
+    };
+    // clang-format on
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string name = "Window" + std::to_string(n++);
+        GUIWindow* w = c.vertical ? static_cast<GUIWindow*>(MakeWindow<GUIWindowVertical>(name, -100))
+                                  : static_cast<GUIWindow*>(MakeWindow<GUIWindowHorizontal>(name, -100));
+        w->Show(true);
+        StepSeconds(0.8f);
+        w->Hide(true);
+        StepSeconds(c.hideFor);
+        ASSERT_GT(ContScale(w).x, 1.01f) << name << ": the hide is stretching the content";
+        w->Show(c.animateShow);
+        StepSeconds(0.8f);
+        EXPECT_FLOAT_EQ(ContScale(w).x, 1.0f)
+            << name << (c.vertical ? " vertical" : " horizontal") << (c.animateShow ? ", animated" : ", jump");
+        EXPECT_EQ(Pos(w), Vector3(0, 0, -100)) << name << ": shown in place";
+    }
+}
+
 // A jump without animation stops the motion running the other way.
 TEST_F(WindowAnimators, JumpWithoutAnimationIsNotUndoneByTheRunningMotion) {
     auto* w = MakeWindow<GUIWindowHorizontal>("Dialog", -100);
