@@ -296,6 +296,36 @@ TEST_F(MenuScene, InAGameTheBackKeyPausesAndThePauseWindowResumesOrQuits) {
     EXPECT_EQ(services.connection->queued.back().action, Constants::ACTION_UPDATE_STATS);
 }
 
+// The pause window closes like any other: the back key resumes the game through its
+// resume button, once, and never sends the board a second pause (which replays its sound).
+TEST_F(MenuScene, InAPausedGameTheBackKeyResumes) {
+    Load();
+    GameUtils::SetGameActive(true);
+    const auto press = [&] {
+        StepSeconds(0.6f);
+        world.input().QueueKeyDown(KeyCode::Escape);
+        world.input().QueueKeyUp(KeyCode::Escape);
+        Step(2);
+    };
+    auto* pause = Find("/GUIContainer/GUIWindowContainer/GamePaused")->GetComponent<GUIWindowVertical>();
+    for (int round = 0; round < 2; ++round) {
+        gui.board->sent.clear();
+        press();
+        ASSERT_EQ(gui.board->sent, (std::vector<test::FakeBoard::Sent>{{"GamePaused", 0, true}})) << round;
+        Queue(WindowEvent("GamePaused", "Show", false));  // the board's answer
+        Step();
+        ASSERT_TRUE(pause->IsShown());
+
+        press();
+        EXPECT_EQ(gui.board->sent,
+                  (std::vector<test::FakeBoard::Sent>{{"GamePaused", 0, true}, {"GameResumed", 0, true}}))
+            << round << ": resumed, not paused again";
+        EXPECT_FALSE(pause->IsShown()) << round;
+        EXPECT_TRUE(GameUtils::GameActive()) << round;
+        EXPECT_EQ(gui.ads->videoAds, 0) << round;
+    }
+}
+
 TEST_F(MenuScene, TheWindowsPixelsChooseTheTextureQualityOfTheSharedMaterials) {
     struct Case {
         int width, height;

@@ -243,7 +243,8 @@ for n in settings["children"][0]["children"]:
 paused = window("GamePaused", -300, 900, 760, "Game Paused", [
     button("Resume", [0, 60, -2], "button_blue", 560, 150, "Resume", "../..", label="Resume", size=52),
     button("Quit", [0, -150, -2], "button_orange", 560, 150, "Quit", "../..", label="Quit", size=52),
-], animator="GUIWindowVertical", close=False, scripts=[{"type": "GamePausedWindow", "title": "Cont/Ribbon/Title",
+], animator="GUIWindowVertical", close=False, extra={"closeButton": "Cont/Resume"},  # the back key resumes
+    scripts=[{"type": "GamePausedWindow", "title": "Cont/Ribbon/Title",
     "resumeText": "Cont/Resume/Label", "quitText": "Cont/Quit/Label"}])
 
 modal_rate = window("ModalRateDialog", -220, 1000, 900, "", [
