@@ -170,15 +170,17 @@ TEST_F(PlayerIcon, DownloadIsSharedByAddressOnceItHasArrived) {
     EXPECT_EQ(Shown(c), picture.get());
 }
 
-// A picture arriving after its icon moved to another address is kept under the address
-// it was asked for and not shown on the icon.
+// A picture arriving after its icon moved to another address (a transfer too far along to
+// be withdrawn) is kept under the address it was asked for and not shown on the icon.
 TEST_F(PlayerIcon, LatePictureIsKeptForItsOwnAddressAndNotShown) {
     PlayerIconScript* icon = MakeIcon();
     icon->Init(777, "", "https://pics.example/old.png");
+    const auto lateAnswer = gui.pictures->pending.at(1).callback;
     icon->Init(777, "", "https://pics.example/new.png");
     const Texture* avatarPicture = Shown(icon);
-    gui.pictures->Answer(1, Picture("old"));
+    lateAnswer(Picture("old"));
     EXPECT_EQ(Shown(icon), avatarPicture);
+    EXPECT_TRUE(icon->HasPendingRequest()) << "the late answer is not the one awaited";
     EXPECT_TRUE(StaticImage(icon));
     const auto& cache = PlayerIconScript::webTextures();
     ASSERT_EQ(cache.count("https://pics.example/old.png"), 1u);
@@ -205,6 +207,64 @@ TEST_F(PlayerIcon, DestroyedIconWithdrawsItsPendingRequest) {
     world.Destroy(&icon->gameObject());
     Step();
     EXPECT_EQ(gui.pictures->removed, std::vector<std::int64_t>{1});
+}
+
+// Each icon has at most one request queued: the one for the address it shows now.
+TEST_F(PlayerIcon, ChangingTheAddressWithdrawsTheEarlierRequest) {
+    const std::string a = "https://pics.example/a.png", b = "https://pics.example/b.png";
+    struct Case {
+        const char* what;
+        std::vector<std::string> addresses;  // given to Init one after the other
+        std::vector<std::int64_t> removed, pending;
+        bool destroy;
+    };
+    const Case cases[] = {
+        {"a then b", {a, b}, {1}, {2}, false},
+        {"a, b, then a again", {a, b, a}, {1, 2}, {3}, false},
+        {"the same address twice", {a, a}, {}, {1}, false},
+        {"a then no address", {a, ""}, {1}, {}, false},
+        {"a then a social id", {a, "#1234567890"}, {1}, {2}, false},
+        {"a, b, then destroyed", {a, b}, {1, 2}, {}, true},
+    };
+    for (const Case& c : cases) {
+        gui.pictures->pending.clear();
+        gui.pictures->removed.clear();
+        gui.pictures->next = 0;
+        PlayerIconScript* icon = MakeIcon();
+        for (const std::string& address : c.addresses) {
+            if (address.starts_with("#"))
+                icon->Init(777, address.substr(1), "");
+            else
+                icon->Init(777, "", address);
+        }
+        if (c.destroy) {
+            world.Destroy(&icon->gameObject());
+            Step();
+        }
+        EXPECT_EQ(gui.pictures->removed, c.removed) << c.what;
+        std::vector<std::int64_t> pending;
+        for (const auto& [id, request] : gui.pictures->pending) pending.push_back(id);
+        EXPECT_EQ(pending, c.pending) << c.what;
+        if (!c.destroy) {
+            EXPECT_EQ(icon->HasPendingRequest(), !c.pending.empty()) << c.what;
+            world.Destroy(&icon->gameObject());
+            Step();
+        }
+    }
+}
+
+// The answer to the current request shows the picture and ends the wait, so destroying the
+// icon afterwards withdraws nothing.
+TEST_F(PlayerIcon, AnsweredRequestLeavesNothingToWithdraw) {
+    PlayerIconScript* icon = MakeIcon();
+    icon->Init(777, "", "https://pics.example/a.png");
+    icon->Init(777, "", "https://pics.example/b.png");
+    gui.pictures->Answer(2, Picture("b"));
+    EXPECT_EQ(Shown(icon)->name(), "b");
+    EXPECT_FALSE(icon->HasPendingRequest());
+    world.Destroy(&icon->gameObject());
+    Step();
+    EXPECT_EQ(gui.pictures->removed, std::vector<std::int64_t>{1}) << "only the change withdrew one";
 }
 
 TEST_F(PlayerIcon, ReusedIconKeepsItsAvatarUntilDeinit) {
