@@ -276,13 +276,13 @@ rate_no["children"][0]["children"][3]["components"][2]["onClick"]["target"] = ".
 notifications = window("EnableNotificationsWindow", -280, 1000, 800, "Notifications", [
     node("Main", [0, 80, -2], [text("", 40, "#1b4a7a", maxChars=200)]),
     button("Enable", [0, -180, -2], "button_blue", 520, 140, "EnableNotifications", "../..", label="OK", size=50),
-], scripts=[{"type": "EnableNotificationsWindow", "mainText": "Cont/Main"}])
+], scripts=[{"type": "EnableNotificationsWindow", "mainText": "Cont/Main", "wrap": {"mainText": 30}}])
 
 out_of_sync = window("OutOfSyncWindow", -290, 1000, 800, "", [
     node("Main", [0, 80, -2], [text("", 40, "#1b4a7a", maxChars=200)]),
     node("Reload", [0, -180, -2], [sliced(UI, "button_blue", 520, 140)], [node("Label", [0, 4, -1], [text("", 50)])]),
 ], close=False, scripts=[{"type": "OutOfSyncWindow", "titleText": "Cont/Ribbon/Title",
-    "descriptionText": "Cont/Main", "buttonText": "Cont/Reload/Label"}])
+    "descriptionText": "Cont/Main", "buttonText": "Cont/Reload/Label", "wrap": {"descriptionText": 30}}])
 
 goals = window("VictoryConditionsWindow", -270, 1000, 800, "", [], scripts=[
     {"type": "VictoryConditionsWindowScript", "titleText": "Cont/Ribbon/Title"}])
