@@ -12,6 +12,7 @@
 #include "gui/GUIWindowBg.h"
 #include "gui/GUIWindowHorizontal.h"
 #include "gui/GUIWindowVertical.h"
+#include "gui/SidePanelCustomScript.h"
 #include "gui/SidePanelScript.h"
 #include "tests/support/MenuFixture.h"
 
@@ -336,6 +337,19 @@ TEST_F(WindowAnimators, CrossFadeAtFullStrengthStaysDefined) {
     EXPECT_EQ(shadow->SecondSprite()->Alpha(), 0.0f);
 }
 
+// A side panel whose motion is a subclass's: it records what reaches its hooks.
+class RecordingPanel : public ComponentOf<RecordingPanel, SidePanelCustomScript> {
+public:
+    std::vector<std::string> calls;
+
+protected:
+    void onHandleEvent(const WindowEvent& e) override {
+        calls.push_back("event " + e.name + "/" + e.action + (isShown ? " (shown)" : " (hidden)"));
+    }
+    void onShow(bool animate) override { calls.push_back(animate ? "show animated" : "show"); }
+    void onHide(bool animate) override { calls.push_back(animate ? "hide animated" : "hide"); }
+};
+
 class SidePanels : public test::MenuFixture {
 protected:
     SidePanelScript* MakePanel(ScreenPosition at, float height) {
@@ -414,6 +428,52 @@ TEST_F(SidePanels, FaderShowsAtFourTenthsAndSwitchesOffAfterItsFade) {
     StepSeconds(0.6f);
     EXPECT_TRUE(sprite->Enabled()) << "the hide's fade must not switch it off afterwards";
     EXPECT_FLOAT_EQ(sprite->Alpha(), 0.4f);
+}
+
+// The custom panel's contract: animated calls that change nothing stay away from the hooks,
+// calls without animation always reach them, and every event it hears, whoever it is for,
+// reaches onHandleEvent after the verb has been handled.
+TEST_F(SidePanels, CustomPanelHandsShowsHidesAndEveryEventToItsHooks) {
+    GameObject* o = Make("Custom");
+    o->SetActive(false);
+    auto* panel = o->AddComponent<RecordingPanel>();
+    panel->position = ScreenPosition::BottomHalf;
+    o->SetActive(true);
+    EXPECT_EQ(o->transform().localPosition(), Vector3(640, -2272, 0)) << "placed at its anchor";
+    EXPECT_FALSE(panel->IsShown()) << "a custom panel starts hidden";
+
+    struct Step {
+        const char* name;
+        const char* verb;
+        bool animate;
+        std::vector<std::string> calls;
+        bool shown;
+    };
+    // clang-format off
+    const Step steps[] = {
+        {"Custom", "Hide", true, {"event Custom/Hide (hidden)"}, false},
+        {"Custom", "Show", true, {"show animated", "event Custom/Show (shown)"}, true},
+        {"Custom", "Show", true, {"event Custom/Show (shown)"}, true},
+        {"Custom", "Show", false, {"show", "event Custom/Show (shown)"}, true},
+        {"Custom", "Hide", false, {"hide", "event Custom/Hide (hidden)"}, false},
+        {"Custom", "Hide", false, {"hide", "event Custom/Hide (hidden)"}, false},
+        {"Other", "Show", true, {"event Other/Show (hidden)"}, false},
+        {"Custom", "Refresh", true, {"event Custom/Refresh (hidden)"}, false},
+        {"Custom", "Show", true, {"show animated", "event Custom/Show (shown)"}, true},
+        {"Custom", "Hide", true, {"hide animated", "event Custom/Hide (hidden)"}, false},
+    };
+    // clang-format on
+    int n = 0;
+    for (const Step& st : steps) {
+        panel->calls.clear();
+        Trigger(WindowEvent(st.name, st.verb, st.animate));
+        EXPECT_EQ(panel->calls, st.calls) << "step " << n;
+        EXPECT_EQ(panel->IsShown(), st.shown) << "step " << n;
+        ++n;
+    }
+    bool answer = true;
+    Trigger(WindowEvent("Custom", "IsShown", [&](std::any v) { answer = std::any_cast<bool>(v); }));
+    EXPECT_FALSE(answer);
 }
 
 }  // namespace
