@@ -160,13 +160,17 @@ std::uint64_t FrameDigest(const GameBoard& board) {
 }
 
 // The digests of the first `frames` frames of a game on a level.
-std::vector<std::uint64_t> Trace(int level, std::uint32_t engineSeed, std::uint32_t playerSeed, int frames) {
+// `realSecondsPerFrame`: wall-clock time that passes besides each frame's own (a slow
+// window), which only the sound pacing reads.
+std::vector<std::uint64_t> Trace(int level, std::uint32_t engineSeed, std::uint32_t playerSeed, int frames,
+                                 double realSecondsPerFrame = 0) {
     test::BoardSandbox sandbox;
     sandbox.StartGame(level, false, engineSeed);
     test::ScriptedPlayer player(sandbox, playerSeed);
     std::vector<std::uint64_t> trace;
     for (int i = 0; i < frames && sandbox.root(); ++i) {
         player.BeforeFrame();
+        sandbox.world().AdvanceRealTime(realSecondsPerFrame * (i % 3));
         sandbox.Step();
         if (sandbox.root()) trace.push_back(FrameDigest(sandbox.board()));
     }
@@ -180,6 +184,12 @@ TEST(BoardRepeat, ASeededGameAtAFixedFrameTimePlaysTheSameToTheBit) {
     ASSERT_EQ(first.size(), static_cast<size_t>(kFrames));
     ASSERT_EQ(again.size(), first.size());
     for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(again[i], first[i]) << "the games part at frame " << i;
+
+    // Real time passing unevenly (the window) paces the falling sound otherwise, but the
+    // game deals and plays the same.
+    const std::vector<std::uint64_t> slow = Trace(20015, 5, 77, kFrames, 0.05);
+    ASSERT_EQ(slow.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(slow[i], first[i]) << "real time changed frame " << i;
 
     // Another seed for the engine's generator deals another board.
     const std::vector<std::uint64_t> other = Trace(20015, 6, 77, 64);
