@@ -35,6 +35,7 @@ BoardSandbox::BoardSandbox(WorldOptions options) {
     GameUtils::ResetForTesting();
     NormalBoardInit::ResetStatics();
     CustomGameScript::DEVELOPER_LEVEL.reset();
+    CustomGameScript::DEVELOPER_POWERUPS.clear();
     T::Reset();
     previousWindows_ = BoardHooks::SetWindows(windows);
     previousTutorials_ = BoardHooks::SetTutorials(tutorials);
