@@ -369,6 +369,9 @@ public:
     void initPuzzle();
     std::vector<std::pair<int, std::vector<std::shared_ptr<MainTile>>>> getBoardMatchablesByParam() const;
     std::vector<HexTile*> getEdgeTiles() const;
+    // Where on an outline of `edgeCount` cells a seed starts whose larger colours hold
+    // `before` of the `sum` pieces that grow from seeds (nearest, halves to even).
+    static int puzzleSeedPosition(int edgeCount, int before, int sum);
     void puzzleMoveTile(const std::shared_ptr<MainTile>& tile, HexTile* target);
 
     // --- the end ---

@@ -63,6 +63,12 @@ std::vector<HexTile*> GameBoard::getEdgeTiles() const {
     return out;
 }
 
+int GameBoard::puzzleSeedPosition(int edgeCount, int before, int sum) {
+    if (edgeCount <= 0 || sum <= 0) return 0;
+    const double at = static_cast<double>(edgeCount) * static_cast<double>(before) / static_cast<double>(sum);
+    return std::clamp(static_cast<int>(std::nearbyint(at)), 0, edgeCount - 1);
+}
+
 void GameBoard::puzzleMoveTile(const std::shared_ptr<MainTile>& tile, HexTile* target) {
     const Vector2 from2 = GetCenterPositionFromCoordinates(tile->X(), tile->Y());
     const Vector2 to2 = GetCenterPositionFromCoordinates(target->X(), target->Y());
@@ -113,9 +119,8 @@ void GameBoard::initPuzzle() {
     if (!edge.empty() && sum > 0) {
         size_t before = 0;
         for (size_t i = 0; i + 1 < k; ++i) {
-            const double at = static_cast<double>(edge.size()) * static_cast<double>(before) / static_cast<double>(sum);
-            const long position =
-                std::clamp(static_cast<long>(std::nearbyint(at)), 0L, static_cast<long>(edge.size()) - 1);
+            const int position = puzzleSeedPosition(static_cast<int>(edge.size()), static_cast<int>(before),
+                                                    static_cast<int>(sum));
             PuzzleSeedInfo seed;
             seed.id = static_cast<int>(i);
             seed.origin = edge[static_cast<size_t>(position)];

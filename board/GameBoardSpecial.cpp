@@ -176,7 +176,8 @@ void GameBoard::generateBooster() {
                                             kBoosterFlightSamples, kBoosterFlightTime, Ease::easeInExpo,
                                             "vtuLocalPosition"),
                         kBoosterFlightTime);
-            q->AddFunction(land, kBoosterFlightTime);
+            q->AddDelay(kBoosterFlightTime);  // a moment of rest on its cell
+            q->AddFunction(land);
         } else {
             LaterOnBoard(2 * kBoosterFlightTime, land);  // no view to fly: it lands all the same
         }

@@ -74,6 +74,10 @@ Constants::Level BoardSandbox::MakeLevel(int id, const std::vector<std::string>&
                 level.tiles.emplace_back(Constants::MAIN_TILE_OBJECT_NONE, 0);
             else if (c == 'B')
                 level.tiles.emplace_back(Constants::MAIN_TILE_OBJECT_BOOSTER_BOMB, 0);
+            else if (c == 'R')
+                level.tiles.emplace_back(Constants::MAIN_TILE_OBJECT_BOOSTER_ROCKET, 0);
+            else if (c == 'V')
+                level.tiles.emplace_back(Constants::MAIN_TILE_OBJECT_BOOSTER_VROCKET, 0);
             else
                 level.tiles.emplace_back(Constants::MAIN_TILE_OBJECT_MATCHABLE, c - '0');
         }

@@ -43,7 +43,8 @@ public:
 
     // A level of the test's own: rows of layout entries given as text, one character
     // per cell: '.' a hole (MAIN_TILE_OBJECT_EMPTY), '#' no cell (MAIN_TILE_OBJECT_NONE),
-    // '1'..'6' a piece of that colour, '0' a random colour, 'B' a bomb booster.
+    // '1'..'6' a piece of that colour, '0' a random colour, 'B' a bomb booster,
+    // 'R' a rocket, 'V' a vertical rocket.
     static Constants::Level MakeLevel(int id, const std::vector<std::string>& rows, std::vector<int> colours = {1, 2});
     static void AddLevel(const Constants::Level& level);
 
