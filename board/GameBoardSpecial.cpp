@@ -464,8 +464,9 @@ void GameBoard::removeAllPowerups() {
 void GameBoard::fireHourglass(MainObject& piece) {
     GameObject* effects = effectsCont.Get();
     GameObject* icon = piece.PowerupObj();
-    if (effects && icon) {
-        GameObject* copy = World::Current().Instantiate(*icon, effects);
+    // A fresh instance of the icon's template: the icon itself may still be growing in.
+    GameObject* copy = icon ? InstantiateEffect("PowerupBoard2", effects) : nullptr;
+    if (copy) {
         copy->transform().SetPosition(icon->transform().position());
         Vector3 local = copy->transform().localPosition();
         local.z = kPowerupEffectDepth;
