@@ -169,6 +169,10 @@ std::uint64_t FrameDigest(const GameBoard& board) {
     d.Add(board.seriesCurrent);
     d.Add(board.powerupBarCurrent);
     d.Add(static_cast<int>(board.currentState));
+    d.Add(board.currentBooster);
+    d.Add(board.stats->boosterBombs + 8 * board.stats->boosterRockets + 64 * board.stats->boosterVRockets);
+    d.Add(board.stats->numPowerups);
+    for (const auto& e : board.powerupsQueue) d.Add(e.timeLeft);
     for (int y = 0; y < board.height; ++y)
         for (int x = 0; x < board.width; ++x) {
             const auto& record = board.GetMainTile(x, y);
@@ -176,6 +180,9 @@ std::uint64_t FrameDigest(const GameBoard& board) {
             d.Add(record->Param());
             d.Add(static_cast<int>(record->Type()));
             if (const auto& piece = record->Object()) {
+                d.Add(piece->Id());
+                d.Add(piece->PowerupId());
+                d.Add(piece->IsStatic());
                 d.Add(piece->SceneX());
                 d.Add(piece->SceneY());
                 if (const GameObject* o = piece->BoardObj()) d.Add(o->transform().position());
@@ -184,16 +191,34 @@ std::uint64_t FrameDigest(const GameBoard& board) {
     return d.value();
 }
 
-// The digests of the first `frames` frames of a game on a level.
-std::vector<std::uint64_t> Trace(int level, std::uint32_t engineSeed, std::uint32_t playerSeed, int frames) {
+struct Specials {
+    int boosters = 0, powerups = 0;  // fired in a trace
+};
+
+// The digests of the first `frames` frames of a game on a level; with `specials`, every
+// booster kind and power-up is in play and the player taps them.
+std::vector<std::uint64_t> Trace(int level, std::uint32_t engineSeed, std::uint32_t playerSeed, int frames,
+                                 bool specials = false, Specials* fired = nullptr) {
     test::BoardSandbox sandbox;
+    test::ScriptedPlayer::Options options;
+    if (specials) {
+        sandbox.tutorials->active = {Constants::TUTORIAL_BOOSTERS, Constants::TUTORIAL_BOOSTERS2,
+                                     Constants::TUTORIAL_BOOSTERS3};
+        NormalBoardInit::POWERUPS = {1, 2, 3, 4, 5};
+        options.specialTapChance = 0.5f;
+    }
     sandbox.StartGame(level, false, engineSeed);
-    test::ScriptedPlayer player(sandbox, playerSeed);
+    test::ScriptedPlayer player(sandbox, playerSeed, options);
     std::vector<std::uint64_t> trace;
     for (int i = 0; i < frames && sandbox.root(); ++i) {
         player.BeforeFrame();
         sandbox.Step();
         if (sandbox.root()) trace.push_back(FrameDigest(sandbox.board()));
+    }
+    if (fired && sandbox.root()) {
+        const auto& stats = *sandbox.board().stats;
+        fired->boosters = stats.boosterBombs + stats.boosterRockets + stats.boosterVRockets;
+        fired->powerups = stats.numPowerups;
     }
     return trace;
 }
@@ -210,6 +235,18 @@ TEST(BoardRepeat, ASeededGameAtAFixedFrameTimePlaysTheSameToTheBit) {
     const std::vector<std::uint64_t> other = Trace(20015, 6, 77, 64);
     ASSERT_FALSE(other.empty());
     EXPECT_NE(other.back(), first[other.size() - 1]);
+}
+
+TEST(BoardRepeat, ASeededGameWithBoostersAndPowerupsFiringPlaysTheSameToTheBit) {
+    constexpr int kFrames = 64 * 45;  // the opening and 40 s of play
+    Specials fired;
+    const std::vector<std::uint64_t> first = Trace(20007, 9, 31, kFrames, true, &fired);
+    const std::vector<std::uint64_t> again = Trace(20007, 9, 31, kFrames, true);
+    ASSERT_EQ(first.size(), static_cast<size_t>(kFrames));
+    ASSERT_EQ(again.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(again[i], first[i]) << "the games part at frame " << i;
+    EXPECT_GT(fired.boosters, 0) << "the trace must hold fired boosters to show anything";
+    EXPECT_GT(fired.powerups, 0) << "and fired power-ups";
 }
 
 }  // namespace
