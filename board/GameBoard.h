@@ -76,9 +76,9 @@ public:
 
     // One growing colour of the puzzle regroup.
     struct PuzzleSeedInfo {
-        int id = 0;                // the colour's place in the sorted colour list
-        HexTile* origin = nullptr;  // the seed cell on the outline
-        int distance = 1;           // the next ring to open around origin
+        int id = 0;                                    // the colour's place in the sorted colour list
+        HexTile* origin = nullptr;                     // the seed cell on the outline
+        int distance = 1;                              // the next ring to open around origin
         std::vector<std::shared_ptr<MainTile>> tiles;  // the colour's pieces still to place
         std::vector<HexTile*> neighbors;               // cells of the current ring not yet tried
     };
@@ -345,8 +345,8 @@ public:
     // --- the chain of special pieces ---
     // One pass over `tiles`, growing it; true asks for another pass. `fired` holds the
     // boosters this removal already fired (each fires once, whatever the passes).
-    bool processPowerupBoosterTiles(std::vector<std::shared_ptr<MainTile>>& tiles, bool isDirect,
-                                    bool& puzzleTriggered, FiredBoosters& fired);
+    bool processPowerupBoosterTiles(std::vector<std::shared_ptr<MainTile>>& tiles, bool isDirect, bool& puzzleTriggered,
+                                    FiredBoosters& fired);
     // The final splash's chain from one booster.
     void removeBooster(const std::shared_ptr<MainTile>& sbooster);
 
@@ -359,7 +359,8 @@ public:
     void removePowerupsQueuePowerup(int powerupId);
     void removeAllPowerups();
     // Appends every stable piece of crossTile's colour not yet in `tiles`, with a bolt to each.
-    void extendLightningTiles(std::vector<std::shared_ptr<MainTile>>& tiles, const std::shared_ptr<MainTile>& crossTile);
+    void extendLightningTiles(std::vector<std::shared_ptr<MainTile>>& tiles,
+                              const std::shared_ptr<MainTile>& crossTile);
     // The cells a potion on `cell` recolours: the cell and rings 1 to 3, at most 20.
     static std::vector<HexTile*> getPotionArea(const HexTile* cell);
     // End of a refill: the waiting potion recolours its area.

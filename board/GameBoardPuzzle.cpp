@@ -56,8 +56,8 @@ std::vector<HexTile*> GameBoard::getEdgeTiles() const {
             return;
         }
     };
-    for (int x = 0; x < width; ++x) scan(x, 0, 0, 1);            // top: each column downwards
-    for (int y = 0; y < height; ++y) scan(width - 1, y, -1, 0);  // right: each row leftwards
+    for (int x = 0; x < width; ++x) scan(x, 0, 0, 1);                 // top: each column downwards
+    for (int y = 0; y < height; ++y) scan(width - 1, y, -1, 0);       // right: each row leftwards
     for (int x = width - 1; x >= 0; --x) scan(x, height - 1, 0, -1);  // bottom: each column upwards
     for (int y = height - 1; y >= 0; --y) scan(0, y, 1, 0);           // left: each row rightwards
     return out;
@@ -119,8 +119,8 @@ void GameBoard::initPuzzle() {
     if (!edge.empty() && sum > 0) {
         size_t before = 0;
         for (size_t i = 0; i + 1 < k; ++i) {
-            const int position = puzzleSeedPosition(static_cast<int>(edge.size()), static_cast<int>(before),
-                                                    static_cast<int>(sum));
+            const int position =
+                puzzleSeedPosition(static_cast<int>(edge.size()), static_cast<int>(before), static_cast<int>(sum));
             PuzzleSeedInfo seed;
             seed.id = static_cast<int>(i);
             seed.origin = edge[static_cast<size_t>(position)];

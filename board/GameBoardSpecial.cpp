@@ -171,10 +171,9 @@ void GameBoard::generateBooster() {
             sprite->transform().SetLocalPosition(offset);
             vQueue* q = vQueue::AddQueue(sprite, false);
             q->AddTween(sprite,
-                        vTweenParams::Build({offset, Vector3(offset.x / 2, offset.y / 2, offset.z),
-                                             Vector3(0.0f, 0.0f, offset.z)},
-                                            kBoosterFlightSamples, kBoosterFlightTime, Ease::easeInExpo,
-                                            "vtuLocalPosition"),
+                        vTweenParams::Build(
+                            {offset, Vector3(offset.x / 2, offset.y / 2, offset.z), Vector3(0.0f, 0.0f, offset.z)},
+                            kBoosterFlightSamples, kBoosterFlightTime, Ease::easeInExpo, "vtuLocalPosition"),
                         kBoosterFlightTime);
             q->AddDelay(kBoosterFlightTime);  // a moment of rest on its cell
             q->AddFunction(land);
@@ -204,9 +203,8 @@ void GameBoard::fireBooster(const MainTile& booster) {
         ++stats->boosterRockets;
     } else {
         const Vector2 up = cell->GetDirectionVector(D::Top), down = cell->GetDirectionVector(D::Bot);
-        for (const HexTile* from :
-             {cell, static_cast<const HexTile*>(SideCell(cell, D::BotLeft, D::TopLeft)),
-              static_cast<const HexTile*>(SideCell(cell, D::BotRight, D::TopRight))}) {
+        for (const HexTile* from : {cell, static_cast<const HexTile*>(SideCell(cell, D::BotLeft, D::TopLeft)),
+                                    static_cast<const HexTile*>(SideCell(cell, D::BotRight, D::TopRight))}) {
             if (!from) continue;
             triggerEffectLine(from->X(), from->Y(), 0, up, Vector3(0.0f));
             triggerEffectLine(from->X(), from->Y(), 0, down, Vector3(0.0f));
@@ -264,8 +262,7 @@ bool GameBoard::processPowerupBoosterTiles(TileList& tiles, bool isDirect, bool&
         const int powerup = piece->PowerupId();
         if (powerup != Constants::POWERUP_NONE) stats->AddPowerup(powerup);
 
-        if (IsBoosterObject(piece->Id()) &&
-            std::find(fired.begin(), fired.end(), record.get()) == fired.end()) {
+        if (IsBoosterObject(piece->Id()) && std::find(fired.begin(), fired.end(), record.get()) == fired.end()) {
             fired.push_back(record.get());
             for (HexTile* cell : getBoosterArea(hexBoard->GetTile(record->X(), record->Y()), piece->Id())) {
                 std::shared_ptr<MainTile> other = GetMainTile(cell->X(), cell->Y());

@@ -168,8 +168,8 @@ TEST(CommandLine, ArgvSkipsTheProgramName) {
 // The help text and the parser agree: each option line of the usage, given a value of
 // the kind its placeholder names, parses (after "--frames 1", which --screenshot needs).
 TEST(CommandLine, EveryOptionTheUsageShowsParsesWithItsPlaceholder) {
-    const std::map<std::string, std::string> sample = {
-        {"N", "3"}, {"PATH", "/tmp/mz"}, {"NAME", "menu"}, {"PNG", "out.png"}, {"ID", "20001"}, {"LIST", "1,3"}};
+    const std::map<std::string, std::string> sample = {{"N", "3"},         {"PATH", "/tmp/mz"}, {"NAME", "menu"},
+                                                       {"PNG", "out.png"}, {"ID", "20001"},     {"LIST", "1,3"}};
     // Options that only go with another one.
     const std::map<std::string, std::vector<std::string_view>> needs = {{"--powerups", {"--level", "20001"}}};
     std::istringstream usage(CommandLine::Usage());

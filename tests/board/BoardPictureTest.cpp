@@ -242,8 +242,8 @@ TEST_F(BoardPicture, SpecialsShowABlastFireballsLightningAndThePotionsColour) {
         if (!GameBoard::canTileBeMatched(record.get()) || record->Object()->HintObj()) continue;
         ASSERT_EQ(record->Param(), potionColour);
         const Color32 c = At(b.GetGlobalTileCoords(static_cast<float>(cell->X()), static_cast<float>(cell->Y())));
-        EXPECT_TRUE(Looks(potionColour, c)) << cell->X() << ", " << cell->Y() << " looks " << int(c.r) << " "
-                                            << int(c.g) << " " << int(c.b);
+        EXPECT_TRUE(Looks(potionColour, c))
+            << cell->X() << ", " << cell->Y() << " looks " << int(c.r) << " " << int(c.g) << " " << int(c.b);
         ++recoloured;
     }
     EXPECT_GT(recoloured, 8);

@@ -74,9 +74,9 @@ std::string CheckBoard(const GameBoard& board) {
             if (o && !(slide && slide->splineAccess)) {
                 const Vector3 p = o->transform().localPosition();
                 if (p.x != c.x || p.y != c.y)
-                    return "stable piece " + std::to_string(piece->Id()) + "'s object off its centre at " + at +
-                           ": (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") for (" +
-                           std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+                    return "stable piece " + std::to_string(piece->Id()) + "'s object off its centre at " + at + ": (" +
+                           std::to_string(p.x) + ", " + std::to_string(p.y) + ") for (" + std::to_string(c.x) + ", " +
+                           std::to_string(c.y) + ")";
             }
         }
     }

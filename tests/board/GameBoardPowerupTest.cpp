@@ -92,8 +92,8 @@ TEST_F(Powerups, AChosenPowerupAppearsWithinASecondOnAGroupOfThreeAndComesBackOn
 }
 
 TEST_F(Powerups, TwoDueInOneFrameTakeTwoGroupsAndOneWithoutAGroupWaits) {
-    GameBoard& b = Start({"11122", "34562", "45634", "56345"}, {Constants::POWERUP_BOMB, Constants::POWERUP_LIGHTNING,
-                                                                Constants::POWERUP_HOURGLASS});
+    GameBoard& b = Start({"11122", "34562", "45634", "56345"},
+                         {Constants::POWERUP_BOMB, Constants::POWERUP_LIGHTNING, Constants::POWERUP_HOURGLASS});
     for (auto& e : b.powerupsQueue) e.timeLeft = 0.001f;
     sandbox.Step();
     const auto mine = CarrierOf(b, Constants::POWERUP_BOMB), bolt = CarrierOf(b, Constants::POWERUP_LIGHTNING);
@@ -101,9 +101,8 @@ TEST_F(Powerups, TwoDueInOneFrameTakeTwoGroupsAndOneWithoutAGroupWaits) {
     ASSERT_NE(bolt, nullptr);
     EXPECT_NE(mine->Param(), bolt->Param()) << "the second goes to the other group";
     EXPECT_EQ(Carrying(b, Constants::POWERUP_HOURGLASS), 0) << "no third group";
-    const auto waiting = std::find_if(b.powerupsQueue.begin(), b.powerupsQueue.end(), [](const auto& e) {
-        return e.powerupId == Constants::POWERUP_HOURGLASS;
-    });
+    const auto waiting = std::find_if(b.powerupsQueue.begin(), b.powerupsQueue.end(),
+                                      [](const auto& e) { return e.powerupId == Constants::POWERUP_HOURGLASS; });
     ASSERT_NE(waiting, b.powerupsQueue.end());
     EXPECT_LE(waiting->timeLeft, 0.0f) << "stays due and is tried every frame";
 }
@@ -224,7 +223,8 @@ TEST_F(Powerups, LightningTakesEveryStablePieceOfItsColourWithABoltToEach) {
     const auto bolts = Effects("LightningBolt");
     ASSERT_EQ(bolts.size(), ones.size() - 1);
     std::set<int> lengths;
-    for (GameObject* bolt : bolts) lengths.insert(static_cast<int>(bolt->GetComponentInChildren<TiledSprite>()->dimensions().x));
+    for (GameObject* bolt : bolts)
+        lengths.insert(static_cast<int>(bolt->GetComponentInChildren<TiledSprite>()->dimensions().x));
     EXPECT_TRUE(lengths.contains(158)) << "to the neighbour up and to the right: one cell";
     EXPECT_FALSE(b.processPowerupBoosterTiles(list, false, puzzle, fired)) << "fired once";
 }
@@ -252,7 +252,8 @@ TEST_F(Powerups, EachBoosterFiresOncePerRemovalHoweverManyPasses) {
     GameBoard::FiredBoosters fired;
     bool puzzle = false;
     int passes = 0;
-    for (bool more = true; more && passes < 10; ++passes) more = b.processPowerupBoosterTiles(list, false, puzzle, fired);
+    for (bool more = true; more && passes < 10; ++passes)
+        more = b.processPowerupBoosterTiles(list, false, puzzle, fired);
     EXPECT_EQ(passes, 2) << "bomb and lightning, then the rocket and nothing that asks for more";
     EXPECT_EQ(b.stats->boosterBombs, 1);
     EXPECT_EQ(b.stats->boosterRockets, 1);

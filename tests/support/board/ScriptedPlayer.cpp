@@ -37,8 +37,7 @@ bool ScriptedPlayer::ChooseTap(Vector2& screen) {
     const GameBoard& board = sandbox_.board();
     std::vector<std::shared_ptr<MainTile>> groupCells, wrongCells, specialCells;
     for (const auto& record : board.mainTiles) {
-        if (record && record->Type() == MainTile::TileType::Booster &&
-            board.currentState == GameBoard::GameState::Play)
+        if (record && record->Type() == MainTile::TileType::Booster && board.currentState == GameBoard::GameState::Play)
             specialCells.push_back(record);
         if (!GameBoard::canTileBeMatched(record.get())) continue;
         if (static_cast<int>(board.getMatchedGroup(record).size()) >= board.MIN_MATCH_TILES) {

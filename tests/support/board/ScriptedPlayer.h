@@ -1,8 +1,8 @@
 #pragma once
 // A player for headless games: between taps it waits a while, then taps a group of
 // three or more that it finds on the board's own state, or now and then a piece that
-// makes a wrong tap, or (when asked to) a booster or a group carrying a power-up, through the same input path as the mouse (a touch down on the
-// cell's screen position, up the next frame). Its choices come from its own seeded
+// makes a wrong tap, or (when asked to) a booster or a group carrying a power-up, through the same input path as the
+// mouse (a touch down on the cell's screen position, up the next frame). Its choices come from its own seeded
 // generator, so a seeded game plays the same every time.
 
 #include <cstdint>
