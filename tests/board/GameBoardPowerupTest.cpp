@@ -28,19 +28,8 @@ protected:
 
     GameBoard& Start(const std::vector<std::string>& rows, std::vector<int> powerups = {},
                      std::vector<int> colours = {1, 2, 3, 4, 5, 6}) {
-        test::BoardSandbox::AddLevel(test::BoardSandbox::MakeLevel(91201, rows, std::move(colours)));
         NormalBoardInit::POWERUPS = std::move(powerups);
-        sandbox.StartGame(91201);
-        GameBoard& b = sandbox.board();
-        for (int y = 0; y < b.height; ++y)
-            for (int x = 0; x < b.width; ++x) {
-                const char c = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
-                const auto& r = b.GetMainTile(x, y);
-                if (c >= '1' && c <= '6' && r->Param() != c - '0') {
-                    r->SetParam(c - '0');
-                    r->Object()->ChangeMatchableParam(c - '0');
-                }
-            }
+        GameBoard& b = sandbox.StartOnRows(91201, rows, std::move(colours));
         return b;
     }
     static int Carrying(const GameBoard& b, int powerupId) {

@@ -96,6 +96,22 @@ void BoardSandbox::StartGame(int levelId, bool skipOpening, std::uint32_t seed) 
     Step();
 }
 
+GameBoard& BoardSandbox::StartOnRows(int levelId, const std::vector<std::string>& rows, std::vector<int> colours) {
+    AddLevel(MakeLevel(levelId, rows, std::move(colours)));
+    StartGame(levelId);
+    GameBoard& b = board();
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x) {
+            const char c = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
+            const auto& r = b.GetMainTile(x, y);
+            if (c >= '1' && c <= '6' && r->Param() != c - '0') {
+                r->SetParam(c - '0');
+                r->Object()->ChangeMatchableParam(c - '0');
+            }
+        }
+    return b;
+}
+
 void BoardSandbox::LoadGame(int levelId, bool skipOpening, std::uint32_t seed) {
     Random::InitState(seed);
     NormalBoardInit::LEVEL = levelId;

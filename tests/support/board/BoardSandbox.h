@@ -52,6 +52,9 @@ public:
     // board is built and has taken its "Start". With skipOpening the board goes straight
     // into play.
     void StartGame(int levelId, bool skipOpening = true, std::uint32_t seed = 1);
+    // A game on a level of the test's own rows (MakeLevel, AddLevel, StartGame); the
+    // colours stand as written even where the deal's move guarantee changed them.
+    GameBoard& StartOnRows(int levelId, const std::vector<std::string>& rows, std::vector<int> colours);
     // The same without stepping: the scene is loaded and starts in the next frame.
     void LoadGame(int levelId, bool skipOpening = true, std::uint32_t seed = 1);
     void Step(int frames = 1);
