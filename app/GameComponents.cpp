@@ -7,10 +7,12 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/toolkit/ToolkitComponents.h"
 #include "foundation/FoundationComponents.h"
+#include "gui/GuiComponents.h"
 #include "gui/screen/GuiScreenComponents.h"
 #include "net/NetComponents.h"
 #include "services/ServicesComponents.h"
 #include "sprites/SpritesComponents.h"
+#include "windows/WindowsComponents.h"
 
 namespace mz {
 namespace {
@@ -28,6 +30,8 @@ constexpr RegisterComponentsFunction kLibraries[] = {
     RegisterGuiScreenComponents,
     RegisterSpritesComponents,
     RegisterBoardComponents,
+    RegisterGuiComponents,
+    RegisterWindowsComponents,
     RegisterServicesComponents,
 };
 // clang-format on
@@ -44,6 +48,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
 
 void InstallGame() {
     InstallDataServices();
+    InstallGuiServices();
+    InstallWindowsServices();
     RegisterGameComponents(ComponentRegistry::Global());
 }
 

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,10 @@ public:
     int lastFallingSoundIndex = -1;
     float lastFallingSound = 0;
     float nextFallingSoundDelay = 0.1f;
+    // The falling sound is paced by real time; its draws come from a generator of its own
+    // so that they never shift the colours the game deals (a seeded game stays the same
+    // in the window too).
+    std::minstd_rand fallingSoundRandom{1};
     float FALLING_SOUND_DELAY_FROM = 0.1f;
     float FALLING_SOUND_DELAY_TO = 0.16f;
     int TIME_OUT_EFFECT_TIME = 5;

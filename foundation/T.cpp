@@ -129,6 +129,13 @@ std::string T::FormatNumberShort(int val) {
     return Sprintf::s("%d", val);
 }
 
+std::string T::FormatNumberShortLong(std::int64_t val) {
+    if (val >= 1000000000) return Sprintf::s("%dB", val / 1000000000);
+    if (val >= 1000000) return Sprintf::s("%dM", val / 1000000);
+    if (val >= 10000) return Sprintf::s("%dk", val / 1000);
+    return Sprintf::s("%d", val);
+}
+
 std::string T::FormatOrdinal(int val) {
     if (CurrentLanguage() != LANGUAGE_ENGLISH) return Sprintf::s("%s.", FormatNumber(val));
     // Truncating remainders: every negative number ends in "th".

@@ -3,6 +3,7 @@
 // written for display. The language is chosen once, at the first use, from the
 // device's language code and the packaged translations table.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -49,6 +50,8 @@ public:
     static std::string FormatNumber(int val);
     // "12k", "3M", "2B" for 10,000 and above (truncated); smaller values as they are.
     static std::string FormatNumberShort(int val);
+    // The same for 64-bit totals (team scores), with "%dB" for any number of billions.
+    static std::string FormatNumberShortLong(std::int64_t val);
     // English "1st", "2nd", "11th" ...; other languages "1.".
     static std::string FormatOrdinal(int val);
 

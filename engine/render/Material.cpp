@@ -109,6 +109,10 @@ bool Material::HasColor(std::string_view property) const {
     return colors_.find(property) != colors_.end();
 }
 
+bool Material::HasFloat(std::string_view property) const {
+    return floats_.find(property) != floats_.end();
+}
+
 float Material::GetFloat(std::string_view property) const {
     auto it = floats_.find(property);
     return it == floats_.end() ? 0.0f : it->second;

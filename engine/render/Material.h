@@ -1,5 +1,6 @@
 #pragma once
 // A material: a shader and named properties ("_Color", "_MainTex", "_AlphaTex", ...).
+// A float "_Alpha", when set, multiplies the alpha of everything the material draws.
 // Renderers share materials; MeshRenderer::material() makes a per-renderer copy.
 
 #include <map>
@@ -38,6 +39,7 @@ public:
     void SetColor(std::string_view property, const Color& c);
     bool HasColor(std::string_view property) const;
     float GetFloat(std::string_view property) const;  // 0 when unset
+    bool HasFloat(std::string_view property) const;
     void SetFloat(std::string_view property, float v);
 
     // "_MainTex".

@@ -55,6 +55,13 @@ Color VertexColor(const RenderSystem::Item& item, size_t i, const Color& tint) {
             if (i < m.colors32.size()) c = c * m.colors32[i].ToColor();
             return c;
         }
+        case ColorSource::Gradient2: {
+            const Vector2 uv = i < m.uv.size() ? m.uv[i] : Vector2(0.0f);
+            Color c = Color::Lerp(mat.GetColor("_Color2"), mat.GetColor("_Color"), uv.y);
+            c.a *= tint.a;
+            if (i < m.colors32.size()) c = c * m.colors32[i].ToColor();
+            return c;
+        }
         case ColorSource::Gradient6: {
             const Vector2 uv = i < m.uv.size() ? m.uv[i] : Vector2(0.0f);
             auto edge = [&](const char* top, const char* middle, const char* bottom) {
@@ -228,7 +235,8 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Item>& items) {
             batch.texture = tex;
             batch.blend = blend;
         }
-        const Color tint = mat.color();
+        Color tint = mat.color();
+        if (mat.HasFloat("_Alpha")) tint.a *= mat.GetFloat("_Alpha");
         const int base = static_cast<int>(batch.vertices.size());
         const Mesh& m = *it.mesh;
         // Pixel snap: the object's origin moves to the nearest whole pixel, taking every

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -148,12 +149,27 @@ void SdlRenderBackend::Draw(const DrawBatch& batch) {
     // its triangle filler would sample half a texel off and double or drop rows and
     // columns. Our quads come as (p, q, r), (p, s, q), split along p-q: when the four
     // corners and their uvs form such a rectangle, it is split along r-s instead (the
-    // same pixels).
+    // same pixels). Quads split the other way or listed in another vertex order are found
+    // too: its triangle filler also distorts large textures beyond recognition.
     indices_.assign(batch.indices.begin(), batch.indices.end());
+    std::unordered_map<int, int> rectCorners;  // vertex -> rectangles it is a corner of
     for (size_t t = 0; t + 5 < indices_.size(); t += 6) {
         int* k = &indices_[t];
-        if (k[3] != k[0] || k[5] != k[1]) continue;
-        const int p = k[0], q = k[1], r = k[2], s = k[4];
+        // Any two triangles sharing one edge (p-q), whatever their vertex order.
+        int shared[2], sharedCount = 0, r = -1, s = -1;
+        for (int a = 0; a < 3; ++a) {
+            bool inSecond = false;
+            for (int b = 3; b < 6; ++b) inSecond = inSecond || k[b] == k[a];
+            if (inSecond && sharedCount < 2)
+                shared[sharedCount++] = k[a];
+            else if (!inSecond)
+                r = k[a];
+        }
+        for (int b = 3; b < 6; ++b)
+            if (k[b] != shared[0] && (sharedCount < 2 || k[b] != shared[1])) s = k[b];
+        if (sharedCount != 2 || r < 0 || s < 0 || r == s) continue;
+        const int p = shared[0], q = shared[1];
+
         const DrawVertex &vp = batch.vertices[static_cast<size_t>(p)], &vq = batch.vertices[static_cast<size_t>(q)];
         const DrawVertex &vr = batch.vertices[static_cast<size_t>(r)], &vs = batch.vertices[static_cast<size_t>(s)];
         const bool rect = (vr.position.x == vq.position.x && vr.position.y == vp.position.y &&
@@ -162,8 +178,40 @@ void SdlRenderBackend::Draw(const DrawBatch& batch) {
                            vs.position.x == vq.position.x && vs.position.y == vp.position.y);
         const Vector2 uvGap = vp.uv + vq.uv - vr.uv - vs.uv;
         if (!rect || std::fabs(uvGap.x) > 1e-6f || std::fabs(uvGap.y) > 1e-6f) continue;
-        k[0] = p, k[1] = r, k[2] = s;
-        k[3] = s, k[4] = r, k[5] = q;
+        // Listed as the copy expects: a the lower-left corner on screen (y down), b beside
+        // it in its row, c above it in its column, d the corner opposite.
+        int corners[4] = {p, q, r, s};
+        auto pos = [&](int i) { return batch.vertices[static_cast<size_t>(i)].position; };
+        int a = corners[0];
+        for (int c : corners)
+            if (pos(c).x < pos(a).x || (pos(c).x == pos(a).x && pos(c).y > pos(a).y)) a = c;
+        int b = -1, c = -1, d = -1;
+        for (int v : corners) {
+            if (v == a) continue;
+            if (pos(v).y == pos(a).y)
+                b = v;
+            else if (pos(v).x == pos(a).x)
+                c = v;
+            else
+                d = v;
+        }
+        if (b < 0 || c < 0 || d < 0) continue;
+        // The copy maps u to x and v to y, unmirrored: a rotated or mirrored picture
+        // stays with the triangle filler.
+        auto uv = [&](int i) { return batch.vertices[static_cast<size_t>(i)].uv; };
+        if (uv(a).y != uv(b).y || uv(a).x != uv(c).x || !(uv(b).x > uv(a).x) || !(uv(c).y < uv(a).y)) continue;
+        k[0] = a, k[1] = b, k[2] = c;
+        k[3] = c, k[4] = b, k[5] = d;
+        for (int idx : {a, b, c, d}) ++rectCorners[idx];
+    }
+    // Each rectangle is copied with its position and its size cut to whole pixels on their
+    // own: two that share an edge at a fraction of a pixel (the slices of a frame) could
+    // leave a crack between them. Their corners are cut toward zero, as the copy cuts a
+    // position, once per vertex: neighbours keep a common edge.
+    for (const auto& entry : rectCorners) {
+        SDL_Vertex& v = vertices[static_cast<size_t>(entry.first)];
+        v.position.x = std::trunc(v.position.x);
+        v.position.y = std::trunc(v.position.y);
     }
     if (SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), indices_.data(),
                            static_cast<int>(indices_.size())) != 0)

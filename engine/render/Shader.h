@@ -18,6 +18,7 @@ enum class ColorSource {
     VertexTimesTexture,  // texture * vertex colour * "_Color"
     Texture,             // texture * "_Color" (vertex colours ignored)
     Gradient4,           // vertex colour = blend of "_Color".."_Color4" by the vertex's uv (see Shader.cpp)
+    Gradient2,           // texture * vertex colour * blend of "_Color" (top) to "_Color2" (bottom) by uv.y
     Gradient6,           // vertex colour = blend of "_Color1".."_Color6" by the vertex's uv (see Shader.cpp)
     DepthOnly,           // draws nothing visible (masks)
 };
@@ -28,7 +29,8 @@ public:
     // Known: "Unlit/Texture" (opaque, textured), "Unlit/Transparent Colored"
     // (alpha-blended, vertex colours; the toolkit's default), "Unlit/Additive Colored",
     // "Unlit/Premultiplied Colored", "Unlit/Opaque Colored" (vertex colours, no blending),
-    // "Unlit/Gradient" and "Unlit/Gradient Opaque", "Unlit/Depth Mask".
+    // "Unlit/Gradient" and "Unlit/Gradient Opaque", "Unlit/Two Colors" (alpha-blended
+    // two-colour background), "Unlit/Depth Mask".
     static const Shader* Find(std::string_view name);
 
     const std::string& name() const { return name_; }

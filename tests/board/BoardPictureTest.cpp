@@ -145,7 +145,7 @@ TEST_F(BoardPicture, MidGameFrameShowsBoardPiecesHudAndTheWarningFrame) {
     EXPECT_LT(unlit.g + unlit.b, 300) << "the empty part is dark";
 
     // The warning frame runs round the screen's edge in yellow.
-    const Color32 edge = AtPixel(2, kH / 2), inside = AtPixel(60, kH / 2);
+    const Color32 edge = AtPixel(1, kH / 2), inside = AtPixel(60, kH / 2);  // the outer rim
     EXPECT_GT(edge.r, inside.r + 40);
     EXPECT_GT(edge.g, inside.g + 40);
     EXPECT_GT(edge.r, edge.b + 60);

@@ -195,10 +195,12 @@ struct Specials {
     int boosters = 0, powerups = 0;  // fired in a trace
 };
 
-// The digests of the first `frames` frames of a game on a level; with `specials`, every
-// booster kind and power-up is in play and the player taps them.
+// The digests of the first `frames` frames of a game on a level.
+// `realSecondsPerFrame`: wall-clock time that passes besides each frame's own (a slow
+// window), which only the sound pacing reads. With `specials`, every booster kind and
+// power-up is in play and the player taps them.
 std::vector<std::uint64_t> Trace(int level, std::uint32_t engineSeed, std::uint32_t playerSeed, int frames,
-                                 bool specials = false, Specials* fired = nullptr) {
+                                 double realSecondsPerFrame = 0, bool specials = false, Specials* fired = nullptr) {
     test::BoardSandbox sandbox;
     test::ScriptedPlayer::Options options;
     if (specials) {
@@ -212,6 +214,7 @@ std::vector<std::uint64_t> Trace(int level, std::uint32_t engineSeed, std::uint3
     std::vector<std::uint64_t> trace;
     for (int i = 0; i < frames && sandbox.root(); ++i) {
         player.BeforeFrame();
+        sandbox.world().AdvanceRealTime(realSecondsPerFrame * (i % 3));
         sandbox.Step();
         if (sandbox.root()) trace.push_back(FrameDigest(sandbox.board()));
     }
@@ -231,6 +234,12 @@ TEST(BoardRepeat, ASeededGameAtAFixedFrameTimePlaysTheSameToTheBit) {
     ASSERT_EQ(again.size(), first.size());
     for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(again[i], first[i]) << "the games part at frame " << i;
 
+    // Real time passing unevenly (the window) paces the falling sound otherwise, but the
+    // game deals and plays the same.
+    const std::vector<std::uint64_t> slow = Trace(20015, 5, 77, kFrames, 0.05);
+    ASSERT_EQ(slow.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(slow[i], first[i]) << "real time changed frame " << i;
+
     // Another seed for the engine's generator deals another board.
     const std::vector<std::uint64_t> other = Trace(20015, 6, 77, 64);
     ASSERT_FALSE(other.empty());
@@ -240,11 +249,12 @@ TEST(BoardRepeat, ASeededGameAtAFixedFrameTimePlaysTheSameToTheBit) {
 TEST(BoardRepeat, ASeededGameWithBoostersAndPowerupsFiringPlaysTheSameToTheBit) {
     constexpr int kFrames = 64 * 45;  // the opening and 40 s of play
     Specials fired;
-    const std::vector<std::uint64_t> first = Trace(20007, 9, 31, kFrames, true, &fired);
-    const std::vector<std::uint64_t> again = Trace(20007, 9, 31, kFrames, true);
+    const std::vector<std::uint64_t> first = Trace(20007, 9, 31, kFrames, 0, true, &fired);
+    const std::vector<std::uint64_t> again = Trace(20007, 9, 31, kFrames, 0.05, true);
     ASSERT_EQ(first.size(), static_cast<size_t>(kFrames));
     ASSERT_EQ(again.size(), first.size());
-    for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(again[i], first[i]) << "the games part at frame " << i;
+    for (size_t i = 0; i < first.size(); ++i)
+        ASSERT_EQ(again[i], first[i]) << "the games part at frame " << i << " (the second with a slow window)";
     EXPECT_GT(fired.boosters, 0) << "the trace must hold fired boosters to show anything";
     EXPECT_GT(fired.powerups, 0) << "and fired power-ups";
 }

@@ -392,3 +392,123 @@ INSTANTIATE_TEST_SUITE_P(Files, MaterialFiles,
 
 }  // namespace
 }  // namespace mz
+
+namespace mz {
+namespace {
+
+// Renders the world once through the software back end; pixels from the top row.
+std::vector<std::uint8_t> RenderSoftware(World& world, int size = 100) {
+    auto backend = SdlRenderBackend::CreateOffscreen(size, size);
+    RenderSystem system(backend.get());
+    system.Render(world);
+    int w = 0, h = 0;
+    return backend->ReadScreenPixels(w, h);
+}
+
+Color32 PixelAt(const std::vector<std::uint8_t>& px, int x, int y, int size = 100) {
+    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4;
+    return {px[i], px[i + 1], px[i + 2], px[i + 3]};
+}
+
+// Two textured rectangles of one mesh meeting at a fraction of a pixel (the slices of a
+// frame at a scaled position) leave no column of the background between them.
+TEST_F(RenderSystemTest, TexturedRectanglesSharingAnEdgeAtAFractionLeaveNoCrack) {
+    MakeCamera();
+    auto white = std::make_shared<Texture>(1, 1, "white");
+    white->SetPixel(0, 0, {255, 255, 255, 255});
+    // clang-format off
+    struct Case { float shift, half; };
+    const Case cases[] = {{0.125f, 5}, {0.375f, 5}, {0.5f, 5.3f}, {0.625f, 4.65f}, {0.3f, 3.37f}, {0.8f, 7.21f}};
+    // clang-format on
+    for (const auto& [shift, half] : cases) {
+        MeshRenderer* r = MakeQuad("frame", {shift, 0, 0}, white, half, {255, 0, 0, 255});
+        auto mesh = std::make_shared<Mesh>();
+        // Bottom row 0, 1, 2 and top row 3, 4, 5; the middle column is shared.
+        mesh->vertices = {{-2 * half, -half, 0}, {0, -half, 0}, {2 * half, -half, 0},
+                          {-2 * half, half, 0},  {0, half, 0},  {2 * half, half, 0}};
+        mesh->uv = {{0, 0}, {0.5f, 0}, {1, 0}, {0, 1}, {0.5f, 1}, {1, 1}};
+        mesh->colors32.assign(6, Color32(255, 0, 0, 255));
+        mesh->triangles = {0, 4, 1, 0, 3, 4, 1, 5, 2, 1, 4, 5};  // the toolkit's order per slice
+        mesh->RecalculateBounds();
+        r->gameObject().GetComponent<MeshFilter>()->SetSharedMesh(mesh);
+        const auto px = RenderSoftware(world);
+        for (int x = 47; x < 53; ++x)
+            EXPECT_EQ(PixelAt(px, x, 50), Color32(255, 0, 0, 255)) << shift << ", " << half << " x " << x;
+        world.DestroyImmediate(&r->gameObject());
+    }
+}
+
+// A screen-size picture on one quad, whatever order its triangles list the corners in,
+// arrives where it belongs (the software renderer's triangle filler garbles it).
+TEST_F(RenderSystemTest, LargeTexturedQuadInAnyVertexOrderShowsThePictureInPlace) {
+    constexpr int kW = 720, kH = 1280;
+    world.SetScreenSize(kW, kH);
+    MakeCamera(kH / 2.0f);
+    auto picture = std::make_shared<Texture>(kW, kH, "picture");
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            picture->SetPixel(x, y,
+                              {static_cast<std::uint8_t>(x < kW / 2 ? 255 : 0), 0,
+                               static_cast<std::uint8_t>(y < kH / 2 ? 255 : 0), 255});
+    // clang-format off
+    const std::vector<std::vector<int>> orders = {{0, 3, 1, 0, 2, 3}, {0, 3, 1, 2, 3, 0}, {2, 3, 0, 0, 3, 1}, {0, 2, 1, 2, 3, 1}};
+    // clang-format on
+    for (const auto& order : orders) {
+        MeshRenderer* r = MakeQuad("backdrop", {0, 0, 0}, picture, 1, {255, 255, 255, 255}, "Unlit/Texture");
+        auto mesh = std::make_shared<Mesh>(*r->gameObject().GetComponent<MeshFilter>()->sharedMesh());
+        const float hw = kW / 2.0f, hh = kH / 2.0f;
+        mesh->vertices = {{-hw, -hh, 0}, {hw, -hh, 0}, {-hw, hh, 0}, {hw, hh, 0}};
+        mesh->triangles = order;
+        mesh->RecalculateBounds();
+        r->gameObject().GetComponent<MeshFilter>()->SetSharedMesh(mesh);
+        auto backend = SdlRenderBackend::CreateOffscreen(kW, kH);
+        RenderSystem system(backend.get());
+        system.Render(world);
+        int w = 0, h = 0;
+        const auto px = backend->ReadScreenPixels(w, h);
+        auto at = [&](int x, int y) {
+            const size_t i = (static_cast<size_t>(y) * kW + static_cast<size_t>(x)) * 4;
+            return Color32(px[i], px[i + 1], px[i + 2], px[i + 3]);
+        };
+        for (const auto& [x, y, expected] :
+             {std::tuple{100, 100, Color32(255, 0, 255, 255)}, std::tuple{600, 100, Color32(0, 0, 255, 255)},
+              std::tuple{100, 1200, Color32(255, 0, 0, 255)}, std::tuple{600, 1200, Color32(0, 0, 0, 255)},
+              std::tuple{350, 630, Color32(255, 0, 255, 255)}, std::tuple{370, 650, Color32(0, 0, 0, 255)}})
+            EXPECT_EQ(at(x, y), expected) << "order " << order[0] << order[1] << order[2] << " at " << x << ", " << y;
+        world.DestroyImmediate(&r->gameObject());
+    }
+}
+
+// "_Alpha" fades what a material draws; a material without it draws at full strength.
+TEST_F(RenderSystemTest, AlphaPropertyFadesTheMaterial) {
+    MakeCamera();
+    auto white = std::make_shared<Texture>(1, 1, "white");
+    white->SetPixel(0, 0, {255, 255, 255, 255});
+    MeshRenderer* faded = MakeQuad("faded", {-25, 0, 0}, white, 10, {255, 255, 255, 255}, "Unlit/Transparent");
+    faded->sharedMaterial()->SetFloat("_Alpha", 0.5f);
+    MakeQuad("plain", {25, 0, 0}, white, 10, {255, 255, 255, 255}, "Unlit/Transparent");
+    const auto px = RenderSoftware(world);
+    const Color32 f = PixelAt(px, 25, 50), p = PixelAt(px, 75, 50);
+    EXPECT_NEAR(f.r, 128, 2) << "half white over blue";
+    EXPECT_NEAR(f.b, 255, 1);
+    EXPECT_EQ(p, Color32(255, 255, 255, 255));
+}
+
+// The two-colour background: "_Color" at the top, "_Color2" at the bottom.
+TEST_F(RenderSystemTest, TwoColourMaterialBlendsTopToBottom) {
+    MakeCamera();
+    auto white = std::make_shared<Texture>(1, 1, "white");
+    white->SetPixel(0, 0, {255, 255, 255, 255});
+    MeshRenderer* r = MakeQuad("avatar", {0, 0, 0}, white, 40, {255, 255, 255, 255}, "Unlit/Two Colors");
+    r->sharedMaterial()->SetColor("_Color", {1, 0, 0, 1});
+    r->sharedMaterial()->SetColor("_Color2", {0, 0, 1, 1});
+    const auto px = RenderSoftware(world);
+    const Color32 top = PixelAt(px, 50, 12), bottom = PixelAt(px, 50, 88);
+    EXPECT_GT(top.r, 200);
+    EXPECT_LT(top.b, 60);
+    EXPECT_GT(bottom.b, 200);
+    EXPECT_LT(bottom.r, 60);
+}
+
+}  // namespace
+}  // namespace mz

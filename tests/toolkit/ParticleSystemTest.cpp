@@ -86,6 +86,20 @@ TEST_F(ParticleSystemTest, StopEndsEmissionAndTheLivingDieOutThenClearEmptiesAtO
     EXPECT_TRUE(ps->mesh()->vertices.empty());
 }
 
+// A system with nothing alive keeps its empty mesh: no new version every frame.
+TEST_F(ParticleSystemTest, QuietSystemLeavesItsEmptyMeshUnchanged) {
+    ParticleSystem* ps = Make(0);
+    Step(2);
+    ASSERT_NE(ps->mesh(), nullptr);
+    const auto version = ps->mesh()->version();
+    Step(10);
+    EXPECT_EQ(ps->mesh()->version(), version);
+    ps->emissionRate = 64;
+    Step(4);
+    EXPECT_GT(ps->particleCount(), 0);
+    EXPECT_NE(ps->mesh()->version(), version) << "particles are drawn again";
+}
+
 TEST_F(ParticleSystemTest, TheMeshEmptiesInTheFrameTheLastParticleDiesAndStaysEmpty) {
     ParticleSystem* ps = Make(16, 100, 0.25f);
     Step(8);

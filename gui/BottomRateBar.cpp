@@ -1,0 +1,65 @@
+#include "gui/BottomRateBar.h"
+
+#include "animation/vTween.h"
+#include "animation/vTweenParams.h"
+#include "data/MobilePrefs.h"
+#include "engine/GameObject.h"
+#include "foundation/WindowEvent.h"
+#include "gui/GuiHooks.h"
+
+namespace mz {
+
+std::vector<std::pair<const char*, const char*>> BottomRateBar::TextFields() const {
+    return {{"titleText", "Hey! How's the game?"}, {"goodText", "Love it"}, {"badText", "Hate it"}};
+}
+
+const MessageTable* BottomRateBar::GetMessageTable() const {
+    static const MessageTable table = MessageTable::Of<BottomRateBar>({
+        MessageTable::Entry<BottomRateBar>("GoodCallback", &BottomRateBar::GoodCallback),
+        MessageTable::Entry<BottomRateBar>("BadCallback", &BottomRateBar::BadCallback),
+        MessageTable::Entry<BottomRateBar>("CancelCallback", &BottomRateBar::CancelCallback),
+    });
+    return &table;
+}
+
+void BottomRateBar::Awake() {
+    targetPos = transform().localPosition();
+    initialPos = targetPos + Vector3(0, -500, 0);
+    transform().SetLocalPosition(initialPos);
+    RateDialogBase::Awake();
+}
+
+void BottomRateBar::MoveTo(const Vector3& target) {
+    vTween::Stop(&gameObject());
+    vTween::AddTween(&gameObject(), vTweenParams::Build3(transform().localPosition(), target, ANIM_TIME_IN,
+                                                         vEasing::EaseType::easeInSine, "vtuLocalPosition"));
+}
+
+void BottomRateBar::OnWindowEvent(const WindowEvent& e) {
+    if (e.action == "Show")
+        MoveTo(targetPos);
+    else if (e.action == "Hide")
+        MoveTo(initialPos);
+}
+
+void BottomRateBar::GoodCallback() {
+    GuiHooks::Analytics().SendEvent("BottomRateGood");
+    QueueWindow("RateYesDialog", "Show", "Bottom");
+    CloseSelf();
+    MobilePrefs::Instance().SetRatePopupEnabled(false);
+}
+
+void BottomRateBar::BadCallback() {
+    GuiHooks::Analytics().SendEvent("BottomRateBad");
+    QueueWindow("RateNoDialog", "Show", "Bottom");
+    CloseSelf();
+    MobilePrefs::Instance().SetRatePopupEnabled(false);
+}
+
+void BottomRateBar::CancelCallback() {
+    GuiHooks::Analytics().SendEvent("BottomRateClose");
+    CloseSelf();
+    MobilePrefs::Instance().SetRatePopupEnabled(false);
+}
+
+}  // namespace mz

@@ -1,0 +1,35 @@
+#pragma once
+// The notification opt-in prompt ("EnableNotificationsWindow", "Show" with the kind in
+// `param`). Nothing opens it today.
+
+#include <string>
+
+#include "engine/Ref.h"
+#include "engine/toolkit/SpriteText.h"
+#include "foundation/SafeEventListener.h"
+
+namespace mz {
+
+class EnableNotificationsWindow : public ComponentOf<EnableNotificationsWindow, SafeEventListener> {
+public:
+    static constexpr int TYPE_LIVES = 1;
+    static constexpr int TYPE_TOURNAMENT = 2;
+    static constexpr int TYPE_CHALLENGE = 3;
+
+    Ref<SpriteText> mainText;
+
+    void EnableNotifications();
+
+    const MessageTable* GetMessageTable() const override;
+    // Parameters: "mainText" (path).
+    void Load(const ComponentParams& params) override;
+
+protected:
+    void Awake() override;
+    void HandleEvent(const IEvent& e) override;
+
+private:
+    std::string mainTextPath_;
+};
+
+}  // namespace mz

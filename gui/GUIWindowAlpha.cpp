@@ -1,0 +1,85 @@
+#include "gui/GUIWindowAlpha.h"
+
+#include "animation/vTween.h"
+#include "animation/vTweenParams.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "foundation/EventManager.h"
+#include "foundation/WindowEvent.h"
+#include "gui/SceneRefs.h"
+
+namespace mz {
+
+using Ease = vEasing::EaseType;
+
+void GUIWindowAlpha::Load(const ComponentParams& params) {
+    bgSpritePath_ = params.String("bgSprite");
+    enabledAlpha = params.Float("enabledAlpha", enabledAlpha);
+}
+
+void GUIWindowAlpha::Awake() {
+    SafeEventListener::Awake();
+    if (bgSpritePath_.empty()) {
+        if (!bgSprite) bgSprite = gameObject().GetComponent<SpriteBase>();
+    } else if (auto* s = SceneRefs::Find<SpriteBase>(gameObject(), bgSpritePath_))
+        bgSprite = s;
+    if (bgSprite) {
+        bgSprite->SetEnabledWithColliders(false);
+        bgSprite->SetAlpha(disabledAlpha);
+    }
+    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+}
+
+const MessageTable* GUIWindowAlpha::GetMessageTable() const {
+    static const MessageTable table = MessageTable::Of<GUIWindowAlpha>({
+        MessageTable::Entry<GUIWindowAlpha>("vtuAlpha", &GUIWindowAlpha::vtuAlpha),
+        MessageTable::Entry<GUIWindowAlpha>("vtcHideAll", &GUIWindowAlpha::vtcHideAll),
+    });
+    return &table;
+}
+
+void GUIWindowAlpha::HandleEvent(const IEvent& e) {
+    const auto* w = e.As<WindowEvent>();
+    if (!w || w->name != gameObject().name()) return;
+    if (w->action == "Show")
+        Show(w->animate);
+    else if (w->action == "Hide")
+        Hide(w->animate);
+}
+
+void GUIWindowAlpha::Show(bool animate) {
+    if (isShown) return;
+    if (bgSprite) bgSprite->SetEnabledWithColliders(true);
+    vTween::Stop(&gameObject());
+    const float from = bgSprite ? bgSprite->Alpha() : disabledAlpha;
+    if (animate)
+        vTween::AddTween(&gameObject(),
+                         vTweenParams::BuildF(from, enabledAlpha, ANIM_TIME_IN, Ease::easeOutSine, "vtuAlpha"));
+    else
+        vtuAlpha(enabledAlpha);
+    isShown = true;
+}
+
+void GUIWindowAlpha::Hide(bool animate) {
+    if (!isShown) return;
+    vTween::Stop(&gameObject());
+    const float from = bgSprite ? bgSprite->Alpha() : enabledAlpha;
+    if (animate) {
+        vTween::AddTween(&gameObject(), vTweenParams::BuildF(from, disabledAlpha, ANIM_TIME_OUT, Ease::easeOutSine,
+                                                             "vtuAlpha", "vtcHideAll"));
+    } else {
+        vtuAlpha(disabledAlpha);
+        vtcHideAll();
+    }
+    isShown = false;
+}
+
+void GUIWindowAlpha::vtuAlpha(float v) {
+    if (bgSprite) bgSprite->SetAlpha(v);
+}
+
+void GUIWindowAlpha::vtcHideAll() {
+    if (bgSprite) bgSprite->SetEnabledWithColliders(false);
+}
+
+}  // namespace mz

@@ -1,0 +1,173 @@
+#include "gui/GuiHooks.h"
+
+#include <utility>
+
+#include "board/BoardEvent.h"
+#include "engine/render/Texture.h"
+#include "foundation/EventManager.h"
+
+namespace mz {
+namespace {
+
+// The board's own event record on the bus; with no game scene nobody listens.
+class DesktopBoard : public IBoardService {
+public:
+    void SendBoardEvent(const std::string& action, int param, bool trigger) override {
+        EventManager* bus = EventManager::Instance();
+        if (!bus || !bus->EventHasListeners(BoardEvent::kEventName)) return;
+        if (trigger)
+            bus->TriggerEvent(BoardEvent(action, param));
+        else
+            bus->QueueEvent(BoardEvent(action, param));
+    }
+};
+class DesktopTutorials : public ITutorialService {
+public:
+    bool IsTutorialActive(int) override { return false; }
+    void OnGameEnded(const std::any&) override {}
+};
+class DesktopParams : public IServerParamsService {
+public:
+    MenuServerParams Params() override { return {}; }
+};
+class DesktopAnalytics : public IAnalyticsEvents {
+public:
+    void SendEvent(std::string_view) override {}
+    void SendEventParameter(std::string_view, std::string_view, int) override {}
+};
+class DesktopAds : public IAdsService {
+public:
+    void ShowVideoAd() override {}
+};
+class DesktopGames : public IGamesService {
+public:
+    bool IsLoggedIn() override { return false; }
+    void LogIn() override {}
+    void LogOut() override {}
+    void ShowAchievements() override {}
+    void ShowLeaderboards() override {}
+};
+class DesktopSocial : public ISocialLoginService {
+public:
+    bool IsFacebookEnabled() override { return false; }
+};
+class DesktopSupport : public ISupportService {
+public:
+    void ShowConversation() override {}
+};
+class DesktopStore : public IStoreService {
+public:
+    void OpenStore(int) override {}
+};
+class DesktopPictures : public IPictureService {
+public:
+    std::int64_t RequestTexture(const std::string&, float, std::size_t, Callback callback) override {
+        const std::int64_t id = ++next_;
+        if (callback) callback(nullptr);
+        return id;
+    }
+    void Remove(std::int64_t) override {}
+
+private:
+    std::int64_t next_ = 0;
+};
+class DesktopMotion : public IMotionService {
+public:
+    Vector3 UserAcceleration() override { return Vector3(0.0f); }
+    Vector3 Acceleration() override { return Vector3(0.0f); }
+};
+
+// One slot per hook: the installed service, else the desktop default.
+template <class I, class D>
+struct Slot {
+    std::shared_ptr<I> installed;
+    I& Get() {
+        static D fallback;
+        return installed ? *installed : fallback;
+    }
+    std::shared_ptr<I> Set(std::shared_ptr<I> s) { return std::exchange(installed, std::move(s)); }
+};
+
+Slot<IBoardService, DesktopBoard> board;
+Slot<ITutorialService, DesktopTutorials> tutorials;
+Slot<IServerParamsService, DesktopParams> params;
+Slot<IAnalyticsEvents, DesktopAnalytics> analytics;
+Slot<IAdsService, DesktopAds> ads;
+Slot<IGamesService, DesktopGames> games;
+Slot<ISocialLoginService, DesktopSocial> social;
+Slot<ISupportService, DesktopSupport> support;
+Slot<IStoreService, DesktopStore> store;
+Slot<IPictureService, DesktopPictures> pictures;
+Slot<IMotionService, DesktopMotion> motion;
+
+}  // namespace
+
+IBoardService& GuiHooks::Board() {
+    return board.Get();
+}
+ITutorialService& GuiHooks::Tutorials() {
+    return tutorials.Get();
+}
+IServerParamsService& GuiHooks::Params() {
+    return params.Get();
+}
+IAnalyticsEvents& GuiHooks::Analytics() {
+    return analytics.Get();
+}
+IAdsService& GuiHooks::Ads() {
+    return ads.Get();
+}
+IGamesService& GuiHooks::Games() {
+    return games.Get();
+}
+ISocialLoginService& GuiHooks::Social() {
+    return social.Get();
+}
+ISupportService& GuiHooks::Support() {
+    return support.Get();
+}
+IStoreService& GuiHooks::Store() {
+    return store.Get();
+}
+IPictureService& GuiHooks::Pictures() {
+    return pictures.Get();
+}
+IMotionService& GuiHooks::Motion() {
+    return motion.Get();
+}
+
+std::shared_ptr<IBoardService> GuiHooks::SetBoard(std::shared_ptr<IBoardService> s) {
+    return board.Set(std::move(s));
+}
+std::shared_ptr<ITutorialService> GuiHooks::SetTutorials(std::shared_ptr<ITutorialService> s) {
+    return tutorials.Set(std::move(s));
+}
+std::shared_ptr<IServerParamsService> GuiHooks::SetParams(std::shared_ptr<IServerParamsService> s) {
+    return params.Set(std::move(s));
+}
+std::shared_ptr<IAnalyticsEvents> GuiHooks::SetAnalytics(std::shared_ptr<IAnalyticsEvents> s) {
+    return analytics.Set(std::move(s));
+}
+std::shared_ptr<IAdsService> GuiHooks::SetAds(std::shared_ptr<IAdsService> s) {
+    return ads.Set(std::move(s));
+}
+std::shared_ptr<IGamesService> GuiHooks::SetGames(std::shared_ptr<IGamesService> s) {
+    return games.Set(std::move(s));
+}
+std::shared_ptr<ISocialLoginService> GuiHooks::SetSocial(std::shared_ptr<ISocialLoginService> s) {
+    return social.Set(std::move(s));
+}
+std::shared_ptr<ISupportService> GuiHooks::SetSupport(std::shared_ptr<ISupportService> s) {
+    return support.Set(std::move(s));
+}
+std::shared_ptr<IStoreService> GuiHooks::SetStore(std::shared_ptr<IStoreService> s) {
+    return store.Set(std::move(s));
+}
+std::shared_ptr<IPictureService> GuiHooks::SetPictures(std::shared_ptr<IPictureService> s) {
+    return pictures.Set(std::move(s));
+}
+std::shared_ptr<IMotionService> GuiHooks::SetMotion(std::shared_ptr<IMotionService> s) {
+    return motion.Set(std::move(s));
+}
+
+}  // namespace mz

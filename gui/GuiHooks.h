@@ -1,0 +1,172 @@
+#pragma once
+// What the window framework and the menus call in subsystems that are not theirs: the
+// match board's events, the tutorials, the server-tunable thresholds, and the platform
+// services (analytics events, ads, the games service, the social login, customer
+// support, the store purchase flow, picture downloads, the device's motion sensors).
+// Each is a small interface; its subsystem installs the real one at start-up with the
+// matching Set... function. Until then (and whenever null is installed) a desktop
+// default answers, doing the least the call promises:
+//
+//   Board()       the board's BoardEvent on the bus (nothing when no game scene listens).
+//   Tutorials()   no tutorial is active; the end-of-game hook does nothing.
+//   Params()      the built-in thresholds (rate prompt after 2 games from level 5 and
+//                 2 days after a postponement; social offer above level 4 every 2 days;
+//                 the wheel every 300 s).
+//   Analytics()   nothing is sent.            Ads()        no ad is shown.
+//   Games()       never signed in; the screens do not open.
+//   Social()      no social login on the desktop.
+//   Support()     no support conversation on the desktop.
+//   Store()       no purchase flow on the desktop: nothing opens.
+//   Pictures()    no download layer: every request fails at once.
+//   Motion()      no motion sensors: both accelerations are zero.
+// Main thread only. The installed objects are shared: the hook keeps its own reference.
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Math.h"
+
+namespace mz {
+
+class Texture;
+
+// The match board, reached by its event record ("GamePaused", "GameResumed", "QuitGame").
+class IBoardService {
+public:
+    virtual ~IBoardService() = default;
+    // trigger: delivered before returning; else queued for the next drain.
+    virtual void SendBoardEvent(const std::string& action, int param, bool trigger) = 0;
+};
+
+// The tutorials (GUITutorials, GUITutorialCont).
+class ITutorialService {
+public:
+    virtual ~ITutorialService() = default;
+    virtual bool IsTutorialActive(int tutorialId) = 0;
+    // A finished game's result record, as the board handed it over.
+    virtual void OnGameEnded(const std::any& result) = 0;
+};
+
+// The server-tunable thresholds the menus read (the sync client's ServerParams).
+struct MenuServerParams {
+    int showRateDelay = 172800;            // s after a postponement
+    int showRateFromLevel = 5;             // player level
+    int showRateLevelsWonSession = 2;      // finished games in this run
+    int openSocialWindowFromLevel = 4;     // the level must be above this
+    int openSocialWindowMinTime = 172800;  // s between offers
+    int wheelDelayTime = 300;              // s between spins
+};
+class IServerParamsService {
+public:
+    virtual ~IServerParamsService() = default;
+    virtual MenuServerParams Params() = 0;
+};
+
+// Analytics events with their names (AnalyticsManager).
+class IAnalyticsEvents {
+public:
+    virtual ~IAnalyticsEvents() = default;
+    virtual void SendEvent(std::string_view name) = 0;
+    virtual void SendEventParameter(std::string_view name, std::string_view key, int value) = 0;
+};
+
+// The ad policy (AdsMgr).
+class IAdsService {
+public:
+    virtual ~IAdsService() = default;
+    virtual void ShowVideoAd() = 0;
+};
+
+// The platform games service (GPSMgr, or GameCircleMgr on the Amazon build).
+class IGamesService {
+public:
+    virtual ~IGamesService() = default;
+    virtual bool IsLoggedIn() = 0;
+    virtual void LogIn() = 0;
+    virtual void LogOut() = 0;
+    virtual void ShowAchievements() = 0;
+    virtual void ShowLeaderboards() = 0;
+};
+
+// The social login (InitFacebookScript).
+class ISocialLoginService {
+public:
+    virtual ~ISocialLoginService() = default;
+    // A valid login and a social id in the profile.
+    virtual bool IsFacebookEnabled() = 0;
+};
+
+// Customer support (HelpshiftMgr).
+class ISupportService {
+public:
+    virtual ~ISupportService() = default;
+    virtual void ShowConversation() = 0;
+};
+
+// The store purchase flow, for coins (Constants::CURRENCY_COINS) or gems.
+class IStoreService {
+public:
+    virtual ~IStoreService() = default;
+    virtual void OpenStore(int currency) = 0;
+};
+
+// Picture downloads (HttpManager.QueueRequestTexture / RemoveQueueItem).
+class IPictureService {
+public:
+    // The picture, or null when the download failed.
+    using Callback = std::function<void(std::shared_ptr<Texture> texture)>;
+    virtual ~IPictureService() = default;
+    // Starts a download of at most maxBytes, answered through the callback on the main
+    // thread (possibly before returning); returns the request id (> 0).
+    virtual std::int64_t RequestTexture(const std::string& url, float timeoutSeconds, std::size_t maxBytes,
+                                        Callback callback) = 0;
+    // Drops a pending request: its callback never runs.
+    virtual void Remove(std::int64_t requestId) = 0;
+};
+
+// The device's motion sensors, in units of g.
+class IMotionService {
+public:
+    virtual ~IMotionService() = default;
+    // Acceleration without gravity (gyroscope); zero when there is none.
+    virtual Vector3 UserAcceleration() = 0;
+    // Raw acceleration, gravity included.
+    virtual Vector3 Acceleration() = 0;
+};
+
+class GuiHooks {
+public:
+    GuiHooks() = delete;
+
+    static IBoardService& Board();
+    static ITutorialService& Tutorials();
+    static IServerParamsService& Params();
+    static IAnalyticsEvents& Analytics();
+    static IAdsService& Ads();
+    static IGamesService& Games();
+    static ISocialLoginService& Social();
+    static ISupportService& Support();
+    static IStoreService& Store();
+    static IPictureService& Pictures();
+    static IMotionService& Motion();
+
+    // Each installs `service` (null: the desktop default again) and returns the one it
+    // replaces (null when that was the default).
+    static std::shared_ptr<IBoardService> SetBoard(std::shared_ptr<IBoardService> s);
+    static std::shared_ptr<ITutorialService> SetTutorials(std::shared_ptr<ITutorialService> s);
+    static std::shared_ptr<IServerParamsService> SetParams(std::shared_ptr<IServerParamsService> s);
+    static std::shared_ptr<IAnalyticsEvents> SetAnalytics(std::shared_ptr<IAnalyticsEvents> s);
+    static std::shared_ptr<IAdsService> SetAds(std::shared_ptr<IAdsService> s);
+    static std::shared_ptr<IGamesService> SetGames(std::shared_ptr<IGamesService> s);
+    static std::shared_ptr<ISocialLoginService> SetSocial(std::shared_ptr<ISocialLoginService> s);
+    static std::shared_ptr<ISupportService> SetSupport(std::shared_ptr<ISupportService> s);
+    static std::shared_ptr<IStoreService> SetStore(std::shared_ptr<IStoreService> s);
+    static std::shared_ptr<IPictureService> SetPictures(std::shared_ptr<IPictureService> s);
+    static std::shared_ptr<IMotionService> SetMotion(std::shared_ptr<IMotionService> s);
+};
+
+}  // namespace mz

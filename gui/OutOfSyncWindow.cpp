@@ -1,0 +1,31 @@
+#include "gui/OutOfSyncWindow.h"
+
+#include "engine/ComponentRegistry.h"
+#include "foundation/EventManager.h"
+#include "foundation/T.h"
+#include "foundation/Utils.h"
+#include "foundation/WindowEvent.h"
+#include "gui/SceneRefs.h"
+
+namespace mz {
+
+void OutOfSyncWindow::Load(const ComponentParams& params) {
+    paths_[0] = params.String("titleText");
+    paths_[1] = params.String("descriptionText");
+    paths_[2] = params.String("buttonText");
+}
+
+void OutOfSyncWindow::Awake() {
+    SafeEventListener::Awake();
+    Utils::DebugLog("Settings outofsync texts");
+    SceneRefs::Bind(titleText, gameObject(), paths_[0]);
+    SceneRefs::Bind(descriptionText, gameObject(), paths_[1]);
+    SceneRefs::Bind(buttonText, gameObject(), paths_[2]);
+    if (titleText) titleText->SetText(T::_("Out Of Sync"));
+    if (descriptionText)
+        descriptionText->SetText(T::_("Oops, Marlop Zennik lost contact with the server!\nPlease reload the game."));
+    if (buttonText) buttonText->SetText(T::_("Reload"));
+    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+}
+
+}  // namespace mz

@@ -1,0 +1,29 @@
+#pragma once
+// The lost-connection window: its texts are set, nothing opens it.
+
+#include <string>
+
+#include "engine/Ref.h"
+#include "engine/toolkit/SpriteText.h"
+#include "foundation/SafeEventListener.h"
+
+namespace mz {
+
+class OutOfSyncWindow : public ComponentOf<OutOfSyncWindow, SafeEventListener> {
+public:
+    Ref<SpriteText> titleText, descriptionText, buttonText;
+
+    void Refresh() {}
+
+    // Parameters: "titleText", "descriptionText", "buttonText" (paths).
+    void Load(const ComponentParams& params) override;
+
+protected:
+    void Awake() override;
+    void HandleEvent(const IEvent& e) override {}
+
+private:
+    std::string paths_[3];
+};
+
+}  // namespace mz

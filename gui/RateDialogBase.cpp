@@ -1,0 +1,49 @@
+#include "gui/RateDialogBase.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "foundation/EventManager.h"
+#include "foundation/T.h"
+#include "foundation/WindowEvent.h"
+#include "gui/SceneRefs.h"
+#include "gui/TextWrap.h"
+
+namespace mz {
+
+void RateDialogBase::Load(const ComponentParams& params) {
+    const nlohmann::json* wrap = params.Raw("wrap");
+    if (wrap && !wrap->is_object()) params.Fail("wrap must map text names to characters per line");
+    for (const auto& [key, source] : TextFields()) {
+        paths_.push_back(params.String(key));
+        int chars = 0;
+        if (wrap && wrap->contains(key)) {
+            if (!(*wrap)[key].is_number_integer()) params.Fail("wrap must map text names to characters per line");
+            chars = (*wrap)[key].get<int>();
+        }
+        wraps_.push_back(chars);
+    }
+}
+
+void RateDialogBase::Awake() {
+    SafeEventListener::Awake();
+    const auto fields = TextFields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        SpriteText* t = i < paths_.size() ? SceneRefs::Find<SpriteText>(gameObject(), paths_[i]) : nullptr;
+        texts.emplace_back(t);
+        if (t) t->SetText(TextWrap::Wrap(T::_(fields[i].second), i < wraps_.size() ? wraps_[i] : 0));
+    }
+    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+}
+
+void RateDialogBase::HandleEvent(const IEvent& e) {
+    const auto* w = e.As<WindowEvent>();
+    if (w && w->name == gameObject().name()) OnWindowEvent(*w);
+}
+
+void RateDialogBase::QueueWindow(const std::string& name, const std::string& verb, const std::string& category) {
+    WindowEvent e(name, verb);
+    e.category = category;
+    if (EventManager* bus = EventManager::Instance()) bus->QueueEvent(std::move(e));
+}
+
+}  // namespace mz

@@ -1,0 +1,23 @@
+#pragma once
+// After "Hate it": a conversation with customer support, or close.
+
+#include <string>
+
+#include "gui/RateDialogBase.h"
+
+namespace mz {
+
+class RateNoDialog : public ComponentOf<RateNoDialog, RateDialogBase> {
+public:
+    std::string referrer;  // "Modal" or "Bottom", from the "Show"
+
+    void FeedbackCallback();
+    void CloseCallback();
+    const MessageTable* GetMessageTable() const override;
+
+protected:
+    std::vector<std::pair<const char*, const char*>> TextFields() const override;
+    void OnWindowEvent(const WindowEvent& e) override;
+};
+
+}  // namespace mz

@@ -1,0 +1,36 @@
+#pragma once
+// The side panel's contract with the motion left to a subclass: "Show", "Hide",
+// "IsShown" reach onShow and onHide, and every event it receives, whatever its name,
+// reaches onHandleEvent after the verb handling. Non-animated calls always reach the
+// hook.
+
+#include "foundation/SafeEventListener.h"
+#include "gui/screen/ScreenPosition.h"
+
+namespace mz {
+
+class WindowEvent;
+
+class SidePanelCustomScript : public SafeEventListener {
+public:
+    ScreenPosition position = ScreenPosition::Zero;
+
+    bool IsShown() const { return isShown; }
+    void Show(bool animate);
+    void Hide(bool animate);
+
+    // Parameters: "position" (anchor).
+    void Load(const ComponentParams& params) override;
+
+protected:
+    void Awake() override;
+    void HandleEvent(const IEvent& e) override;
+
+    virtual void onHandleEvent(const WindowEvent& e) {}
+    virtual void onShow(bool animate) {}
+    virtual void onHide(bool animate) {}
+
+    bool isShown = false;
+};
+
+}  // namespace mz

@@ -1,0 +1,175 @@
+#pragma once
+// Recording fakes of the window framework's hooks (gui/GuiHooks.h). GuiFakes installs
+// all of them for its lifetime and puts the previous ones back afterwards.
+
+#include <any>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/GuiHooks.h"
+
+namespace mz::test {
+
+class FakeBoard : public IBoardService {
+public:
+    struct Sent {
+        std::string action;
+        int param = 0;
+        bool trigger = false;
+        friend bool operator==(const Sent&, const Sent&) = default;
+    };
+    std::vector<Sent> sent;
+    void SendBoardEvent(const std::string& action, int param, bool trigger) override {
+        sent.push_back({action, param, trigger});
+    }
+};
+
+class FakeTutorials : public ITutorialService {
+public:
+    std::vector<int> active;
+    std::vector<std::any> gamesEnded;
+    bool IsTutorialActive(int id) override {
+        for (int a : active)
+            if (a == id) return true;
+        return false;
+    }
+    void OnGameEnded(const std::any& result) override { gamesEnded.push_back(result); }
+};
+
+class FakeParams : public IServerParamsService {
+public:
+    MenuServerParams params;
+    MenuServerParams Params() override { return params; }
+};
+
+class FakeAnalyticsEvents : public IAnalyticsEvents {
+public:
+    std::vector<std::string> events;  // names in order; parameters as "name:key=value"
+    void SendEvent(std::string_view name) override { events.emplace_back(name); }
+    void SendEventParameter(std::string_view name, std::string_view key, int value) override {
+        events.push_back(std::string(name) + ":" + std::string(key) + "=" + std::to_string(value));
+    }
+};
+
+class FakeAds : public IAdsService {
+public:
+    int videoAds = 0;
+    void ShowVideoAd() override { ++videoAds; }
+};
+
+class FakeGames : public IGamesService {
+public:
+    bool loggedIn = false;
+    std::vector<std::string> calls;
+    bool IsLoggedIn() override { return loggedIn; }
+    void LogIn() override { calls.push_back("LogIn"); }
+    void LogOut() override { calls.push_back("LogOut"); }
+    void ShowAchievements() override { calls.push_back("ShowAchievements"); }
+    void ShowLeaderboards() override { calls.push_back("ShowLeaderboards"); }
+};
+
+class FakeSocialLogin : public ISocialLoginService {
+public:
+    bool enabled = false;
+    bool IsFacebookEnabled() override { return enabled; }
+};
+
+class FakeSupport : public ISupportService {
+public:
+    int conversations = 0;
+    void ShowConversation() override { ++conversations; }
+};
+
+class FakeStore : public IStoreService {
+public:
+    std::vector<int> opened;
+    void OpenStore(int currency) override { opened.push_back(currency); }
+};
+
+// Keeps every request pending until the test answers it.
+class FakePictures : public IPictureService {
+public:
+    struct Request {
+        std::string url;
+        std::size_t maxBytes = 0;
+        Callback callback;
+    };
+    std::map<std::int64_t, Request> pending;
+    std::vector<std::string> requested;  // every address asked for, in order
+    std::vector<std::int64_t> removed;
+    std::int64_t next = 0;
+
+    std::int64_t RequestTexture(const std::string& url, float, std::size_t maxBytes, Callback callback) override {
+        requested.push_back(url);
+        pending[++next] = {url, maxBytes, std::move(callback)};
+        return next;
+    }
+    void Remove(std::int64_t id) override {
+        removed.push_back(id);
+        pending.erase(id);
+    }
+    // Answers request `id` (null: a failed download).
+    void Answer(std::int64_t id, std::shared_ptr<Texture> texture) {
+        auto it = pending.find(id);
+        if (it == pending.end()) return;
+        Callback cb = std::move(it->second.callback);
+        pending.erase(it);
+        if (cb) cb(std::move(texture));
+    }
+};
+
+class FakeMotion : public IMotionService {
+public:
+    Vector3 user{0.0f}, raw{0.0f};
+    Vector3 UserAcceleration() override { return user; }
+    Vector3 Acceleration() override { return raw; }
+};
+
+class GuiFakes {
+public:
+    std::shared_ptr<FakeBoard> board = std::make_shared<FakeBoard>();
+    std::shared_ptr<FakeTutorials> tutorials = std::make_shared<FakeTutorials>();
+    std::shared_ptr<FakeParams> params = std::make_shared<FakeParams>();
+    std::shared_ptr<FakeAnalyticsEvents> analytics = std::make_shared<FakeAnalyticsEvents>();
+    std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
+    std::shared_ptr<FakeGames> games = std::make_shared<FakeGames>();
+    std::shared_ptr<FakeSocialLogin> social = std::make_shared<FakeSocialLogin>();
+    std::shared_ptr<FakeSupport> support = std::make_shared<FakeSupport>();
+    std::shared_ptr<FakeStore> store = std::make_shared<FakeStore>();
+    std::shared_ptr<FakePictures> pictures = std::make_shared<FakePictures>();
+    std::shared_ptr<FakeMotion> motion = std::make_shared<FakeMotion>();
+
+    GuiFakes() {
+        GuiHooks::SetBoard(board);
+        GuiHooks::SetTutorials(tutorials);
+        GuiHooks::SetParams(params);
+        GuiHooks::SetAnalytics(analytics);
+        GuiHooks::SetAds(ads);
+        GuiHooks::SetGames(games);
+        GuiHooks::SetSocial(social);
+        GuiHooks::SetSupport(support);
+        GuiHooks::SetStore(store);
+        GuiHooks::SetPictures(pictures);
+        GuiHooks::SetMotion(motion);
+    }
+    ~GuiFakes() {
+        GuiHooks::SetBoard(nullptr);
+        GuiHooks::SetTutorials(nullptr);
+        GuiHooks::SetParams(nullptr);
+        GuiHooks::SetAnalytics(nullptr);
+        GuiHooks::SetAds(nullptr);
+        GuiHooks::SetGames(nullptr);
+        GuiHooks::SetSocial(nullptr);
+        GuiHooks::SetSupport(nullptr);
+        GuiHooks::SetStore(nullptr);
+        GuiHooks::SetPictures(nullptr);
+        GuiHooks::SetMotion(nullptr);
+    }
+    GuiFakes(const GuiFakes&) = delete;
+    GuiFakes& operator=(const GuiFakes&) = delete;
+};
+
+}  // namespace mz::test
