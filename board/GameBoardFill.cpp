@@ -357,10 +357,23 @@ Vector2 GameBoard::getNextHighestColumnTopPosition(const HexTile* gen) const {
 }
 
 void GameBoard::postShuffle() {
-    // A potion waiting for the refill would recolour its area here (no power-up is
-    // placed yet).
+    applyPotion();
     if (!canBoardBeMatched()) addMatchableGroupBottom();
+    // A power-up whose group fell below three pieces waits for another group.
+    for (const HexTile* cell : hexBoard->GetTilesFromBottom()) {
+        const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
+        MainObject* piece = record ? record->Object().get() : nullptr;
+        if (!piece || piece->PowerupId() == Constants::POWERUP_NONE) continue;
+        if (static_cast<int>(getMatchedGroup(record).size()) >= MIN_MATCH_TILES) continue;
+        const int id = piece->PowerupId();
+        piece->RemovePowerup();
+        powerupsQueueIds.push_back(id);
+    }
     checkPowerupHighlights();
+    if (postShuffleInitPuzzle) {
+        postShuffleInitPuzzle = false;
+        initPuzzle();
+    }
 }
 
 bool GameBoard::addMatchableGroupBottom() {
