@@ -103,6 +103,7 @@ int RunGame(const mz::CommandLineOptions& options) {
     if (options.seed) mz::Random::InitState(*options.seed);
     // The developer board starts this level as soon as its scene starts.
     if (options.level) mz::CustomGameScript::DEVELOPER_LEVEL = *options.level;
+    mz::CustomGameScript::DEVELOPER_POWERUPS = options.powerups;
     // Before the first translated text, random identifier, log line or scene.
     mz::InstallGame();
     // The server client behind the data layer's connection hook, its transport polled

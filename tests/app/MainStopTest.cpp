@@ -104,7 +104,7 @@ TEST(MainStop, SignalDuringALongLoadEndsTheGameCleanly) {
             const fs::path data = dir / "data";
             test::ChildProcess game;
             ASSERT_TRUE(game.Start(GameArgs(mode, data), options));
-            game.WaitFor([] { return false; }, 0.05);
+            ASSERT_TRUE(game.WaitFor([&] { return game.Catches(SIGTERM); }, kTimeLimitSeconds)) << game.err();
             game.Signal(SIGTERM);
             const test::ProcessResult run = game.Finish(kTimeLimitSeconds);
             EXPECT_TRUE(run.ExitedWith(0)) << "exit " << run.exitCode << ", signal " << run.signal << "\n" << run.err;
@@ -129,8 +129,15 @@ TEST(MainStop, SignalDuringALongLoadEndsTheGameCleanly) {
 TEST(MainStop, AnOpenEndedHeadlessRunSleepsBetweenFrames) {
     test::TempDir dir;
     const fs::path data = dir / "data";
+    // An empty menu: its frames cost next to nothing in any build (a sanitizer build's
+    // menu frame alone can take much of a sixtieth of a second), so what the run spends is
+    // the loop's own pacing.
+    test::AssetsOverlay assets;
+    assets.Replace("scenes/menu.json", R"({"objects": []})");
+    test::ProcessOptions options;
+    options.env.push_back(assets.Env());
     test::ChildProcess game;
-    ASSERT_TRUE(game.Start(GameArgs(kModes[0], data)));
+    ASSERT_TRUE(game.Start(GameArgs(kModes[0], data), options));
     ASSERT_TRUE(game.WaitFor([&] { return fs::exists(data / "preferences.json"); }, kTimeLimitSeconds));
     const auto start = std::chrono::steady_clock::now();
     game.WaitFor([] { return false; }, 1.5);

@@ -129,6 +129,18 @@ void ChildProcess::Signal(int number) {
     if (pid_ > 0) ::kill(pid_, number);
 }
 
+bool ChildProcess::Catches(int number) const {
+    if (pid_ <= 0 || number < 1 || number > 64) return false;
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("SigCgt:", 0) != 0) continue;
+        const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
+        return (mask >> (number - 1)) & 1ull;
+    }
+    return false;
+}
+
 ProcessResult ChildProcess::Finish(double seconds) {
     if (pid_ <= 0) return result_;
     const auto deadline = After(seconds);

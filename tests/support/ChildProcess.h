@@ -46,6 +46,10 @@ public:
     // child ends or `seconds` pass; true when `until` held.
     bool WaitFor(const std::function<bool()>& until, double seconds);
     void Signal(int number);
+    // Whether the running child has installed a handler for signal `number` (read from
+    // /proc): from then on a signal reaches the game's own handling, however slowly the
+    // child started (sanitizer builds take a while before main).
+    bool Catches(int number) const;
     // Collects the rest of the output and the exit, killing the child at the limit.
     ProcessResult Finish(double seconds);
 
