@@ -275,7 +275,7 @@ void SettingsWindow::FeedbackOpen() {
 void SettingsWindow::quit(int param, const char* analyticsEvent) {
     GuiHooks::Board().SendBoardEvent("QuitGame", param, false);
     EventManager::Instance()->QueueEvent(WindowEvent("SettingsWindow", "Hide"));
-    GuiHooks::Analytics().SendEventParameter(analyticsEvent, "level", lastLevelId);
+    GuiHooks::Analytics().SendEventParameter(analyticsEvent, "param", lastLevelId);
     GameManager::Instance().UpdateStats();
     GuiHooks::Ads().ShowVideoAd();
 }
