@@ -197,7 +197,7 @@ void SettingsWindow::initSettings() {
 void SettingsWindow::updateGpsButton(bool signedIn) {
     std::string method;
     if (AmazonBuild()) {
-        Set(gpsButtonText, "GameCircle");
+        Set(gpsButtonText, "Game Service");  // the store build's games service, named generically
         method = signedIn ? "AmazonLogOut" : "AmazonLogIn";
     } else {
         Set(gpsButtonText, signedIn ? T::_("Sign Out") : T::_("Sign In"));
