@@ -66,7 +66,6 @@ Matrix4x4 TRS(const Vector3& t, const Quaternion& r, const Vector3& s) {
     return glm::scale(m, s);
 }
 
-
 float Clamp01(float v) {
     return v < 0 ? 0 : (v > 1 ? 1 : v);
 }
