@@ -1,0 +1,43 @@
+#include "windows/SceneSlots.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/toolkit/SpriteBase.h"
+#include "engine/toolkit/SpriteText.h"
+
+namespace mz {
+
+void SceneSlots::Load(const ComponentParams& params, std::initializer_list<std::string_view> keys) {
+    for (std::string_view key : keys)
+        if (params.Has(key)) slots_[std::string(key)] = Slot{params.String(key), {}, false};
+}
+
+void SceneSlots::Set(std::string_view key, GameObject* object) {
+    Slot& s = slots_[std::string(key)];
+    s.object = object;
+    s.resolved = true;
+}
+
+GameObject* SceneSlots::Object(GameObject& from, std::string_view key) {
+    auto it = slots_.find(key);
+    if (it == slots_.end()) return nullptr;
+    Slot& s = it->second;
+    if (!s.resolved) {
+        s.object = SceneRefs::FindObject(from, s.path);
+        s.resolved = true;
+    }
+    return s.object.Get();
+}
+
+void SceneSlots::Active(GameObject& from, std::string_view key, bool on) {
+    if (GameObject* o = Object(from, key)) o->SetActive(on);
+}
+
+void SceneSlots::Text(GameObject& from, std::string_view key, const std::string& text) {
+    if (auto* t = Get<SpriteText>(from, key)) t->SetText(text);
+}
+
+void SceneSlots::Sprite(GameObject& from, std::string_view key, std::string_view spriteName) {
+    if (auto* s = Get<SpriteBase>(from, key)) s->SetSprite(spriteName);
+}
+
+}  // namespace mz
