@@ -1,14 +1,24 @@
 #include "windows/SceneSlots.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ComponentRegistry.h"
 #include "engine/toolkit/SpriteBase.h"
 #include "engine/toolkit/SpriteText.h"
+#include "gui/TextWrap.h"
 
 namespace mz {
 
 void SceneSlots::Load(const ComponentParams& params, std::initializer_list<std::string_view> keys) {
     for (std::string_view key : keys)
-        if (params.Has(key)) slots_[std::string(key)] = Slot{params.String(key), {}, false};
+        if (params.Has(key)) slots_[std::string(key)] = Slot{params.String(key), {}, false, 0};
+    const auto* wrap = params.Raw("wrap");
+    if (!wrap) return;
+    if (!wrap->is_object()) params.Fail("'wrap' must map text keys to line lengths");
+    for (const auto& [key, chars] : wrap->items()) {
+        if (!chars.is_number_integer()) params.Fail("'wrap' lengths must be whole numbers");
+        slots_[key].wrap = chars.get<int>();
+    }
 }
 
 void SceneSlots::Set(std::string_view key, GameObject* object) {
@@ -33,7 +43,9 @@ void SceneSlots::Active(GameObject& from, std::string_view key, bool on) {
 }
 
 void SceneSlots::Text(GameObject& from, std::string_view key, const std::string& text) {
-    if (auto* t = Get<SpriteText>(from, key)) t->SetText(text);
+    auto it = slots_.find(key);
+    if (it == slots_.end()) return;
+    if (auto* t = Get<SpriteText>(from, key)) t->SetText(it->second.wrap > 0 ? TextWrap::Wrap(text, it->second.wrap) : text);
 }
 
 void SceneSlots::Sprite(GameObject& from, std::string_view key, std::string_view spriteName) {

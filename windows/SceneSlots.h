@@ -20,7 +20,8 @@ class SpriteBase;
 
 class SceneSlots {
 public:
-    // Reads the string value of each key that the data has.
+    // Reads the string value of each key that the data has, and "wrap": an object of
+    // keys and line lengths in characters for the texts that Text() sets.
     void Load(const ComponentParams& params, std::initializer_list<std::string_view> keys);
     // Sets a slot from code (tests, or objects made at run time).
     void Set(std::string_view key, GameObject* object);
@@ -33,7 +34,8 @@ public:
     }
     // Activates or deactivates the slot's object, when there is one.
     void Active(GameObject& from, std::string_view key, bool on);
-    // Sets the text of the slot's SpriteText, when there is one.
+    // Sets the text of the slot's SpriteText, when there is one, broken into lines of the
+    // slot's wrap length.
     void Text(GameObject& from, std::string_view key, const std::string& text);
     // Sets the sprite of the slot's sprite, when there is one.
     void Sprite(GameObject& from, std::string_view key, std::string_view spriteName);
@@ -43,6 +45,7 @@ private:
         std::string path;
         Ref<GameObject> object;
         bool resolved = false;
+        int wrap = 0;
     };
     std::map<std::string, Slot, std::less<>> slots_;
 };
