@@ -236,6 +236,25 @@ void TournamentsWindow::Start() {
     GUIUtils::ShowTournaments(false, false);
 }
 
+void TournamentsWindow::Update() {
+    // The climbing row rises from below the list: it stays visible on its way.
+    if (!animatingPosition) cullRows(DailyScroll(), ladderRows_, itemsHeight);
+    cullRows(ChallengesScroll(), challengeRows_, challengeItemsHeight);
+}
+
+void TournamentsWindow::cullRows(UIScrollableArea* area, const std::vector<Ref<GameObject>>& rows, float rowHeight) {
+    GameObject* content = area ? area->contentContainer() : nullptr;
+    if (!content) return;
+    const float offset = content->transform().localPosition().y;
+    const float half = std::fabs(rowHeight) / 2 - 4;  // rows overlap their pitch by a few units
+    for (const auto& row : rows) {
+        if (!row) continue;
+        const float y = offset + row->transform().localPosition().y;
+        const bool inside = y + half <= 1 && y - half >= -area->VisibleAreaLength() - 1;
+        if (row->activeSelf() != inside) row->SetActive(inside);
+    }
+}
+
 void TournamentsWindow::HandleEvent(const IEvent& e) {
     if (const auto* w = e.As<WindowEvent>()) {
         if (w->name != "Tournaments") return;
@@ -488,8 +507,8 @@ void TournamentsWindow::fillTeam() {
     slots_.Text(me, gm.TeamBattleTeam() == Constants::TEAM_BATTLE_TEAM_RED ? "teamTitle0" : "teamTitle1", T::_("You"));
     slots_.Text(me, "teamBattleGoalText", GameUtils::GetTeamBattleGoalTitle(battle->goalId, battle->goalParam));
     if (GameObject* goal = slots_.Object(me, "teamBattleGoalSprite")) {
-        if (auto* s = goal->GetComponent<SpriteBase>())
-            s->SetSprite(GameUtils::GetTeamBattleGoalSprite(battle->goalId, battle->goalParam));
+        const std::string name = GameUtils::GetTeamBattleGoalSprite(battle->goalId, battle->goalParam);
+        if (auto* s = goal->GetComponent<SpriteBase>(); s && !name.empty()) s->SetSprite(name);
         const float size = GameUtils::GetTeamBattleGoalSpriteSize(battle->goalId, battle->goalParam);
         goal->transform().SetLocalScale(Vector3(size, size, size));
     }
@@ -505,8 +524,9 @@ void TournamentsWindow::fillTeam() {
     slots_.Text(me, "team1Score", T::FormatNumberShortLong(battle->red));
     slots_.Text(me, "team2Score", T::FormatNumberShortLong(battle->blue));
     slots_.Text(me, "teamBattleRewardCoins", Sprintf::s("%d", battle->rewardCoins));
-    slots_.Sprite(me, "teamBattleRewardSprite",
-                  GameUtils::GetTeamBattleRewardSprite(battle->rewardId, battle->rewardParam));
+    if (const std::string reward = GameUtils::GetTeamBattleRewardSprite(battle->rewardId, battle->rewardParam);
+        !reward.empty())
+        slots_.Sprite(me, "teamBattleRewardSprite", reward);
     slots_.Text(me, "teamBattleRewardText",
                 GameUtils::GetTeamBattleRewardTitleShort(battle->rewardId, battle->rewardParam));
 }

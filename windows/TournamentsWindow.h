@@ -78,6 +78,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void HandleEvent(const IEvent& e) override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
@@ -92,6 +93,8 @@ private:
     void animateUserItem(GameObject* row);
     void afterShow();
     int actionableChallenges() const;
+    // Shows only the rows that lie wholly inside their list's visible area.
+    static void cullRows(UIScrollableArea* area, const std::vector<Ref<GameObject>>& rows, float rowHeight);
 
     SceneSlots slots_;
     std::vector<Ref<GameObject>> ladderRows_;

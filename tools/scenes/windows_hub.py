@@ -83,22 +83,22 @@ def tournament_item():
          "challengeButton": "Challenge", "effectParticleSystem": "Effect"}], [
         node("Background", [0, 0, 0], [sliced(UI, "item_odd", ROW_W, ROW_H)]),
         node("Highlight", [0, 0, -0.5], [sliced(UI, "item_player", ROW_W + 16, ROW_H + 12, color=[1, 1, 0.7, 0.7])]),
-        node("Place", [-450, 0, -1], [sprite(UI, "place_badge"), {"type": "PlaceBadgeScript"}], scale=[0.9, 0.9, 1],
+        node("Place", [-450, 0, -26], [sprite(UI, "place_badge"), {"type": "PlaceBadgeScript"}], scale=[0.9, 0.9, 1],
              children=[node("Text", [0, 2, -1], [text("1", 40, "#3a2400")])]),
-        icon_node("Icon", [-330, 0, -1], 0.95),
-        node("Name", [-250, 24, -1], [text("", 40, INK, anchor="MiddleLeft", maxChars=24)]),
-        node("Score", [-250, -30, -1], [text("", 36, "#2a6ea8", anchor="MiddleLeft")]),
-        node("Reward", [330, 0, -1], children=[
+        icon_node("Icon", [-330, 0, -26], 0.95),
+        node("Name", [-250, 24, -26], [text("", 40, INK, anchor="MiddleLeft", maxChars=24)]),
+        node("Score", [-250, -30, -26], [text("", 36, "#2a6ea8", anchor="MiddleLeft")]),
+        node("Reward", [330, 0, -26], children=[
             node("Label", [-60, 26, 0], [text("Reward:", 30, INK)]),
             node("Icon", [-90, -22, 0], [sprite(UI, "currency_coins")], scale=[0.45, 0.45, 1]),
             node("Text", [-50, -22, 0], [text("", 36, "#a86a00", anchor="MiddleLeft")]),
         ]),
-        node("Arrow", [455, 0, -2], children=[
+        node("Arrow", [455, 0, -27], children=[
             node("Icon", [0, 8, 0], [sprite(MN, "arrow_up")]),
             node("Text", [0, -46, -1], [text("", 32, "#1e8c1e")]),
         ]),
-        btn("Challenge", [360, 0, -2], "button_blue", 250, 96, "Challenge", "..", label="Challenge", size=32),
-        node("Effect", [0, 0, -3], [{"type": "ParticleSystem", "emissionRate": 0, "burst": 24, "startLifetime": 0.8,
+        btn("Challenge", [360, 0, -27], "button_blue", 250, 96, "Challenge", "..", label="Challenge", size=32),
+        node("Effect", [0, 0, -28], [{"type": "ParticleSystem", "emissionRate": 0, "burst": 24, "startLifetime": 0.8,
                                      "startSpeed": 420, "startSize": 26, "startColor": [1, 0.9, 0.4, 1],
                                      "radius": 200, "looping": False, "playOnAwake": False}]),
     ])
@@ -202,14 +202,14 @@ def templates():
 
 PANEL_W, PANEL_H = 1180, 1560
 HUB_Y = 21                       # above the canvas centre: between the bars
-LADDER_TOP, LADDER_LEN = 360, 840
+LADDER_TOP, LADDER_LEN = 400, 6 * (ROW_H + 8)
 
 
 def tab(i, x, label, method):
     return node("Tab%d" % i, [x, 722, -1], children=[
         node("Button", [0, 8, 0], [sliced(UI, "tab", 370, 120), {"type": "BoxCollider", "size": [370, 120, 1]},
                                    on_click("../../../..", method)], [
-            node("Label", [0, -4, -1], [text(label, 34, INK, maxChars=32)])]),
+            node("Label", [0, -4, -1], [text(label, 30, INK, maxChars=32)])]),
     ])
 
 
@@ -221,7 +221,7 @@ def scroll_area(name, top, length, content):
 
 
 def daily_tab():
-    prize = node("Prize", [0, 520, -1], children=[
+    prize = node("Prize", [0, 540, -1], children=[
         node("Back", [0, 0, 0], [sliced(UI, "panel_inner", 1080, 190, color=[1, 1, 1, 0.6])]),
         node("Title", [-500, 60, -1], [text("Grand prize", 34, INK, anchor="MiddleLeft")]),
         node("CoinsIcon", [-440, -22, -1], [sprite(UI, "currency_coins")], scale=[0.75, 0.75, 1]),
@@ -257,7 +257,7 @@ def challenges_tab():
                 label="Find Challenge", size=38),
             node("Count", [260, 560, -1], [text("", 32, INK)]),
             node("NoChallenges", [0, 100, -2], [text("", 42, INK, maxChars=160)]),
-            scroll_area("List", 470, 640, []),
+            scroll_area("List", 470, 3 * (CH_H + 10), []),
             node("Friends", [0, -330, -1], children=[
                 node("Back", [0, 0, 0.5], [sliced(UI, "panel_inner", 1080, 250, color=[1, 1, 1, 0.6])]),
                 node("NoSocial", [0, 0, 0], children=[
