@@ -54,7 +54,6 @@ public:
 class TournamentsHub : public MenuFixture {
 protected:
     static constexpr int kW = 720, kH = 1280;
-    static constexpr const char* kWin = "/GUIContainer/GUIWindowContainer/";
     static constexpr std::int64_t kMe = 777;
 
     std::unique_ptr<SdlRenderBackend> backend = SdlRenderBackend::CreateOffscreen(kW, kH);
@@ -90,7 +89,13 @@ protected:
         EXPECT_NE(o, nullptr) << path;
         return o;
     }
-    GameObject* Win(const std::string& path) const { return Find(std::string(kWin) + path); }
+    // Below the window container, inactive objects too.
+    GameObject* Win(const std::string& path) const {
+        GameObject* root = world.Find("/GUIContainer/GUIWindowContainer");
+        Transform* t = root ? root->transform().Find(path) : nullptr;
+        EXPECT_NE(t, nullptr) << path;
+        return t ? &t->gameObject() : nullptr;
+    }
     template <class T>
     T* Script(const std::string& window) const {
         GameObject* o = Win(window);
