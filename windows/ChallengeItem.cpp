@@ -314,7 +314,7 @@ void ChallengeFinishedWindow::initCont(const std::string& challengeId, int score
     const int type = c.rewardType, param = c.rewardParam;
     ThreadsafeTimer::Instance()->Later(0.2f, [widget, type, param]() {
         if (widget)
-            widget->ShowReward(type, param);
+            widget->ShowReward(type, param, false);
         else
             HubRewards::AddReward(type, param);
     });

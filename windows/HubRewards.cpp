@@ -1,5 +1,8 @@
 #include "windows/HubRewards.h"
 
+#include "animation/vQueue.h"
+#include "animation/vTween.h"
+#include "animation/vTweenParams.h"
 #include "data/Constants.h"
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
@@ -9,11 +12,14 @@
 #include "foundation/EventManager.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/Sprintf.h"
+#include "foundation/ThreadsafeTimer.h"
 #include "foundation/Utils.h"
 #include "foundation/ValueUpdateEvent.h"
 #include "gui/SceneRefs.h"
 
 namespace mz {
+
+using Ease = vEasing::EaseType;
 
 void HubRewards::AddReward(int rewardType, int rewardParam) {
     GameManager& gm = GameManager::Instance();
@@ -99,13 +105,39 @@ void HubRewardCont::InitReward(int rewardType, int rewardParam, float finalScale
     if (rewardCont) rewardCont->transform().SetLocalScale(Vector3(finalScale, finalScale, 1));
 }
 
-void HubRewardCont::ShowReward(int rewardType, int rewardParam) {
+void HubRewardCont::ShowReward(int rewardType, int rewardParam, bool oneTimeAnimate) {
     if (AudioMgr* a = AudioMgr::Instance()) a->PlaySound("got_reward");
-    InitReward(rewardType, rewardParam, 1);
+    InitReward(rewardType, rewardParam, 0);
     HubRewards::AddReward(rewardType, rewardParam);
+    GameObject* cont = rewardCont.Get();
+    if (!cont) return;
+    vQueue::Stop(cont);
+    vTween::Stop(cont);
+    if (oneTimeAnimate) {
+        vQueue* q = vQueue::AddQueue(cont, false);
+        q->AddTween(cont, vTweenParams::BuildF(0, 1.1f, 0.4f, Ease::easeOutBounce5Small, "vtuLocalScale"), 0.4f);
+        q->AddTween(cont, vTweenParams::BuildF(1.1f, 1, 0.6f, Ease::easeInOutSine, "vtuLocalScale"), 0.6f);
+        q->AddTween(cont, vTweenParams::BuildF(1, 1.1f, 0.6f, Ease::easeInOutSine, "vtuLocalScale"), 0.6f);
+        q->AddTween(cont, vTweenParams::BuildF(1.1f, 0, 0.4f, Ease::easeInOutSine, "vtuLocalScale"), 0.4f);
+        return;
+    }
+    vTween::AddTween(cont, vTweenParams::BuildF(0, 1.05f, 0.4f, Ease::easeOutBounce5Small, "vtuLocalScale"));
+    Ref<GameObject> keep(cont);
+    ThreadsafeTimer::Instance()->Later(0.4f, [keep]() {
+        if (!keep || !keep->activeSelf()) return;
+        vQueue* q = vQueue::AddQueue(keep.Get(), true);
+        q->AddTween(keep.Get(), vTweenParams::BuildF(1.05f, 0.95f, 1, Ease::easeInOutSine, "vtuLocalScale"), 1);
+        q->AddDelay(1);
+        q->AddTween(keep.Get(), vTweenParams::BuildF(0.95f, 1.05f, 1, Ease::easeInOutSine, "vtuLocalScale"), 1);
+        q->AddDelay(1);
+    });
 }
 
 void HubRewardCont::Hide() {
+    if (rewardCont) {
+        vQueue::Stop(rewardCont.Get());
+        vTween::Stop(rewardCont.Get());
+    }
     if (rewardCont) rewardCont->SetActive(false);
     if (rewardParent) Utils::DestroyChildren(rewardParent.Get(), true);
 }

@@ -36,8 +36,9 @@ public:
 
     // Shows without granting.
     void InitReward(int rewardType, int rewardParam, float finalScale);
-    // Shows and grants.
-    void ShowReward(int rewardType, int rewardParam);
+    // Shows and grants: popping in, pulsing once and vanishing within 2 s when
+    // `oneTimeAnimate`, else popping in and pulsing until Hide.
+    void ShowReward(int rewardType, int rewardParam, bool oneTimeAnimate);
     void Hide();
 
     // Parameters: "rewardCont", "rewardParent", "rewardAmountCont", "rewardAmountText" (paths).

@@ -22,6 +22,7 @@
 #include "engine/toolkit/UIScrollableArea.h"
 #include "foundation/AudioMgr.h"
 #include "foundation/EventManager.h"
+#include "foundation/FacebookEvent.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/Sprintf.h"
 #include "foundation/T.h"
@@ -160,6 +161,7 @@ const MessageTable* TournamentsWindow::GetMessageTable() const {
         MessageTable::Entry<W>("ShowWheelWindow", &W::ShowWheelWindow),
         MessageTable::Entry<W>("ShowSettings", &W::ShowSettings),
         MessageTable::Entry<W>("RandomChallenge", &W::RandomChallenge),
+        MessageTable::Entry<W>("ConnectFacebook", &W::ConnectFacebook),
         MessageTable::Entry<W>("OnDailyTournamentScroll", &W::OnDailyTournamentScroll),
         MessageTable::Entry<W>("OnChallengesScroll", &W::OnChallengesScroll),
     });
@@ -351,6 +353,11 @@ void TournamentsWindow::switchTab(int tabId) {
 void TournamentsWindow::ShowWheelWindow() {
     if (!isShown) return;
     if (auto* wheel = slots_.Get<WheelButton>(gameObject(), "wheelButton")) wheel->ShowWheelWindow(nullptr);
+}
+
+void TournamentsWindow::ConnectFacebook() {
+    if (!isShown) return;
+    EventManager::Instance()->QueueEvent(FacebookEvent(FacebookEvent::REGISTER));
 }
 
 void TournamentsWindow::ShowSettings() {

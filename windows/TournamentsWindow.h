@@ -51,6 +51,8 @@ public:
     void ShowWheelWindow();
     void ShowSettings();
     void RandomChallenge();
+    // The challenge tab's social-connect button.
+    void ConnectFacebook();
     void OnDailyTournamentScroll() { tournamentScrolled = true; }
     void OnChallengesScroll() { challengesScrolled = true; }
 

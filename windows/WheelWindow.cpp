@@ -379,7 +379,7 @@ void WheelWindow::onStop() {
     timer->Later(0.5f, [self, type, param]() {
         if (self)
             if (auto* reward = self->slots_.Get<HubRewardCont>(self->gameObject(), "rewardCont")) {
-                reward->ShowReward(type, param);
+                reward->ShowReward(type, param, true);
                 self->slots_.Text(self->gameObject(), "creatureText", T::_("Congratulations!"));
                 return;
             }

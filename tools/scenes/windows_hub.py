@@ -50,8 +50,8 @@ def btn(name, pos, spr, w, h, method, target, label="", size=44, coll=UI, extra=
 def icon_node(name, pos, scale=1.0):
     # A player's picture: a round back and the generated creature.
     return node(name, pos, [{"type": "PlayerIconScript", "iconSprite": "Creature"}], [
-        node("Back", [0, 0, 0.5], [sprite(UI, "place_badge", color=[0.85, 0.93, 1, 1])], scale=[1.05, 1.05, 1]),
-        node("Creature", [0, 0, 0], [sprite(AV, "random_player0")], scale=[0.42, 0.42, 1]),
+        node("Back", [0, 0, 0.5], [sprite(UI, "place_badge", color=[0.62, 0.8, 0.97, 1])], scale=[1.05, 1.05, 1]),
+        node("Creature", [0, 0, 0], [sprite(AV, "random_player0")], scale=[0.55, 0.55, 1]),
         node("Level", [34, -34, -1], [sprite(UI, "place_badge", color=[1, 0.78, 0.2, 1])], scale=[0.42, 0.42, 1],
              children=[node("Text", [0, 2, -1], [text("", 56, "#5a3300")])]),
     ], scale=[scale, scale, 1])
@@ -120,7 +120,7 @@ def challenge_item(name="ChallengeItem", pos=None):
          "mainText": "Main", "textNoButtons": "NoButtons", "timeLeft": "TimeLeft", "rewardCont": "Reward",
          "rematchText": "Rematch/Button/Label", "buttonsAcceptReject": "AcceptReject", "buttonsReward": "Collect",
          "buttonsAccept": "Ok", "buttonsRematch": "Rematch",
-         "wrap": {"mainText": 34, "textNoButtons": 44}}], [
+         "wrap": {"mainText": 30, "textNoButtons": 44}}], [
         node("Background", [0, 0, 0], [sliced(UI, "item_even", CH_W, CH_H)]),
         icon_node("Icon", [-420, 10, -1], 1.2),
         node("Main", [-290, 40, -1], [text("", 34, INK, anchor="MiddleLeft", maxChars=120, inlineColors=[[0.85, 0.3, 0.05, 1]])]),
@@ -263,7 +263,7 @@ def challenges_tab():
                 node("NoSocial", [0, 0, 0], children=[
                     node("Text", [-120, 0, -1], [text("", 36, INK, maxChars=80)]),
                     btn("Connect", [360, 0, -1], "button_blue", 300, 110, "ConnectFacebook",
-                        "/GUIContainer/GUIWindowContainer/TournamentsStarter", label="Connect", size=34)]),
+                        "../../../../../..", label="Connect", size=34)]),
                 node("NoFriends", [0, 0, 0], children=[
                     node("Text", [0, 0, -1], [text("", 36, INK, maxChars=80)])]),
                 node("List", [-525, 0, -1]),
@@ -460,7 +460,7 @@ def starter(window):
 
 
 def player_panel(name, x):
-    return node(name, [x, 0, 0], [{"type": "ChallengeFinishedPlayerScript", "icon": "Icon", "levelText": "Level",
+    return node(name, [x, 0, -5], [{"type": "ChallengeFinishedPlayerScript", "icon": "Icon", "levelText": "Level",
                                    "nameText": "Name", "scoreText": "Score", "winSprite": "Win"}], [
         node("Win", [0, 20, 0.5], [sprite(MN, "badge_winner")], scale=[1.6, 1.6, 1]),
         icon_node("Icon", [0, 20, 0], 1.6),
@@ -498,7 +498,7 @@ def wheel(window):
             node("Text", [20, 10, -1], [text("", 36, INK, maxChars=80)])]),
         node("WheelCont", [0, -20, -2], children=[
             node("Wheel", [0, 0, 0], children=[
-                node("Disc", [0, 0, 0], [sprite(UI, "wheel_disc")], scale=[1.6, 1.6, 1]),
+                node("Disc", [0, 0, 0], [sprite(UI, "wheel_disc")], scale=[1.6, 1.6, 1], rotation=[0, 0, -22.5]),
                 node("Items", [0, 0, -1]),
             ]),
             node("Inner", [0, 0, -2], [sprite(UI, "wheel_inner")], scale=[1.4, 1.4, 1]),
