@@ -43,8 +43,7 @@ public:
     bool IsRewardedVideoAvailable() override { return true; }
     void ShowRewardedVideo(RewardedVideoCallback callback, bool) override {
         if (!callback) return;
-        ThreadsafeTimer::Instance()->Later(GuiHooks::DESKTOP_VIDEO_SECONDS,
-                                           [cb = std::move(callback)]() { cb(true); });
+        ThreadsafeTimer::Instance()->Later(GuiHooks::DESKTOP_VIDEO_SECONDS, [cb = std::move(callback)]() { cb(true); });
     }
 };
 class DesktopGames : public IGamesService {

@@ -49,9 +49,9 @@ void Trigger(WindowEvent e) {
 // --- the row -------------------------------------------------------------------------
 
 void ChallengeItem::Load(const ComponentParams& params) {
-    slots_.Load(params, {"background", "playerIcon", "playerLevel", "mainText", "textNoButtons", "timeLeft",
-                         "rewardCont", "rematchText", "buttonsAcceptReject", "buttonsReward", "buttonsAccept",
-                         "buttonsRematch"});
+    slots_.Load(params,
+                {"background", "playerIcon", "playerLevel", "mainText", "textNoButtons", "timeLeft", "rewardCont",
+                 "rematchText", "buttonsAcceptReject", "buttonsReward", "buttonsAccept", "buttonsRematch"});
 }
 
 const MessageTable* ChallengeItem::GetMessageTable() const {
@@ -218,9 +218,9 @@ void ChallengeFinishedPlayerScript::Init(std::int64_t userId, const std::string&
 }
 
 void ChallengeFinishedWindow::Load(const ComponentParams& params) {
-    slots_.Load(params, {"rematchButton", "closeButton", "titleText", "titleCont", "topCont", "botCont", "wonCont",
-                         "lostCont", "leftPlayer", "rightPlayer", "rewardCont", "rematchButtonText",
-                         "closeButtonText"});
+    slots_.Load(params,
+                {"rematchButton", "closeButton", "titleText", "titleCont", "topCont", "botCont", "wonCont", "lostCont",
+                 "leftPlayer", "rightPlayer", "rewardCont", "rematchButtonText", "closeButtonText"});
 }
 
 const MessageTable* ChallengeFinishedWindow::GetMessageTable() const {

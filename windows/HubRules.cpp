@@ -25,8 +25,7 @@ bool HubRules::NeedsStarterTournament(const DailyTournamentData* current, int no
     return !(current && now < current->validTo && current->players.size() > 4);
 }
 
-DailyTournamentData HubRules::MakeStarterTournament(int now, std::int64_t userId, int level,
-                                                    const std::string& fbUid) {
+DailyTournamentData HubRules::MakeStarterTournament(int now, std::int64_t userId, int level, const std::string& fbUid) {
     DailyTournamentData t;
     t.tournamentId = std::string(Constants::STARTER_TOURNAMENT_ID);
     t.date = "00000000";

@@ -1,9 +1,9 @@
 #include "windows/HubShake.h"
 
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "engine/Random.h"
 
 namespace mz {
 namespace {

@@ -45,7 +45,8 @@ void SceneSlots::Active(GameObject& from, std::string_view key, bool on) {
 void SceneSlots::Text(GameObject& from, std::string_view key, const std::string& text) {
     auto it = slots_.find(key);
     if (it == slots_.end()) return;
-    if (auto* t = Get<SpriteText>(from, key)) t->SetText(it->second.wrap > 0 ? TextWrap::Wrap(text, it->second.wrap) : text);
+    if (auto* t = Get<SpriteText>(from, key))
+        t->SetText(it->second.wrap > 0 ? TextWrap::Wrap(text, it->second.wrap) : text);
 }
 
 void SceneSlots::Sprite(GameObject& from, std::string_view key, std::string_view spriteName) {

@@ -118,10 +118,12 @@ void TournamentItem::AnimateArrow() {
         if (!keep) return;
         vQueue* bob = vQueue::AddQueue(keep.Get(), true);
         bob->AddTween(keep.Get(),
-                      vTweenParams::Build3(rest + offset, rest - offset, 1, Ease::easeInOutSine, "vtuLocalPosition"), 1);
+                      vTweenParams::Build3(rest + offset, rest - offset, 1, Ease::easeInOutSine, "vtuLocalPosition"),
+                      1);
         bob->AddDelay(1);
         bob->AddTween(keep.Get(),
-                      vTweenParams::Build3(rest - offset, rest + offset, 1, Ease::easeInOutSine, "vtuLocalPosition"), 1);
+                      vTweenParams::Build3(rest - offset, rest + offset, 1, Ease::easeInOutSine, "vtuLocalPosition"),
+                      1);
         bob->AddDelay(1);
     });
 }
@@ -163,8 +165,7 @@ void TournamentItemMore::Load(const ComponentParams& params) {
 }
 
 void TournamentItemMore::Init(int amount) {
-    slots_.Text(gameObject(), "amountText",
-                "-- " + Sprintf::s(T::_("%s more"), T::FormatNumber(amount)) + " --");
+    slots_.Text(gameObject(), "amountText", "-- " + Sprintf::s(T::_("%s more"), T::FormatNumber(amount)) + " --");
 }
 
 }  // namespace mz

@@ -42,9 +42,8 @@ void Acknowledge(int type) {
 
 void CloseWindow(const char* name) {
     EventManager::Instance()->TriggerEvent(WindowEvent(name, "Hide"));
-    ThreadsafeTimer::Instance()->Later(0.5f, []() {
-        EventManager::Instance()->QueueEvent(ValueUpdateEvent(ValueUpdateEvent::REWARDS, true));
-    });
+    ThreadsafeTimer::Instance()->Later(
+        0.5f, []() { EventManager::Instance()->QueueEvent(ValueUpdateEvent(ValueUpdateEvent::REWARDS, true)); });
 }
 
 }  // namespace
@@ -52,9 +51,9 @@ void CloseWindow(const char* name) {
 // --- the daily window and the watcher ------------------------------------------------
 
 void TournamentRewardsWindow::Load(const ComponentParams& params) {
-    slots_.Load(params, {"placeBadge", "firstPlaceCont", "restCont", "buttonText", "restText", "firstPlaceText",
-                         "firstPlacePowerupSprite", "firstPlacePowerupText", "firstPlaceCoinsText",
-                         "firstPlaceGemsText"});
+    slots_.Load(params,
+                {"placeBadge", "firstPlaceCont", "restCont", "buttonText", "restText", "firstPlaceText",
+                 "firstPlacePowerupSprite", "firstPlacePowerupText", "firstPlaceCoinsText", "firstPlaceGemsText"});
 }
 
 const MessageTable* TournamentRewardsWindow::GetMessageTable() const {
@@ -84,8 +83,7 @@ void TournamentRewardsWindow::checkState() {
     if (const auto daily = gm.DailyRewards();
         daily && !daily->isDone && !tournamentRewardsDone.contains(daily->tournamentId.value_or(""))) {
         tournamentRewardsDone.insert(daily->tournamentId.value_or(""));
-        EventManager::Instance()->TriggerEvent(
-            WindowEvent("TournamentRewards", "Show", Constants::GAME_TYPE_DAILY));
+        EventManager::Instance()->TriggerEvent(WindowEvent("TournamentRewards", "Show", Constants::GAME_TYPE_DAILY));
         if (AudioMgr* a = AudioMgr::Instance()) a->PlaySound("tournament_results");
         return;
     }

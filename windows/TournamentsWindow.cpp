@@ -13,8 +13,8 @@
 #include "data/GameUtils.h"
 #include "data/TeamBattleData.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/World.h"
 #include "engine/Message.h"
+#include "engine/World.h"
 #include "engine/toolkit/ParticleSystem.h"
 #include "engine/toolkit/SpriteBase.h"
 #include "engine/toolkit/UIItem.h"
@@ -68,83 +68,82 @@ std::string TabKey(const char* base, int i) {
 }  // namespace
 
 void TournamentsWindow::Load(const ComponentParams& params) {
-    slots_.Load(params,
-                {"shakeCont",
-                 "wheelButtonCont",
-                 "wheelButtonDisabledCont",
-                 "wheelButtonItem",
-                 "wheelButtonSprite",
-                 "wheelButton",
-                 "timeLeftDaily",
-                 "startGameHighlight",
-                 "playButton",
-                 "coinsText",
-                 "gemsText",
-                 "powerupIcon",
-                 "powerupAmount",
-                 "topTab0",
-                 "topTab1",
-                 "topTab2",
-                 "topTabText0",
-                 "topTabText1",
-                 "topTabText2",
-                 "topTabCont0",
-                 "topTabCont1",
-                 "topTabCont2",
-                 "tabCont0",
-                 "tabCont1",
-                 "tabCont2",
-                 "dailyCont",
-                 "challengesCont",
-                 "onlineBattleCont",
-                 "loadingCont",
-                 "loadingText",
-                 "tournamentStarting",
-                 "noChallenges",
-                 "randomChallengeButton",
-                 "randomChallengeButtonSprite",
-                 "randomChallengeButtonText",
-                 "challengesNumberCont",
-                 "challengesNumberText",
-                 "teamBattleTabIcon",
-                 "scrollableAreaDaily",
-                 "scrollableAreaChallenges",
-                 "dailyLoadingText",
-                 "teamBattleRewardDuration",
-                 "teamBattleGoalLabel",
-                 "teamBattleGoalText",
-                 "teamBattleGoalSprite",
-                 "team1Score",
-                 "team2Score",
-                 "teamProgressHighlight",
-                 "team1Progress",
-                 "team2Progress",
-                 "teamBattleTimeLeft",
-                 "teamBattleRewardCoins",
-                 "teamBattleRewardSprite",
-                 "teamBattleRewardText",
-                 "dailyLoading",
-                 "dailyReady",
-                 "challengesLocked",
-                 "challengesUnlocked",
-                 "chellengesUnlockText",
-                 "chellengesUnlockTextDetails",
-                 "chellengesUnlockItem0",
-                 "chellengesUnlockItem1",
-                 "chellengesUnlockItem2",
-                 "teamBattleLocked",
-                 "teamBattleUnlocked",
-                 "teamBattleUnlockText",
-                 "teamBattleUnlockTextDetails",
-                 "bossRed",
-                 "bossBlue",
-                 "chellengeConnectFacebookText",
-                 "chellengeInviteFriendsText",
-                 "challengeNoFacebookCont",
-                 "challengeFacebookNoFriends",
-                 "challengeFacebookFriends",
-                 "teamTitle0",
-                 "teamTitle1"});
+    slots_.Load(params, {"shakeCont",
+                         "wheelButtonCont",
+                         "wheelButtonDisabledCont",
+                         "wheelButtonItem",
+                         "wheelButtonSprite",
+                         "wheelButton",
+                         "timeLeftDaily",
+                         "startGameHighlight",
+                         "playButton",
+                         "coinsText",
+                         "gemsText",
+                         "powerupIcon",
+                         "powerupAmount",
+                         "topTab0",
+                         "topTab1",
+                         "topTab2",
+                         "topTabText0",
+                         "topTabText1",
+                         "topTabText2",
+                         "topTabCont0",
+                         "topTabCont1",
+                         "topTabCont2",
+                         "tabCont0",
+                         "tabCont1",
+                         "tabCont2",
+                         "dailyCont",
+                         "challengesCont",
+                         "onlineBattleCont",
+                         "loadingCont",
+                         "loadingText",
+                         "tournamentStarting",
+                         "noChallenges",
+                         "randomChallengeButton",
+                         "randomChallengeButtonSprite",
+                         "randomChallengeButtonText",
+                         "challengesNumberCont",
+                         "challengesNumberText",
+                         "teamBattleTabIcon",
+                         "scrollableAreaDaily",
+                         "scrollableAreaChallenges",
+                         "dailyLoadingText",
+                         "teamBattleRewardDuration",
+                         "teamBattleGoalLabel",
+                         "teamBattleGoalText",
+                         "teamBattleGoalSprite",
+                         "team1Score",
+                         "team2Score",
+                         "teamProgressHighlight",
+                         "team1Progress",
+                         "team2Progress",
+                         "teamBattleTimeLeft",
+                         "teamBattleRewardCoins",
+                         "teamBattleRewardSprite",
+                         "teamBattleRewardText",
+                         "dailyLoading",
+                         "dailyReady",
+                         "challengesLocked",
+                         "challengesUnlocked",
+                         "chellengesUnlockText",
+                         "chellengesUnlockTextDetails",
+                         "chellengesUnlockItem0",
+                         "chellengesUnlockItem1",
+                         "chellengesUnlockItem2",
+                         "teamBattleLocked",
+                         "teamBattleUnlocked",
+                         "teamBattleUnlockText",
+                         "teamBattleUnlockTextDetails",
+                         "bossRed",
+                         "bossBlue",
+                         "chellengeConnectFacebookText",
+                         "chellengeInviteFriendsText",
+                         "challengeNoFacebookCont",
+                         "challengeFacebookNoFriends",
+                         "challengeFacebookFriends",
+                         "teamTitle0",
+                         "teamTitle1"});
     itemsOffset = params.Float("itemsOffset", itemsOffset);
     itemsHeight = params.Float("itemsHeight", itemsHeight);
     challengeItemsOffset = params.Float("challengeItemsOffset", challengeItemsOffset);
@@ -217,7 +216,8 @@ void TournamentsWindow::Start() {
         Vector3 from, to;
         float time;
     };
-    for (const Bob& b : {Bob{"bossRed", {-7, -3, 0}, {10, 5, 0}, 1.5f}, Bob{"bossBlue", {3, -7, 0}, {-3, 8, 0}, 1.8f}}) {
+    for (const Bob& b :
+         {Bob{"bossRed", {-7, -3, 0}, {10, 5, 0}, 1.5f}, Bob{"bossBlue", {3, -7, 0}, {-3, 8, 0}, 1.8f}}) {
         GameObject* boss = slots_.Object(me, b.key);
         if (!boss) continue;
         vQueue* q = vQueue::AddQueue(boss, true);
@@ -309,8 +309,7 @@ void TournamentsWindow::HandleEvent(const IEvent& e) {
         rebuild = true;
     }
     if (v->type == ValueUpdateEvent::CHALLENGES || v->type == ValueUpdateEvent::FRIENDS ||
-        v->type == ValueUpdateEvent::FACEBOOK || v->type == ValueUpdateEvent::LEVEL ||
-        v->type == ValueUpdateEvent::ALL)
+        v->type == ValueUpdateEvent::FACEBOOK || v->type == ValueUpdateEvent::LEVEL || v->type == ValueUpdateEvent::ALL)
         rebuild = true;
     if (v->type == ValueUpdateEvent::WHEEL || v->type == ValueUpdateEvent::ALL) updateWheelButton();
     if (rebuild && isShown) updateTournament(false);
@@ -385,9 +384,9 @@ void TournamentsWindow::updateTournament(bool animatePos) {
     slots_.Text(me, "tournamentStarting", "");
     slots_.Text(me, "noChallenges", "");
     updateChallengeCount();
-    slots_.Sprite(me, "teamBattleTabIcon",
-                  gm.TeamBattleTeam() == Constants::TEAM_BATTLE_TEAM_RED ? "bottom_team_battle_red"
-                                                                          : "bottom_team_battle_blue");
+    slots_.Sprite(
+        me, "teamBattleTabIcon",
+        gm.TeamBattleTeam() == Constants::TEAM_BATTLE_TEAM_RED ? "bottom_team_battle_red" : "bottom_team_battle_blue");
     const auto& daily = gm.DailyTournament();
     slots_.Text(me, "topTabText0",
                 daily ? GameUtils::GetDailyTournamentNameFromIndex(daily->index) : T::_("Daily Tournament"));
@@ -460,8 +459,8 @@ void TournamentsWindow::fillDaily(bool animatePos) {
             continue;
         }
         if (auto* item = row->GetComponent<TournamentItem>())
-            item->Init(p.playerId, p.playerFbUid.value_or(""), p.playerName.value_or(""), p.level, p.score,
-                       p.position, p.rewardCoins, p.diffPosition, daily->numPlayers, index);
+            item->Init(p.playerId, p.playerFbUid.value_or(""), p.playerName.value_or(""), p.level, p.score, p.position,
+                       p.rewardCoins, p.diffPosition, daily->numPlayers, index);
         if (p.playerId == gm.UserId()) {
             ownY = y;
             animateRow = (animatePos && p.diffPosition >= 1) ? row : nullptr;
@@ -559,8 +558,8 @@ void TournamentsWindow::animateUserItem(GameObject* row) {
     Ref<TournamentsWindow> self(this);
     vQueue* q = vQueue::AddQueue(row, false);
     q->AddDelay(0.5f);
-    q->AddTween(row, vTweenParams::Build3(low, target + Vector3(0, 0, -50), 1, Ease::easeOutElastic, "vtuLocalPosition"),
-                0.6f);
+    q->AddTween(
+        row, vTweenParams::Build3(low, target + Vector3(0, 0, -50), 1, Ease::easeOutElastic, "vtuLocalPosition"), 0.6f);
     if (item && item->ArrowCont())
         q->AddTween(item->ArrowCont(), vTweenParams::BuildF(8, 1, 0.3f, Ease::easeOutSine, "vtuLocalScale"), 0.3f);
     q->AddDelay(0.1f);
@@ -712,7 +711,8 @@ void TournamentsWindow::fillChallenges() {
         for (size_t k = 0; k < list.size(); ++k) {
             GameObject* row = ObjectPool::Instance()->GetObject("ChallengeItem");
             if (!row) continue;
-            if (content) Place(row, content, {0, challengeItemsOffset - static_cast<float>(k) * challengeItemsHeight, 0});
+            if (content)
+                Place(row, content, {0, challengeItemsOffset - static_cast<float>(k) * challengeItemsHeight, 0});
             challengeRows_.emplace_back(row);
             if (auto* item = row->GetComponent<ChallengeItem>()) item->Init(list[k]);
         }
@@ -727,8 +727,8 @@ void TournamentsWindow::fillChallenges() {
 void TournamentsWindow::fillFriendSuggestions() {
     GameObject& me = gameObject();
     GameManager& gm = GameManager::Instance();
-    const bool roomForMore = static_cast<int>(gm.GetActiveChallenges().size()) <
-                             Constants::SEND_CHALLENGE_MAX_ACTIVE_CHALLENGES_DIRECT;
+    const bool roomForMore =
+        static_cast<int>(gm.GetActiveChallenges().size()) < Constants::SEND_CHALLENGE_MAX_ACTIVE_CHALLENGES_DIRECT;
     std::vector<FriendData> candidates;
     for (const FriendData& f : gm.Friends())
         if (gm.CanSendChallengeToId(f.userId) && f.level >= Constants::CHALLENGES_FROM_LEVEL && roomForMore)
@@ -769,8 +769,9 @@ void TournamentsWindow::fillLockedChallenges() {
     slots_.Text(me, "chellengesUnlockText", Sprintf::s(T::_("Unlocks at Level %d"), Constants::CHALLENGES_FROM_LEVEL));
     const int until = Utils::GetUnixTimestamp() + Constants::CHALLENGE_DURATION;
     const auto samples = {
-        ChallengeData("1", Constants::USER_TUTORIAL_CHARACTER, "", T::_(std::string(Constants::TUTORIAL_CHARACTER_NAME)),
-                      9, Constants::CHALLENGE_TYPE_NORMAL, 127300, 9, until),
+        ChallengeData("1", Constants::USER_TUTORIAL_CHARACTER, "",
+                      T::_(std::string(Constants::TUTORIAL_CHARACTER_NAME)), 9, Constants::CHALLENGE_TYPE_NORMAL,
+                      127300, 9, until),
         ChallengeData("3", 12, "", "Player 2", 8, Constants::CHALLENGE_TYPE_SENT, 79800, 8, until),
         ChallengeData("2", 11, "", "Player 3", 7, Constants::CHALLENGE_TYPE_REMATCH, 0, 7, until),
     };

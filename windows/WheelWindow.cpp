@@ -10,10 +10,10 @@
 #include "data/GameManager.h"
 #include "data/MobilePrefs.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/World.h"
 #include "engine/Message.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/toolkit/SpriteBase.h"
 #include "foundation/AudioMgr.h"
 #include "foundation/EventManager.h"
@@ -140,7 +140,8 @@ void WheelWindow::HandleEvent(const IEvent& e) {
 }
 
 void WheelWindow::setRotation(const char* key, float degrees) {
-    if (GameObject* o = slots_.Object(gameObject(), key)) o->transform().SetLocalRotation(QuaternionEuler(0, 0, degrees));
+    if (GameObject* o = slots_.Object(gameObject(), key))
+        o->transform().SetLocalRotation(QuaternionEuler(0, 0, degrees));
 }
 
 void WheelWindow::fill() {
@@ -393,7 +394,8 @@ void WheelWindow::onStop() {
         self->angle = self->handAngle = 0;
         self->clearSectors();
         if (GameObject* inner = self->slots_.Object(me, "wheelSpriteInner"))
-            vTween::AddTween(inner, vTweenParams::BuildC(Color(1, 1, 1, 1), kGray, 0.4f, Ease::linear, "vtuSpriteColor"));
+            vTween::AddTween(inner,
+                             vTweenParams::BuildC(Color(1, 1, 1, 1), kGray, 0.4f, Ease::linear, "vtuSpriteColor"));
         self->isEnabled = false;
         self->slots_.Active(me, "timeLeftText", true);
         self->refreshTimeLeft();

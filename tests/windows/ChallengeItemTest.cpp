@@ -21,8 +21,8 @@ TEST(ChallengeOrder, TypeThenExpiryThenSenderThenId) {
         return std::make_shared<ChallengeData>(id, sender, "", "", 5, type, 0, 1, until);
     };
     std::vector<std::shared_ptr<ChallengeData>> list = {
-        c("s", 9, Constants::CHALLENGE_TYPE_SENT, 100),   c("n2", 5, Constants::CHALLENGE_TYPE_NORMAL, 300),
-        c("b", 5, Constants::CHALLENGE_TYPE_NORMAL, 200), c("a", 5, Constants::CHALLENGE_TYPE_NORMAL, 200),
+        c("s", 9, Constants::CHALLENGE_TYPE_SENT, 100),    c("n2", 5, Constants::CHALLENGE_TYPE_NORMAL, 300),
+        c("b", 5, Constants::CHALLENGE_TYPE_NORMAL, 200),  c("a", 5, Constants::CHALLENGE_TYPE_NORMAL, 200),
         c("n1", 4, Constants::CHALLENGE_TYPE_NORMAL, 200), c("r", 9, Constants::CHALLENGE_TYPE_RESULT, 900),
         c("m", 1, Constants::CHALLENGE_TYPE_REMATCH, 50),
     };
@@ -49,8 +49,8 @@ protected:
     }
     GameObject* Row(const std::string& id) {
         for (const auto& r : Hub()->ChallengeRows())
-            if (auto* item = r->GetComponent<ChallengeItem>(); item && item->challenge &&
-                                                               item->challenge->challengeId == id)
+            if (auto* item = r->GetComponent<ChallengeItem>();
+                item && item->challenge && item->challenge->challengeId == id)
                 return r.Get();
         ADD_FAILURE() << "no row " << id;
         return nullptr;
@@ -67,7 +67,8 @@ TEST_F(Challenges, TheTabListsValidChallengesInOrder) {
     Load();
     OpenTab();
     std::vector<std::string> ids;
-    for (const auto& r : Hub()->ChallengeRows()) ids.push_back(r->GetComponent<ChallengeItem>()->challenge->challengeId.value_or(""));
+    for (const auto& r : Hub()->ChallengeRows())
+        ids.push_back(r->GetComponent<ChallengeItem>()->challenge->challengeId.value_or(""));
     EXPECT_EQ(ids, std::vector<std::string>({"won", "soon", "late"}));
     GameObject* soon = Row("soon");
     std::string main = TextAt(Child(soon, "Main"));

@@ -58,10 +58,8 @@ TEST_F(LadderRow, OnlyPlayersFromLevelThreeCanBeChallengedAndOnlyBelowTenActive)
         const char* what;
     };
     const Case cases[] = {
-        {3, 6, 0, true, "both at least level 3"},
-        {2, 6, 0, false, "the row's player below level 3"},
-        {5, 2, 0, false, "the player below level 3"},
-        {5, 6, 9, true, "nine active challenges"},
+        {3, 6, 0, true, "both at least level 3"},     {2, 6, 0, false, "the row's player below level 3"},
+        {5, 2, 0, false, "the player below level 3"}, {5, 6, 9, true, "nine active challenges"},
         {5, 6, 10, false, "ten active challenges"},
     };
     for (const Case& c : cases) {

@@ -172,8 +172,8 @@ protected:
         t->players = std::move(players);
         return t;
     }
-    static DailyTournamentPlayer Player(int position, std::int64_t id, int score, int level = 5,
-                                        std::string name = "", int reward = 0, int diff = 0) {
+    static DailyTournamentPlayer Player(int position, std::int64_t id, int score, int level = 5, std::string name = "",
+                                        int reward = 0, int diff = 0) {
         DailyTournamentPlayer p;
         p.position = position;
         p.playerId = id;

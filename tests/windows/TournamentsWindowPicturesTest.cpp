@@ -156,8 +156,8 @@ TEST_F(HubPictures, TeamRewardWindow) {
 }
 
 TEST_F(HubPictures, ChallengeWonWindow) {
-    auto c = std::make_shared<ChallengeData>("X", 301, "", "Sefa", 8, Constants::CHALLENGE_TYPE_RESULT, 10, 7,
-                                             kNow + 5000);
+    auto c =
+        std::make_shared<ChallengeData>("X", 301, "", "Sefa", 8, Constants::CHALLENGE_TYPE_RESULT, 10, 7, kNow + 5000);
     c->rewardType = Constants::REWARD_GEMS;
     c->rewardParam = 12;
     Gm().Challenges().push_back(c);

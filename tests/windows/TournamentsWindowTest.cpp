@@ -166,7 +166,8 @@ TEST_F(Hub, TeamTotalsOfZeroGiveAnEvenBarAndLargeTotalsKeepTheirSize) {
         Load();
         Trigger(WindowEvent("Tournaments", "SwitchTeamBattle"));
         Step();
-        EXPECT_FLOAT_EQ(Win("Tournaments/Cont/Team/Unlocked/Bars/Red")->GetComponent<UIProgressBar>()->Value(), c.share);
+        EXPECT_FLOAT_EQ(Win("Tournaments/Cont/Team/Unlocked/Bars/Red")->GetComponent<UIProgressBar>()->Value(),
+                        c.share);
         EXPECT_FLOAT_EQ(Win("Tournaments/Cont/Team/Unlocked/Bars/Highlight")->transform().localPosition().x,
                         c.share * 868);
         EXPECT_EQ(WinText("Tournaments/Cont/Team/Unlocked/RedScore"), c.redText);
@@ -221,8 +222,8 @@ TEST_F(Hub, PlayStartsOneGameOfTheSelectedTabHoweverOftenItIsTapped) {
 TEST_F(Hub, TheFirstShowingAnnouncesNoChallengesLaterOnesDo) {
     Gm().SetTutorialDone(Constants::TUTORIAL_CHALLENGES);
     auto incoming = [&](const std::string& id) {
-        Gm().Challenges().push_back(std::make_shared<ChallengeData>(id, 50 + static_cast<int>(id.size()), "", "Ann", 5,
-                                                                    Constants::CHALLENGE_TYPE_NORMAL, 0, 7, kNow + 500));
+        Gm().Challenges().push_back(std::make_shared<ChallengeData>(
+            id, 50 + static_cast<int>(id.size()), "", "Ann", 5, Constants::CHALLENGE_TYPE_NORMAL, 0, 7, kNow + 500));
     };
     incoming("a");
     Load();
@@ -261,8 +262,8 @@ class HubPicture : public test::TournamentsHub {};
 TEST_F(HubPicture, TheLadderShowsPrizesRowsAndTheOwnRowHighlighted) {
     std::vector<DailyTournamentPlayer> ladder;
     for (int i = 0; i < 9; ++i)
-        ladder.push_back(Player(i + 1, i == 3 ? kMe : 100 + i, 90000 - i * 7000, 4 + i % 5, "", i == 3 ? 450 : 0,
-                                i == 3 ? 2 : 0));
+        ladder.push_back(
+            Player(i + 1, i == 3 ? kMe : 100 + i, 90000 - i * 7000, 4 + i % 5, "", i == 3 ? 450 : 0, i == 3 ? 2 : 0));
     ladder.insert(ladder.begin() + 6, Player(0, Constants::USER_NONE, 0, 113));
     Gm().SetDailyTournament(Ladder(ladder));
     Load();

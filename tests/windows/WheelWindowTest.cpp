@@ -22,9 +22,9 @@ TEST(WheelStop, EndsInTheHandsFieldOfTheQuadrantFromAnyStart) {
         float u, start, expected;
     };
     const Case cases[] = {
-        {0, 0, 0.1f, 0, 9.0f},     {0, 1, 0.5f, 0, 30.0f},     {0, 2, 0.9f, 0, 51.0f},
-        {3, 1, 0.5f, 0, 165.0f},   {7, 2, 0.85f, 0, 5.25f},   {4, 0, 0.1f, 200, 9.0f + 180 - 200 + 360},
-        {1, 1, 0.5f, 720, 75.0f},  {6, 0, 0.15f, -30, 279.75f + 30},
+        {0, 0, 0.1f, 0, 9.0f},    {0, 1, 0.5f, 0, 30.0f},           {0, 2, 0.9f, 0, 51.0f},
+        {3, 1, 0.5f, 0, 165.0f},  {7, 2, 0.85f, 0, 5.25f},          {4, 0, 0.1f, 200, 9.0f + 180 - 200 + 360},
+        {1, 1, 0.5f, 720, 75.0f}, {6, 0, 0.15f, -30, 279.75f + 30},
     };
     for (const Case& c : cases) {
         const float r = HubRules::StopTurn(c.quadrant, c.hand, c.u, c.start);
@@ -71,9 +71,8 @@ TEST(WheelLights, EachPhaseOfTheShow) {
         bool on;
     };
     const Case cases[] = {
-        {0, 0, 0, true},   {0, 0, 4, true},  {0, 0, 5, false},  {0, 34, 2, true},  {0, 34, 3, false},
-        {1, 0, 1, true},   {1, 0, 2, false}, {1, 1, 2, true},   {1, 1, 3, false},  {2, 0, 17, true},
-        {2, 1, 17, false}, {3, 0, 0, false},
+        {0, 0, 0, true},  {0, 0, 4, true}, {0, 0, 5, false}, {0, 34, 2, true}, {0, 34, 3, false}, {1, 0, 1, true},
+        {1, 0, 2, false}, {1, 1, 2, true}, {1, 1, 3, false}, {2, 0, 17, true}, {2, 1, 17, false}, {3, 0, 0, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(HubRules::ShowLampOn(c.phase, c.step, c.lamp), c.on)
