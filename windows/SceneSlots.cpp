@@ -5,9 +5,19 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/toolkit/SpriteBase.h"
 #include "engine/toolkit/SpriteText.h"
+#include "foundation/EventManager.h"
+#include "foundation/WindowEvent.h"
 #include "gui/TextWrap.h"
 
 namespace mz {
+
+bool IsWindowShown(const std::string& window) {
+    bool shown = false;
+    EventManager::Instance()->TriggerEvent(WindowEvent(window, "IsShown", [&shown](const std::any& answer) {
+        if (const bool* b = std::any_cast<bool>(&answer)) shown = *b;
+    }));
+    return shown;
+}
 
 void SceneSlots::Load(const ComponentParams& params, std::initializer_list<std::string_view> keys) {
     for (std::string_view key : keys)

@@ -18,6 +18,10 @@ namespace mz {
 class ComponentParams;
 class SpriteBase;
 
+// Asks a window's animator whether it is shown (a triggered "IsShown", answered at once);
+// false when nothing answers.
+bool IsWindowShown(const std::string& window);
+
 class SceneSlots {
 public:
     // Reads the string value of each key that the data has, and "wrap": an object of

@@ -25,14 +25,6 @@
 namespace mz {
 namespace {
 
-bool IsShownWindow(const std::string& name) {
-    bool shown = false;
-    EventManager::Instance()->TriggerEvent(WindowEvent(name, "IsShown", [&shown](const std::any& answer) {
-        if (const bool* b = std::any_cast<bool>(&answer)) shown = *b;
-    }));
-    return shown;
-}
-
 void Acknowledge(int type) {
     ActionData a;
     a.action = Constants::ACTION_REWARD_ACKNOWLEDGED;
@@ -77,7 +69,7 @@ void TournamentRewardsWindow::Start() {
 
 void TournamentRewardsWindow::checkState() {
     ThreadsafeTimer::Instance()->Later(1, ThreadsafeTimer::Callback::Of(this, &TournamentRewardsWindow::checkState));
-    if (!IsShownWindow("Tournaments") || IsShownWindow("TournamentRewards") || IsShownWindow("TeamBattleRewards"))
+    if (!IsWindowShown("Tournaments") || IsWindowShown("TournamentRewards") || IsWindowShown("TeamBattleRewards"))
         return;
     GameManager& gm = GameManager::Instance();
     if (const auto daily = gm.DailyRewards();

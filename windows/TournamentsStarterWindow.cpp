@@ -12,19 +12,9 @@
 #include "foundation/WindowEvent.h"
 #include "gui/GUIUtils.h"
 #include "gui/GuiHooks.h"
+#include "windows/SceneSlots.h"
 
 namespace mz {
-namespace {
-
-bool IsShownWindow(const std::string& name) {
-    bool shown = false;
-    EventManager::Instance()->TriggerEvent(WindowEvent(name, "IsShown", [&shown](const std::any& answer) {
-        if (const bool* b = std::any_cast<bool>(&answer)) shown = *b;
-    }));
-    return shown;
-}
-
-}  // namespace
 
 void TournamentsStarterWindow::Load(const ComponentParams& params) {
     slots_.Load(params, {"connectFacebookButton"});
@@ -63,7 +53,7 @@ void TournamentsStarterWindow::HandleEvent(const IEvent& e) {
     const auto* v = e.As<ValueUpdateEvent>();
     if (!v || (v->type != ValueUpdateEvent::FACEBOOK && v->type != ValueUpdateEvent::ALL)) return;
     refreshButton();
-    if (IsShownWindow("Tournaments") || IsShownWindow("TournamentsStarter")) {
+    if (IsWindowShown("Tournaments") || IsWindowShown("TournamentsStarter")) {
         GUIUtils::HideTournaments(false);
         GUIUtils::ShowTournaments(false, false);
     }

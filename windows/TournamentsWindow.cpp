@@ -38,6 +38,7 @@
 #include "windows/HubRules.h"
 #include "windows/HubServer.h"
 #include "windows/HubShake.h"
+#include "windows/SceneSlots.h"
 #include "windows/TournamentItem.h"
 #include "windows/WheelWindow.h"
 
@@ -46,14 +47,6 @@ namespace mz {
 using Ease = vEasing::EaseType;
 
 namespace {
-
-bool IsShownWindow(const std::string& name) {
-    bool shown = false;
-    EventManager::Instance()->TriggerEvent(WindowEvent(name, "IsShown", [&shown](const std::any& answer) {
-        if (const bool* b = std::any_cast<bool>(&answer)) shown = *b;
-    }));
-    return shown;
-}
 
 void Place(GameObject* child, GameObject* parent, const Vector3& pos) {
     child->SetParent(parent, false);
@@ -297,8 +290,8 @@ void TournamentsWindow::HandleEvent(const IEvent& e) {
     if (!v) return;
     bool rebuild = false;
     if (v->type == ValueUpdateEvent::TOURNAMENTS || v->type == ValueUpdateEvent::ALL) {
-        const bool hubShown = IsShownWindow("Tournaments");
-        const bool starterShown = IsShownWindow("TournamentsStarter");
+        const bool hubShown = IsWindowShown("Tournaments");
+        const bool starterShown = IsWindowShown("TournamentsStarter");
         const bool frenzyDone = GameManager::Instance().IsTutorialDone(Constants::TUTORIAL_FISH_FRENZY);
         if ((hubShown && !frenzyDone) || (starterShown && frenzyDone)) {
             GUIUtils::HideTournaments(false);
