@@ -120,7 +120,8 @@ void TournamentRewardsWindow::initContent(int type) {
         slots_.Text(me, "firstPlaceCoinsText", T::FormatNumber(reward->rewardCoins));
         slots_.Text(me, "firstPlaceGemsText", T::FormatNumber(reward->rewardGems));
         slots_.Text(me, "firstPlacePowerupText", T::FormatNumber(reward->rewardPowerupAmount));
-        slots_.Sprite(me, "firstPlacePowerupSprite", Sprintf::s("powerup%d", reward->rewardPowerupId));
+        if (GameUtils::GetPowerup(reward->rewardPowerupId))
+            slots_.Sprite(me, "firstPlacePowerupSprite", Sprintf::s("powerup%d", reward->rewardPowerupId));
     } else {
         if (badge) badge->Init(reward->pos - 1, reward->max);
         slots_.Text(me, "restText",

@@ -422,7 +422,8 @@ void TournamentsWindow::fillDaily(bool animatePos) {
     const float keptValue = scroll ? scroll->Value() : 0;
     slots_.Text(me, "coinsText", T::FormatNumberShort(daily->rewardCoins));
     slots_.Text(me, "gemsText", T::FormatNumberShort(daily->rewardGems));
-    slots_.Sprite(me, "powerupIcon", Sprintf::s("powerup%d", daily->rewardPowerupId));
+    if (GameUtils::GetPowerup(daily->rewardPowerupId))
+        slots_.Sprite(me, "powerupIcon", Sprintf::s("powerup%d", daily->rewardPowerupId));
     slots_.Text(me, "powerupAmount", T::FormatNumber(daily->rewardPowerupAmount));
     updateTimeLeft();
     GameObject* content = scroll ? scroll->contentContainer() : nullptr;
