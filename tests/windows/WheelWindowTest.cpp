@@ -8,6 +8,7 @@
 
 #include "data/DataWheelItem.h"
 #include "data/GameDataWheel.h"
+#include "engine/Input.h"
 #include "gui/GuiHooks.h"
 #include "tests/windows/TournamentsHubFixture.h"
 #include "windows/HubRules.h"
@@ -199,6 +200,34 @@ TEST_F(Wheel, TheHubsWheelButtonFollowsTheRecord) {
     Step();
     EXPECT_TRUE(Shown("WheelWindow"));
     EXPECT_EQ(WinText("WheelWindow/Cont/Ribbon/Title"), "Lucky Wheel");
+}
+
+TEST_F(Wheel, TheBackKeyNeitherClosesASpinningWheelNorPaysTwice) {
+    Gm().SetWheel(Record(Constants::REWARD_COINS, 70, {2}));
+    Load();
+    StepSeconds(0.6f);
+    Open();
+    StepSeconds(1);
+    const int coins = Gm().Coins();
+    auto back = [&] {
+        world.input().QueueKeyDown(KeyCode::Escape);
+        world.input().QueueKeyUp(KeyCode::Escape);
+        Step(2);
+        StepSeconds(0.6f);  // the back key acts at most twice a second
+    };
+    Tap(Win(kSpin));
+    Step();
+    ASSERT_TRUE(gui.ads->Finish(true));
+    back();
+    back();
+    EXPECT_TRUE(Shown("WheelWindow")) << "refused while it spins";
+    StepSeconds(8);
+    EXPECT_EQ(Gm().Coins(), coins + 70);
+    back();
+    StepSeconds(1);
+    EXPECT_FALSE(Shown("WheelWindow"));
+    back();
+    EXPECT_EQ(Gm().Coins(), coins + 70);
 }
 
 TEST_F(Wheel, TheStopLandsOnTheOutcomesSector) {
