@@ -51,6 +51,10 @@ public:
     virtual bool IsTutorialActive(int tutorialId) = 0;
     // A finished game's result record, as the board handed it over.
     virtual void OnGameEnded(const std::any& result) = 0;
+    // A window opened (or rebuilt) and a button pressed, by name, for the tutorials
+    // that wait for them; nothing by default.
+    virtual void OnWindowOpen(const std::string& window, int param) {}
+    virtual void OnButtonClick(const std::string& button, int param) {}
 };
 
 // The server-tunable thresholds the menus read (the sync client's ServerParams).

@@ -18,6 +18,7 @@
 #include "foundation/ValueUpdateEvent.h"
 #include "foundation/WindowEvent.h"
 #include "gui/GUIUtils.h"
+#include "gui/GuiHooks.h"
 #include "gui/PlayerIconScript.h"
 #include "windows/HubRewards.h"
 #include "windows/HubServer.h"
@@ -143,6 +144,7 @@ void ChallengeItem::DisableButtons() {
 
 void ChallengeItem::OnButtonAccept() {
     if (!challenge || answered_) return;
+    GuiHooks::Tutorials().OnButtonClick("ChallengeAccepted", 0);
     const ChallengeData c = *challenge;
     GameObject& me = gameObject();
     if (c.type == Constants::CHALLENGE_TYPE_NORMAL || c.type == Constants::CHALLENGE_TYPE_REMATCH) {

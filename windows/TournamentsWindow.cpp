@@ -257,6 +257,7 @@ void TournamentsWindow::HandleEvent(const IEvent& e) {
             tournamentScrolled = challengesScrolled = false;
             updateTournament(w->param > 0);
             updateTimeLeft();
+            GuiHooks::Tutorials().OnWindowOpen("Tournaments", 0);
             isShown = true;
             afterShow();
         } else if (w->action == "Hide") {
@@ -305,7 +306,10 @@ void TournamentsWindow::HandleEvent(const IEvent& e) {
         v->type == ValueUpdateEvent::FACEBOOK || v->type == ValueUpdateEvent::LEVEL || v->type == ValueUpdateEvent::ALL)
         rebuild = true;
     if (v->type == ValueUpdateEvent::WHEEL || v->type == ValueUpdateEvent::ALL) updateWheelButton();
-    if (rebuild && isShown) updateTournament(false);
+    if (rebuild && isShown) {
+        updateTournament(false);
+        GuiHooks::Tutorials().OnWindowOpen("Tournaments", 0);
+    }
 }
 
 void TournamentsWindow::afterShow() {
@@ -636,6 +640,7 @@ void TournamentsWindow::PlayTournament() {
     const auto& levels = Constants::getDAILY_TOURNAMENT_LEVELS();
     if (!levels.empty()) NormalBoardInit::LEVEL = Utils::GetRandomItem(levels);
     if (currentType == Constants::GAME_TYPE_DAILY && daily) NormalBoardInit::LEVEL = daily->levelId;
+    GuiHooks::Tutorials().OnButtonClick("StartGame", 0);
     GUIUtils::HideTournaments(true);
     isShown = false;
     EventManager::Instance()->QueueEvent(WindowEvent("StartGame", "Call"));

@@ -37,6 +37,9 @@ public:
         return false;
     }
     void OnGameEnded(const std::any& result) override { gamesEnded.push_back(result); }
+    std::vector<std::string> hooks;  // "open:Name" and "click:Name" in order
+    void OnWindowOpen(const std::string& window, int) override { hooks.push_back("open:" + window); }
+    void OnButtonClick(const std::string& button, int) override { hooks.push_back("click:" + button); }
 };
 
 class FakeParams : public IServerParamsService {
