@@ -22,6 +22,7 @@
 #include "gui/PlayerIconScript.h"
 #include "windows/HubRewards.h"
 #include "windows/HubServer.h"
+#include "windows/SceneSlots.h"
 
 namespace mz {
 
@@ -39,6 +40,11 @@ void SendRematch(const ChallengeData& c) {
     HubServer::Get().Send(std::move(a), [](const ActionResponse& r) { GUIUtils::OnChallengeCallback(r); });
     GUIUtils::SendChallenge(c.senderId, c.senderFbUid.value_or(""), c.senderName.value_or(""), c.senderLevel,
                             Constants::CHALLENGE_TYPE_SENT);
+}
+
+// Rows belong to the hub: while it slides out their buttons do nothing.
+bool HubShown() {
+    return IsWindowShown("Tournaments");
 }
 
 void Trigger(WindowEvent e) {
@@ -143,7 +149,7 @@ void ChallengeItem::DisableButtons() {
 }
 
 void ChallengeItem::OnButtonAccept() {
-    if (!challenge || answered_) return;
+    if (!challenge || answered_ || !HubShown()) return;
     GuiHooks::Tutorials().OnButtonClick("ChallengeAccepted", 0);
     const ChallengeData c = *challenge;
     GameObject& me = gameObject();
@@ -177,7 +183,7 @@ void ChallengeItem::OnButtonAccept() {
 }
 
 void ChallengeItem::OnButtonReject() {
-    if (!challenge || answered_) return;
+    if (!challenge || answered_ || !HubShown()) return;
     if (challenge->senderId == Constants::USER_TUTORIAL_CHARACTER) return;
     if (challenge->type != Constants::CHALLENGE_TYPE_NORMAL && challenge->type != Constants::CHALLENGE_TYPE_REMATCH)
         return;
@@ -194,7 +200,7 @@ void ChallengeItem::OnButtonReject() {
 
 void ChallengeItem::OnButtonRematch() {
     GameObject* button = slots_.Object(gameObject(), "buttonsRematch");
-    if (!challenge || rematched_ || (button && !button->activeSelf())) return;
+    if (!challenge || rematched_ || (button && !button->activeSelf()) || !HubShown()) return;
     rematched_ = true;
     if (button) button->SetActive(false);
     SendRematch(*challenge);

@@ -144,7 +144,7 @@ void TournamentItem::Challenge() {
     GameObject* button = slots_.Object(gameObject(), "challengeButton");
     // The button is the row's only way in: a second tap (or one on a hidden button)
     // would send a second challenge.
-    if (!button || !button->activeSelf()) return;
+    if (!button || !button->activeSelf() || !IsWindowShown("Tournaments")) return;
     const auto& levels = Constants::getDAILY_TOURNAMENT_LEVELS();
     ActionData a;
     a.action = Constants::ACTION_SEND_CHALLENGE;

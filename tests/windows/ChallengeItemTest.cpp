@@ -181,6 +181,24 @@ TEST_F(Challenges, AcceptingStartsTheChallengeGameOnce) {
     EXPECT_EQ(NormalBoardInit::LEVEL, 8);
 }
 
+TEST_F(Challenges, RowsDoNothingWhileTheHubSlidesOut) {
+    ClearChallenges();
+    Add("N", 73, Constants::CHALLENGE_TYPE_NORMAL);
+    Add("R", 74, Constants::CHALLENGE_TYPE_RESULT, 50, Constants::REWARD_COINS, 40);
+    Load();
+    OpenTab();
+    const int coins = Gm().Coins();
+    GUIUtils::HideTournaments(true);
+    Tap(Child(Row("N"), "AcceptReject/Accept"));
+    Tap(Child(Row("N"), "AcceptReject/Reject"));
+    Tap(Child(Row("R"), "Collect/Button"));
+    Step();
+    EXPECT_EQ(Count("StartGame", "Call"), 0);
+    EXPECT_EQ(Gm().Coins(), coins);
+    EXPECT_TRUE(server->queued.empty());
+    EXPECT_TRUE(server->sent.empty());
+}
+
 TEST_F(Challenges, TheFindButtonIsOffWithTenActiveChallenges) {
     ClearChallenges();
     for (int i = 0; i < 10; ++i) Add("S" + std::to_string(i), 80 + i, Constants::CHALLENGE_TYPE_SENT);

@@ -176,6 +176,27 @@ TEST_F(Hub, TeamTotalsOfZeroGiveAnEvenBarAndLargeTotalsKeepTheirSize) {
     }
 }
 
+TEST_F(Hub, TheTeamTabIsLockedBelowLevelFourEvenWithABattle) {
+    auto battle = std::make_shared<TeamBattleData>();
+    battle->validTo = kNow + 3600;
+    Gm().SetTeamBattle(battle);
+    struct Case {
+        int level;
+        bool locked;
+    };
+    for (const Case c : {Case{3, true}, Case{4, false}}) {
+        Gm().SetLevel(c.level);
+        Load();
+        Trigger(WindowEvent("Tournaments", "SwitchTeamBattle"));
+        Step();
+        EXPECT_EQ(Win("Tournaments/Cont/Team/Locked")->activeSelf(), c.locked) << c.level;
+        EXPECT_EQ(Win("Tournaments/Cont/Team/Unlocked")->activeSelf(), !c.locked) << c.level;
+        if (c.locked) {
+            EXPECT_EQ(WinText("Tournaments/Cont/Team/Locked/Text"), "Unlocks at Level 4");
+        }
+    }
+}
+
 TEST_F(Hub, TheLoadingPanelLeavesWhenTheTeamBattleArrives) {
     Load();
     Trigger(WindowEvent("Tournaments", "SwitchTeamBattle"));
