@@ -262,6 +262,16 @@ TEST_F(Hub, TheFirstShowingAnnouncesNoChallengesLaterOnesDo) {
         }
 }
 
+TEST_F(Hub, PausingStoresTheProfileAndQueuesTheStatistics) {
+    Load();
+    MobilePrefs::Instance().SetGameDataString("");
+    const size_t before = services.connection->queued.size();
+    world.ApplicationPause(true);
+    EXPECT_FALSE(MobilePrefs::Instance().GameDataString().empty()) << "stored";
+    ASSERT_EQ(services.connection->queued.size(), before + 1);
+    EXPECT_EQ(services.connection->queued.back().action, Constants::ACTION_UPDATE_STATS);
+}
+
 TEST_F(Hub, AnExpiredTournamentIsAskedForAgainEveryThirtySeconds) {
     auto old = Ladder({Player(1, 11, 900)});
     old->validTo = kNow - 10;  // still displayed for 50 s
