@@ -13,6 +13,7 @@
 #include "foundation/Sprintf.h"
 #include "foundation/T.h"
 #include "foundation/Utils.h"
+#include "gui/EnableNotificationsWindow.h"
 #include "gui/GUIUtils.h"
 #include "gui/PlaceBadgeScript.h"
 #include "gui/PlayerIconScript.h"
@@ -157,7 +158,7 @@ void TournamentItem::Challenge() {
     HubServer::Get().Send(std::move(a), [](const ActionResponse& r) { GUIUtils::OnChallengeCallback(r); });
     GUIUtils::SendChallenge(userId, userFbuid, userName, userLevel, Constants::CHALLENGE_TYPE_SENT);
     button->SetActive(false);
-    GUIUtils::ShowPushNotificationsPopup(3);
+    GUIUtils::ShowPushNotificationsPopup(EnableNotificationsWindow::TYPE_CHALLENGE);
 }
 
 void TournamentItemMore::Load(const ComponentParams& params) {

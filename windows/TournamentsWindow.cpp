@@ -30,6 +30,7 @@
 #include "foundation/Utils.h"
 #include "foundation/ValueUpdateEvent.h"
 #include "foundation/WindowEvent.h"
+#include "gui/EnableNotificationsWindow.h"
 #include "gui/GUIUtils.h"
 #include "gui/GuiHooks.h"
 #include "gui/MessageTicker.h"
@@ -679,7 +680,7 @@ void TournamentsWindow::RandomChallenge() {
         GUIUtils::OnChallengeCallback(r);
         if (self) self->updateRandomChallengeButton();
     });
-    GUIUtils::ShowPushNotificationsPopup(3);
+    GUIUtils::ShowPushNotificationsPopup(EnableNotificationsWindow::TYPE_CHALLENGE);
 }
 
 void TournamentsWindow::fillChallenges() {
