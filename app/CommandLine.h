@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mz {
 
@@ -21,6 +22,7 @@ struct CommandLineOptions {
     std::optional<std::filesystem::path> dataDir;     // user data directory override
     std::string scene = "startup";                    // start scene
     std::optional<int> level;                         // a level id to play on the developer board
+    std::vector<int> powerups;                        // power-up ids for that game, in order
     std::optional<std::filesystem::path> screenshot;  // write the last frame (of --frames) as a PNG
     bool help = false;
 };

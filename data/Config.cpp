@@ -24,6 +24,8 @@ struct FileSettings {
     std::string FB_CANVAS_URL;
     std::string FB_CANVAS_NAME;
     std::string CDN_URL;
+    std::string STORE_URL_GOOGLE;
+    std::string STORE_URL_AMAZON;
     std::string GOOGLE_PLAY_SERVICES_CLIENT_ID;
     std::string ITUNES_APP_ID;
     std::string CROSS_PROMOTION_APP_KEY;
@@ -47,6 +49,8 @@ constexpr Key kKeys[] = {
     {"FB_CANVAS_URL", &FileSettings::FB_CANVAS_URL, Kind::Address},
     {"FB_CANVAS_NAME", &FileSettings::FB_CANVAS_NAME, Kind::Text},
     {"CDN_URL", &FileSettings::CDN_URL, Kind::Address},
+    {"STORE_URL_GOOGLE", &FileSettings::STORE_URL_GOOGLE, Kind::Address},
+    {"STORE_URL_AMAZON", &FileSettings::STORE_URL_AMAZON, Kind::Address},
     {"GOOGLE_PLAY_SERVICES_CLIENT_ID", &FileSettings::GOOGLE_PLAY_SERVICES_CLIENT_ID, Kind::Text},
     {"ITUNES_APP_ID", &FileSettings::ITUNES_APP_ID, Kind::Text},
     {"CROSS_PROMOTION_APP_KEY", &FileSettings::CROSS_PROMOTION_APP_KEY, Kind::Text},
@@ -192,6 +196,8 @@ Config::Settings Config::Read(const std::optional<std::string>& packaged, const 
     settings.FB_CANVAS_URL = std::move(file.FB_CANVAS_URL);
     settings.FB_CANVAS_NAME = std::move(file.FB_CANVAS_NAME);
     settings.CDN_URL = std::move(file.CDN_URL);
+    settings.STORE_URL_GOOGLE = std::move(file.STORE_URL_GOOGLE);
+    settings.STORE_URL_AMAZON = std::move(file.STORE_URL_AMAZON);
     settings.GOOGLE_PLAY_SERVICES_CLIENT_ID = std::move(file.GOOGLE_PLAY_SERVICES_CLIENT_ID);
     settings.ITUNES_APP_ID = std::move(file.ITUNES_APP_ID);
     settings.CROSS_PROMOTION_APP_KEY = std::move(file.CROSS_PROMOTION_APP_KEY);
@@ -248,6 +254,12 @@ const std::string& Config::FB_CANVAS_NAME() {
 }
 const std::string& Config::CDN_URL() {
     return Current().CDN_URL;
+}
+const std::string& Config::STORE_URL_GOOGLE() {
+    return Current().STORE_URL_GOOGLE;
+}
+const std::string& Config::STORE_URL_AMAZON() {
+    return Current().STORE_URL_AMAZON;
 }
 const std::string& Config::GOOGLE_PLAY_SERVICES_CLIENT_ID() {
     return Current().GOOGLE_PLAY_SERVICES_CLIENT_ID;

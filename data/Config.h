@@ -13,6 +13,9 @@
 //                             names are appended directly, so no query or fragment, and
 //                             a missing final "/" is added
 //   CDN_URL, FB_CANVAS_URL    other addresses
+//   STORE_URL_GOOGLE, STORE_URL_AMAZON
+//                             the app's store page on each store, up to its package
+//                             query key: the escaped package id is appended
 //   FACEBOOK_IMAGE_HOST       host[:port] of the public profile-picture endpoint
 //   PACKAGE_NAME, GCM_SENDER_ID, FB_CANVAS_NAME, GOOGLE_PLAY_SERVICES_CLIENT_ID,
 //   ITUNES_APP_ID, CROSS_PROMOTION_APP_KEY, INSTALL_ATTRIBUTION_DEV_KEY
@@ -53,6 +56,9 @@ public:
     static const std::string& FB_CANVAS_URL();
     static const std::string& FB_CANVAS_NAME();
     static const std::string& CDN_URL();
+    // The store page address of each store build, waiting for the package id at its end.
+    static const std::string& STORE_URL_GOOGLE();
+    static const std::string& STORE_URL_AMAZON();
     static const std::string& GOOGLE_PLAY_SERVICES_CLIENT_ID();
     static const std::string& ITUNES_APP_ID();
     static const std::string& CROSS_PROMOTION_APP_KEY();
@@ -73,6 +79,8 @@ public:
         std::string FB_CANVAS_URL;
         std::string FB_CANVAS_NAME;
         std::string CDN_URL;
+        std::string STORE_URL_GOOGLE;
+        std::string STORE_URL_AMAZON;
         std::string GOOGLE_PLAY_SERVICES_CLIENT_ID;
         std::string ITUNES_APP_ID;
         std::string CROSS_PROMOTION_APP_KEY;

@@ -5,11 +5,13 @@
 #include "foundation/T.h"
 #include "foundation/WindowEvent.h"
 #include "gui/SceneRefs.h"
+#include "gui/TextWrap.h"
 
 namespace mz {
 
 void EnableNotificationsWindow::Load(const ComponentParams& params) {
     mainTextPath_ = params.String("mainText");
+    mainTextWrap_ = TextWrap::ReadChars(params, "mainText");
 }
 
 void EnableNotificationsWindow::Awake() {
@@ -31,14 +33,17 @@ void EnableNotificationsWindow::HandleEvent(const IEvent& e) {
     if (!w || w->name != "EnableNotificationsWindow" || w->action != "Show" || !mainText) return;
     switch (w->param) {
         case TYPE_LIVES:
-            mainText->SetText(T::_("Should we let you know when your lives have recharged?"));
+            mainText->SetText(
+                TextWrap::Wrap(T::_("Should we let you know when your lives have recharged?"), mainTextWrap_));
             break;
         case TYPE_TOURNAMENT:
-            mainText->SetText(T::_("Should we let you know how much you've won when the tournament ends?"));
+            mainText->SetText(TextWrap::Wrap(
+                T::_("Should we let you know how much you've won when the tournament ends?"), mainTextWrap_));
             break;
         case TYPE_CHALLENGE:
-            mainText->SetText(
-                T::_("Should we let you know when players respond to your challenges or challenge you back?"));
+            mainText->SetText(TextWrap::Wrap(
+                T::_("Should we let you know when players respond to your challenges or challenge you back?"),
+                mainTextWrap_));
             break;
         default:
             break;

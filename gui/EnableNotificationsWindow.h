@@ -21,7 +21,7 @@ public:
     void EnableNotifications();
 
     const MessageTable* GetMessageTable() const override;
-    // Parameters: "mainText" (path).
+    // Parameters: "mainText" (path), "wrap" ({"mainText": characters per line}).
     void Load(const ComponentParams& params) override;
 
 protected:
@@ -30,6 +30,7 @@ protected:
 
 private:
     std::string mainTextPath_;
+    int mainTextWrap_ = 0;
 };
 
 }  // namespace mz

@@ -217,7 +217,15 @@ void GUIUtils::AnimateShowButton(GameObject* cont, float time) {
 }
 
 std::string GUIUtils::GetAppStoreURL() {
-    // The package id is a deployment setting; it is escaped as a query value.
+    // The store page and the package id are deployment settings; the id is escaped as a
+    // query value.
+    const std::string& page = BuildInfo::ANDROID_VERSION == Constants::ANDROID_VERSION_AMAZON
+                                  ? Config::STORE_URL_AMAZON()
+                                  : Config::STORE_URL_GOOGLE();
+    if (page.empty() || Config::PACKAGE_NAME().empty()) {
+        Log::WarningOnce("store page", "store page: the deployment settings name no store page or package id");
+        return {};
+    }
     std::string id;
     for (unsigned char c : Config::PACKAGE_NAME()) {
         if (std::isalnum(c) || c == '.' || c == '_' || c == '-')
@@ -225,18 +233,16 @@ std::string GUIUtils::GetAppStoreURL() {
         else
             id += Sprintf::s("%%%02X", static_cast<int>(c));
     }
-    if (BuildInfo::ANDROID_VERSION == Constants::ANDROID_VERSION_AMAZON)
-        return Sprintf::s("https://www.amazon.com/gp/mas/dl/android?p=%s", id);
-    return Sprintf::s("https://play.google.com/store/apps/details?id=%s", id);
+    return page + id;
 }
 
 void GUIUtils::OpenAppStoreRate() {
     // The desktop has no store app: the listing opens in the browser.
-    OpenURL(GetAppStoreURL());
+    if (const std::string url = GetAppStoreURL(); !url.empty()) OpenURL(url);
 }
 
 void GUIUtils::OpenAppStoreUpdate() {
-    OpenURL(GetAppStoreURL());
+    if (const std::string url = GetAppStoreURL(); !url.empty()) OpenURL(url);
 }
 
 bool GUIUtils::OpenURL(std::string_view url) {

@@ -83,6 +83,7 @@ void GUIWindowVertical::stopMotion() {
 void GUIWindowVertical::Show(bool animate) {
     if (isShown) return;
     stopMotion();
+    Unstretch();  // a hide stopped half-way leaves its stretch, and no show motion changes x
     if (animate) {
         const Ease ease = easeIn == Ease::none ? Ease::easeOutBounceGUI : easeIn;
         vTween::AddTween(&gameObject(),
@@ -123,8 +124,12 @@ void GUIWindowVertical::onHideDone() {
     const float z = transform().localPosition().z;
     transform().SetLocalPosition({kParked, kParked, z});
     // The hide's stretch must not carry into the next show (which never resets x).
+    if (GameObject* cont = windowCont.Get()) vTween::Stop(cont);
+    Unstretch();
+}
+
+void GUIWindowVertical::Unstretch() {
     if (GameObject* cont = windowCont.Get()) {
-        vTween::Stop(cont);
         Vector3 s = cont->transform().localScale();
         s.x = 1;
         cont->transform().SetLocalScale(s);

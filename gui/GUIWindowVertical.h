@@ -43,6 +43,8 @@ private:
     float timeOut() const { return animationTime > 0 ? animationTime : ANIM_TIME_OUT; }
     bool defaultMotion() const { return animationTime <= 0 && easeIn == vEasing::EaseType::none; }
     void stopMotion();
+    // The content's x scale back to 1: only the hide stretches it.
+    void Unstretch();
 
     bool isShown = false;
     std::vector<std::string> stretchPaths_;

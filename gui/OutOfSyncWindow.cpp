@@ -6,6 +6,7 @@
 #include "foundation/Utils.h"
 #include "foundation/WindowEvent.h"
 #include "gui/SceneRefs.h"
+#include "gui/TextWrap.h"
 
 namespace mz {
 
@@ -13,6 +14,7 @@ void OutOfSyncWindow::Load(const ComponentParams& params) {
     paths_[0] = params.String("titleText");
     paths_[1] = params.String("descriptionText");
     paths_[2] = params.String("buttonText");
+    descriptionWrap_ = TextWrap::ReadChars(params, "descriptionText");
 }
 
 void OutOfSyncWindow::Awake() {
@@ -23,7 +25,8 @@ void OutOfSyncWindow::Awake() {
     SceneRefs::Bind(buttonText, gameObject(), paths_[2]);
     if (titleText) titleText->SetText(T::_("Out Of Sync"));
     if (descriptionText)
-        descriptionText->SetText(T::_("Oops, Marlop Zennik lost contact with the server!\nPlease reload the game."));
+        descriptionText->SetText(TextWrap::Wrap(
+            T::_("Oops, Marlop Zennik lost contact with the server!\nPlease reload the game."), descriptionWrap_));
     if (buttonText) buttonText->SetText(T::_("Reload"));
     EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
 }

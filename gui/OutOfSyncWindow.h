@@ -15,7 +15,8 @@ public:
 
     void Refresh() {}
 
-    // Parameters: "titleText", "descriptionText", "buttonText" (paths).
+    // Parameters: "titleText", "descriptionText", "buttonText" (paths), "wrap"
+    // ({"descriptionText": characters per line}).
     void Load(const ComponentParams& params) override;
 
 protected:
@@ -24,6 +25,7 @@ protected:
 
 private:
     std::string paths_[3];
+    int descriptionWrap_ = 0;
 };
 
 }  // namespace mz

@@ -38,6 +38,7 @@ void PlayerIconScript::Awake() {
 void PlayerIconScript::OnDestroy() {
     if (queueId > 0) GuiHooks::Pictures().Remove(queueId);
     queueId = 0;
+    pendingUrl_.clear();
 }
 
 PlayerIconScript::Avatar PlayerIconScript::AvatarFor(std::int64_t id) {
@@ -163,6 +164,13 @@ void PlayerIconScript::Init(std::int64_t id, const std::string& fbUid, const std
 }
 
 void PlayerIconScript::checkUrl() {
+    // A request for an earlier address is withdrawn; one for this address is still coming.
+    if (queueId > 0) {
+        if (pendingUrl_ == url) return;
+        GuiHooks::Pictures().Remove(queueId);
+        queueId = 0;
+        pendingUrl_.clear();
+    }
     if (url.size() <= 1) return;
     auto& cache = webTextures();
     if (auto it = cache.find(url); it != cache.end() && it->second) {
@@ -181,7 +189,11 @@ void PlayerIconScript::checkUrl() {
         requested, kTimeout, kMaxPictureBytes, [self, requested, answered](std::shared_ptr<Texture> texture) {
             *answered = true;
             PlayerIconScript* icon = self.Get();
-            if (icon) icon->queueId = 0;
+            // Only the current request's answer ends the wait; a late one is not it.
+            if (icon && icon->queueId > 0 && icon->pendingUrl_ == requested) {
+                icon->queueId = 0;
+                icon->pendingUrl_.clear();
+            }
             if (!texture) {
                 Utils::DebugLog("PlayerIconScript: no picture");
                 return;
@@ -194,7 +206,10 @@ void PlayerIconScript::checkUrl() {
             }
         });
     // An answer given inside the request leaves nothing pending.
-    if (!*answered) queueId = id;
+    if (!*answered) {
+        queueId = id;
+        pendingUrl_ = requested;
+    }
 }
 
 }  // namespace mz

@@ -71,6 +71,7 @@ private:
     std::int64_t userId = -1;
     std::int64_t param = -1;
     std::int64_t queueId = 0;
+    std::string pendingUrl_;  // the address queueId was asked for
     bool isInitialized = false;
     std::string rendererPath_, backgroundPath_, spritePath_;
 };

@@ -11,16 +11,9 @@
 namespace mz {
 
 void RateDialogBase::Load(const ComponentParams& params) {
-    const nlohmann::json* wrap = params.Raw("wrap");
-    if (wrap && !wrap->is_object()) params.Fail("wrap must map text names to characters per line");
     for (const auto& [key, source] : TextFields()) {
         paths_.push_back(params.String(key));
-        int chars = 0;
-        if (wrap && wrap->contains(key)) {
-            if (!(*wrap)[key].is_number_integer()) params.Fail("wrap must map text names to characters per line");
-            chars = (*wrap)[key].get<int>();
-        }
-        wraps_.push_back(chars);
+        wraps_.push_back(TextWrap::ReadChars(params, key));
     }
 }
 

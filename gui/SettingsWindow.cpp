@@ -197,7 +197,7 @@ void SettingsWindow::initSettings() {
 void SettingsWindow::updateGpsButton(bool signedIn) {
     std::string method;
     if (AmazonBuild()) {
-        Set(gpsButtonText, "GameCircle");
+        Set(gpsButtonText, "Game Service");  // the store build's games service, named generically
         method = signedIn ? "AmazonLogOut" : "AmazonLogIn";
     } else {
         Set(gpsButtonText, signedIn ? T::_("Sign Out") : T::_("Sign In"));
@@ -275,7 +275,7 @@ void SettingsWindow::FeedbackOpen() {
 void SettingsWindow::quit(int param, const char* analyticsEvent) {
     GuiHooks::Board().SendBoardEvent("QuitGame", param, false);
     EventManager::Instance()->QueueEvent(WindowEvent("SettingsWindow", "Hide"));
-    GuiHooks::Analytics().SendEventParameter(analyticsEvent, "level", lastLevelId);
+    GuiHooks::Analytics().SendEventParameter(analyticsEvent, "param", lastLevelId);
     GameManager::Instance().UpdateStats();
     GuiHooks::Ads().ShowVideoAd();
 }

@@ -1,6 +1,18 @@
 #include "gui/TextWrap.h"
 
+#include "engine/ComponentRegistry.h"
+
 namespace mz {
+
+int TextWrap::ReadChars(const ComponentParams& params, std::string_view field) {
+    const nlohmann::json* wrap = params.Raw("wrap");
+    if (!wrap) return 0;
+    if (!wrap->is_object()) params.Fail("wrap must map text names to characters per line");
+    const auto it = wrap->find(std::string(field));
+    if (it == wrap->end()) return 0;
+    if (!it->is_number_integer()) params.Fail("wrap must map text names to characters per line");
+    return it->get<int>();
+}
 
 std::string TextWrap::Wrap(std::string_view text, int maxChars) {
     if (maxChars <= 0) return std::string(text);

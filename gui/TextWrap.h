@@ -8,8 +8,14 @@
 
 namespace mz {
 
+class ComponentParams;
+
 class TextWrap {
 public:
+    // The scene's characters per line for one text: "wrap": {"<text field>": chars}; 0
+    // (no wrapping) when the field is not listed. A malformed map fails the load.
+    static int ReadChars(const ComponentParams& params, std::string_view field);
+
     // maxChars <= 0 leaves the text as it is. Counts bytes: the game's texts are Latin.
     static std::string Wrap(std::string_view text, int maxChars);
 };

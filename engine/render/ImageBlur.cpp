@@ -1,7 +1,9 @@
 #include "engine/render/ImageBlur.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace mz {
 namespace {
@@ -9,22 +11,43 @@ namespace {
 constexpr int kReduce = 4;
 
 // One box pass along rows (horizontal) or columns, radius r, edges clamped; channels
-// are kept as floats between passes so repeated passes do not band.
+// are kept as floats between passes so repeated passes do not band. Both directions walk
+// the picture row by row, all four channels together: the column pass slides one running
+// sum per column down the picture, so it reads memory in order like the row pass.
 void BoxPass(std::vector<float>& src, std::vector<float>& dst, int w, int h, int r, bool horizontal) {
-    const int len = horizontal ? w : h, lines = horizontal ? h : w;
-    const int step = horizontal ? 4 : w * 4;
     const float norm = 1.0f / static_cast<float>(2 * r + 1);
-    for (int line = 0; line < lines; ++line) {
-        const int base = horizontal ? line * w * 4 : line * 4;
-        for (int ch = 0; ch < 4; ++ch) {
-            const float* in = src.data() + base + ch;
-            float* out = dst.data() + base + ch;
-            auto at = [&](int i) { return in[std::clamp(i, 0, len - 1) * step]; };
-            float sum = 0;
-            for (int i = -r; i <= r; ++i) sum += at(i);
-            for (int i = 0; i < len; ++i) {
-                out[i * step] = sum * norm;
-                sum += at(i + r + 1) - at(i - r);
+    const size_t rowFloats = static_cast<size_t>(w) * 4;
+    if (horizontal) {
+        for (int y = 0; y < h; ++y) {
+            const float* in = src.data() + static_cast<size_t>(y) * rowFloats;
+            float* out = dst.data() + static_cast<size_t>(y) * rowFloats;
+            auto at = [&](int i) { return in + static_cast<size_t>(std::clamp(i, 0, w - 1)) * 4; };
+            float sum[4] = {0, 0, 0, 0};
+            for (int i = -r; i <= r; ++i)
+                for (int ch = 0; ch < 4; ++ch) sum[ch] += at(i)[ch];
+            for (int i = 0; i < w; ++i) {
+                const float* add = at(i + r + 1);
+                const float* drop = at(i - r);
+                for (int ch = 0; ch < 4; ++ch) {
+                    out[static_cast<size_t>(i) * 4 + static_cast<size_t>(ch)] = sum[ch] * norm;
+                    sum[ch] += add[ch] - drop[ch];
+                }
+            }
+        }
+    } else {
+        auto row = [&](int i) { return src.data() + static_cast<size_t>(std::clamp(i, 0, h - 1)) * rowFloats; };
+        std::vector<float> sum(rowFloats, 0.0f);
+        for (int i = -r; i <= r; ++i) {
+            const float* in = row(i);
+            for (size_t k = 0; k < rowFloats; ++k) sum[k] += in[k];
+        }
+        for (int i = 0; i < h; ++i) {
+            float* out = dst.data() + static_cast<size_t>(i) * rowFloats;
+            const float* add = row(i + r + 1);
+            const float* drop = row(i - r);
+            for (size_t k = 0; k < rowFloats; ++k) {
+                out[k] = sum[k] * norm;
+                sum[k] += add[k] - drop[k];
             }
         }
     }
@@ -135,10 +158,17 @@ void ImageBlur::Blur(std::vector<std::uint8_t>& rgba, int width, int height, int
             const Column& c = cols[static_cast<size_t>(x)];
             const std::uint64_t v = ((line[c.a] * c.wa + line[c.b] * c.wb + kHalf) >> 8) & kLaneMask;
             std::uint8_t* o = out + static_cast<size_t>(x) * 4;
-            o[0] = static_cast<std::uint8_t>(v);
-            o[1] = static_cast<std::uint8_t>(v >> 16);
-            o[2] = static_cast<std::uint8_t>(v >> 32);
-            o[3] = static_cast<std::uint8_t>(v >> 48);
+            if constexpr (std::endian::native == std::endian::little) {
+                // The four lanes' low bytes side by side, stored in one go (r first in memory).
+                const std::uint64_t pairs = (v | (v >> 8)) & 0x0000FFFF0000FFFFull;
+                const auto pixel = static_cast<std::uint32_t>(pairs | (pairs >> 16));
+                std::memcpy(o, &pixel, 4);
+            } else {
+                o[0] = static_cast<std::uint8_t>(v);
+                o[1] = static_cast<std::uint8_t>(v >> 16);
+                o[2] = static_cast<std::uint8_t>(v >> 32);
+                o[3] = static_cast<std::uint8_t>(v >> 48);
+            }
         }
     }
 }

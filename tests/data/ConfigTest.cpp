@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
@@ -31,6 +32,8 @@ const std::string kPackaged = R"({
   "FB_CANVAS_URL": "https://canvas.example/game/",
   "FB_CANVAS_NAME": "examplegame",
   "CDN_URL": "https://cdn.example/",
+  "STORE_URL_GOOGLE": "https://store-g.example/details?id=",
+  "STORE_URL_AMAZON": "https://store-a.example/dl?p=",
   "GOOGLE_PLAY_SERVICES_CLIENT_ID": "client-id",
   "ITUNES_APP_ID": "987654321",
   "CROSS_PROMOTION_APP_KEY": "abc0123456789abcdef0123456789abcdef",
@@ -219,8 +222,15 @@ TEST_P(ConfigOtherAddress, FollowsTheOneAddressRule) {
     test::LogCapture log;
     const AddressCase& c = GetParam();
     const Settings settings = ReadRelease(kPackaged, JsonObject(c.key, c.given));
-    const std::string& read = c.key == "CDN_URL" ? settings.CDN_URL : settings.FB_CANVAS_URL;
-    const std::string before = c.key == "CDN_URL" ? "https://cdn.example/" : "https://canvas.example/game/";
+    const std::map<std::string, std::pair<const std::string*, std::string>> fields = {
+        {"CDN_URL", {&settings.CDN_URL, "https://cdn.example/"}},
+        {"FB_CANVAS_URL", {&settings.FB_CANVAS_URL, "https://canvas.example/game/"}},
+        {"STORE_URL_GOOGLE", {&settings.STORE_URL_GOOGLE, "https://store-g.example/details?id="}},
+        {"STORE_URL_AMAZON", {&settings.STORE_URL_AMAZON, "https://store-a.example/dl?p="}},
+    };
+    ASSERT_EQ(fields.count(c.key), 1u) << c.key;
+    const std::string& read = *fields.at(c.key).first;
+    const std::string& before = fields.at(c.key).second;
     if (c.accepted) {
         EXPECT_EQ(read, c.given);
         EXPECT_TRUE(log.Problems().empty()) << log.Problems().front();
@@ -243,7 +253,12 @@ INSTANTIATE_TEST_SUITE_P(
                     AddressCase{"CDN_URL", "https://cdn2.example/\r\nX: 1", false},
                     AddressCase{"FB_CANVAS_URL", "https://apps2.example/game/", true},
                     AddressCase{"FB_CANVAS_URL", "http://apps2.example/game/", false},
-                    AddressCase{"FB_CANVAS_URL", "https://me:secret@apps2.example/", false}));
+                    AddressCase{"FB_CANVAS_URL", "https://me:secret@apps2.example/", false},
+                    AddressCase{"STORE_URL_GOOGLE", "https://play2.example/store/apps/details?id=", true},
+                    AddressCase{"STORE_URL_GOOGLE", "http://play2.example/store/apps/details?id=", false},
+                    AddressCase{"STORE_URL_AMAZON", "https://apps2.example/gp/mas/dl/android?p=", true},
+                    AddressCase{"STORE_URL_AMAZON", "http://apps2.example/gp/mas/dl/android?p=", false},
+                    AddressCase{"STORE_URL_AMAZON", "https://me@apps2.example/dl?p=", false}));
 // clang-format on
 
 struct HostCase {
@@ -349,6 +364,8 @@ TEST(Config, PackagedSettingsFileLoadsWithoutWarnings) {
         EXPECT_EQ(settings.APP_URL.rfind("https://", 0), 0u) << settings.APP_URL;
         EXPECT_EQ(settings.APP_URL.back(), '/');
         EXPECT_FALSE(settings.PACKAGE_NAME.empty());
+        for (const std::string* store : {&settings.STORE_URL_GOOGLE, &settings.STORE_URL_AMAZON})
+            EXPECT_EQ(store->rfind("https://", 0), 0u) << *store;
         EXPECT_NE(settings.FACEBOOK_IMAGE_URL.find("/%s/picture?type=square"), std::string::npos);
     }
 }

@@ -210,7 +210,8 @@ TEST_F(GUIUtilsTest, StoreListingOpensInTheBrowserAsHttps) {
         opened.push_back(url);
         return true;
     });
-    EXPECT_EQ(GUIUtils::GetAppStoreURL().rfind("https://", 0), 0u);
+    // The shipped store page with the shipped package id (the default build is the Google one).
+    EXPECT_EQ(GUIUtils::GetAppStoreURL(), "https://play.google.com/store/apps/details?id=com.marlopzennik.game");
     GUIUtils::OpenAppStoreRate();
     EXPECT_FALSE(GUIUtils::OpenURL("http://plain.example/"));
     Browser::SetLauncher(previous);

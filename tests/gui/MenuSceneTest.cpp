@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -13,8 +14,12 @@
 #include "data/TeamBattleData.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/render/Texture.h"
+#include "engine/toolkit/SpriteCollection.h"
 #include "engine/toolkit/SpriteText.h"
 #include "engine/toolkit/UIItem.h"
 #include "foundation/ValueUpdateEvent.h"
@@ -23,6 +28,7 @@
 #include "gui/GUIWindowVertical.h"
 #include "gui/GamePausedWindow.h"
 #include "gui/SettingsWindow.h"
+#include "gui/VictoryConditionsWindowScript.h"
 #include "sprites/FishGenerator.h"
 #include "tests/support/MenuFixture.h"
 
@@ -100,6 +106,33 @@ protected:
         GameObject* o = Find(path);
         SpriteText* t = o ? o->GetComponent<SpriteText>() : nullptr;
         return t ? t->Text() : std::string("<no text>");
+    }
+    // The world x range an object's drawn mesh covers.
+    std::pair<float, float> WorldXRange(const std::string& path) {
+        GameObject* o = Find(path);
+        const MeshFilter* f = o ? o->GetComponent<MeshFilter>() : nullptr;
+        if (!f || !f->sharedMesh() || f->sharedMesh()->vertices.empty()) {
+            ADD_FAILURE() << path << " draws nothing";
+            return {0, 0};
+        }
+        float lo = 1e9f, hi = -1e9f;
+        for (const Vector3& v : f->sharedMesh()->vertices) {
+            const float x = o->transform().TransformPoint(v).x;
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+        }
+        return {lo, hi};
+    }
+    // The text lies within the window's inner panel, with `margin` world units to spare.
+    void ExpectInsidePanel(const std::string& window, const std::string& text, float margin = 20) {
+        const auto [panelLo, panelHi] = WorldXRange(window + "/Cont/Inner");
+        const auto [lo, hi] = WorldXRange(window + "/Cont/" + text);
+        EXPECT_GE(lo, panelLo + margin) << text << " starts outside its window";
+        EXPECT_LE(hi, panelHi - margin) << text << " runs past its window";
+    }
+    static std::string OneLine(std::string text) {
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        return text;
     }
     void GiveTeamBattle(std::int64_t red, std::int64_t blue) {
         auto battle = std::make_shared<TeamBattleData>();
@@ -294,6 +327,181 @@ TEST_F(MenuScene, InAGameTheBackKeyPausesAndThePauseWindowResumesOrQuits) {
         EXPECT_NE(std::find(verbs.begin(), verbs.end(), expected), verbs.end()) << expected;
     ASSERT_FALSE(services.connection->queued.empty());
     EXPECT_EQ(services.connection->queued.back().action, Constants::ACTION_UPDATE_STATS);
+}
+
+// The pause window closes like any other: the back key resumes the game through its
+// resume button, once, and never sends the board a second pause (which replays its sound).
+TEST_F(MenuScene, InAPausedGameTheBackKeyResumes) {
+    Load();
+    GameUtils::SetGameActive(true);
+    const auto press = [&] {
+        StepSeconds(0.6f);
+        world.input().QueueKeyDown(KeyCode::Escape);
+        world.input().QueueKeyUp(KeyCode::Escape);
+        Step(2);
+    };
+    auto* pause = Find("/GUIContainer/GUIWindowContainer/GamePaused")->GetComponent<GUIWindowVertical>();
+    for (int round = 0; round < 2; ++round) {
+        gui.board->sent.clear();
+        press();
+        ASSERT_EQ(gui.board->sent, (std::vector<test::FakeBoard::Sent>{{"GamePaused", 0, true}})) << round;
+        Queue(WindowEvent("GamePaused", "Show", false));  // the board's answer
+        Step();
+        ASSERT_TRUE(pause->IsShown());
+
+        press();
+        EXPECT_EQ(gui.board->sent,
+                  (std::vector<test::FakeBoard::Sent>{{"GamePaused", 0, true}, {"GameResumed", 0, true}}))
+            << round << ": resumed, not paused again";
+        EXPECT_FALSE(pause->IsShown()) << round;
+        EXPECT_TRUE(GameUtils::GameActive()) << round;
+        EXPECT_EQ(gui.ads->videoAds, 0) << round;
+    }
+}
+
+// The notification prompt explains what it will tell, by kind, in lines that fit its window;
+// an unknown kind keeps what the window said; its button closes it.
+TEST_F(MenuScene, NotificationPromptSaysWhatItWillTellInsideItsWindow) {
+    const std::string window = "/GUIContainer/GUIWindowContainer/EnableNotificationsWindow";
+    struct Case {
+        int type;
+        const char* text;  // as one line
+    };
+    // clang-format off
+    const Case cases[] = {
+        {1, "Should we let you know when your lives have recharged?"},
+        {2, "Should we let you know how much you've won when the tournament ends?"},
+        {3, "Should we let you know when players respond to your challenges or challenge you back?"},
+        {0, "Should we let you know when players respond to your challenges or challenge you back?"},
+        {7, "Should we let you know when players respond to your challenges or challenge you back?"},
+        {2, "Should we let you know how much you've won when the tournament ends?"},
+    };
+    // clang-format on
+    Load();
+    auto* animator = Find(window)->GetComponent<GUIWindowHorizontal>();
+    for (const Case& c : cases) {
+        Queue(WindowEvent("EnableNotificationsWindow", "Show", c.type));
+        StepSeconds(0.8f);
+        ASSERT_TRUE(animator->IsShown());
+        EXPECT_EQ(OneLine(TextOf(window + "/Cont/Main")), c.text) << c.type;
+        ExpectInsidePanel(window, "Main");
+        Find(window + "/Cont/Enable")->GetComponent<UIItem>()->SimulateClick();
+        StepSeconds(0.8f);
+        EXPECT_FALSE(animator->IsShown()) << "the button closes the prompt";
+    }
+}
+
+// The lost-connection window, never opened by the game, still reads right when shown: its
+// title, its explanation and its button label, all inside the window.
+TEST_F(MenuScene, OutOfSyncWindowReadsRightWhenShown) {
+    const std::string window = "/GUIContainer/GUIWindowContainer/OutOfSyncWindow";
+    Load();
+    EXPECT_EQ(TextOf(window + "/Cont/Ribbon/Title"), "Out Of Sync");
+    const std::string description = TextOf(window + "/Cont/Main");
+    EXPECT_EQ(OneLine(description), "Oops, Marlop Zennik lost contact with the server! Please reload the game.");
+    EXPECT_NE(description.find("server!\nPlease"), std::string::npos) << "its own line break stays";
+    EXPECT_EQ(TextOf(window + "/Cont/Reload/Label"), "Reload");
+    EXPECT_FALSE(Find(window)->GetComponent<GUIWindowHorizontal>()->IsShown()) << "nothing opens it";
+    Queue(WindowEvent("OutOfSyncWindow", "Show"));
+    StepSeconds(0.8f);
+    ExpectInsidePanel(window, "Main");
+    const auto px = Draw();
+    EXPECT_GT(Brightness(AtObject(px, window + "/Cont/Reload")), 200) << "the light blue button";
+}
+
+// The goals window is titled and takes the level it is told about; another window's
+// "Init" or an unknown level leaves it without one.
+TEST_F(MenuScene, GoalsWindowTakesTheLevelOfItsOwnInit) {
+    const std::string window = "/GUIContainer/GUIWindowContainer/VictoryConditionsWindow";
+    Load();
+    EXPECT_EQ(TextOf(window + "/Cont/Ribbon/Title"), "Goals");
+    auto* goals = Find(window)->GetComponent<VictoryConditionsWindowScript>();
+    const int known = Constants::getLEVELSList().front()->id;
+    struct Case {
+        const char* name;
+        int levelId;
+        bool hasLevel;
+        int storedId;
+    };
+    const Case cases[] = {
+        {"VictoryConditionsWindow", known, true, known},
+        {"SettingsWindow", known + 1, true, known},  // not for it: unchanged
+        {"VictoryConditionsWindow", 987654, false, 987654},
+        {"VictoryConditionsWindow", known, true, known},
+    };
+    for (const Case& c : cases) {
+        Trigger(WindowEvent(c.name, "Init", c.levelId));
+        EXPECT_EQ(goals->levelId, c.storedId) << c.name << " " << c.levelId;
+        ASSERT_EQ(goals->level() != nullptr, c.hasLevel) << c.name << " " << c.levelId;
+        if (c.hasLevel) {
+            EXPECT_EQ(goals->level()->id, c.storedId);
+        }
+    }
+}
+
+// The overlay swallows presses while shown: a button under it does nothing until it hides.
+TEST_F(MenuScene, UnclickableOverlayBlocksPressesOnlyWhileShown) {
+    Load();
+    GameObject* overlay = Find("/GUIContainer/UnclickableOverlay");
+    EXPECT_EQ(overlay->transform().localPosition(), Vector3(-10000, -10000, -900)) << "parked off screen";
+    Camera* cam = Find("/GUIContainer/GUICamera")->GetComponent<Camera>();
+    const Vector3 onScreen =
+        cam->WorldToScreenPoint(Find("/GUIContainer/MainBottomBar/Bar/Settings")->transform().position());
+    const Vector2 at{onScreen.x, onScreen.y};
+    auto* settings = Find("/GUIContainer/GUIWindowContainer/SettingsWindow")->GetComponent<GUIWindowHorizontal>();
+    const auto tap = [&] {
+        world.input().QueuePointerDown(0, at);
+        Step();
+        world.input().QueuePointerUp(0, at);
+        Step(2);
+    };
+    struct Case {
+        const char* verb;
+        bool opens;
+    };
+    for (const Case& c : {Case{"Show", false}, Case{"Show", false}, Case{"Hide", true}, Case{"Hide", true}}) {
+        Trigger(WindowEvent("UnclickableOverlay", c.verb));
+        EXPECT_EQ(overlay->transform().localPosition(),
+                  std::string(c.verb) == "Show" ? Vector3(640, -1136, -900) : Vector3(-10000, -10000, -900))
+            << c.verb;
+        tap();
+        EXPECT_EQ(settings->IsShown(), c.opens) << "tap with the overlay after " << c.verb;
+        if (settings->IsShown()) {
+            settings->Hide(false);
+            Step();
+        }
+    }
+}
+
+TEST_F(MenuScene, TheWindowsPixelsChooseTheTextureQualityOfTheSharedMaterials) {
+    struct Case {
+        int width, height;
+        const char* folder;  // of the atlases the materials end with
+    };
+    // clang-format off
+    const Case cases[] = {
+        {720, 1280, "sprites/half/"},  // smaller side below 1000
+        {1280, 720, "sprites/half/"},  // the same on its side
+        {1000, 1600, "sprites/"},      // exactly the limit: full size
+        {1536, 2048, "sprites/"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        Material::ClearCache();
+        Texture::ClearCache();
+        SpriteCollection::ClearCache();
+        {
+            World sized(WorldOptions{.steppedClock = true, .screenWidth = c.width, .screenHeight = c.height});
+            GUIManager::Clear();
+            ASSERT_TRUE(sized.LoadScene("menu", LoadSceneMode::Single)) << sized.lastError();
+            sized.Step(test::kFrame);
+            for (const char* atlas : {"ui", "scenery", "menus"})
+                EXPECT_EQ(Material::Load(atlas)->mainTexture()->name(), std::string(c.folder) + atlas + ".png")
+                    << c.width << "x" << c.height;
+            sized.Quit();
+        }
+        GUIManager::Clear();
+    }
 }
 
 }  // namespace

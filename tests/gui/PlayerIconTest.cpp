@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "data/Config.h"
 #include "data/FriendData.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
 #include "engine/render/Texture.h"
 #include "engine/toolkit/Sprite.h"
 #include "engine/toolkit/SpriteCollection.h"
@@ -170,15 +175,17 @@ TEST_F(PlayerIcon, DownloadIsSharedByAddressOnceItHasArrived) {
     EXPECT_EQ(Shown(c), picture.get());
 }
 
-// A picture arriving after its icon moved to another address is kept under the address
-// it was asked for and not shown on the icon.
+// A picture arriving after its icon moved to another address (a transfer too far along to
+// be withdrawn) is kept under the address it was asked for and not shown on the icon.
 TEST_F(PlayerIcon, LatePictureIsKeptForItsOwnAddressAndNotShown) {
     PlayerIconScript* icon = MakeIcon();
     icon->Init(777, "", "https://pics.example/old.png");
+    const auto lateAnswer = gui.pictures->pending.at(1).callback;
     icon->Init(777, "", "https://pics.example/new.png");
     const Texture* avatarPicture = Shown(icon);
-    gui.pictures->Answer(1, Picture("old"));
+    lateAnswer(Picture("old"));
     EXPECT_EQ(Shown(icon), avatarPicture);
+    EXPECT_TRUE(icon->HasPendingRequest()) << "the late answer is not the one awaited";
     EXPECT_TRUE(StaticImage(icon));
     const auto& cache = PlayerIconScript::webTextures();
     ASSERT_EQ(cache.count("https://pics.example/old.png"), 1u);
@@ -205,6 +212,131 @@ TEST_F(PlayerIcon, DestroyedIconWithdrawsItsPendingRequest) {
     world.Destroy(&icon->gameObject());
     Step();
     EXPECT_EQ(gui.pictures->removed, std::vector<std::int64_t>{1});
+}
+
+// Each icon has at most one request queued: the one for the address it shows now.
+TEST_F(PlayerIcon, ChangingTheAddressWithdrawsTheEarlierRequest) {
+    const std::string a = "https://pics.example/a.png", b = "https://pics.example/b.png";
+    struct Case {
+        const char* what;
+        std::vector<std::string> addresses;  // given to Init one after the other
+        std::vector<std::int64_t> removed, pending;
+        bool destroy;
+    };
+    const Case cases[] = {
+        {"a then b", {a, b}, {1}, {2}, false},
+        {"a, b, then a again", {a, b, a}, {1, 2}, {3}, false},
+        {"the same address twice", {a, a}, {}, {1}, false},
+        {"a then no address", {a, ""}, {1}, {}, false},
+        {"a then a social id", {a, "#1234567890"}, {1}, {2}, false},
+        {"a, b, then destroyed", {a, b}, {1, 2}, {}, true},
+    };
+    for (const Case& c : cases) {
+        gui.pictures->pending.clear();
+        gui.pictures->removed.clear();
+        gui.pictures->next = 0;
+        PlayerIconScript* icon = MakeIcon();
+        for (const std::string& address : c.addresses) {
+            if (address.starts_with("#"))
+                icon->Init(777, address.substr(1), "");
+            else
+                icon->Init(777, "", address);
+        }
+        if (c.destroy) {
+            world.Destroy(&icon->gameObject());
+            Step();
+        }
+        EXPECT_EQ(gui.pictures->removed, c.removed) << c.what;
+        std::vector<std::int64_t> pending;
+        for (const auto& [id, request] : gui.pictures->pending) pending.push_back(id);
+        EXPECT_EQ(pending, c.pending) << c.what;
+        if (!c.destroy) {
+            EXPECT_EQ(icon->HasPendingRequest(), !c.pending.empty()) << c.what;
+            world.Destroy(&icon->gameObject());
+            Step();
+        }
+    }
+}
+
+// The answer to the current request shows the picture and ends the wait, so destroying the
+// icon afterwards withdraws nothing.
+TEST_F(PlayerIcon, AnsweredRequestLeavesNothingToWithdraw) {
+    PlayerIconScript* icon = MakeIcon();
+    icon->Init(777, "", "https://pics.example/a.png");
+    icon->Init(777, "", "https://pics.example/b.png");
+    gui.pictures->Answer(2, Picture("b"));
+    EXPECT_EQ(Shown(icon)->name(), "b");
+    EXPECT_FALSE(icon->HasPendingRequest());
+    world.Destroy(&icon->gameObject());
+    Step();
+    EXPECT_EQ(gui.pictures->removed, std::vector<std::int64_t>{1}) << "only the change withdrew one";
+}
+
+// Two generated avatars in one frame, their backgrounds drawn with the one packaged
+// two-colour material: each shows its own colours, the first at its top edge fading to the
+// second at its bottom, with its creature in front.
+TEST_F(PlayerIcon, GeneratedAvatarsDrawTheirOwnTwoColourBackgrounds) {
+    constexpr int kW = 720, kH = 1280;  // the fixture's screen
+    auto backend = SdlRenderBackend::CreateOffscreen(kW, kH);
+    RenderSystem renderer(backend.get());
+    GameObject* cam = Make("Camera");
+    cam->transform().SetLocalPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->orthographicSize = kH / 2.0f;  // one world unit a pixel
+
+    const auto material = Material::Load("avatar_background");
+    ASSERT_NE(material, nullptr);
+    auto quad = std::make_shared<Mesh>();
+    quad->vertices = {{-80, -80, 0}, {80, -80, 0}, {-80, 80, 0}, {80, 80, 0}};
+    quad->uv = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    quad->triangles = {0, 2, 1, 2, 3, 1};
+    quad->RecalculateBounds();
+
+    const std::int64_t ids[2] = {5, 123456};
+    PlayerIconScript* icons[2];
+    for (int i = 0; i < 2; ++i) {
+        icons[i] = MakeIcon();
+        icons[i]->transform().SetLocalPosition({i == 0 ? -100.0f : 100.0f, 0, 0});
+        icons[i]->iconBackground->SetSharedMaterial(material);
+        icons[i]->iconBackground->gameObject().GetComponent<MeshFilter>()->SetSharedMesh(quad);
+        icons[i]->iconBackground->transform().SetLocalPosition({0, 0, 1});
+        icons[i]->Init(ids[i], "", "");
+    }
+    ASSERT_NE(PlayerIconScript::AvatarFor(5).color1, PlayerIconScript::AvatarFor(123456).color1);
+    renderer.Render(world);
+    int w = 0, h = 0;
+    const auto px = backend->ReadScreenPixels(w, h);
+    ASSERT_EQ(w, kW);
+    if (const char* dir = std::getenv("MZ_SHOT_DIR")) WritePng(std::string(dir) + "/avatars.png", px, w, h);
+    const auto at = [&](int x, int y) {  // pixels from the top-left
+        const size_t i = (static_cast<size_t>(y) * kW + static_cast<size_t>(x)) * 4;
+        return Color32(px[i], px[i + 1], px[i + 2], px[i + 3]);
+    };
+    const auto near = [](Color32 got, Color want) {
+        const Color32 w32 = Color32::From(want);
+        return std::abs(got.r - w32.r) <= 6 && std::abs(got.g - w32.g) <= 6 && std::abs(got.b - w32.b) <= 6;
+    };
+    for (int i = 0; i < 2; ++i) {
+        const auto avatar = PlayerIconScript::AvatarFor(ids[i]);
+        const int cx = kW / 2 + (i == 0 ? -100 : 100);
+        // Near the quad's top and bottom edges, left of the creature.
+        const auto show = [](Color32 c) {
+            return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b) + " " +
+                   std::to_string(c.a);
+        };
+        const Color32 top = at(cx - 75, kH / 2 - 78), bottom = at(cx - 75, kH / 2 + 78);
+        EXPECT_TRUE(near(top, avatar.color1)) << ids[i] << ": the first colour at the top, not " << show(top)
+                                              << " (want " << show(Color32::From(avatar.color1)) << ")";
+        EXPECT_TRUE(near(bottom, avatar.color2)) << ids[i] << ": the second at the bottom, not " << show(bottom)
+                                                 << " (want " << show(Color32::From(avatar.color2)) << ")";
+        int creature = 0;
+        for (int y = kH / 2 - 40; y < kH / 2 + 40; ++y)
+            for (int x = cx - 40; x < cx + 40; ++x) {
+                const Color32 c = at(x, y);
+                creature += std::abs(c.r - c.g) + std::abs(c.g - c.b) > 60 || c.r + c.g + c.b < 450;
+            }
+        EXPECT_GT(creature, 200) << ids[i] << ": the creature is drawn over the pale background";
+    }
+    EXPECT_EQ(material->GetColor("_Color"), Color::White()) << "the packaged material itself is left as it is";
 }
 
 TEST_F(PlayerIcon, ReusedIconKeepsItsAvatarUntilDeinit) {

@@ -148,8 +148,33 @@ TEST_F(SettingsTest, QuitAndRestartReachNoBoardButHideAndReport) {
     settings->QuitGame();
     settings->RestartGame();
     EXPECT_EQ(gui.board->sent, (std::vector<test::FakeBoard::Sent>{{"QuitGame", 0, false}, {"QuitGame", 1, false}}));
-    EXPECT_EQ(gui.analytics->events, (std::vector<std::string>{"LevelQuit:level=0", "LevelRestarted:level=0"}));
     EXPECT_EQ(gui.ads->videoAds, 2);
+}
+
+// The level id travels as the event's own "param": "level" is the player level, which the
+// analytics layer writes over whatever the event put there.
+TEST_F(SettingsTest, QuitAndRestartReportTheLevelIdAsTheirParameter) {
+    struct Case {
+        bool restart;
+        int levelId;
+        const char* sent;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {false, 0, "LevelQuit:param=0"},
+        {false, 17, "LevelQuit:param=17"},
+        {true, 203, "LevelRestarted:param=203"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        gui.analytics->events.clear();
+        settings->lastLevelId = c.levelId;
+        if (c.restart)
+            settings->RestartGame();
+        else
+            settings->QuitGame();
+        EXPECT_EQ(gui.analytics->events, std::vector<std::string>{c.sent});
+    }
 }
 
 }  // namespace

@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
+#include "animation/vEasing.h"
 #include "engine/toolkit/Sprite.h"
 #include "gui/GUIWindowAlpha.h"
 #include "gui/GUIWindowBg.h"
 #include "gui/GUIWindowHorizontal.h"
 #include "gui/GUIWindowVertical.h"
+#include "gui/SidePanelCustomScript.h"
 #include "gui/SidePanelScript.h"
 #include "tests/support/MenuFixture.h"
 
@@ -131,6 +136,125 @@ TEST_F(WindowAnimators, ContentStartsUnstretchedAfterAnAnimatedHide) {
     }
 }
 
+// A show that starts while the animated hide is still stretching the content opens it
+// unstretched, with or without animation.
+TEST_F(WindowAnimators, ShowDuringAnAnimatedHideOpensTheContentUnstretched) {
+    struct Case {
+        bool vertical, animateShow;
+        float hideFor;  // s of hide before the show
+    };
+    // clang-format off
+    const Case cases[] = {
+        {true, true, 0.3f}, {true, false, 0.3f}, {true, false, 0.65f},
+        {false, true, 0.3f}, {false, false, 0.3f},
+    };
+    // clang-format on
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string name = "Window" + std::to_string(n++);
+        GUIWindow* w = c.vertical ? static_cast<GUIWindow*>(MakeWindow<GUIWindowVertical>(name, -100))
+                                  : static_cast<GUIWindow*>(MakeWindow<GUIWindowHorizontal>(name, -100));
+        w->Show(true);
+        StepSeconds(0.8f);
+        w->Hide(true);
+        StepSeconds(c.hideFor);
+        ASSERT_GT(ContScale(w).x, 1.01f) << name << ": the hide is stretching the content";
+        w->Show(c.animateShow);
+        StepSeconds(0.8f);
+        EXPECT_FLOAT_EQ(ContScale(w).x, 1.0f)
+            << name << (c.vertical ? " vertical" : " horizontal") << (c.animateShow ? ", animated" : ", jump");
+        EXPECT_EQ(Pos(w), Vector3(0, 0, -100)) << name << ": shown in place";
+    }
+}
+
+// Frame by frame through a show and a hide: the window's position, its content's scale
+// and the shadow's depth and alpha. The sine and quad eases are written out here; the two
+// bounce curves are the easing's own (tested with the easing).
+TEST_F(WindowAnimators, ShowAndHideFrameByFrame) {
+    constexpr float kPi = 3.14159265f, kT = 0.7f;
+    const auto inSine = [&](float u) { return 1 - std::cos(u * kPi / 2); };
+    const auto outSine = [&](float u) { return std::sin(u * kPi / 2); };
+    const auto bounce = [](float u) { return vEasing::GetEasedValue(u, vEasing::EaseType::easeOutBounceGUI); };
+    const auto squash = [](float u) { return vEasing::GetEasedValue(u, vEasing::EaseType::easeOutBounceGUIScale); };
+    struct Expect {
+        Vector3 position, scale;
+        bool shadowOn;
+        float shadowZ, shadowAlpha;
+    };
+    struct Case {
+        bool vertical;
+        std::function<Expect(float)> show, hide;  // at u = t / 0.7 in [0, 1]
+    };
+    const Case cases[] = {
+        {false,
+         [&](float u) {
+             return Expect{{-1.2f * kVw * (1 - bounce(u)), 0, -100},
+                           {1.2f - 0.2f * squash(u), 0.8f + 0.2f * squash(u), 1},
+                           true,
+                           -10,
+                           0.6f * outSine(u)};
+         },
+         [&](float u) {
+             return Expect{
+                 {1.2f * kVw * inSine(u), 0, -100}, {1 + 0.1f * inSine(u), 1, 1}, true, -10, 0.6f * (1 - outSine(u))};
+         }},
+        {true,
+         [&](float u) {
+             return Expect{
+                 {0, kVh * (1 - bounce(u)), -100}, {1, 0.8f + 0.2f * squash(u), 1}, true, -10, 0.6f * outSine(u)};
+         },
+         [&](float u) {
+             return Expect{{0, kVh * u * u, -100},
+                           {1 + 0.1f * inSine(u), 0.8f + 0.2f * squash(1), 1},
+                           true,
+                           -10,
+                           0.6f * (1 - outSine(u))};
+         }},
+    };
+    const int frames[] = {0, 1, 7, 16, 22, 29, 38, 44};  // of 1/64 s; the motion ends at 44.8
+    for (const Case& c : cases) {
+        const char* kind = c.vertical ? "vertical" : "horizontal";
+        GUIWindow* w = c.vertical ? static_cast<GUIWindow*>(MakeWindow<GUIWindowVertical>(kind, -100))
+                                  : static_cast<GUIWindow*>(MakeWindow<GUIWindowHorizontal>(kind, -100));
+        for (int phase = 0; phase < 2; ++phase) {
+            const auto& expect = phase == 0 ? c.show : c.hide;
+            if (phase == 0)
+                w->Show(true);
+            else
+                w->Hide(true);
+            int at = 0;
+            for (int f : frames) {
+                Step(f - at);
+                at = f;
+                const float u = static_cast<float>(f) * test::kFrame / kT;
+                const Expect e = expect(u);
+                const std::string where =
+                    std::string(kind) + (phase ? " hide" : " show") + " frame " + std::to_string(f);
+                const Vector3 p = Pos(w), sc = ContScale(w);
+                EXPECT_NEAR(p.x, e.position.x, 0.05f) << where;
+                EXPECT_NEAR(p.y, e.position.y, 0.05f) << where;
+                EXPECT_EQ(p.z, e.position.z) << where;
+                EXPECT_NEAR(sc.x, e.scale.x, 1e-4f) << where;
+                EXPECT_NEAR(sc.y, e.scale.y, 1e-4f) << where;
+                SpriteBase* s = shadow->FirstSprite();
+                EXPECT_EQ(s->Enabled(), e.shadowOn) << where;
+                EXPECT_EQ(s->transform().position().z, e.shadowZ) << where;
+                EXPECT_NEAR(s->Alpha(), e.shadowAlpha, 1e-4f) << where;
+            }
+            Step(2);  // past the end, and the show's one-step scale reset
+            if (phase == 0) {
+                EXPECT_EQ(Pos(w), Vector3(0, 0, -100)) << kind;
+                EXPECT_NEAR(ContScale(w).y, c.vertical ? 0.8f + 0.2f * squash(1) : 1.0f, 1e-6f) << kind;
+                EXPECT_NEAR(shadow->FirstSprite()->Alpha(), 0.6f, 1e-6f) << kind;
+            } else {
+                EXPECT_EQ(Pos(w), Vector3(10000, 10000, -100)) << kind << " parked";
+                EXPECT_EQ(ContScale(w).x, 1.0f) << kind;
+                EXPECT_FALSE(shadow->FirstSprite()->Enabled()) << kind << ": the shadow is off";
+            }
+        }
+    }
+}
+
 // A jump without animation stops the motion running the other way.
 TEST_F(WindowAnimators, JumpWithoutAnimationIsNotUndoneByTheRunningMotion) {
     auto* w = MakeWindow<GUIWindowHorizontal>("Dialog", -100);
@@ -213,6 +337,19 @@ TEST_F(WindowAnimators, CrossFadeAtFullStrengthStaysDefined) {
     EXPECT_EQ(shadow->SecondSprite()->Alpha(), 0.0f);
 }
 
+// A side panel whose motion is a subclass's: it records what reaches its hooks.
+class RecordingPanel : public ComponentOf<RecordingPanel, SidePanelCustomScript> {
+public:
+    std::vector<std::string> calls;
+
+protected:
+    void onHandleEvent(const WindowEvent& e) override {
+        calls.push_back("event " + e.name + "/" + e.action + (isShown ? " (shown)" : " (hidden)"));
+    }
+    void onShow(bool animate) override { calls.push_back(animate ? "show animated" : "show"); }
+    void onHide(bool animate) override { calls.push_back(animate ? "hide animated" : "hide"); }
+};
+
 class SidePanels : public test::MenuFixture {
 protected:
     SidePanelScript* MakePanel(ScreenPosition at, float height) {
@@ -291,6 +428,52 @@ TEST_F(SidePanels, FaderShowsAtFourTenthsAndSwitchesOffAfterItsFade) {
     StepSeconds(0.6f);
     EXPECT_TRUE(sprite->Enabled()) << "the hide's fade must not switch it off afterwards";
     EXPECT_FLOAT_EQ(sprite->Alpha(), 0.4f);
+}
+
+// The custom panel's contract: animated calls that change nothing stay away from the hooks,
+// calls without animation always reach them, and every event it hears, whoever it is for,
+// reaches onHandleEvent after the verb has been handled.
+TEST_F(SidePanels, CustomPanelHandsShowsHidesAndEveryEventToItsHooks) {
+    GameObject* o = Make("Custom");
+    o->SetActive(false);
+    auto* panel = o->AddComponent<RecordingPanel>();
+    panel->position = ScreenPosition::BottomHalf;
+    o->SetActive(true);
+    EXPECT_EQ(o->transform().localPosition(), Vector3(640, -2272, 0)) << "placed at its anchor";
+    EXPECT_FALSE(panel->IsShown()) << "a custom panel starts hidden";
+
+    struct Step {
+        const char* name;
+        const char* verb;
+        bool animate;
+        std::vector<std::string> calls;
+        bool shown;
+    };
+    // clang-format off
+    const Step steps[] = {
+        {"Custom", "Hide", true, {"event Custom/Hide (hidden)"}, false},
+        {"Custom", "Show", true, {"show animated", "event Custom/Show (shown)"}, true},
+        {"Custom", "Show", true, {"event Custom/Show (shown)"}, true},
+        {"Custom", "Show", false, {"show", "event Custom/Show (shown)"}, true},
+        {"Custom", "Hide", false, {"hide", "event Custom/Hide (hidden)"}, false},
+        {"Custom", "Hide", false, {"hide", "event Custom/Hide (hidden)"}, false},
+        {"Other", "Show", true, {"event Other/Show (hidden)"}, false},
+        {"Custom", "Refresh", true, {"event Custom/Refresh (hidden)"}, false},
+        {"Custom", "Show", true, {"show animated", "event Custom/Show (shown)"}, true},
+        {"Custom", "Hide", true, {"hide animated", "event Custom/Hide (hidden)"}, false},
+    };
+    // clang-format on
+    int n = 0;
+    for (const Step& st : steps) {
+        panel->calls.clear();
+        Trigger(WindowEvent(st.name, st.verb, st.animate));
+        EXPECT_EQ(panel->calls, st.calls) << "step " << n;
+        EXPECT_EQ(panel->IsShown(), st.shown) << "step " << n;
+        ++n;
+    }
+    bool answer = true;
+    Trigger(WindowEvent("Custom", "IsShown", [&](std::any v) { answer = std::any_cast<bool>(v); }));
+    EXPECT_FALSE(answer);
 }
 
 }  // namespace

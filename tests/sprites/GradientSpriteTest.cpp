@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -114,6 +118,58 @@ TEST_F(GradientSpriteTest, OpaqueSwitchesGiveEachRendererItsOwnCopy) {
     EXPECT_EQ(mb->shader(), Shader::Find("Unlit/Texture"));
     EXPECT_EQ(g->meshRenderer().sharedMaterial()->shader(), Shader::Find("Unlit/Opaque Colored"));
     EXPECT_EQ(ma->mainTexture(), shared->mainTexture());
+}
+
+// Dragging an edge of the sprite in the editor moves that edge by the drag and leaves the
+// opposite edge where it was, whatever the scale and its sign; a drag that would leave less
+// than a tenth of a texel on an axis leaves that axis alone.
+TEST_F(GradientSpriteTest, ReshapingMovesTheDraggedEdges) {
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    struct Case {
+        const char* what;
+        Vector3 scale, dMin, dMax;
+        Box before, after;  // world bounds of the drawn quad, the object at (300, 400)
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"grow right and up", {1, 1, 1}, {0, 0, 0}, {50, 20, 0}, {300, 400, 400, 460}, {300, 400, 450, 480}},
+        {"grow left and down", {1, 1, 1}, {-20, -10, 0}, {0, 0, 0}, {300, 400, 400, 460}, {280, 390, 400, 460}},
+        {"shrink from both sides", {1, 1, 1}, {10, 5, 0}, {-30, -5, 0}, {300, 400, 400, 460}, {310, 405, 370, 455}},
+        {"at twice the size", {2, 2, 1}, {0, 0, 0}, {20, 0, 0}, {300, 400, 500, 520}, {300, 400, 520, 520}},
+        {"mirrored", {-1, 1, 1}, {-10, 0, 0}, {0, 0, 0}, {200, 400, 300, 460}, {190, 400, 300, 460}},
+        {"mirrored, right edge in", {-1, 1, 1}, {0, 0, 0}, {-40, 0, 0}, {200, 400, 300, 460}, {200, 400, 260, 460}},
+        {"to nothing across", {1, 1, 1}, {0, 0, 0}, {-100, 10, 0}, {300, 400, 400, 460}, {300, 400, 400, 470}},
+        {"past nothing upwards", {1, 1, 1}, {0, 70, 0}, {0, 0, 0}, {300, 400, 400, 460}, {300, 400, 400, 460}},
+    };
+    // clang-format on
+    const auto bounds = [](const GradientSprite* s) {
+        Box b{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const Vector3& v : s->mesh()->vertices) {
+            const Vector3 w = s->transform().TransformPoint(v);
+            b = {std::min(b.x0, w.x), std::min(b.y0, w.y), std::max(b.x1, w.x), std::max(b.y1, w.y)};
+        }
+        return b;
+    };
+    const auto expectBox = [](const Box& got, const Box& want, const std::string& what) {
+        EXPECT_NEAR(got.x0, want.x0, 1e-3f) << what;
+        EXPECT_NEAR(got.y0, want.y0, 1e-3f) << what;
+        EXPECT_NEAR(got.x1, want.x1, 1e-3f) << what;
+        EXPECT_NEAR(got.y1, want.y1, 1e-3f) << what;
+    };
+    for (const Case& c : cases) {
+        auto* s = Painted(100);
+        s->transform().SetPosition({300, 400, 0});
+        s->SetScale(c.scale);
+        expectBox(bounds(s), c.before, std::string(c.what) + ", before");
+        s->ReshapeBounds(c.dMin, c.dMax);
+        expectBox(bounds(s), c.after, c.what);
+        EXPECT_EQ(s->transform().position().z, 0) << c.what;
+        EXPECT_EQ(std::signbit(s->scale().x), std::signbit(c.scale.x))
+            << c.what << ": a mirrored sprite stays mirrored";
+        EXPECT_EQ(s->mesh()->colors32.size(), 4u) << c.what;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // A whole underwater background drawn headless at the desktop window's size: the
 // breathing six-colour gradient, light rays, the water surface and schools of fish,
-// checked where a player would look. The frame is written to scenery.png in the build
-// folder for a person to look at.
+// checked where a player would look. With MZ_SHOT_DIR set the frame is written there as
+// scenery.png for a person to look at; otherwise it is written nowhere.
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include "animation/AnimationComponents.h"
 #include "engine/ComponentRegistry.h"
@@ -126,6 +129,10 @@ TEST_F(SceneryPicture, UnderwaterBackgroundShowsGradientRaysSurfaceAndFish) {
     school->SetActive(true);
     fish->ChangeBackground(0);  // starts fully populated
 
+    // A picture an earlier build left in the working folder must not pass for this one's.
+    const char* shots = std::getenv("MZ_SHOT_DIR");
+    if (!shots) std::filesystem::remove("scenery.png");
+
     auto backend = SdlRenderBackend::CreateOffscreen(kW, kH);
     RenderSystem system(backend.get());
     for (int i = 0; i < 64 * 3; ++i) {
@@ -135,7 +142,10 @@ TEST_F(SceneryPicture, UnderwaterBackgroundShowsGradientRaysSurfaceAndFish) {
     int w = 0, h = 0;
     const auto px = backend->ReadScreenPixels(w, h);
     ASSERT_EQ(w, kW);
-    ASSERT_TRUE(WritePng("scenery.png", px, w, h));
+    if (shots)
+        ASSERT_TRUE(WritePng((std::filesystem::path(shots) / "scenery.png").string(), px, w, h));
+    else
+        EXPECT_FALSE(std::filesystem::exists("scenery.png")) << "no picture is left in the working folder";
 
     EXPECT_GE(fish->allFish().size(), 8u) << "schools across the lanes";
     // The water is lighter at the top than at the bottom, and blue.

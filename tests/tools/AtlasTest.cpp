@@ -61,39 +61,73 @@ TEST(Atlas, CopiesEverySpriteIntoItsRectangle) {
     }
 }
 
-TEST(Atlas, ExtrudesEachSpriteByOnePixelWithoutTouchingItsNeighbours) {
+TEST(Atlas, ExtrudesEachSpriteWithoutTouchingItsNeighbours) {
     const ArtCollection c = Sample();
     Atlas atlas;
     ASSERT_TRUE(atlas.Build(c));
     const Image& img = atlas.image();
+    constexpr int e = Atlas::kExtrude;
     for (std::size_t i = 0; i < c.sprites.size(); ++i) {
         const PackRect r = atlas.entries()[i].rect;
         const Image& src = c.sprites[i].image;
-        // The ring just outside the rectangle repeats the sprite's own border pixels.
-        for (int x = 0; x < r.w; ++x) {
-            EXPECT_EQ(img.At(r.x + x, r.y - 1), src.At(x, 0));
-            EXPECT_EQ(img.At(r.x + x, r.y + r.h), src.At(x, r.h - 1));
+        // The rings just outside the rectangle repeat the sprite's own border pixels.
+        for (int k = 1; k <= e; ++k) {
+            for (int x = 0; x < r.w; ++x) {
+                EXPECT_EQ(img.At(r.x + x, r.y - k), src.At(x, 0));
+                EXPECT_EQ(img.At(r.x + x, r.y + r.h - 1 + k), src.At(x, r.h - 1));
+            }
+            for (int y = 0; y < r.h; ++y) {
+                EXPECT_EQ(img.At(r.x - k, r.y + y), src.At(0, y));
+                EXPECT_EQ(img.At(r.x + r.w - 1 + k, r.y + y), src.At(r.w - 1, y));
+            }
+            EXPECT_EQ(img.At(r.x - k, r.y - k), src.At(0, 0));
+            EXPECT_EQ(img.At(r.x + r.w - 1 + k, r.y + r.h - 1 + k), src.At(r.w - 1, r.h - 1));
         }
-        for (int y = 0; y < r.h; ++y) {
-            EXPECT_EQ(img.At(r.x - 1, r.y + y), src.At(0, y));
-            EXPECT_EQ(img.At(r.x + r.w, r.y + y), src.At(r.w - 1, y));
-        }
-        EXPECT_EQ(img.At(r.x - 1, r.y - 1), src.At(0, 0));
-        EXPECT_EQ(img.At(r.x + r.w, r.y + r.h), src.At(r.w - 1, r.h - 1));
     }
-    // Between two sprites at least one pixel stays free of both (2 px padding).
-    std::set<std::uint8_t> tagsSeenOutside;
+    // Nothing is drawn outside the sprites and their extrusions, and no extrusion reaches
+    // into another sprite.
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
-            bool inside = false;
-            for (const AtlasEntry& e : atlas.entries()) {
-                const PackRect r = e.rect;
-                inside |= x >= r.x - 1 && x <= r.x + r.w && y >= r.y - 1 && y <= r.y + r.h;
+            int owners = 0, inOwn = 0;
+            for (const AtlasEntry& entry : atlas.entries()) {
+                const PackRect r = entry.rect;
+                owners += x >= r.x - e && x < r.x + r.w + e && y >= r.y - e && y < r.y + r.h + e;
+                inOwn += x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
             }
-            if (!inside && img.At(x, y).a != 0) tagsSeenOutside.insert(img.At(x, y).b);
+            if (owners == 0) {
+                EXPECT_EQ(img.At(x, y).a, 0) << x << ", " << y << " lies outside every sprite";
+            }
+            EXPECT_LE(inOwn, 1) << x << ", " << y;
+            if (inOwn == 1) {
+                EXPECT_EQ(owners, 1) << x << ", " << y << ": a neighbour's extrusion reaches in";
+            }
         }
     }
-    EXPECT_TRUE(tagsSeenOutside.empty()) << "pixels outside every sprite and its extrusion are drawn";
+}
+
+// At half size (the small-screen textures) the texels just outside each sprite still hold
+// only that sprite's colours, so a sliced sprite's edge never shows a neighbour's rim.
+TEST(Atlas, HalfSizeKeepsEachSpritesEdgeItsOwn) {
+    ArtCollection c = Sample();
+    for (int i = 0; i < 6; ++i)  // odd and even sizes packed side by side and stacked
+        c.sprites.push_back(Numbered("odd" + std::to_string(i), 7 + 2 * i, 5 + i, static_cast<std::uint8_t>(10 + i)));
+    Atlas atlas;
+    ASSERT_TRUE(atlas.Build(c));
+    const Image half = atlas.image().Halved();
+    for (std::size_t i = 0; i < c.sprites.size(); ++i) {
+        const PackRect r = atlas.entries()[i].rect;
+        const std::uint8_t tag = c.sprites[i].image.At(0, 0).b;
+        // The half rectangle's ring: the texel column or row on each side of it.
+        const int x0 = r.x / 2 - 1, y0 = r.y / 2 - 1, x1 = (r.x + r.w + 1) / 2, y1 = (r.y + r.h + 1) / 2;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                if (x > x0 && x < x1 && y > y0 && y < y1) continue;
+                if (x < 0 || y < 0 || x >= half.width() || y >= half.height()) continue;
+                const Pixel p = half.At(x, y);
+                if (p.a == 0) continue;
+                EXPECT_EQ(p.b, tag) << c.sprites[i].name << " at half texel " << x << ", " << y;
+            }
+    }
 }
 
 TEST(Atlas, DefinitionFollowsTheCollectionFormat) {

@@ -22,30 +22,6 @@ bool WriteJson(const std::filesystem::path& path, const nlohmann::ordered_json& 
     return static_cast<bool>(out);
 }
 
-// Half the size (rounded up), each pixel the average of the 2 x 2 block it covers:
-// colours weighted by their alpha (the image is straight alpha), alpha plain.
-Image Half(const Image& full) {
-    Image half((full.width() + 1) / 2, (full.height() + 1) / 2);
-    for (int y = 0; y < half.height(); ++y)
-        for (int x = 0; x < half.width(); ++x) {
-            int r = 0, g = 0, b = 0, a = 0, n = 0;
-            for (int dy = 0; dy < 2; ++dy)
-                for (int dx = 0; dx < 2; ++dx) {
-                    const int sx = 2 * x + dx, sy = 2 * y + dy;
-                    if (sx >= full.width() || sy >= full.height()) continue;
-                    const Pixel p = full.At(sx, sy);
-                    r += p.r * p.a;
-                    g += p.g * p.a;
-                    b += p.b * p.a;
-                    a += p.a;
-                    ++n;
-                }
-            auto channel = [&](int sum) { return static_cast<std::uint8_t>(a > 0 ? (sum + a / 2) / a : 0); };
-            half.Set(x, y, Pixel{channel(r), channel(g), channel(b), static_cast<std::uint8_t>((a + n / 2) / n)});
-        }
-    return half;
-}
-
 bool MakeDir(const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -91,7 +67,7 @@ bool ArtWriter::Write(const std::filesystem::path& assetsDir, const std::vector<
             return false;
         }
         if (!PngWriter::Write(spritesDir / (c.name + ".png"), atlas.image())) return false;
-        if (!PngWriter::Write(spritesDir / "half" / (c.name + ".png"), Half(atlas.image()))) return false;
+        if (!PngWriter::Write(spritesDir / "half" / (c.name + ".png"), atlas.image().Halved())) return false;
         // The collection draws with its named material, so a quality change of the
         // material's texture reaches every sprite of it.
         nlohmann::ordered_json definition = atlas.ToJson();

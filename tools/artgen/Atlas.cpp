@@ -14,7 +14,7 @@ bool Atlas::Build(const ArtCollection& collection) {
             std::fprintf(stderr, "artgen: sprite %s of %s has no picture\n", s.name.c_str(), name_.c_str());
             return false;
         }
-        sizes.push_back(PackSize{s.image.width(), s.image.height()});
+        sizes.push_back(PackSize{(s.image.width() + 1) & ~1, (s.image.height() + 1) & ~1});
     }
     RectPacker packer(RectPacker::SuggestWidth(sizes, kPadding), kPadding);
     std::vector<PackRect> rects;
@@ -25,8 +25,9 @@ bool Atlas::Build(const ArtCollection& collection) {
         Image pic = s.image;
         pic.BleedTransparent(kBleed);
         image_.Blit(pic, rects[i].x, rects[i].y);
-        image_.Extrude(rects[i].x, rects[i].y, rects[i].w, rects[i].h, kExtrude);
-        entries_.push_back(AtlasEntry{s.name, rects[i], s.pivotX, s.pivotY, s.border});
+        const PackRect r{rects[i].x, rects[i].y, pic.width(), pic.height()};
+        image_.Extrude(r.x, r.y, r.w, r.h, kExtrude);
+        entries_.push_back(AtlasEntry{s.name, r, s.pivotX, s.pivotY, s.border});
     }
     return true;
 }

@@ -22,8 +22,10 @@ struct AtlasEntry {
 
 class Atlas {
 public:
-    static constexpr int kPadding = 2;
-    static constexpr int kExtrude = 1;
+    // Every sprite starts at even atlas pixels (sizes are packed rounded up to even) and
+    // is extruded by 2, so the half-size atlas keeps one texel of its own edge around it.
+    static constexpr int kPadding = 4;
+    static constexpr int kExtrude = 2;
     static constexpr int kBleed = 4;
 
     // False when the sprites cannot be packed (an empty picture).

@@ -134,4 +134,27 @@ bool Image::OpaqueBounds(int threshold, int& x, int& y, int& w, int& h) const {
     return true;
 }
 
+Image Image::Halved() const {
+    const Image& full = *this;
+    Image half((full.width() + 1) / 2, (full.height() + 1) / 2);
+    for (int y = 0; y < half.height(); ++y)
+        for (int x = 0; x < half.width(); ++x) {
+            int r = 0, g = 0, b = 0, a = 0, n = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int sx = 2 * x + dx, sy = 2 * y + dy;
+                    if (sx >= full.width() || sy >= full.height()) continue;
+                    const Pixel p = full.At(sx, sy);
+                    r += p.r * p.a;
+                    g += p.g * p.a;
+                    b += p.b * p.a;
+                    a += p.a;
+                    ++n;
+                }
+            auto channel = [&](int sum) { return static_cast<std::uint8_t>(a > 0 ? (sum + a / 2) / a : 0); };
+            half.Set(x, y, Pixel{channel(r), channel(g), channel(b), static_cast<std::uint8_t>((a + n / 2) / n)});
+        }
+    return half;
+}
+
 }  // namespace mz::artgen

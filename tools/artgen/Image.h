@@ -45,6 +45,9 @@ public:
     // invisible, but filtering at a shape's edge blends towards its own colour
     // instead of towards black.
     void BleedTransparent(int passes);
+    // Half the size (rounded up), each pixel the average of the 2 x 2 block it covers:
+    // colours weighted by their alpha (the image is straight alpha), alpha plain.
+    Image Halved() const;
     // The smallest rectangle holding every pixel with alpha above `threshold`;
     // false when there is none.
     bool OpaqueBounds(int threshold, int& x, int& y, int& w, int& h) const;

@@ -244,7 +244,8 @@ for n in settings["children"][0]["children"]:
 paused = window("GamePaused", -300, 900, 760, "Game Paused", [
     button("Resume", [0, 60, -2], "button_blue", 560, 150, "Resume", "../..", label="Resume", size=52),
     button("Quit", [0, -150, -2], "button_orange", 560, 150, "Quit", "../..", label="Quit", size=52),
-], animator="GUIWindowVertical", close=False, scripts=[{"type": "GamePausedWindow", "title": "Cont/Ribbon/Title",
+], animator="GUIWindowVertical", close=False, extra={"closeButton": "Cont/Resume"},  # the back key resumes
+    scripts=[{"type": "GamePausedWindow", "title": "Cont/Ribbon/Title",
     "resumeText": "Cont/Resume/Label", "quitText": "Cont/Quit/Label"}])
 
 modal_rate = window("ModalRateDialog", -220, 1000, 900, "", [
@@ -276,13 +277,13 @@ rate_no["children"][0]["children"][3]["components"][2]["onClick"]["target"] = ".
 notifications = window("EnableNotificationsWindow", -280, 1000, 800, "Notifications", [
     node("Main", [0, 80, -2], [text("", 40, "#1b4a7a", maxChars=200)]),
     button("Enable", [0, -180, -2], "button_blue", 520, 140, "EnableNotifications", "../..", label="OK", size=50),
-], scripts=[{"type": "EnableNotificationsWindow", "mainText": "Cont/Main"}])
+], scripts=[{"type": "EnableNotificationsWindow", "mainText": "Cont/Main", "wrap": {"mainText": 30}}])
 
 out_of_sync = window("OutOfSyncWindow", -290, 1000, 800, "", [
     node("Main", [0, 80, -2], [text("", 40, "#1b4a7a", maxChars=200)]),
     node("Reload", [0, -180, -2], [sliced(UI, "button_blue", 520, 140)], [node("Label", [0, 4, -1], [text("", 50)])]),
 ], close=False, scripts=[{"type": "OutOfSyncWindow", "titleText": "Cont/Ribbon/Title",
-    "descriptionText": "Cont/Main", "buttonText": "Cont/Reload/Label"}])
+    "descriptionText": "Cont/Main", "buttonText": "Cont/Reload/Label", "wrap": {"descriptionText": 30}}])
 
 goals = window("VictoryConditionsWindow", -270, 1000, 800, "", [], scripts=[
     {"type": "VictoryConditionsWindowScript", "titleText": "Cont/Ribbon/Title"}])
@@ -337,7 +338,11 @@ bubbles = node("SideBubbles", [CX, CY - 900, 800], [
     {"type": "SideBubbles", "ps": ""}])
 bubbles["components"][1].pop("ps")
 
+# The texture quality is chosen first, before any sprite of the scene draws with the shared materials.
+texture_quality = node("TextureQuality", [0, 0, 0], [{"type": "TXQMaterialSelector"}])
+
 scene = {"objects": [
+    texture_quality,
     node("GUIContainer", [0, 0, 0], [{"type": "GUIContainer", "guiCam": "GUICamera", "background": "Background"}], [
         node("GUICamera", [0, 0, -1000], [
             {"type": "Camera", "orthographicSize": 1136, "background": "#0a3a74", "cullingMask": [0, 9], "depth": 0},
