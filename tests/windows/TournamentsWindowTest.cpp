@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "board/NormalBoardInit.h"
+#include "engine/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/toolkit/UIProgressBar.h"
 #include "engine/toolkit/UIScrollableArea.h"
 #include "tests/windows/TournamentsHubFixture.h"
@@ -240,6 +242,31 @@ TEST_F(Hub, PlayStartsOneGameOfTheSelectedTabHoweverOftenItIsTapped) {
     EXPECT_EQ(NormalBoardInit::GAME_TYPE, Constants::GAME_TYPE_TEAM);
     const auto& levels = Constants::getDAILY_TOURNAMENT_LEVELS();
     EXPECT_NE(std::find(levels.begin(), levels.end(), NormalBoardInit::LEVEL), levels.end());
+}
+
+TEST_F(Hub, TheMouseSwitchesTabsChallengesFromTheLadderAndPlays) {
+    Gm().SetDailyTournament(Ladder({Player(1, 42, 5000, 6, "Orla"), Player(2, kMe, 800)}));
+    Load();
+    StepSeconds(1);  // slid in
+    Camera* cam = world.Find("/GUIContainer/GUICamera")->GetComponent<Camera>();
+    auto click = [&](GameObject* o) {
+        ASSERT_NE(o, nullptr);
+        const Vector3 p = cam->WorldToScreenPoint(o->transform().position());
+        world.input().QueuePointerDown(0, {p.x, p.y});
+        Step();
+        world.input().QueuePointerUp(0, {p.x, p.y});
+        Step(2);
+    };
+    click(Child(Rows()[0], "Challenge"));
+    ASSERT_EQ(server->Of(Constants::ACTION_SEND_CHALLENGE).size(), 1u);
+    EXPECT_EQ(server->Of(Constants::ACTION_SEND_CHALLENGE)[0].longParam1, 42);
+    click(Win("Tournaments/Cont/Tabs/Tab2/Button"));
+    EXPECT_EQ(HubScript()->currentType, Constants::GAME_TYPE_TEAM);
+    click(Win("Tournaments/Cont/Tabs/Tab1/Button"));
+    EXPECT_EQ(HubScript()->currentType, Constants::GAME_TYPE_CHALLENGE);
+    click(Win("Tournaments/Cont/Play"));
+    EXPECT_EQ(Count("StartGame", "Call"), 1);
+    EXPECT_EQ(NormalBoardInit::GAME_TYPE, Constants::GAME_TYPE_CHALLENGE);
 }
 
 TEST_F(Hub, TheFirstShowingAnnouncesNoChallengesLaterOnesDo) {
