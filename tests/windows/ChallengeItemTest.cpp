@@ -235,6 +235,23 @@ TEST_F(ChallengeResult, AWonResultPaysOnceHoweverOftenItIsShown) {
     EXPECT_EQ(MobilePrefs::Instance().GameDataString().find("\"W\""), std::string::npos);
 }
 
+TEST_F(ChallengeResult, CallAcknowledgesAndRemovesWithoutPaying) {
+    ClearChallenges();
+    Add("C", 92, Constants::CHALLENGE_TYPE_RESULT, 500, Constants::REWARD_COINS, 75);
+    Load();
+    const int coins = Gm().Coins();
+    WindowEvent call("ChallengeFinished", "Call");
+    call.category = "C";
+    Trigger(call);
+    Step();
+    EXPECT_EQ(Gm().GetChallengeById("C"), nullptr);
+    const auto acks = server->Of(Constants::ACTION_ACCEPT_CHALLENGE_RESULT);
+    ASSERT_EQ(acks.size(), 1u);
+    EXPECT_EQ(acks[0].stringParam1, "C");
+    EXPECT_EQ(Gm().Coins(), coins);
+    EXPECT_EQ(MobilePrefs::Instance().GameDataString().find("\"C\""), std::string::npos) << "stored without it";
+}
+
 TEST_F(ChallengeResult, AnUnlistedIdGrantsNothingAndGoesToTheHub) {
     ClearChallenges();
     Load();
