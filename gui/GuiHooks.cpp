@@ -5,6 +5,7 @@
 #include "board/BoardEvent.h"
 #include "engine/render/Texture.h"
 #include "foundation/EventManager.h"
+#include "foundation/ThreadsafeTimer.h"
 
 namespace mz {
 namespace {
@@ -38,6 +39,12 @@ public:
 class DesktopAds : public IAdsService {
 public:
     void ShowVideoAd() override {}
+    void InitRewardedVideo() override {}
+    bool IsRewardedVideoAvailable() override { return true; }
+    void ShowRewardedVideo(RewardedVideoCallback callback, bool) override {
+        if (!callback) return;
+        ThreadsafeTimer::Instance()->Later(GuiHooks::DESKTOP_VIDEO_SECONDS, [cb = std::move(callback)]() { cb(true); });
+    }
 };
 class DesktopGames : public IGamesService {
 public:
