@@ -42,7 +42,7 @@ CommandLineResult CommandLine::Parse(std::span<const std::string_view> args) {
         }
 
         const bool takesValue = name == "--frames" || name == "--seed" || name == "--data-dir" || name == "--scene" ||
-                                name == "--screenshot" || name == "--level";
+                                name == "--screenshot" || name == "--level" || name == "--window";
         const bool isFlag = name == "--headless" || name == "--help";
         if (!takesValue && !isFlag) {
             if (arg.starts_with("-")) return fail("unknown option " + Quoted(name));
@@ -87,6 +87,8 @@ CommandLineResult CommandLine::Parse(std::span<const std::string_view> args) {
             auto level = ParseNumber<int>(value);
             if (!level) return fail("bad value " + Quoted(value) + " for --level: expected a level id such as 20001");
             result.options.level = *level;
+        } else if (name == "--window") {
+            result.options.window = std::string(value);
         } else {
             result.options.scene = std::string(value);
             sceneGiven = true;
@@ -96,6 +98,12 @@ CommandLineResult CommandLine::Parse(std::span<const std::string_view> args) {
         if (sceneGiven && result.options.scene != CommandLineOptions::kDeveloperScene)
             return fail("option \"--level\" opens the scene \"Untitled\" and cannot go with another --scene");
         result.options.scene = CommandLineOptions::kDeveloperScene;
+    }
+    if (result.options.window) {
+        if (result.options.level) return fail("option \"--window\" cannot go with --level");
+        if (sceneGiven && result.options.scene != CommandLineOptions::kWindowScene)
+            return fail("option \"--window\" opens the scene \"menu\" and cannot go with another --scene");
+        result.options.scene = CommandLineOptions::kWindowScene;
     }
     if (result.options.screenshot && !result.options.frames)
         return fail("option \"--screenshot\" needs --frames: the last of those frames is written");
@@ -120,6 +128,8 @@ std::string CommandLine::Usage() {
            "  --scene NAME      start with scene NAME instead of \"startup\"\n"
            "  --level ID        play the level ID (20001 to 20021 are the daily levels) on the\n"
            "                    developer board (scene \"Untitled\"); keys 1 to 4 play it again\n"
+           "  --window NAME     open the menu with the window NAME showing sample data (a\n"
+           "                    developer's view for screenshots; see the README for the names)\n"
            "  --screenshot PNG  write the last frame to PNG (with --frames; headless too)\n"
            "  --help            show this help and exit\n";
 }

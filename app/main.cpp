@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/CommandLine.h"
 #include "app/GameComponents.h"
 #include "board/CustomGameScript.h"
@@ -14,6 +16,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
+#include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/http/Http.h"
 #include "engine/render/RenderSystem.h"
@@ -21,6 +24,8 @@
 #include "engine/sdl/DesktopShell.h"
 #include "engine/sdl/SdlAudio.h"
 #include "net/NetComponents.h"
+#include "windows/DeveloperWindowOpener.h"
+#include "windows/DeveloperWindows.h"
 
 namespace {
 
@@ -78,11 +83,47 @@ private:
     bool shotFailed_ = false;
 };
 
+// A folder of its own under the system's temporary folder, removed with its contents.
+struct ThrowawayDir {
+    std::filesystem::path path;
+    ThrowawayDir() {
+        std::error_code ec;
+        const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+        if (ec) return;
+        for (int i = 0; i < 1000 && path.empty(); ++i) {
+            std::filesystem::path candidate = base / ("marlop-zennik-window-" + std::to_string(::getpid()) + "-" +
+                                                      std::to_string(i));
+            if (std::filesystem::create_directory(candidate, ec) && !ec) path = candidate;
+        }
+    }
+    ~ThrowawayDir() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+    ThrowawayDir(const ThrowawayDir&) = delete;
+    ThrowawayDir& operator=(const ThrowawayDir&) = delete;
+};
+
 void PrintError(const std::string& line) {
     std::fprintf(stderr, "%s: %s\n", kProgram, line.c_str());
 }
 
 int RunGame(const mz::CommandLineOptions& options) {
+    if (options.window && !mz::DeveloperWindows::Find(*options.window)) {
+        PrintError("no window \"" + *options.window + "\" to open (known: " + mz::DeveloperWindows::Names() + ")");
+        return mz::CommandLine::kUsageExitCode;
+    }
+    // The sample data of --window must not touch the player's own: without --data-dir
+    // it lives in a throwaway folder.
+    std::optional<ThrowawayDir> sampleDir;
+    if (options.window && !options.dataDir) {
+        sampleDir.emplace();
+        if (sampleDir->path.empty()) {
+            PrintError("cannot make a folder for the window's sample data");
+            return kStartFailed;
+        }
+        mz::Paths::SetDataDir(sampleDir->path);
+    }
     if (options.dataDir) {
         // Made absolute now: later reads and writes must not depend on the working directory.
         std::error_code ec;
@@ -130,6 +171,11 @@ int RunGame(const mz::CommandLineOptions& options) {
         // The reason is logged already.
         PrintError("cannot start without the start scene '" + options.scene + "'");
         return kStartFailed;
+    }
+
+    if (options.window) {
+        mz::GameObject* opener = world.CreateObject("DeveloperWindow");
+        opener->AddComponent<mz::DeveloperWindowOpener>()->windowName = *options.window;
     }
 
     FrameRenderer renderer(options, shell.get());

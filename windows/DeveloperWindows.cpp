@@ -81,14 +81,18 @@ std::span<const DeveloperWindows::Entry> DeveloperWindows::List() {
     return kWindows;
 }
 
+const DeveloperWindows::Entry* DeveloperWindows::Find(std::string_view name) {
+    for (const Entry& e : kWindows)
+        if (name == e.name) return &e;
+    return nullptr;
+}
+
 bool DeveloperWindows::Open(std::string_view name) {
-    for (const Entry& e : kWindows) {
-        if (name != e.name) continue;
-        SampleProfile();
-        e.open();
-        return true;
-    }
-    return false;
+    const Entry* e = Find(name);
+    if (!e) return false;
+    SampleProfile();
+    e->open();
+    return true;
 }
 
 std::string DeveloperWindows::Names() {

@@ -21,6 +21,8 @@ public:
     DeveloperWindows() = delete;
 
     static std::span<const Entry> List();
+    // The row of that window, or null.
+    static const Entry* Find(std::string_view name);
     // False (nothing happens) for a name that is not in the table.
     static bool Open(std::string_view name);
     // The names, comma separated, for the usage text and errors.

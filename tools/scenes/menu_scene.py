@@ -1,4 +1,5 @@
 import json
+import windows_game  # the game windows
 
 W, H = 1280, 2272          # design canvas
 CX, CY = 640, -1136        # its centre
@@ -343,7 +344,8 @@ scene = {"objects": [
             {"type": "AspectRatio"}, {"type": "UICamera"}], tag="MainCamera"),
         background, top_bar, bottom_bar, badge, ticker, shadow, overlay, blur, bubbles, bottom_rate,
         node("GUIWindowContainer", [0, 0, 0], [{"type": "GUIWindowContainer"}], [
-            settings, paused, modal_rate, rate_yes, rate_no, notifications, out_of_sync, goals]),
+            settings, paused, modal_rate, rate_yes, rate_no, notifications, out_of_sync, goals]
+            + windows_game.build(globals())),
         node("SocialLogin", [0, 0, 0], [{"type": "DesktopSocialLogin"}]),
     ])]}
 import os, sys
