@@ -113,6 +113,7 @@ def build(h):
     social = [c for c in cont["children"] if c["name"] == "Social"][0]
     body = node("Body", [0, 0, 0], children=[c for c in cont["children"] if c["name"] != "Social"])
     social["position"] = [0, 0, 500]
+    social["children"][0]["components"][0]["collection"] = MN  # the neutral social button
     social["name"] = "Box"
     cont["children"] = [body, node("Social", [0, -700, 0], children=[social])]
     for c in body["children"]:
