@@ -1,12 +1,12 @@
 // marlop-zennik: the game on the Linux desktop, in a window or headless.
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <unistd.h>
 
 #include "app/CommandLine.h"
 #include "app/GameComponents.h"
@@ -14,9 +14,9 @@
 #include "data/Config.h"
 #include "engine/Audio.h"
 #include "engine/FrameLoop.h"
+#include "engine/GameObject.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
-#include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/http/Http.h"
 #include "engine/render/RenderSystem.h"
@@ -91,8 +91,8 @@ struct ThrowawayDir {
         const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
         if (ec) return;
         for (int i = 0; i < 1000 && path.empty(); ++i) {
-            std::filesystem::path candidate = base / ("marlop-zennik-window-" + std::to_string(::getpid()) + "-" +
-                                                      std::to_string(i));
+            std::filesystem::path candidate =
+                base / ("marlop-zennik-window-" + std::to_string(::getpid()) + "-" + std::to_string(i));
             if (std::filesystem::create_directory(candidate, ec) && !ec) path = candidate;
         }
     }

@@ -114,10 +114,10 @@ void DeveloperWindows::SampleProfile() {
     profile.lastLifeTime = Utils::GetUnixTimestamp() - 100;
     GameManager& gm = GameManager::Instance();
     gm.Init(std::move(profile), AllTournamentsData());
-    for (int tutorial : {Constants::TUTORIAL_FIRST_GAME, Constants::TUTORIAL_FISH_FRENZY,
-                         Constants::TUTORIAL_POWERUP_BOMB, Constants::TUTORIAL_POWERUP_HOURGLASS,
-                         Constants::TUTORIAL_POWERUP_POTION, Constants::TUTORIAL_POWERUP_LIGHTNING,
-                         Constants::TUTORIAL_POWERUP_PUZZLE, Constants::TUTORIAL_OUT_OF_LIVES})
+    for (int tutorial :
+         {Constants::TUTORIAL_FIRST_GAME, Constants::TUTORIAL_FISH_FRENZY, Constants::TUTORIAL_POWERUP_BOMB,
+          Constants::TUTORIAL_POWERUP_HOURGLASS, Constants::TUTORIAL_POWERUP_POTION,
+          Constants::TUTORIAL_POWERUP_LIGHTNING, Constants::TUTORIAL_POWERUP_PUZZLE, Constants::TUTORIAL_OUT_OF_LIVES})
         gm.SetTutorialDone(tutorial);
     PowerupData potion(Constants::POWERUP_POTION, 2);
     gm.UpdatePowerup(potion);

@@ -50,8 +50,8 @@ bool hasVisibleTeamBattle() {
 void GameEndedWindow::Load(const ComponentParams& params) {
     paths_ = WindowKit::ReadPaths(
         params, {"windowCont", "connectFacebookCont", "challengeResult", "scoreLabel", "scoreText", "scoreBonus",
-                 "coinsIcon", "coinsText", "xpIcon", "xpText", "scoreXpCoinsCont", "teamBattleCont",
-                 "teamBattleLabel", "teamBattleIcon", "teamBattleText", "buttonObj", "buttonText"});
+                 "coinsIcon", "coinsText", "xpIcon", "xpText", "scoreXpCoinsCont", "teamBattleCont", "teamBattleLabel",
+                 "teamBattleIcon", "teamBattleText", "buttonObj", "buttonText"});
     noTeamBattleDiff = params.Float("noTeamBattleDiff", noTeamBattleDiff);
     connectFacebookWindowContDiff = params.Float("connectFacebookWindowContDiff", connectFacebookWindowContDiff);
     connectFacebookContDiff = params.Float("connectFacebookContDiff", connectFacebookContDiff);
@@ -198,28 +198,30 @@ void GameEndedWindow::open(const GameBoard::GameResult& result) {
                 Vector3(GameUtils::GetTeamBattleGoalSpriteSize(battle->goalId, battle->goalParam)));
         }
         timer->Later(1.0f, ThreadsafeTimer::Callback::Of(this, [this, shown] {
-            WindowKit::PlaySound("game_end_score");
-            vTween::AddTween(&gameObject(),
-                             vTweenParams::BuildI(shown.scoreBonus, 0, 2, Ease::linear, "animateScoreBonus"));
-            GUIUtils::AnimateIntText(scoreText.Get(), shown.score, shown.sumScore, 2, true);
-        }));
+                         WindowKit::PlaySound("game_end_score");
+                         vTween::AddTween(&gameObject(), vTweenParams::BuildI(shown.scoreBonus, 0, 2, Ease::linear,
+                                                                              "animateScoreBonus"));
+                         GUIUtils::AnimateIntText(scoreText.Get(), shown.score, shown.sumScore, 2, true);
+                     }));
         timer->Later(3.5f, ThreadsafeTimer::Callback::Of(this, [this, shown, first] {
-            GUIUtils::AnimateIntText(coinsText.Get(), 0, shown.coins, 1, false);
-            GUIUtils::AnimateIntText(xpText.Get(), 0, shown.showXp, 1, false);
-            WindowKit::PlaySound("gui_coins");
-            if (first) creditCoinsXp(shown);
-        }));
+                         GUIUtils::AnimateIntText(coinsText.Get(), 0, shown.coins, 1, false);
+                         GUIUtils::AnimateIntText(xpText.Get(), 0, shown.showXp, 1, false);
+                         WindowKit::PlaySound("gui_coins");
+                         if (first) creditCoinsXp(shown);
+                     }));
         const int amount = teamBattleAmount;
         if (teamBlockShown_ && amount > 0) {
-            timer->Later(4.5f, ThreadsafeTimer::Callback::Of(this, [this, amount] {
-                const int team = GameManager::Instance().TeamBattleTeam() == Constants::TEAM_BATTLE_TEAM_RED ? 1 : 2;
-                WindowKit::Trigger(WindowEvent("MainBottomBar", "AnimateTeam" + std::to_string(team), amount));
-                GUIUtils::AnimateIntText(teamBattleText.Get(), 0, amount, 1, true);
-                WindowKit::PlaySound("game_end_team");
-            }));
+            timer->Later(
+                4.5f, ThreadsafeTimer::Callback::Of(this, [this, amount] {
+                    const int team =
+                        GameManager::Instance().TeamBattleTeam() == Constants::TEAM_BATTLE_TEAM_RED ? 1 : 2;
+                    WindowKit::Trigger(WindowEvent("MainBottomBar", "AnimateTeam" + std::to_string(team), amount));
+                    GUIUtils::AnimateIntText(teamBattleText.Get(), 0, amount, 1, true);
+                    WindowKit::PlaySound("game_end_team");
+                }));
         }
-        timer->Later(5.0f, ThreadsafeTimer::Callback::Of(
-                               this, [this] { GUIUtils::AnimateShowButton(buttonObj.Get(), 0.75f); }));
+        timer->Later(
+            5.0f, ThreadsafeTimer::Callback::Of(this, [this] { GUIUtils::AnimateShowButton(buttonObj.Get(), 0.75f); }));
         timer->Later(5.5f, ThreadsafeTimer::Callback::Of(this, [this] { followUp(); }));
     }
     if (first) {
@@ -323,11 +325,13 @@ void GameEndedWindow::layoutSocial() {
     if (windowCont) windowCont->transform().SetLocalPosition(Vector3(0, connectFacebookWindowContDiff, 0));
     connectFacebookCont->transform().SetLocalPosition(Vector3(0, connectFacebookContDiff, 500));
     Ref<GameObject> box = connectFacebookCont;
-    ThreadsafeTimer::Instance()->Later(1.0f, ThreadsafeTimer::Callback::Of(this, [box, this] {
-        if (!box) return;
-        vTween::AddTween(box.Get(), vTweenParams::Build3(Vector3(0, connectFacebookContDiff, 500), Vector3(0, 0, 500),
-                                                         1, Ease::easeOutSine, "vtuLocalPosition"));
-    }));
+    ThreadsafeTimer::Instance()->Later(
+        1.0f, ThreadsafeTimer::Callback::Of(this, [box, this] {
+            if (!box) return;
+            vTween::AddTween(box.Get(),
+                             vTweenParams::Build3(Vector3(0, connectFacebookContDiff, 500), Vector3(0, 0, 500), 1,
+                                                  Ease::easeOutSine, "vtuLocalPosition"));
+        }));
 }
 
 void GameEndedWindow::ConnectFacebook() {

@@ -24,16 +24,16 @@ namespace {
 
 using Ease = vEasing::EaseType;
 
-constexpr const char* kLists[] = {"levelText", "scoreBonus",  "rewardText",   "levelUpLabel", "okButton",
+constexpr const char* kLists[] = {"levelText",  "scoreBonus", "rewardText",   "levelUpLabel", "okButton",
                                   "rewardCont", "raysObj",    "nextPowerups", "rewardIcon"};
 
 }  // namespace
 
 void LevelUpWindow::Load(const ComponentParams& params) {
-    paths_ = WindowKit::ReadPaths(params, {"powerupUnlockedCont", "noPowerupCont", "powerupUnlockedText",
-                                           "nextLevelsText", "powerupLevelTextBomb", "powerupLevelTextHourglass",
-                                           "powerupLevelTextPotion", "powerupLevelTextLightning",
-                                           "powerupLevelTextPuzzle", "powerupIcon"});
+    paths_ =
+        WindowKit::ReadPaths(params, {"powerupUnlockedCont", "noPowerupCont", "powerupUnlockedText", "nextLevelsText",
+                                      "powerupLevelTextBomb", "powerupLevelTextHourglass", "powerupLevelTextPotion",
+                                      "powerupLevelTextLightning", "powerupLevelTextPuzzle", "powerupIcon"});
     for (const char* key : kLists) lists_[key] = WindowKit::Paths(params, key);
 }
 
@@ -176,11 +176,20 @@ void LevelUpWindow::show(const GameBoard::GameResult& result) {
         WindowKit::SetActiveAll(nextPowerups, false);
         int panel = -1;
         switch (unlocked) {
-            case Constants::POWERUP_POTION: panel = 0; break;
-            case Constants::POWERUP_LIGHTNING: panel = 1; break;
-            case Constants::POWERUP_PUZZLE: panel = 2; break;
-            case Constants::POWERUP_BOMB: panel = 3; break;
-            default: break;
+            case Constants::POWERUP_POTION:
+                panel = 0;
+                break;
+            case Constants::POWERUP_LIGHTNING:
+                panel = 1;
+                break;
+            case Constants::POWERUP_PUZZLE:
+                panel = 2;
+                break;
+            case Constants::POWERUP_BOMB:
+                panel = 3;
+                break;
+            default:
+                break;
         }
         if (panel >= 0 && panel < static_cast<int>(nextPowerups.size()))
             WindowKit::SetActive(nextPowerups[static_cast<size_t>(panel)], true);

@@ -25,9 +25,9 @@ using Ease = vEasing::EaseType;
 }  // namespace
 
 void LivesWindow::Load(const ComponentParams& params) {
-    paths_ = WindowKit::ReadPaths(params, {"mainText", "rechargeLabel", "rechargeText", "buyLivesText", "buyLivesCost",
-                                           "goBackText", "fullLivesText", "buyLivesButton", "goBackButton",
-                                           "badgeObj"});
+    paths_ =
+        WindowKit::ReadPaths(params, {"mainText", "rechargeLabel", "rechargeText", "buyLivesText", "buyLivesCost",
+                                      "goBackText", "fullLivesText", "buyLivesButton", "goBackButton", "badgeObj"});
     heartPaths_ = WindowKit::Paths(params, "heartSprites");
 }
 

@@ -85,9 +85,8 @@ void OutOfTurnsWindow::HandleEvent(const IEvent& e) {
         isShown = false;
         WindowKit::Queue(WindowEvent("OutOfTurns", "Hide"));
         const int seconds = w->param;
-        ThreadsafeTimer::Instance()->Later(0.2f, [seconds] {
-            GuiHooks::Board().SendBoardEvent("AdditionalGameTimeWheel", seconds, false);
-        });
+        ThreadsafeTimer::Instance()->Later(
+            0.2f, [seconds] { GuiHooks::Board().SendBoardEvent("AdditionalGameTimeWheel", seconds, false); });
         removeContent();
     }
 }
@@ -109,8 +108,8 @@ void OutOfTurnsWindow::show(const GameBoard::GameResult& result) {
     }
     timeLeft = TIME_LEFT_INITIAL;
     drawTime();
-    const bool wheel = rewardedVideoReady && rewardedVideoReady() && GUIUtils::IsWheelEnabled() &&
-                       GUIUtils::IsWheelAvailable(true);
+    const bool wheel =
+        rewardedVideoReady && rewardedVideoReady() && GUIUtils::IsWheelEnabled() && GUIUtils::IsWheelAvailable(true);
     WindowKit::SetActive(spinWheelButton, wheel);
     if (mainCont) mainCont->transform().SetLocalPosition(Vector3(0, wheel ? 0.0f : -95.0f, 0));
     GUIUtils::ShowMenuUI(true);

@@ -1,8 +1,8 @@
 #include "windows/RewardContScript.h"
 
+#include "animation/vEasing.h"
 #include "animation/vQueue.h"
 #include "animation/vTween.h"
-#include "animation/vEasing.h"
 #include "animation/vTweenParams.h"
 #include "data/Constants.h"
 #include "data/GameManager.h"
@@ -128,12 +128,15 @@ void RewardContScript::ShowReward(int rewardType, int rewardParam, bool oneTimeA
     } else {
         vTween::AddTween(cont, vTweenParams::BuildF(0, 1.05f, 0.4f, Ease::easeOutBounce5Small, "vtuLocalScale"));
         Ref<GameObject> target(cont);
-        ThreadsafeTimer::Instance()->Later(0.4f, ThreadsafeTimer::Callback::Of(this, [target] {
-            if (!target || !target->activeSelf()) return;
-            vQueue* q = vQueue::AddQueue(target.Get(), true);
-            q->AddTween(target.Get(), vTweenParams::BuildF(1.05f, 0.95f, 1, Ease::easeInOutSine, "vtuLocalScale"), 1);
-            q->AddTween(target.Get(), vTweenParams::BuildF(0.95f, 1.05f, 1, Ease::easeInOutSine, "vtuLocalScale"), 1);
-        }));
+        ThreadsafeTimer::Instance()->Later(
+            0.4f, ThreadsafeTimer::Callback::Of(this, [target] {
+                if (!target || !target->activeSelf()) return;
+                vQueue* q = vQueue::AddQueue(target.Get(), true);
+                q->AddTween(target.Get(), vTweenParams::BuildF(1.05f, 0.95f, 1, Ease::easeInOutSine, "vtuLocalScale"),
+                            1);
+                q->AddTween(target.Get(), vTweenParams::BuildF(0.95f, 1.05f, 1, Ease::easeInOutSine, "vtuLocalScale"),
+                            1);
+            }));
     }
 }
 

@@ -15,9 +15,9 @@
 namespace mz {
 namespace {
 
-constexpr const char* kKeys[15] = {"unlockedCont", "lockedCont",   "buyCont",       "teamBattleCont", "buttonItem",
-                                   "amountText",   "powerupSprite", "powerupName",  "costText",       "currencyCoins",
-                                   "currencyGems", "checkSprite",   "unlockText",   "teamBattleText", "buyButton"};
+constexpr const char* kKeys[15] = {"unlockedCont", "lockedCont",    "buyCont",     "teamBattleCont", "buttonItem",
+                                   "amountText",   "powerupSprite", "powerupName", "costText",       "currencyCoins",
+                                   "currencyGems", "checkSprite",   "unlockText",  "teamBattleText", "buyButton"};
 
 }  // namespace
 
@@ -125,8 +125,7 @@ bool StartGamePowerup::buyPowerup(bool check) {
         Ref<StartGamePowerup> self(this);
         GuiHooks::Store().OpenStore(currency, [self, check, cost, currency] {
             // Only while the slot can still be used: a start under way has charged it.
-            if (self && self->interactive_ && GameManager::Instance().CanBuy(cost, currency))
-                self->buyPowerup(check);
+            if (self && self->interactive_ && GameManager::Instance().CanBuy(cost, currency)) self->buyPowerup(check);
         });
         return false;
     }
@@ -136,8 +135,7 @@ bool StartGamePowerup::buyPowerup(bool check) {
     WindowKit::QueueAction(Constants::ACTION_POWERUP_BOUGHT, powerupId);
     IAnalyticsEvents& analytics = GuiHooks::Analytics();
     analytics.SendEvent("PowerupBought:" + item_->nameInternal);
-    analytics.SendEventParameter(currency == Constants::CURRENCY_COINS ? "CoinsSpent" : "GemsSpent", "Powerup",
-                                 cost);
+    analytics.SendEventParameter(currency == Constants::CURRENCY_COINS ? "CoinsSpent" : "GemsSpent", "Powerup", cost);
     Init(true);
     if (check) {
         isChecked = true;

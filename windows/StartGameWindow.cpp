@@ -10,8 +10,8 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/World.h"
 #include "foundation/EventManager.h"
-#include "foundation/ThreadsafeTimer.h"
 #include "foundation/T.h"
+#include "foundation/ThreadsafeTimer.h"
 #include "foundation/Utils.h"
 #include "foundation/ValueUpdateEvent.h"
 #include "gui/GUIUtils.h"
@@ -213,8 +213,8 @@ void StartGameWindow::playGame(bool getPowerups) {
                 gm.UpdatePowerup(stock);
                 WindowKit::QueueAction(Constants::ACTION_POWERUP_BOUGHT, item.id);
                 analytics.SendEvent("PowerupBought:" + item.nameInternal);
-                analytics.SendEventParameter(
-                    item.currency == Constants::CURRENCY_COINS ? "CoinsSpent" : "GemsSpent", "Powerup", item.cost);
+                analytics.SendEventParameter(item.currency == Constants::CURRENCY_COINS ? "CoinsSpent" : "GemsSpent",
+                                             "Powerup", item.cost);
                 slot->SetAmount(1);
                 bought = true;
             }
@@ -234,10 +234,10 @@ void StartGameWindow::playGame(bool getPowerups) {
         startPending_ = true;
         WindowKit::SetActive(overlay, true);
         ThreadsafeTimer::Instance()->Later(kPurchasePause, ThreadsafeTimer::Callback::Of(this, [this] {
-            WindowKit::SetActive(overlay, false);
-            startPending_ = false;
-            doStartGame();
-        }));
+                                               WindowKit::SetActive(overlay, false);
+                                               startPending_ = false;
+                                               doStartGame();
+                                           }));
         return;
     }
     doStartGame();

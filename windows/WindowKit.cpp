@@ -12,7 +12,7 @@
 namespace mz {
 
 std::map<std::string, std::string, std::less<>> WindowKit::ReadPaths(const ComponentParams& params,
-                                                                   std::initializer_list<std::string_view> keys) {
+                                                                     std::initializer_list<std::string_view> keys) {
     std::map<std::string, std::string, std::less<>> out;
     for (std::string_view key : keys) out[std::string(key)] = params.String(key);
     return out;

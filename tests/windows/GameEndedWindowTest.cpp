@@ -40,7 +40,7 @@ TEST_F(GameEnded, TheTimelineCreditsCoinsAndXpAtThreeAndAHalfSeconds) {
     EXPECT_TRUE(Actions(Constants::ACTION_UPDATE_STATS).empty());
     StepSeconds(0.2f);
     EXPECT_EQ(Actions(Constants::ACTION_UPDATE_STATS).size(), 1u);  // statistics at 0.5 s
-    StepSeconds(2.8f);                                               // 3.4 s
+    StepSeconds(2.8f);                                              // 3.4 s
     EXPECT_EQ(Gm().Coins(), coins);
     StepSeconds(0.2f);  // 3.6 s
     EXPECT_EQ(Gm().Coins(), coins + 40);

@@ -8,13 +8,12 @@
 
 #include <functional>
 
-#include "gui/GUIWindow.h"
-
 #include "board/NormalBoardInit.h"
 #include "data/Constants.h"
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
 #include "data/MobilePrefs.h"
+#include "gui/GUIWindow.h"
 #include "gui/GuiHooks.h"
 #include "tests/support/board/ScriptedPlayer.h"
 #include "tests/windows/WindowsSandbox.h"

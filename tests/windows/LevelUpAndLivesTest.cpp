@@ -6,9 +6,9 @@
 #include "data/AllTournamentsData.h"
 #include "data/Constants.h"
 #include "data/GameData.h"
-#include "gui/GUIUtils.h"
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
+#include "gui/GUIUtils.h"
 #include "tests/windows/WindowsSandbox.h"
 #include "windows/LivesWindow.h"
 #include "windows/RewardContScript.h"
@@ -98,8 +98,8 @@ TEST_F(LevelUp, MilestoneLevelsReportTheirAchievement) {
     struct Case {
         int from;
         const char* ident;  // null: none
-    } const cases[] = {{1, "level_2"}, {2, nullptr}, {4, "level_5"}, {9, "level_10"}, {10, nullptr},
-                       {49, "level_50"}, {99, "level_100"}};
+    } const cases[] = {{1, "level_2"}, {2, nullptr},     {4, "level_5"},   {9, "level_10"},
+                       {10, nullptr},  {49, "level_50"}, {99, "level_100"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
         sandbox.services.achievements->reported.clear();

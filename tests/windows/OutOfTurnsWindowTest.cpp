@@ -26,8 +26,8 @@ protected:
     }
     // Every way the game can be answered: exactly one of these per showing.
     int Answers() {
-        return BoardEvents("FinalSplash") + BoardEvents("AdditionalGameTime") +
-               BoardEvents("AdditionalGameTimeWheel") + CountVerb("GameEnded/Show") + CountVerb("LevelUp/Show");
+        return BoardEvents("FinalSplash") + BoardEvents("AdditionalGameTime") + BoardEvents("AdditionalGameTimeWheel") +
+               CountVerb("GameEnded/Show") + CountVerb("LevelUp/Show");
     }
     static constexpr const char* kTime = "OutOfTurns/Cont/Main/Time";
 };

@@ -21,7 +21,9 @@ namespace {
 class StartGame : public WindowsSandbox {
 protected:
     StartGameWindow* Window() { return Find("StartGame")->GetComponent<StartGameWindow>(); }
-    StartGamePowerup* Slot(int id) { return Find("StartGame/Cont/Slot" + std::to_string(id))->GetComponent<StartGamePowerup>(); }
+    StartGamePowerup* Slot(int id) {
+        return Find("StartGame/Cont/Slot" + std::to_string(id))->GetComponent<StartGamePowerup>();
+    }
     void Call() {
         Queue(WindowEvent("StartGame", "Call"));
         Step(2);
