@@ -57,6 +57,7 @@ TEST_P(CommandLineGood, ParsesToTheseOptions) {
     EXPECT_EQ(o.scene, c.expected.scene);
     EXPECT_EQ(o.screenshot, c.expected.screenshot);
     EXPECT_EQ(o.help, c.expected.help);
+    EXPECT_EQ(o.window, c.expected.window);
 }
 
 // clang-format off
@@ -85,6 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"screenshot of the last frame", {"--frames", "2", "--screenshot", "out.png"}, With([](auto& o) {
                      o.frames = 2;
                      o.screenshot = "out.png";
+                 })},
+        GoodCase{"a window opens the menu scene", {"--window", "LevelUp"}, With([](auto& o) {
+                     o.window = "LevelUp";
+                     o.scene = "menu";
+                 })},
+        GoodCase{"a window with the menu scene named", {"--scene=menu", "--window=GameEnded"}, With([](auto& o) {
+                     o.window = "GameEnded";
+                     o.scene = "menu";
                  })},
         GoodCase{"help among other options", {"--headless", "--help"}, With([](auto& o) {
                      o.headless = true;
@@ -133,6 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"negative seed", {"--seed=-3"}, "bad value '-3' for --seed"},
                       BadCase{"hexadecimal seed", {"--seed", "0x10"}, "bad value '0x10' for --seed"},
                       BadCase{"flag given a value", {"--headless=yes"}, "'--headless' takes no value"},
+                      BadCase{"a window needs its name", {"--window"}, "'--window' needs a value"},
+                      BadCase{"a window in another scene", {"--window", "LevelUp", "--scene", "normal"}, "cannot go with another --scene"},
+                      BadCase{"a window and a level", {"--window", "LevelUp", "--level", "20001"}, "cannot go with --level"},
                       BadCase{"an error after help still fails", {"--help", "--nope"}, "unknown option '--nope'"}),
     [](const auto& info) { return TestName(info.param.label); });
 // clang-format on
