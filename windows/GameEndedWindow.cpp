@@ -60,7 +60,7 @@ void GameEndedWindow::Load(const ComponentParams& params) {
 void GameEndedWindow::Awake() {
     SafeEventListener::Awake();
     GameObject& self = gameObject();
-    auto p = [this](std::string_view key) -> const std::string& { return paths_.find(key)->second; };
+    auto p = [this](std::string_view key) -> const std::string& { return WindowKit::PathOf(paths_, key); };
     SceneRefs::Bind(windowCont, self, p("windowCont"));
     SceneRefs::Bind(connectFacebookCont, self, p("connectFacebookCont"));
     SceneRefs::Bind(challengeResult, self, p("challengeResult"));
@@ -103,11 +103,8 @@ void GameEndedWindow::HandleEvent(const IEvent& e) {
     const auto* w = e.As<WindowEvent>();
     if (!w || w->name != "GameEnded") return;
     if (w->action == "Show") {
-        const auto* result = std::any_cast<GameBoard::GameResult>(&w->obj);
-        if (!result) {
-            Log::Warning("results window: \"Show\" without a game result");
-            return;
-        }
+        const GameBoard::GameResult* result = WindowKit::ResultOf(*w);
+        if (!result) return;
         open(*result);
     } else if (w->action == "Hide") {
         shown_ = false;
@@ -226,13 +223,13 @@ void GameEndedWindow::open(const GameBoard::GameResult& result) {
     }
     if (first) {
         timer->Later(0.5f, ThreadsafeTimer::Callback::Of(this, [this, shown] { processStats(shown); }));
-        report(first);
+        report();
         updateStarterTournament();
         GuiHooks::Analytics().SendEventParameter("GameFinished", "score", res.sumScore);
     }
 }
 
-void GameEndedWindow::report(bool) {
+void GameEndedWindow::report() {
     ActionData action;
     action.action = Constants::ACTION_GAME_COMPLETED;
     action.intParam1 = res.gameType;

@@ -55,7 +55,7 @@ protected:
 
 private:
     void open(const GameBoard::GameResult& result);
-    void report(bool firstShowing);
+    void report();
     void updateStarterTournament();
     void creditCoinsXp(const GameBoard::GameResult& result);
     void processStats(const GameBoard::GameResult& result);

@@ -40,7 +40,7 @@ void LevelUpWindow::Load(const ComponentParams& params) {
 void LevelUpWindow::Awake() {
     SafeEventListener::Awake();
     GameObject& self = gameObject();
-    auto p = [this](std::string_view key) -> const std::string& { return paths_.find(key)->second; };
+    auto p = [this](std::string_view key) -> const std::string& { return WindowKit::PathOf(paths_, key); };
     auto l = [this](std::string_view key) -> const std::vector<std::string>& { return lists_.find(key)->second; };
     SceneRefs::Bind(powerupUnlockedCont, self, p("powerupUnlockedCont"));
     SceneRefs::Bind(noPowerupCont, self, p("noPowerupCont"));
@@ -81,11 +81,8 @@ void LevelUpWindow::HandleEvent(const IEvent& e) {
     const auto* w = e.As<WindowEvent>();
     if (!w || w->name != "LevelUp") return;
     if (w->action == "Show") {
-        const auto* result = std::any_cast<GameBoard::GameResult>(&w->obj);
-        if (!result) {
-            Log::Warning("level-up window: \"Show\" without a game result");
-            return;
-        }
+        const GameBoard::GameResult* result = WindowKit::ResultOf(*w);
+        if (!result) return;
         GUIUtils::HideMenuUI(true);
         GUIUtils::HideBoardUI();
         show(*result);

@@ -34,7 +34,7 @@ void LivesWindow::Load(const ComponentParams& params) {
 void LivesWindow::Awake() {
     SafeEventListener::Awake();
     GameObject& self = gameObject();
-    auto p = [this](std::string_view key) -> const std::string& { return paths_.find(key)->second; };
+    auto p = [this](std::string_view key) -> const std::string& { return WindowKit::PathOf(paths_, key); };
     SceneRefs::Bind(mainText, self, p("mainText"));
     SceneRefs::Bind(rechargeLabel, self, p("rechargeLabel"));
     SceneRefs::Bind(rechargeText, self, p("rechargeText"));

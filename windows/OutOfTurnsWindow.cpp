@@ -27,7 +27,7 @@ void OutOfTurnsWindow::Load(const ComponentParams& params) {
 void OutOfTurnsWindow::Awake() {
     SafeEventListener::Awake();
     GameObject& self = gameObject();
-    auto p = [this](std::string_view key) -> const std::string& { return paths_.find(key)->second; };
+    auto p = [this](std::string_view key) -> const std::string& { return WindowKit::PathOf(paths_, key); };
     SceneRefs::Bind(mainCont, self, p("mainCont"));
     SceneRefs::Bind(spinWheelButton, self, p("spinWheelButton"));
     SceneRefs::Bind(giveUpCont, self, p("giveUpCont"));
@@ -69,11 +69,8 @@ void OutOfTurnsWindow::HandleEvent(const IEvent& e) {
     const auto* w = e.As<WindowEvent>();
     if (!w || w->name != "OutOfTurns") return;
     if (w->action == "Show") {
-        const auto* result = std::any_cast<GameBoard::GameResult>(&w->obj);
-        if (!result) {
-            Log::Warning("out-of-time window: \"Show\" without a game result");
-            return;
-        }
+        const GameBoard::GameResult* result = WindowKit::ResultOf(*w);
+        if (!result) return;
         show(*result);
     } else if (w->action == "Hide") {
         isShown = false;

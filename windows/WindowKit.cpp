@@ -5,6 +5,7 @@
 #include "data/ActionData.h"
 #include "data/ServiceHooks.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
 #include "foundation/AudioMgr.h"
 #include "foundation/EventManager.h"
 #include "foundation/ValueUpdateEvent.h"
@@ -45,6 +46,19 @@ void WindowKit::SetActive(const Ref<GameObject>& object, bool active) {
 
 void WindowKit::SetActiveAll(const std::vector<Ref<GameObject>>& objects, bool active) {
     for (const auto& o : objects) SetActive(o, active);
+}
+
+const GameBoard::GameResult* WindowKit::ResultOf(const WindowEvent& show) {
+    const auto* result = std::any_cast<GameBoard::GameResult>(&show.obj);
+    if (!result) Log::Warning("window '" + show.name + "': \"Show\" without a game result");
+    return result;
+}
+
+const std::string& WindowKit::PathOf(const std::map<std::string, std::string, std::less<>>& paths,
+                                     std::string_view key) {
+    static const std::string none;
+    const auto found = paths.find(key);
+    return found == paths.end() ? none : found->second;
 }
 
 void WindowKit::Queue(WindowEvent e) {

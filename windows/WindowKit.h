@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/GameBoard.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/toolkit/SpriteText.h"
@@ -38,6 +39,12 @@ public:
     static void SetTexts(const std::vector<Ref<SpriteText>>& texts, const std::string& value);
     static void SetActive(const Ref<GameObject>& object, bool active);
     static void SetActiveAll(const std::vector<Ref<GameObject>>& objects, bool active);
+
+    // The finished game's result a "Show" carries; null (logged) when it carries none.
+    static const GameBoard::GameResult* ResultOf(const WindowEvent& show);
+    // The path read under `key` by ReadPaths.
+    static const std::string& PathOf(const std::map<std::string, std::string, std::less<>>& paths,
+                                     std::string_view key);
 
     static void Queue(WindowEvent e);
     static void Trigger(const WindowEvent& e);
