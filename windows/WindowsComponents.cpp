@@ -4,6 +4,7 @@
 
 #include "board/BoardHooks.h"
 #include "engine/ComponentRegistry.h"
+#include "windows/CelebrationParticleSystem.h"
 #include "windows/DeveloperWindowOpener.h"
 #include "windows/GameEndedWindow.h"
 #include "windows/GameWindows.h"
@@ -19,6 +20,7 @@
 namespace mz {
 
 void RegisterWindowsComponents(ComponentRegistry& registry) {
+    MZ_REGISTER_COMPONENT(registry, CelebrationParticleSystem);
     MZ_REGISTER_COMPONENT(registry, DeveloperWindowOpener);
     MZ_REGISTER_COMPONENT(registry, GameEndedWindow);
     MZ_REGISTER_COMPONENT(registry, LevelUpWindow);

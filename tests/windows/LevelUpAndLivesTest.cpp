@@ -8,6 +8,7 @@
 #include "data/GameData.h"
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
+#include "engine/toolkit/ParticleSystem.h"
 #include "gui/GUIUtils.h"
 #include "tests/windows/WindowsSandbox.h"
 #include "windows/LivesWindow.h"
@@ -121,10 +122,14 @@ TEST_F(LevelUp, MilestoneLevelsReportTheirAchievement) {
     }
 }
 
-TEST_F(LevelUp, TheUnlockedPowerupIsShownWithItsName) {
+TEST_F(LevelUp, TheUnlockedPowerupIsShownWithItsNameAndABurstOfStars) {
     Gm().SetLevel(2);  // to 3: the lightning
+    auto* stars = Find("LevelUp/Cont/LevelUp")->GetComponent<ParticleSystem>();
+    ASSERT_NE(stars, nullptr);
+    EXPECT_EQ(stars->particleCount(), 0);
     ShowWith("LevelUp", Result(100, 0, Need()));
     Step(2);
+    EXPECT_GT(stars->particleCount(), 0);
     EXPECT_TRUE(Active("LevelUp/Cont/Unlocked"));
     EXPECT_FALSE(Active("LevelUp/Cont/NoPowerup"));
     EXPECT_EQ(TextOf("LevelUp/Cont/Unlocked/Text"), "Lightning Power-up Unlocked!");
@@ -164,6 +169,23 @@ TEST_F(Lives, TheCountdownReadsTheTimeToTheNextLife) {
     EXPECT_FALSE(Active("LivesWindow/Cont/Buy"));
     EXPECT_TRUE(Active("LivesWindow/Cont/Back"));
     EXPECT_FALSE(Active("LivesWindow/Cont/Recharge"));
+}
+
+TEST_F(Lives, ThePlayerSeesTheHeartsTheClockAndThePrice) {
+    Gm().SetLives(0);
+    Gm().SetLastLifeTime(kNow - 61);
+    Open();
+    StepSeconds(1.0f);
+    const auto px = Draw("empty");
+    EXPECT_EQ(TextOf("LivesWindow/Cont/Recharge"), "06:59");
+    EXPECT_EQ(TextOf("LivesWindow/Cont/RechargeLabel"), "Next life in:");
+    EXPECT_EQ(TextOf("LivesWindow/Cont/Buy/Text"), "Buy");
+    EXPECT_EQ(TextOf("LivesWindow/Cont/Buy/Cost/Text"), "9");
+    EXPECT_EQ(TextOf("LivesWindow/Cont/Full"), "5x");
+    const Color32 heart = PixelAt(px, "LivesWindow/Cont/Heart2");
+    EXPECT_GT(heart.r, heart.b + 60) << int(heart.r) << "," << int(heart.g) << "," << int(heart.b);
+    const Color32 buy = PixelAt(px, "LivesWindow/Cont/Buy", {-180, 0});
+    EXPECT_GT(buy.b, buy.r + 60) << int(buy.r) << "," << int(buy.g) << "," << int(buy.b);
 }
 
 TEST_F(Lives, TheRefillIsBoughtOncePerShowingAndNeverAtFullLives) {

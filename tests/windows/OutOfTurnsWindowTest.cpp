@@ -165,3 +165,29 @@ TEST_F(OutOfTurns, AWheelPrizeAddsItsSecondsAfterAFifthOfASecond) {
 
 }  // namespace
 }  // namespace mz::test
+
+namespace mz::test {
+namespace {
+
+TEST_F(OutOfTurns, ThePlayerSeesTheOfferFramedAcrossTheScreen) {
+    Open(Result(8350));
+    StepSeconds(1.0f);
+    const auto px = Draw("offer");
+    EXPECT_EQ(TextOf(kTime), "7");
+    EXPECT_EQ(TextOf("OutOfTurns/Cont/Main/Buy/Text"), "+15 Seconds");
+    EXPECT_EQ(TextOf("OutOfTurns/Cont/Main/Buy/Cost/Text"), "7");
+    EXPECT_EQ(TextOf("OutOfTurns/Cont/Screen/GiveUp/Button/Text"), "Give up");
+    // The blue buy button, and the warning bands at the screen's top and bottom edges,
+    // reaching across its whole width.
+    const Color32 buy = PixelAt(px, "OutOfTurns/Cont/Main/Buy", {-200, 0});
+    EXPECT_GT(buy.b, buy.r + 60) << int(buy.r) << "," << int(buy.g) << "," << int(buy.b);
+    for (int x : {4, kW / 2, kW - 4}) {
+        const size_t top = (static_cast<size_t>(10) * kW + static_cast<size_t>(x)) * 4;
+        EXPECT_GT(px[top], px[top + 2] + 60) << "top band at x " << x;
+        const size_t bottom = (static_cast<size_t>(kH - 10) * kW + static_cast<size_t>(x)) * 4;
+        EXPECT_GT(px[bottom], px[bottom + 2] + 60) << "bottom band at x " << x;
+    }
+}
+
+}  // namespace
+}  // namespace mz::test

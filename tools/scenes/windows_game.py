@@ -183,6 +183,12 @@ def build(h):
             node("Panels", [0, -320, 0], children=[
                 next_panel(0, [4, 5, 1, 2]), next_panel(1, [5, 1, 2]), next_panel(2, [1, 2]), next_panel(3, [2])]),
         ]),
+        # A burst of stars each time the window opens (named as the window it celebrates).
+        node("LevelUp", [0, 360, -3], [
+            {"type": "ParticleSystem", "emissionRate": 0, "burst": 40, "startLifetime": 1.2, "startSpeed": 420,
+             "startSize": 36, "startColor": [1, 0.9, 0.4, 1], "endColor": [1, 0.9, 0.4, 0], "radius": 60,
+             "looping": False, "playOnAwake": False, "material": "particle_star"},
+            {"type": "CelebrationParticleSystem"}]),
         node("NoPowerup", [0, -170, -2], children=[node("Text", [0, 0, 0], [text("Keep playing!", 48, INK)])]),
         button("OK", [0, -640, -2], "button_highlight", 420, 150, "Close", "../..", label="Yay!", size=60),
     ], scripts=[{"type": "LevelUpWindow", "powerupUnlockedCont": "Cont/Unlocked", "noPowerupCont": "Cont/NoPowerup",
