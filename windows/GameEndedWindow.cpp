@@ -30,6 +30,7 @@
 #include "gui/SceneRefs.h"
 #include "net/ActionResponse.h"
 #include "net/ConnectionManager.h"
+#include "windows/IconFlight.h"
 #include "windows/ResultLedger.h"
 #include "windows/WindowKit.h"
 
@@ -204,18 +205,12 @@ void GameEndedWindow::open(const GameBoard::GameResult& result) {
                          GUIUtils::AnimateIntText(coinsText.Get(), 0, shown.coins, 1, false);
                          GUIUtils::AnimateIntText(xpText.Get(), 0, shown.showXp, 1, false);
                          WindowKit::PlaySound("gui_coins");
+                         flyCoinsXp();
                          if (first) creditCoinsXp(shown);
                      }));
         const int amount = teamBattleAmount;
         if (teamBlockShown_ && amount > 0) {
-            timer->Later(
-                4.5f, ThreadsafeTimer::Callback::Of(this, [this, amount] {
-                    const int team =
-                        GameManager::Instance().TeamBattleTeam() == Constants::TEAM_BATTLE_TEAM_RED ? 1 : 2;
-                    WindowKit::Trigger(WindowEvent("MainBottomBar", "AnimateTeam" + std::to_string(team), amount));
-                    GUIUtils::AnimateIntText(teamBattleText.Get(), 0, amount, 1, true);
-                    WindowKit::PlaySound("game_end_team");
-                }));
+            timer->Later(4.5f, ThreadsafeTimer::Callback::Of(this, [this, amount] { flyTeamShare(amount); }));
         }
         timer->Later(
             5.0f, ThreadsafeTimer::Callback::Of(this, [this] { GUIUtils::AnimateShowButton(buttonObj.Get(), 0.75f); }));
@@ -273,6 +268,35 @@ void GameEndedWindow::updateStarterTournament() {
     int position = 1;
     for (auto& row : updated->players) row.position = position++;
     gm.SetDailyTournament(std::move(updated));
+}
+
+void GameEndedWindow::flyCoinsXp() {
+    const Vector3 coinTarget = WindowKit::AskPosition("LivesCoinsBar", "CoinIconPosition");
+    const Vector3 xpTarget = WindowKit::AskPosition("LivesCoinsBar", "XpIconPosition");
+    for (int i = 0; i < 5; ++i) {
+        ThreadsafeTimer::Instance()->Later(
+            0.2f * static_cast<float>(i), ThreadsafeTimer::Callback::Of(this, [this, coinTarget, xpTarget] {
+                if (coinsIcon) IconFlight::Fly(IconFlight::CopyAt(*coinsIcon, &gameObject()), coinTarget, 1, 0.77f);
+                if (xpIcon) IconFlight::Fly(IconFlight::CopyAt(*xpIcon, &gameObject()), xpTarget, 1, 0.9f);
+            }));
+    }
+}
+
+void GameEndedWindow::flyTeamShare(int amount) {
+    const int team = GameManager::Instance().TeamBattleTeam() == Constants::TEAM_BATTLE_TEAM_RED ? 1 : 2;
+    const Vector3 target = WindowKit::AskPosition("MainBottomBar", "Team" + std::to_string(team) + "Position");
+    WindowKit::Trigger(WindowEvent("MainBottomBar", "AnimateTeam" + std::to_string(team), amount));
+    GUIUtils::AnimateIntText(teamBattleText.Get(), 0, amount, 1, true);
+    for (int i = 0; i < 5; ++i) {
+        ThreadsafeTimer::Instance()->Later(
+            0.2f * static_cast<float>(i), ThreadsafeTimer::Callback::Of(this, [this, target] {
+                WindowKit::PlaySound("game_end_team");
+                if (!teamBattleIcon) return;
+                GameObject& icon = teamBattleIcon->gameObject();
+                const float scale = icon.transform().localScale().x;
+                IconFlight::Fly(IconFlight::CopyAt(icon, &gameObject()), target, scale, scale, true);
+            }));
+    }
 }
 
 void GameEndedWindow::creditCoinsXp(const GameBoard::GameResult& result) {

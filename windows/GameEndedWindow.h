@@ -58,6 +58,8 @@ private:
     void report();
     void updateStarterTournament();
     void creditCoinsXp(const GameBoard::GameResult& result);
+    void flyCoinsXp();
+    void flyTeamShare(int amount);
     void processStats(const GameBoard::GameResult& result);
     void followUp();
     void layoutSocial();

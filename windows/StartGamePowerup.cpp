@@ -6,10 +6,14 @@
 #include "data/GameUtils.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
+#include "engine/Template.h"
+#include "engine/World.h"
 #include "foundation/Sprintf.h"
 #include "foundation/T.h"
+#include "foundation/ThreadsafeTimer.h"
 #include "gui/GuiHooks.h"
 #include "gui/SceneRefs.h"
+#include "windows/IconFlight.h"
 #include "windows/WindowKit.h"
 
 namespace mz {
@@ -136,12 +140,40 @@ bool StartGamePowerup::buyPowerup(bool check) {
     IAnalyticsEvents& analytics = GuiHooks::Analytics();
     analytics.SendEvent("PowerupBought:" + item_->nameInternal);
     analytics.SendEventParameter(currency == Constants::CURRENCY_COINS ? "CoinsSpent" : "GemsSpent", "Powerup", cost);
+    animateBuyCoins();
     Init(true);
     if (check) {
         isChecked = true;
         updateChecked();
     }
     return true;
+}
+
+void StartGamePowerup::animateBuyCoins() {
+    if (!item_) return;
+    const bool coins = item_->currency == Constants::CURRENCY_COINS;
+    const Vector3 from = WindowKit::AskPosition("LivesCoinsBar", coins ? "CoinIconPosition" : "GemIconPosition");
+    const std::string name = coins ? "CoinIcon" : "GemIcon";
+    Ref<SpriteBase> picture = powerupSprite;
+    for (int i = 0; i < 3; ++i) {
+        ThreadsafeTimer::Instance()->Later(0.2f * static_cast<float>(i), [from, name, picture] {
+            // Still flies when the window has closed meanwhile: it only needs the picture.
+            std::shared_ptr<const Template> tmpl = Template::Load(name);
+            if (!tmpl || !picture) return;
+            World& world = picture->gameObject().world();
+            GameObject* icon = world.Instantiate(*tmpl, world.Find("/GUIContainer"));
+            if (!icon) return;
+            icon->transform().SetPosition(from);
+            Vector3 target = picture->gameObject().transform().position();
+            target.z -= 500;
+            icon->transform().SetPosition(Vector3(from.x, from.y, target.z));
+            IconFlight::Fly(icon, target, 0.77f, 1);
+        });
+    }
+}
+
+void StartGamePowerup::AnimateBuyCoins() {
+    animateBuyCoins();
 }
 
 void StartGamePowerup::SetAmount(int amount) {

@@ -30,6 +30,9 @@ public:
     // Buys one (the store when short; it tries again once the store reports back with
     // enough); `check` also checks the slot. False when nothing was bought now.
     bool buyPowerup(bool check);
+    // Three coins (or gems) fly from the bar's counter to the power-up's picture.
+    void animateBuyCoins();
+    void AnimateBuyCoins();
     void SetAmount(int amount);
     void DisablePlusButton();
     void updateChecked();

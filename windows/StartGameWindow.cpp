@@ -215,6 +215,7 @@ void StartGameWindow::playGame(bool getPowerups) {
                 analytics.SendEvent("PowerupBought:" + item.nameInternal);
                 analytics.SendEventParameter(item.currency == Constants::CURRENCY_COINS ? "CoinsSpent" : "GemsSpent",
                                              "Powerup", item.cost);
+                slot->animateBuyCoins();
                 slot->SetAmount(1);
                 bought = true;
             }

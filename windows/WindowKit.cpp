@@ -61,6 +61,14 @@ const std::string& WindowKit::PathOf(const std::map<std::string, std::string, st
     return found == paths.end() ? none : found->second;
 }
 
+Vector3 WindowKit::AskPosition(const std::string& window, const std::string& verb) {
+    Vector3 answer(0.0f);
+    Trigger(WindowEvent(window, verb, [&answer](const std::any& a) {
+        if (const auto* v = std::any_cast<Vector3>(&a)) answer = *v;
+    }));
+    return answer;
+}
+
 void WindowKit::Queue(WindowEvent e) {
     if (EventManager* bus = EventManager::Instance()) bus->QueueEvent(std::move(e));
 }

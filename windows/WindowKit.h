@@ -46,6 +46,10 @@ public:
     static const std::string& PathOf(const std::map<std::string, std::string, std::less<>>& paths,
                                      std::string_view key);
 
+    // The world position a bar answers for `verb` ("CoinIconPosition", ...), delivered at
+    // once; the origin when nobody answers.
+    static Vector3 AskPosition(const std::string& window, const std::string& verb);
+
     static void Queue(WindowEvent e);
     static void Trigger(const WindowEvent& e);
     static void PlaySound(std::string_view clip);

@@ -20,6 +20,12 @@ protected:
         ShowWith("GameEnded", r);
         Step();
     }
+    // Copies of the coin and XP icons in flight (they fly beside the window's content).
+    int Flying() {
+        int n = 0;
+        for (const auto& child : Find("GameEnded")->children()) n += child->name() == "Icon";
+        return n;
+    }
     void GiveBattle(int goalId, int goalParam) {
         auto battle = std::make_shared<TeamBattleData>();
         battle->validTo = kNow + 3600;
@@ -45,9 +51,14 @@ TEST_F(GameEnded, TheTimelineCreditsCoinsAndXpAtThreeAndAHalfSeconds) {
     StepSeconds(0.2f);  // 3.6 s
     EXPECT_EQ(Gm().Coins(), coins + 40);
     EXPECT_EQ(Gm().Xp(), xp + 25);
+    // The first coins and XP stars are on their way to the bar; the others follow.
+    EXPECT_EQ(Flying(), 2);
+    StepSeconds(0.2f);  // 3.8 s: the second pair has set off
+    EXPECT_EQ(Flying(), 4);
     EXPECT_FALSE(Active("GameEnded/Cont/Body/OK"));
-    StepSeconds(1.5f);  // 5.1 s
+    StepSeconds(1.3f);  // 5.1 s
     EXPECT_TRUE(Active("GameEnded/Cont/Body/OK"));
+    EXPECT_EQ(Flying(), 0);  // every icon arrived and is gone
     EXPECT_EQ(gui.ads->videoAds, 0);
     StepSeconds(0.5f);  // the follow-up at 5.5 s: no rate or social offer applies here
     EXPECT_EQ(TextOf("GameEnded/Cont/Body/Window/Block/Coins/Text"), "40");

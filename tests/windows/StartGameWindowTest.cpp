@@ -184,6 +184,17 @@ TEST_F(StartGame, SlotsBuyFromTheWalletOrHandOverToTheStore) {
     // Unchecked, none in stock, enough coins: a tap buys one and checks it.
     ASSERT_TRUE(Press("StartGame/Cont/Slot3/Button"));
     EXPECT_EQ(Gm().Coins(), 940);
+    // Coins fly from the bar to the picture, three of them, and are gone after.
+    auto flying = [&] {
+        int n = 0;
+        for (const auto& child : Find("/GUIContainer")->children()) n += child->name() == "CoinIcon";
+        return n;
+    };
+    EXPECT_EQ(flying(), 1);
+    StepSeconds(0.5f);
+    EXPECT_EQ(flying(), 3);
+    StepSeconds(1.5f);
+    EXPECT_EQ(flying(), 0);
     EXPECT_EQ(TextOf("StartGame/Cont/Slot3/Unlocked/Amount/Text"), "1");
     EXPECT_TRUE(Checked(3));
     // The plus on a checked slot buys one more and leaves it checked.
