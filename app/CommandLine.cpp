@@ -20,6 +20,29 @@ std::string Quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
 
+// "1,3,5": power-up ids from POWERUP_BOMB to POWERUP_PUZZLE, each at most once.
+std::optional<std::vector<int>> ParsePowerups(std::string_view text, std::string& why) {
+    constexpr int kFirst = 1, kLast = 5;
+    std::vector<int> ids;
+    while (true) {
+        const size_t comma = text.find(',');
+        const std::string_view item = text.substr(0, comma);
+        const std::optional<int> id = ParseNumber<int>(item);
+        if (!id || *id < kFirst || *id > kLast) {
+            why = Quoted(item) + " is not a power-up id from 1 to 5";
+            return std::nullopt;
+        }
+        for (int seen : ids)
+            if (seen == *id) {
+                why = "power-up " + std::to_string(*id) + " is named twice";
+                return std::nullopt;
+            }
+        ids.push_back(*id);
+        if (comma == std::string_view::npos) return ids;
+        text = text.substr(comma + 1);
+    }
+}
+
 }  // namespace
 
 CommandLineResult CommandLine::Parse(std::span<const std::string_view> args) {
@@ -42,7 +65,8 @@ CommandLineResult CommandLine::Parse(std::span<const std::string_view> args) {
         }
 
         const bool takesValue = name == "--frames" || name == "--seed" || name == "--data-dir" || name == "--scene" ||
-                                name == "--screenshot" || name == "--level" || name == "--window";
+                                name == "--screenshot" || name == "--level" || name == "--powerups" ||
+                                name == "--window";
         const bool isFlag = name == "--headless" || name == "--help";
         if (!takesValue && !isFlag) {
             if (arg.starts_with("-")) return fail("unknown option " + Quoted(name));
@@ -89,6 +113,13 @@ CommandLineResult CommandLine::Parse(std::span<const std::string_view> args) {
             result.options.level = *level;
         } else if (name == "--window") {
             result.options.window = std::string(value);
+        } else if (name == "--powerups") {
+            std::string why;
+            auto ids = ParsePowerups(value, why);
+            if (!ids)
+                return fail("bad value " + Quoted(value) + " for --powerups: " + why +
+                            " (1 mine, 2 hourglass, 3 potion, 4 lightning, 5 puzzle; e.g. 1,3,5)");
+            result.options.powerups = std::move(*ids);
         } else {
             result.options.scene = std::string(value);
             sceneGiven = true;
@@ -105,6 +136,8 @@ CommandLineResult CommandLine::Parse(std::span<const std::string_view> args) {
             return fail("option \"--window\" opens the scene \"menu\" and cannot go with another --scene");
         result.options.scene = CommandLineOptions::kWindowScene;
     }
+    if (!result.options.powerups.empty() && !result.options.level)
+        return fail("option \"--powerups\" goes with --level: the power-ups are for the developer board's game");
     if (result.options.screenshot && !result.options.frames)
         return fail("option \"--screenshot\" needs --frames: the last of those frames is written");
     return result;
@@ -130,6 +163,8 @@ std::string CommandLine::Usage() {
            "                    developer board (scene \"Untitled\"); keys 1 to 4 play it again\n"
            "  --window NAME     open the menu with the window NAME showing sample data (a\n"
            "                    developer's view for screenshots; see the README for the names)\n"
+           "  --powerups LIST   with --level: start the game with these power-ups, e.g. 1,3,5\n"
+           "                    (1 mine, 2 hourglass, 3 potion, 4 lightning, 5 puzzle)\n"
            "  --screenshot PNG  write the last frame to PNG (with --frames; headless too)\n"
            "  --help            show this help and exit\n";
 }

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mz {
 
@@ -24,6 +25,7 @@ struct CommandLineOptions {
     std::string scene = "startup";                    // start scene
     std::optional<int> level;                         // a level id to play on the developer board
     std::optional<std::string> window;                // a game window to open with sample data
+    std::vector<int> powerups;                        // power-up ids for that game, in order
     std::optional<std::filesystem::path> screenshot;  // write the last frame (of --frames) as a PNG
     bool help = false;
 };

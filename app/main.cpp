@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -12,11 +13,14 @@
 #include "app/GameComponents.h"
 #include "board/CustomGameScript.h"
 #include "data/Config.h"
+#include "data/StartupCheck.h"
 #include "engine/Audio.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/StopRequest.h"
 #include "engine/World.h"
 #include "engine/http/Http.h"
 #include "engine/render/RenderSystem.h"
@@ -108,6 +112,13 @@ void PrintError(const std::string& line) {
     std::fprintf(stderr, "%s: %s\n", kProgram, line.c_str());
 }
 
+// A stop asked for by a signal ends the game as closing its window does: exit 0.
+int Stopped() {
+    const int signal = mz::StopRequest::Signal();
+    if (signal != 0) PrintError(std::string("stopped by ") + (signal == SIGINT ? "SIGINT" : "SIGTERM"));
+    return 0;
+}
+
 int RunGame(const mz::CommandLineOptions& options) {
     if (options.window && !mz::DeveloperWindows::Find(*options.window)) {
         PrintError("no window \"" + *options.window + "\" to open (known: " + mz::DeveloperWindows::Names() + ")");
@@ -133,23 +144,39 @@ int RunGame(const mz::CommandLineOptions& options) {
     if (options.seed) mz::Random::InitState(*options.seed);
     // The developer board starts this level as soon as its scene starts.
     if (options.level) mz::CustomGameScript::DEVELOPER_LEVEL = *options.level;
+    mz::CustomGameScript::DEVELOPER_POWERUPS = options.powerups;
     // Before the first translated text, random identifier, log line or scene.
     mz::InstallGame();
     // The server client behind the data layer's connection hook, its transport polled
-    // once before each frame, and the deployment settings read now that the data
-    // directory (and so its override) is known.
+    // once before each frame.
     mz::InstallNetServices();
     mz::FrameLoop::SetPollHook(mz::Http::Poll);
+
+    // The world's screen size follows the window once it is open; headless it keeps the
+    // capture size.
+    mz::WorldOptions worldOptions;
+    // A stepped clock keeps real time in step with the fixed frames: seeded headless
+    // runs repeat exactly.
+    worldOptions.steppedClock = options.headless;
+    mz::World world(worldOptions);
+
+    // Nothing is made or saved before the installation and the data folder are known good.
+    if (const std::optional<std::string> fault = mz::StartupCheck::Run(world, options.scene)) {
+        PrintError("the installation is damaged (assets in " + mz::Resources::AssetRoot().string() + "): " + *fault);
+        return kStartFailed;
+    }
+    if (mz::StopRequest::Requested()) return Stopped();
+    const std::filesystem::path dataDir = mz::Paths::DataDirPath();
+    if (const std::optional<std::string> unwritable = mz::Paths::CheckWritable(dataDir)) {
+        PrintError("cannot keep the game's data in " + dataDir.string() + ": " + *unwritable +
+                   "; choose another folder with --data-dir");
+        return kStartFailed;
+    }
+    // The deployment settings, now that the data directory (and so its override) is known good.
     mz::Config::Load();
 
-    // The window comes first so the world starts with the window's real size.
     std::unique_ptr<mz::DesktopShell> shell;
-    mz::WorldOptions worldOptions;
-    if (options.headless) {
-        // A stepped clock keeps real time in step with the fixed frames: seeded
-        // headless runs repeat exactly.
-        worldOptions.steppedClock = true;
-    } else {
+    if (!options.headless) {
         const char* hint = "; run with --headless to start without a window";
         if (!mz::DesktopShell::DisplayConfigured()) {
             PrintError(std::string("no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)") + hint);
@@ -162,14 +189,14 @@ int RunGame(const mz::CommandLineOptions& options) {
         }
         // Without a device the game stays silent (the recording sink).
         if (auto audio = mz::SdlAudio::Open()) mz::Audio::Use(std::move(audio));
-        worldOptions.screenWidth = shell->geometry().pixelWidth;
-        worldOptions.screenHeight = shell->geometry().pixelHeight;
+        // Before the scene loads: its components may lay out on the screen's size.
+        world.SetScreenSize(shell->geometry().pixelWidth, shell->geometry().pixelHeight);
     }
 
-    mz::World world(worldOptions);
     if (!world.LoadScene(options.scene, mz::LoadSceneMode::Single)) {
-        // The reason is logged already.
-        PrintError("cannot start without the start scene '" + options.scene + "'");
+        if (world.lastLoadStopped()) return Stopped();
+        // Checked above, so only what the check cannot see (a file changed meanwhile).
+        PrintError("cannot start without the start scene '" + options.scene + "': " + world.lastError());
         return kStartFailed;
     }
 
@@ -185,15 +212,17 @@ int RunGame(const mz::CommandLineOptions& options) {
         mz::Audio::Use(nullptr);  // the device closes before the window and SDL go
     } else {
         world.SetRenderHook([&](mz::World& w) { renderer.Render(w); });
-        mz::FrameLoop::InstallStopSignals();
         mz::FrameLoop::RunHeadless(world, options.frames);
     }
+    if (mz::StopRequest::Requested()) return Stopped();
     return renderer.shotFailed() ? kStartFailed : 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // First of all: a signal during start-up (a long load) must end the game cleanly too.
+    mz::StopRequest::InstallSignalHandlers();
     const mz::CommandLineResult args = mz::CommandLine::Parse(argc, argv);
     if (!args.ok()) {
         PrintError(args.error + " (see --help)");

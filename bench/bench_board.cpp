@@ -12,6 +12,11 @@
 // preparation (steps, tweens, animators, particles, visibility, sorting, batching and
 // vertex building), not the drawing. "budgetPercent" is its share of a 16.7 ms frame,
 // "drawCalls" the batches handed over.
+//
+// BM_BusiestFrameSpecials: the same frenzy with every booster kind and power-up in play,
+// so that frames fire chains of boosters (blasts, a dozen fireballs a rocket, lightning
+// bolts) on top of the frenzy's removals and refills. "worstBudgetPercent" is the busiest
+// of these frames, "boostersFired" how many fired while measured.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +24,7 @@
 
 #include "board/GameBoard.h"
 #include "board/NormalBoardInit.h"
+#include "data/Constants.h"
 #include "engine/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "tests/support/board/BoardSandbox.h"
@@ -74,18 +80,28 @@ void BM_WholeGame(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeGame)->Arg(20001)->Arg(20015)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_BusiestFrame(benchmark::State& state) {
+// Frames of a frenzy in which a group goes every few frames, measured one at a time.
+// With `specials`, every booster kind and power-up is in play: the player taps boosters
+// and power-up groups whenever there are some, boosters are kept on the board and the
+// power-ups keep coming although the clock stands still.
+void BusiestFrames(benchmark::State& state, bool specials) {
     Quiet();
     test::BoardSandbox sandbox;
     CountingBackend backend;
     RenderSystem render(&backend);
     render.Attach(sandbox.world());
+    if (specials) {
+        sandbox.tutorials->active = {Constants::TUTORIAL_BOOSTERS, Constants::TUTORIAL_BOOSTERS2,
+                                     Constants::TUTORIAL_BOOSTERS3};
+        NormalBoardInit::POWERUPS = {1, 2, 3, 4, 5};
+    }
     sandbox.StartGame(20015, true, 3);
     GameBoard& board = sandbox.board();
     board.SetTimeActive(false);
     test::ScriptedPlayer::Options fast;
     fast.minPause = fast.maxPause = 0.06f;
     fast.wrongTapChance = 0;
+    fast.specialTapChance = specials ? 0.6f : 0.0f;
     test::ScriptedPlayer player(sandbox, 7, fast);
     auto frenzy = [&] {
         board.seriesCurrent = board.SERIES_MAX;
@@ -94,16 +110,25 @@ void BM_BusiestFrame(benchmark::State& state) {
         board.seriesTimeLeft = board.SERIES_MAX_TIME;
         board.seriesStart();
     };
-    frenzy();
-    for (int i = 0; i < 64 * 3; ++i) {  // effects pile up
+    auto before = [&] {
+        if (!board.isSeriesActive) frenzy();
+        if (specials && board.currentState == GameBoard::GameState::Play) {
+            if (board.getBoosters().size() < 4) board.generateBooster();
+            for (auto& e : board.powerupsQueue) e.timeLeft = std::min(e.timeLeft, 0.5f);
+            board.checkPowerups();
+        }
         player.BeforeFrame();
+    };
+    auto fired = [&] { return board.stats->boosterBombs + board.stats->boosterRockets + board.stats->boosterVRockets; };
+    for (int i = 0; i < 64 * 3; ++i) {  // effects pile up
+        before();
         sandbox.Step();
     }
     double worst = 0, total = 0;
     int frames = 0, drawCalls = 0;
+    const int firedBefore = fired();
     for (auto _ : state) {
-        if (!board.isSeriesActive) frenzy();
-        player.BeforeFrame();
+        before();
         backend.draws = 0;
         const auto start = std::chrono::steady_clock::now();
         sandbox.Step();
@@ -116,8 +141,18 @@ void BM_BusiestFrame(benchmark::State& state) {
     state.counters["budgetPercent"] = total / frames / (1.0 / 60.0) * 100.0;
     state.counters["worstBudgetPercent"] = worst / (1.0 / 60.0) * 100.0;
     state.counters["drawCalls"] = drawCalls;
+    if (specials) state.counters["boostersFired"] = fired() - firedBefore;
+}
+
+void BM_BusiestFrame(benchmark::State& state) {
+    BusiestFrames(state, false);
 }
 BENCHMARK(BM_BusiestFrame)->Unit(benchmark::kMicrosecond)->Iterations(640);
+
+void BM_BusiestFrameSpecials(benchmark::State& state) {
+    BusiestFrames(state, true);
+}
+BENCHMARK(BM_BusiestFrameSpecials)->Unit(benchmark::kMicrosecond)->Iterations(640);
 
 }  // namespace
 

@@ -39,7 +39,7 @@ void CustomGameScript::StartGame() {
 
 void CustomGameScript::StartGameOnLevel(int levelId) {
     NormalBoardInit::LEVEL = levelId;
-    NormalBoardInit::POWERUPS.clear();
+    NormalBoardInit::POWERUPS = DEVELOPER_POWERUPS;
     GameUtils::SetGameActive(true);
     World::Current().LoadScene("normal", LoadSceneMode::Additive);
     BoardHooks::Windows().HideMenuUI(true);

@@ -1,7 +1,8 @@
 #pragma once
 // The developer's start of a game on a level of choice, without a life spent or the
 // start window's bookkeeping: the typed number n starts level 20000 + n (so "5" gives
-// 20005) with no power-ups, loads the scene "normal" on top and hides the menus.
+// 20005) with the developer's power-ups (none unless the command line chose some),
+// loads the scene "normal" on top and hides the menus.
 //
 // The command line's developer level (DEVELOPER_LEVEL, a level id) starts that level
 // as soon as the script starts: the scene "Untitled" then opens straight into a game,
@@ -11,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Ref.h"
 #include "foundation/SafeEventListener.h"
@@ -23,6 +25,8 @@ class CustomGameScript : public SafeEventListener {
 public:
     // The level id the command line asked for, if any.
     static inline std::optional<int> DEVELOPER_LEVEL;
+    // The power-ups the command line chose for every game of the developer board.
+    static inline std::vector<int> DEVELOPER_POWERUPS;
 
     Ref<SpriteText> input;
 

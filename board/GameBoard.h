@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,24 @@ public:
         HexTile::Direction dir = HexTile::Direction::Top;
         std::string name;  // the side's outline template
     };
+
+    // One scheduled fireball of a line effect.
+    struct TriggerEffectStruct {
+        Vector3 fromPos{0.0f}, toPos{0.0f};  // local to effectsCont
+        float time = 0;                      // seconds of travel
+    };
+
+    // One growing colour of the puzzle regroup.
+    struct PuzzleSeedInfo {
+        int id = 0;                                    // the colour's place in the sorted colour list
+        HexTile* origin = nullptr;                     // the seed cell on the outline
+        int distance = 1;                              // the next ring to open around origin
+        std::vector<std::shared_ptr<MainTile>> tiles;  // the colour's pieces still to place
+        std::vector<HexTile*> neighbors;               // cells of the current ring not yet tried
+    };
+
+    // The boosters already fired in one removal, shared by all its passes.
+    using FiredBoosters = std::vector<const MainTile*>;
 
     struct PowerupsQueueEntry {
         int powerupId = 0;
@@ -142,6 +161,10 @@ public:
     int lastFallingSoundIndex = -1;
     float lastFallingSound = 0;
     float nextFallingSoundDelay = 0.1f;
+    // The falling sound is paced by real time; its draws come from a generator of its own
+    // so that they never shift the colours the game deals (a seeded game stays the same
+    // in the window too).
+    std::minstd_rand fallingSoundRandom{1};
     float FALLING_SOUND_DELAY_FROM = 0.1f;
     float FALLING_SOUND_DELAY_TO = 0.16f;
     int TIME_OUT_EFFECT_TIME = 5;
@@ -309,16 +332,53 @@ public:
     void updateSeriesBoardEdge();
     void playHitSound(int index);
 
-    // --- special pieces (boosters, power-ups, the chain) ---
+    // --- boosters ---
     int getRandomBooster() const;
+    // The next kind: never `lastBooster` again while another kind is available.
+    int getRandomBoosterExcluding(int lastBooster) const;
+    static int getBoosterObjectFromId(int boosterId);
     std::vector<std::shared_ptr<MainTile>> getBoosters() const;
+    // The cells a booster of piece object id `objectId` on `cell` blasts, in area order;
+    // never a cell off the board and never `cell` itself.
+    static std::vector<HexTile*> getBoosterArea(const HexTile* cell, int objectId);
     void generateBooster();
-    bool processPowerupBoosterTiles(std::vector<std::shared_ptr<MainTile>>& tiles, bool isDirect,
-                                    bool& puzzleTriggered);
+    void addBombEffect(const Vector3& pos);
+    void triggerEffectLine(int x, int y, float delay, const Vector2& diff, const Vector3& originOffset);
+    void triggerEffectFromTo(float delay, const Vector3& fromPos, const Vector3& toPos, float velocity);
+    void triggerEffectFromToCalback(const TriggerEffectStruct& effect);
+
+    // --- the chain of special pieces ---
+    // One pass over `tiles`, growing it; true asks for another pass. `fired` holds the
+    // boosters this removal already fired (each fires once, whatever the passes).
+    bool processPowerupBoosterTiles(std::vector<std::shared_ptr<MainTile>>& tiles, bool isDirect, bool& puzzleTriggered,
+                                    FiredBoosters& fired);
+    // The final splash's chain from one booster.
+    void removeBooster(const std::shared_ptr<MainTile>& sbooster);
+
+    // --- power-ups ---
     void checkPowerups();
     void checkRemovePowerups();
     void checkPowerupHighlights();
+    bool addPowerup(int powerupId);
+    void addPowerupToCoords(int x, int y, int powerupId);
+    void removePowerupsQueuePowerup(int powerupId);
     void removeAllPowerups();
+    // Appends every stable piece of crossTile's colour not yet in `tiles`, with a bolt to each.
+    void extendLightningTiles(std::vector<std::shared_ptr<MainTile>>& tiles,
+                              const std::shared_ptr<MainTile>& crossTile);
+    // The cells a potion on `cell` recolours: the cell and rings 1 to 3, at most 20.
+    static std::vector<HexTile*> getPotionArea(const HexTile* cell);
+    // End of a refill: the waiting potion recolours its area.
+    void applyPotion();
+
+    // --- the puzzle regroup ---
+    void initPuzzle();
+    std::vector<std::pair<int, std::vector<std::shared_ptr<MainTile>>>> getBoardMatchablesByParam() const;
+    std::vector<HexTile*> getEdgeTiles() const;
+    // Where on an outline of `edgeCount` cells a seed starts whose larger colours hold
+    // `before` of the `sum` pieces that grow from seeds (nearest, halves to even).
+    static int puzzleSeedPosition(int edgeCount, int before, int sum);
+    void puzzleMoveTile(const std::shared_ptr<MainTile>& tile, HexTile* target);
 
     // --- the end ---
     void gameEnded();
@@ -348,6 +408,13 @@ private:
     void LaterGlobal(float seconds, std::function<void()> f);
     void PlaySound(const char* name) const;
     void FinalSplashEnd();
+    // Fires one booster: its effects, counter, score, score text and sound.
+    void fireBooster(const MainTile& booster);
+    void fireHourglass(MainObject& piece);
+    void firePotion(const MainTile& record);
+    // Ends the potion effect's life: it grows and fades away.
+    static void closePotionEffect(GameObject* potion);
+    GameObject* InstantiateEffect(const char* name, GameObject* parent) const;
 
     Ref<EventManager> bus_;
     // Expires with the board: global timer calls check it before they run.

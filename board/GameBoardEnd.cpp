@@ -1,11 +1,6 @@
-// The special pieces' hooks and the end of a game: the final splash, its random
-// removals and the hand-over to the game end.
-//
-// Boosters, power-ups and the chain of special pieces do not reach the board yet: the
-// booster bar empties when full without placing a booster, no power-up is placed, and
-// a removal's pass over its pieces fires nothing. A booster that a level places is
-// removed like any other piece. The final splash therefore has nothing to fire and
-// only drains what is left in the booster bar.
+// The end of a game: the final splash (the boosters left fire one chain after the
+// other, then the booster bar drains into random removals), and the hand-over to the
+// game end.
 
 #include <algorithm>
 
@@ -29,34 +24,6 @@ constexpr float kSplashTextTime = 1.2f;    // s the splash text plays before the
 
 }  // namespace
 
-// --- special pieces ---------------------------------------------------------------------
-
-int GameBoard::getRandomBooster() const {
-    return availableBoosters.empty() ? Constants::BOOSTER_BOMB : Utils::GetRandomItem(availableBoosters);
-}
-
-std::vector<std::shared_ptr<MainTile>> GameBoard::getBoosters() const {
-    std::vector<std::shared_ptr<MainTile>> out;
-    for (const HexTile* cell : hexBoard->GetAllTilesFromBottom())
-        if (auto record = GetMainTile(cell->X(), cell->Y()); record && record->Type() == MainTile::TileType::Booster)
-            out.push_back(std::move(record));
-    return out;
-}
-
-void GameBoard::generateBooster() {}
-
-bool GameBoard::processPowerupBoosterTiles(std::vector<std::shared_ptr<MainTile>>&, bool, bool& puzzleTriggered) {
-    puzzleTriggered = false;
-    return false;
-}
-
-void GameBoard::checkPowerups() {}
-void GameBoard::checkRemovePowerups() {}
-void GameBoard::checkPowerupHighlights() {}
-void GameBoard::removeAllPowerups() {}
-
-void GameBoard::InitPowerup(int, int, int) {}
-
 // --- the final splash -------------------------------------------------------------------
 
 void GameBoard::startFinalSplash() {
@@ -72,6 +39,11 @@ void GameBoard::startFinalSplash() {
 }
 
 void GameBoard::finalSplash() {
+    if (const std::vector<std::shared_ptr<MainTile>> boosters = getBoosters(); !boosters.empty()) {
+        shuffleCallback = [this] { finalSplash(); };
+        removeBooster(Utils::GetRandomItem(boosters));
+        return;
+    }
     if (powerupBarCurrent > 0) {
         currentState = GameState::Done;  // no refill while the random removals go on
         shuffleCallback = [this] { finalSplash(); };

@@ -357,10 +357,23 @@ Vector2 GameBoard::getNextHighestColumnTopPosition(const HexTile* gen) const {
 }
 
 void GameBoard::postShuffle() {
-    // A potion waiting for the refill would recolour its area here (no power-up is
-    // placed yet).
+    applyPotion();
     if (!canBoardBeMatched()) addMatchableGroupBottom();
+    // A power-up whose group fell below three pieces waits for another group.
+    for (const HexTile* cell : hexBoard->GetTilesFromBottom()) {
+        const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
+        MainObject* piece = record ? record->Object().get() : nullptr;
+        if (!piece || piece->PowerupId() == Constants::POWERUP_NONE) continue;
+        if (static_cast<int>(getMatchedGroup(record).size()) >= MIN_MATCH_TILES) continue;
+        const int id = piece->PowerupId();
+        piece->RemovePowerup();
+        powerupsQueueIds.push_back(id);
+    }
     checkPowerupHighlights();
+    if (postShuffleInitPuzzle) {
+        postShuffleInitPuzzle = false;
+        initPuzzle();
+    }
 }
 
 bool GameBoard::addMatchableGroupBottom() {
@@ -409,12 +422,16 @@ std::vector<std::shared_ptr<MainTile>> GameBoard::getMatchableNeighbors(const Ma
 void GameBoard::playFallingSound() {
     const float now = Time::realtimeSinceStartup();
     if (now <= lastFallingSound + nextFallingSoundDelay) return;
-    static const std::vector<int> kClips = {1, 2, 3};
-    const int index = Utils::GetRandomItemExcluding(kClips, std::vector<int>{lastFallingSoundIndex});
+    // One of the three clips, never the last one twice in a row.
+    std::vector<int> clips;
+    for (int clip = 1; clip <= 3; ++clip)
+        if (clip != lastFallingSoundIndex) clips.push_back(clip);
+    const int index = clips[std::uniform_int_distribution<std::size_t>(0, clips.size() - 1)(fallingSoundRandom)];
     if (AudioMgr* audio = AudioMgr::Instance()) audio->PlaySound("falling_gems" + std::to_string(index));
     lastFallingSoundIndex = index;
     lastFallingSound = now;
-    nextFallingSoundDelay = Utils::GetRandomFloat(FALLING_SOUND_DELAY_FROM, FALLING_SOUND_DELAY_TO);
+    nextFallingSoundDelay =
+        std::uniform_real_distribution<float>(FALLING_SOUND_DELAY_FROM, FALLING_SOUND_DELAY_TO)(fallingSoundRandom);
 }
 
 void GameBoard::debugTiles() const {

@@ -121,11 +121,12 @@ void GameBoard::removeTiles(const TileList& tiles) {
 
     const int powerupsBefore = stats->numPowerups;
     bool puzzleTriggered = false;
-    if (processPowerupBoosterTiles(list, true, puzzleTriggered)) {
+    FiredBoosters fired;
+    if (processPowerupBoosterTiles(list, true, puzzleTriggered, fired)) {
         bool more = true;
         while (more) {
             bool unused = false;
-            more = processPowerupBoosterTiles(list, false, unused);
+            more = processPowerupBoosterTiles(list, false, unused, fired);
         }
     }
     if (puzzleTriggered) {

@@ -23,6 +23,16 @@ if(MZ_SANITIZE)
   target_link_options(mz_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# The fuzz build instruments the game's libraries as well as the targets: coverage for
+# libFuzzer to steer by, and the sanitizers to catch what it finds in the code under test.
+set(MZ_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+function(mz_fuzz_instrument target)
+  if(MZ_BUILD_FUZZ)
+    target_compile_options(${target} PRIVATE ${MZ_FUZZ_FLAGS})
+    target_link_options(${target} INTERFACE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
 # mz_library(<name> [DEPS <targets>...])
 # One static library per source folder; every .cpp under the folder (but not
 # under its own subfolders that are libraries of their own) is compiled.
@@ -34,6 +44,7 @@ function(mz_library name)
   endforeach()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC mz_options ${ARG_DEPS})
+  mz_fuzz_instrument(${name})
   # mz_game (app/) links every library of the game.
   set_property(GLOBAL APPEND PROPERTY MZ_GAME_LIBRARIES ${name})
 endfunction()

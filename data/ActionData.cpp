@@ -2,6 +2,7 @@
 
 #include "data/Constants.h"
 #include "foundation/Json.h"
+#include "foundation/ReadCheck.h"
 
 namespace mz {
 
@@ -22,8 +23,12 @@ bool ActionData::IsHistoryAction() const {
 ActionData ActionData::Deserialize(const JsonValue& value) {
     using D = Json::Deserializer;
     ActionData data;
-    // Stored history is read back silently: a damaged record keeps what was read.
-    if (!value.IsMap()) return data;
+    // Stored history is read back silently: a damaged record keeps what was read (and
+    // says so to a listening ReadCheck).
+    if (!value.IsMap()) {
+        ReadCheck::Note("ActionData: not an object");
+        return data;
+    }
     data.id = D::SafeLong(value, "id", data.id);
     data.action = D::SafeInt(value, "action", data.action);
     data.intParam1 = D::SafeInt(value, "intParam1", data.intParam1);
@@ -31,16 +36,28 @@ ActionData ActionData::Deserialize(const JsonValue& value) {
     data.intParam3 = D::SafeInt(value, "intParam3", data.intParam3);
     data.intParam4 = D::SafeInt(value, "intParam4", data.intParam4);
     if (const JsonValue* list = value.Find("strList")) {
-        if (!list->IsList()) return data;
+        if (!list->IsList()) {
+            ReadCheck::NoteKind("ActionData.strList", *list, "an array");
+            return data;
+        }
         for (const JsonValue& element : list->AsList()) {
-            if (!element.IsString()) return data;
+            if (!element.IsString()) {
+                ReadCheck::NoteKind("ActionData.strList", element, "a text");
+                return data;
+            }
             data.strList.push_back(element.AsString());
         }
     }
     if (const JsonValue* list = value.Find("intList")) {
-        if (!list->IsList()) return data;
+        if (!list->IsList()) {
+            ReadCheck::NoteKind("ActionData.intList", *list, "an array");
+            return data;
+        }
         for (const JsonValue& element : list->AsList()) {
-            if (!element.IsInt()) return data;
+            if (!element.IsInt()) {
+                ReadCheck::NoteKind("ActionData.intList", element, "a whole number");
+                return data;
+            }
             data.intList.push_back(element.AsInt());
         }
     }

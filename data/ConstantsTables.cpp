@@ -1,6 +1,7 @@
 #include "data/ConstantsTables.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "data/RecordReader.h"
 #include "engine/Log.h"
 #include "foundation/Json.h"
+#include "foundation/ReadCheck.h"
 #include "foundation/Utils.h"
 
 namespace mz {
@@ -51,14 +53,32 @@ struct ListTable {
     std::optional<C::RecordList<R>> list;
 };
 
+// The first reason each packaged table did not load completely, by resource name.
+std::map<std::string, std::string, std::less<>>& faults() {
+    static std::map<std::string, std::string, std::less<>> f;
+    return f;
+}
+
+void recordFault(std::string_view resource, std::string problem) {
+    faults().try_emplace(std::string(resource), std::move(problem));
+}
+
 JsonValue parseResource(std::string_view resource) {
     const std::string text = Utils::GetTextAsset(resource);
     if (text.empty()) {
         Log::Warning("Constants: no resource " + std::string(resource) + "; the table is empty");
+        recordFault(resource, "missing or empty");
         return {};
     }
     JsonValue parsed = Json::Deserialize(text);
-    if (parsed.IsNull()) Log::Warning("Constants: " + std::string(resource) + " is not valid JSON; the table is empty");
+    if (parsed.IsNull()) {
+        Log::Warning("Constants: " + std::string(resource) + " is not valid JSON; the table is empty");
+        recordFault(resource, "not valid JSON");
+    } else if (!nlohmann::json::accept(text)) {
+        // The lenient reader took it (a cut, a stray word read as null): the tables are
+        // written as strict JSON, so this one is damaged.
+        recordFault(resource, "not valid JSON");
+    }
     return parsed;
 }
 
@@ -71,9 +91,12 @@ struct KeepAll {
 template <class R, class Keep = KeepAll<R>>
 void loadDictionary(DictionaryTable<R>& table, std::string_view resource, Keep keep = {}) {
     if (table.dictionary) return;
+    ReadCheck check(ReadCheck::Members::Required);
     const JsonValue parsed = parseResource(resource);
-    if (!parsed.IsMap() && !parsed.IsNull())
+    if (!parsed.IsMap() && !parsed.IsNull()) {
         Log::Warning("Constants: " + std::string(resource) + " is not an object; the table is empty");
+        recordFault(resource, "not an object");
+    }
     auto& dictionary = table.dictionary.emplace();
     table.list.clear();
     if (!parsed.IsMap()) return;  // already reported: the table stays empty
@@ -82,17 +105,22 @@ void loadDictionary(DictionaryTable<R>& table, std::string_view resource, Keep k
     }
     for (const auto& [key, record] : dictionary) table.list.push_back(record);
     std::stable_sort(table.list.begin(), table.list.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
+    if (!check.Complete()) recordFault(resource, check.FirstProblem());
 }
 
 template <class R>
 void loadList(ListTable<R>& table, std::string_view resource) {
     if (table.list) return;
+    ReadCheck check(ReadCheck::Members::Required);
     const JsonValue parsed = parseResource(resource);
-    if (!parsed.IsList() && !parsed.IsNull())
+    if (!parsed.IsList() && !parsed.IsNull()) {
         Log::Warning("Constants: " + std::string(resource) + " is not an array; the table is empty");
+        recordFault(resource, "not an array");
+    }
     auto& list = table.list.emplace();
     if (!parsed.IsList()) return;  // already reported: the table stays empty
     for (auto& record : R::DeserializeList(parsed)) list.push_back(std::make_shared<const R>(std::move(record)));
+    if (!check.Complete()) recordFault(resource, check.FirstProblem());
 }
 
 struct Tables {
@@ -148,8 +176,13 @@ std::map<int, R> TableRecord<R>::DeserializeDictionary(const JsonValue& parsed) 
         Log::Warning("record read: a table dictionary is not an object");
         return dictionary;
     }
-    for (const auto& [name, value] : parsed.AsMap())
-        dictionary.insert_or_assign(Utils::ParseInt(name), R::Deserialize(value));
+    for (const auto& [name, value] : parsed.AsMap()) {
+        const int key = Utils::ParseInt(name);
+        // "a12" reads 12, "07" 7 and a word 0: another table's names collapse onto a few keys.
+        if (ReadCheck::Active() && std::to_string(key) != name)
+            ReadCheck::Note("member name \"" + name + "\" is not a number");
+        dictionary.insert_or_assign(key, R::Deserialize(value));
+    }
     return dictionary;
 }
 
@@ -526,6 +559,31 @@ const C::RecordList<C::FixedLevelItem>& C::getFIXED_LEVEL_XP_COINSList() {
 
 void C::ResetTablesForTesting() {
     tables() = Tables{};
+    faults().clear();
+}
+
+std::optional<C::TableFault> C::LoadAll() {
+    // clang-format off
+    const std::pair<const char*, void (*)()> all[] = {
+        {"Constants_LEVELS", [] { getLEVELS(); }},
+        {"Constants_MAIN_TILE_OBJECTS", [] { getMAIN_TILE_OBJECTS(); }},
+        {"Constants_POWERUPS", [] { getPOWERUPS(); }},
+        {"Constants_LEVEL_REWARDS", [] { getLEVEL_REWARDS(); }},
+        {"Constants_SCORE_BONUSES", [] { getSCORE_BONUSES(); }},
+        {"Constants_GAME_XP_COIN_REWARDS", [] { getGAME_XP_COIN_REWARDS(); }},
+        {"Constants_FIXED_LEVEL_XP_COINS_PER_GAME", [] { getFIXED_LEVEL_XP_COINS_PER_GAME(); }},
+        {"Constants_LEVEL_XP_MAP", [] { getLEVEL_XP_MAP(); }},
+        {"Constants_TRANSLATIONS", [] { getTRANSLATIONS(); }},
+        {"Constants_LEVEL_XP", [] { getLEVEL_XP(); }},
+        {"Constants_FIXED_LEVEL_XP_COINS", [] { getFIXED_LEVEL_XP_COINS(); }},
+    };
+    // clang-format on
+    for (const auto& [resource, load] : all) {
+        load();
+        if (const auto it = faults().find(std::string_view(resource)); it != faults().end())
+            return TableFault{"text/" + std::string(resource) + ".json", it->second};
+    }
+    return std::nullopt;
 }
 
 }  // namespace mz

@@ -10,10 +10,12 @@
 // also counts as loaded. Dictionary tables are keyed by the JSON member name read
 // leniently as a number; their list holds the same records sorted by the records' own
 // id. List tables keep the order of the JSON array. Callers share the records and
-// never change them. Main thread only.
+// never change them. Start-up loads them all first (LoadAll) and stops on a table that
+// did not load completely. Main thread only.
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -273,6 +275,19 @@ public:
     static const RecordList<LevelXp>& getLEVEL_XP();
     static const Dictionary<FixedLevelItem>& getFIXED_LEVEL_XP_COINS();
     static const RecordList<FixedLevelItem>& getFIXED_LEVEL_XP_COINSList();
+
+    // A packaged table that did not load completely: its file below the assets folder
+    // ("text/Constants_POWERUPS.json") and the first reason, without any value.
+    struct TableFault {
+        std::string file;
+        std::string problem;
+    };
+    // Loads every table now (those loaded already are not read again) and returns the
+    // first that did not load completely: missing, not strict JSON, the wrong kind at the
+    // top, a member name that is not a number, or a record with a member missing, of the
+    // wrong kind or not readable. The tables are part of the installation: start-up
+    // stops on a fault rather than build a profile from half a table.
+    static std::optional<TableFault> LoadAll();
 
     // Test only: forgets every loaded table, so the next getter reads its resource
     // again. References handed out before become invalid; records held by

@@ -63,6 +63,9 @@ void InitScript::Start() {
     // profile and the device id) before the texts are read.
     MobilePrefs& prefs = MobilePrefs::Instance();
     GameData data = GameData::Deserialize(Json::Deserialize(prefs.GameDataString()));
+    // Read in part (a member of the wrong kind read as its default): the record is held,
+    // not replaced by what was made of it.
+    if (!prefs.GameDataReadCompletely()) data.isValid = false;
     AllTournamentsData tournaments =
         AllTournamentsData::Deserialize(Json::Deserialize(prefs.AllTournamentsDataString()));
     GameManager::Instance().Init(std::move(data), std::move(tournaments));

@@ -2,15 +2,18 @@
 
 #include <cassert>
 #include <exception>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 
+#include "data/AllTournamentsData.h"
 #include "data/GameData.h"
 #include "engine/CredentialStore.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "foundation/HashGenerator.h"
 #include "foundation/Json.h"
+#include "foundation/ReadCheck.h"
 #include "foundation/Utils.h"
 
 namespace mz {
@@ -50,8 +53,51 @@ std::unique_ptr<MobilePrefs>& instanceSlot() {
 }
 bool creating = false;
 
+// A stored value that did not read completely: the file as it was is kept beside the
+// preferences before any commit writes over it, and the warning names the key.
+void reportIncomplete(std::string_view key, std::string_view problem) {
+    Preferences::Current().KeepDamaged(key, problem);
+}
+
+int readInt(std::string_view key, int defaultValue) {
+    if (Preferences::Current().KindOf(key) == PreferenceStore::EntryKind::Text)
+        reportIncomplete(key, "a text where a number belongs");
+    return Preferences::GetInt(key, defaultValue);
+}
+
 bool readFlag(std::string_view key, bool defaultValue) {
-    return Preferences::GetInt(key, defaultValue ? 1 : 0) >= 1;
+    return readInt(key, defaultValue ? 1 : 0) >= 1;
+}
+
+std::string readText(std::string_view key, std::string_view defaultValue) {
+    if (Preferences::Current().KindOf(key) == PreferenceStore::EntryKind::Int)
+        reportIncomplete(key, "a number where a text belongs");
+    return Preferences::GetString(key, defaultValue);
+}
+
+// A number kept as text (the 64-bit ids): decimal digits with an optional minus.
+std::string readNumberText(std::string_view key, std::string_view defaultValue) {
+    std::string text = readText(key, defaultValue);
+    const std::string_view digits = std::string_view(text).substr(text.starts_with('-') ? 1 : 0);
+    const bool clean = !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+    if (!clean && Preferences::HasKey(key)) reportIncomplete(key, "a text that is not a whole number");
+    return text;
+}
+
+// JSON of a record the game wrote itself: strict JSON (the lenient reader would take a
+// cut or a stray word as null), read with nothing passed over.
+template <class Read>
+bool readsCompletely(std::string_view key, const std::string& text, Read read) {
+    if (text.empty()) return true;  // nothing stored yet
+    if (!nlohmann::json::accept(text)) {
+        reportIncomplete(key, "not valid JSON");
+        return false;
+    }
+    ReadCheck check;
+    const bool valid = read(Json::Deserialize(text));
+    if (check.Complete() && valid) return true;
+    reportIncomplete(key, check.Complete() ? "not a complete record" : check.FirstProblem());
+    return false;
 }
 
 void writeFlag(std::string_view key, bool value) {
@@ -69,17 +115,25 @@ auto&& deref(T&& value) {
 }
 
 // A new list from the JSON array stored under key. Anything but an array leaves it
-// empty; an error part-way keeps what was read and is a warning.
+// empty; an error part-way keeps what was read. Either way the value did not read
+// completely, and is kept before it is written over.
 template <class Element, class Read>
 void readList(std::string_view key, std::vector<Element>& list, Read read) {
     list = {};
-    try {
-        const JsonValue parsed = Json::Deserialize(Preferences::GetString(key, ""));
-        if (!parsed.IsList()) return;
-        for (const JsonValue& element : parsed.AsList()) list.push_back(read(element));
-    } catch (const std::exception& e) {
-        Log::Warning("MobilePrefs: stored list " + std::string(key) + " read in part: " + e.what());
-    }
+    const std::string text = readText(key, "");
+    readsCompletely(key, text, [&](const JsonValue& parsed) {
+        if (!parsed.IsList()) {
+            ReadCheck::NoteKind(key, parsed, "an array");
+            return false;
+        }
+        try {
+            for (const JsonValue& element : parsed.AsList()) list.push_back(read(element));
+        } catch (const std::exception& e) {
+            ReadCheck::Note(std::string(key) + ": " + e.what());
+            return false;
+        }
+        return true;
+    });
 }
 
 }  // namespace
@@ -87,7 +141,10 @@ void readList(std::string_view key, std::vector<Element>& list, Read read) {
 MobilePrefs::LocalNotificationInfo MobilePrefs::LocalNotificationInfo::Deserialize(const JsonValue& value) {
     using D = Json::Deserializer;
     LocalNotificationInfo info;
-    if (!value.IsMap()) return info;
+    if (!value.IsMap()) {
+        ReadCheck::Note("LocalNotificationInfo: not an object");
+        return info;
+    }
     info.time = D::SafeInt(value, "time", info.time);
     info.body = D::SafeString(value, "body", info.body.value_or(""));
     info.id = D::SafeInt(value, "id", info.id);
@@ -134,25 +191,34 @@ MobilePrefs::MobilePrefs() {
 
 void MobilePrefs::init() {
     userRegistered_ = readFlag(kUserRegistered, false);
-    userId_ = Utils::ParseLong(Preferences::GetString(kUserId, "0"));
-    highestLevelId_ = Utils::ParseInt(Preferences::GetString(kHighestLevelId, "0"));
+    userId_ = Utils::ParseLong(readNumberText(kUserId, "0"));
+    highestLevelId_ = Utils::ParseInt(readNumberText(kHighestLevelId, "0"));
     readAuthHash();
-    deviceHash_ = Preferences::GetString(kDeviceHash, "");
-    gameData_ = Preferences::GetString(kGameData, "");
-    allTournamentsData_ = Preferences::GetString(kAllTournamentsData, "");
-    lastLocalHistoryId_ = Utils::ParseLong(Preferences::GetString(kLastLocalHistoryId, "1"));
-    currentVersion_ = Preferences::GetString(kCurrentVersion, "");
-    currentVersionCount_ = Preferences::GetInt(kCurrentVersionCount, 0);
+    deviceHash_ = readText(kDeviceHash, "");
+    gameData_ = readText(kGameData, "");
+    allTournamentsData_ = readText(kAllTournamentsData, "");
+    lastLocalHistoryId_ = Utils::ParseLong(readNumberText(kLastLocalHistoryId, "1"));
+    currentVersion_ = readText(kCurrentVersion, "");
+    currentVersionCount_ = readInt(kCurrentVersionCount, 0);
     ratePopupEnabled_ = readFlag(kRatePopupEnabled, true);
-    ratePopupLast_ = Preferences::GetInt(kRatePopupLast, 0);
+    ratePopupLast_ = readInt(kRatePopupLast, 0);
     pushPopupEnabled_ = readFlag(kPushPopupEnabled, true);
     gpsEnabled_ = readFlag(kGpsEnabled, false);
     helpOpened_ = readFlag(kHelpOpened, false);
-    lastSocialPopup_ = Preferences::GetInt(kLastSocialPopup, 0);
-    lastPushPopupTournament_ = Preferences::GetInt(kLastPushPopupTournament, 0);
-    lastPushPopupChallenges_ = Preferences::GetInt(kLastPushPopupChallenges, 0);
-    lastWheelTime_ = Preferences::GetInt(kLastWheelTime, 0);
-    lastWheelTimeGameEnd_ = Preferences::GetInt(kLastWheelTimeGameEnd, 0);
+    lastSocialPopup_ = readInt(kLastSocialPopup, 0);
+    lastPushPopupTournament_ = readInt(kLastPushPopupTournament, 0);
+    lastPushPopupChallenges_ = readInt(kLastPushPopupChallenges, 0);
+    lastWheelTime_ = readInt(kLastWheelTime, 0);
+    lastWheelTimeGameEnd_ = readInt(kLastWheelTimeGameEnd, 0);
+
+    // The two records are read here once to see whether they read completely; the
+    // player state reads them again for itself (InitScript).
+    gameDataComplete_ = readsCompletely(kGameData, gameData_,
+                                        [](const JsonValue& parsed) { return GameData::Deserialize(parsed).isValid; });
+    readsCompletely(kAllTournamentsData, allTournamentsData_, [](const JsonValue& parsed) {
+        AllTournamentsData::Deserialize(parsed);
+        return true;
+    });
 
     readList(kLocalHistory, localHistory_,
              [](const JsonValue& e) { return std::make_shared<ActionData>(ActionData::Deserialize(e)); });

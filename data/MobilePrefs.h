@@ -3,7 +3,10 @@
 // key-value preferences mirrored in one object, plus the auth token, which lives in
 // protected credential storage (never as a plain entry).
 //
-// Every key is read once, when the object is created on the first Instance(). Every
+// Every key is read once, when the object is created on the first Instance(); a value
+// that did not read completely (the wrong kind, a record with a member it could not
+// read, not an array) is kept with a copy of the preferences file before anything is
+// written over it (PreferenceStore::KeepDamaged), and the warning names the key. Every
 // setter stores its value and then rewrites every key and asks for a save: the engine
 // writes the file once at the end of the frame, and only when something changed. List
 // getters return the live list: a change made in place is stored by the next setter call
@@ -68,6 +71,10 @@ public:
     void SetAuthHash(std::string value);
     // JSON of the stored profile (GameData).
     const std::string& GameDataString() const { return gameData_; }
+    // The stored profile read completely when the store was created (or none was stored
+    // and the first-run profile took its place). When not, a copy of the preferences was
+    // kept and the player state must not write over the record (GameManager holds it).
+    bool GameDataReadCompletely() const { return gameDataComplete_; }
     void SetGameDataString(std::string value);
     // JSON of the stored tournament state (AllTournamentsData); "" until first stored.
     const std::string& AllTournamentsDataString() const { return allTournamentsData_; }
@@ -138,6 +145,7 @@ private:
     int highestLevelId_ = 0;
     std::string authHash_;
     std::string gameData_;
+    bool gameDataComplete_ = true;
     std::string allTournamentsData_;
     std::int64_t lastLocalHistoryId_ = 1;
     std::string deviceHash_;

@@ -1,8 +1,8 @@
 #pragma once
 // The records' guarded JSON read. A reader runs its field reads inside one guarded
 // block (ReadObject / ReadObjectOrNull); the Require checks throw RecordReader::Error to
-// end the block early. A failure is a warning in every build and the caller gets the
-// record as read so far: records never fail to read.
+// end the block early. A failure is a warning in every build (and a note in a listening
+// ReadCheck) and the caller gets the record as read so far: records never fail to read.
 
 #include <exception>
 #include <stdexcept>
@@ -12,6 +12,7 @@
 
 #include "engine/Log.h"
 #include "foundation/JsonValue.h"
+#include "foundation/ReadCheck.h"
 
 namespace mz {
 
@@ -85,7 +86,9 @@ private:
         try {
             body(result);
         } catch (const std::exception& e) {
-            Log::Warning(ReadFailure(record, e));
+            const std::string failure = ReadFailure(record, e);
+            ReadCheck::Note(failure);
+            Log::Warning(failure);
         }
         return result;
     }

@@ -64,6 +64,7 @@ bool FileCredentialStore::Store(const Values& values) {
 
 void FileCredentialStore::Load() {
     values_.clear();
+    StoredFile::RemoveStaleTemporary(file_);
     std::string bytes;
     switch (StoredFile::Read(file_, bytes)) {
         case StoredFile::ReadStatus::Missing:

@@ -1,23 +1,18 @@
 #include "engine/FrameLoop.h"
 
-#include <csignal>
 #include <functional>
 #include <utility>
 
+#include "engine/FramePacer.h"
+#include "engine/StopRequest.h"
 #include "engine/World.h"
 
 namespace mz {
 namespace {
 
-volatile std::sig_atomic_t stopRequested = 0;
-
 std::function<void()>& pollHook() {
     static std::function<void()> hook;
     return hook;
-}
-
-void OnStopSignal(int) {
-    stopRequested = 1;
 }
 
 }  // namespace
@@ -29,14 +24,17 @@ float FrameLoop::ClampFrameSeconds(double seconds) {
     return static_cast<float>(seconds);
 }
 
-int FrameLoop::RunHeadless(World& world, std::optional<int> frames) {
+int FrameLoop::RunHeadless(World& world, std::optional<int> frames, FramePacer* pacer) {
+    FramePacer defaultPacer(kFixedFrameSeconds);
+    if (!pacer && !frames) pacer = &defaultPacer;
     int ran = 0;
-    while (!world.isQuitting() && !StopRequested() && (!frames || ran < *frames)) {
+    while (!world.isQuitting() && !StopRequest::Requested() && (!frames || ran < *frames)) {
         // Polled platform layers (HTTP) first: what arrived since the last frame is seen
         // by this frame's update phase.
         Poll();
         world.Step(world.FrameTimeFor(kFixedFrameSeconds));
         ++ran;
+        if (pacer) pacer->EndFrame();
     }
     world.Quit();
     return ran;
@@ -48,21 +46,6 @@ void FrameLoop::SetPollHook(std::function<void()> hook) {
 
 void FrameLoop::Poll() {
     if (const std::function<void()>& hook = pollHook()) hook();
-}
-
-void FrameLoop::RequestStop() {
-    stopRequested = 1;
-}
-bool FrameLoop::StopRequested() {
-    return stopRequested != 0;
-}
-void FrameLoop::ClearStop() {
-    stopRequested = 0;
-}
-
-void FrameLoop::InstallStopSignals() {
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
 }
 
 }  // namespace mz

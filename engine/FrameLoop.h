@@ -7,6 +7,7 @@
 
 namespace mz {
 
+class FramePacer;
 class World;
 
 class FrameLoop {
@@ -20,23 +21,19 @@ public:
     // A measured frame time made safe to step with: in [0, kMaxFrameSeconds].
     static float ClampFrameSeconds(double seconds);
 
-    // Steps the world at kFixedFrameSeconds until `frames` frames have run (none:
-    // until a stop is requested or the game quits the world), then quits the world
-    // (its quit callbacks run). Returns the number of frames stepped.
-    static int RunHeadless(World& world, std::optional<int> frames);
+    // Steps the world at kFixedFrameSeconds until `frames` frames have run, a stop is
+    // requested (StopRequest: a signal) or the game quits the world, then quits the
+    // world (its quit callbacks run). Returns the number of frames stepped.
+    // With `frames` the frames run as fast as they can (tests, screenshots, benchmarks);
+    // without, the run is open-ended and `pacer` (by default one of kFixedFrameSeconds)
+    // spaces the frames in real time instead of spinning a core.
+    static int RunHeadless(World& world, std::optional<int> frames, FramePacer* pacer = nullptr);
 
     // What both loops (this headless one and the desktop shell's) run once before each
     // frame: the platform layers that are polled rather than called back (the program
     // installs the HTTP transport's poll). Empty: nothing. Main thread only.
     static void SetPollHook(std::function<void()> hook);
     static void Poll();
-
-    // Asks a running loop to stop after the current frame. Safe in a signal handler.
-    static void RequestStop();
-    static bool StopRequested();
-    static void ClearStop();
-    // SIGINT and SIGTERM then request a stop, so an interrupted run still quits cleanly.
-    static void InstallStopSignals();
 };
 
 }  // namespace mz

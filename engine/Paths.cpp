@@ -1,5 +1,6 @@
 #include "engine/Paths.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,8 +70,40 @@ bool Paths::EnsureDirectory(const fs::path& dir) {
     return fs::is_directory(dir, ec);
 }
 
+std::optional<std::string> Paths::CheckWritable(const fs::path& dir) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(dir, ec);
+    if (fs::exists(status) && !fs::is_directory(status)) return "is a file, not a folder";
+    if (!fs::exists(status)) {
+        // Made part by part so that every folder we make is 0700; the first that fails says why.
+        fs::path partial;
+        for (const fs::path& part : dir) {
+            partial /= part;
+            if (fs::is_directory(partial, ec)) continue;
+            if (fs::exists(partial, ec)) return partial.string() + " is a file, not a folder";
+            if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
+                return "cannot be made: " + partial.string() + ": " + std::strerror(errno);
+        }
+    }
+    // An unnamed file first: nothing is left behind even if the process dies right here.
+    int fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        // The file system has no unnamed files: a named one, removed at once.
+        const fs::path probe = dir / (".write-check-" + std::to_string(::getpid()));
+        fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0) ::unlink(probe.c_str());
+    }
+    if (fd < 0) return std::strerror(errno);
+    ::close(fd);
+    return std::nullopt;
+}
+
+fs::path Paths::DataDirPath() {
+    return OverrideDir().empty() ? DefaultDataDir() : OverrideDir();
+}
+
 fs::path Paths::DataDir() {
-    const fs::path dir = OverrideDir().empty() ? DefaultDataDir() : OverrideDir();
+    const fs::path dir = DataDirPath();
     EnsureDirectory(dir);
     return dir;
 }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -72,6 +73,33 @@ bool PreferenceStore::HasKey(std::string_view key) const {
     return entries_.find(key) != entries_.end();
 }
 
+PreferenceStore::EntryKind PreferenceStore::KindOf(std::string_view key) const {
+    const auto it = entries_.find(key);
+    if (it == entries_.end()) return EntryKind::None;
+    return std::holds_alternative<int>(it->second) ? EntryKind::Int : EntryKind::Text;
+}
+
+std::optional<fs::path> PreferenceStore::KeepCopy() {
+    if (copy_ || loaded_.empty()) return copy_;
+    copy_ = StoredFile::KeepCopy(file_, loaded_);
+    return copy_;
+}
+
+std::optional<fs::path> PreferenceStore::KeepDamaged(std::string_view key, std::string_view problem) {
+    const std::optional<fs::path> copy = KeepCopy();
+    std::string where;
+    if (copy) {
+        where = "the file as it was is kept as " + copy->string();
+    } else if (loaded_.empty()) {
+        where = "there is no stored file to keep";
+    } else {
+        where = "a copy of " + file_.string() + " could not be kept";
+    }
+    Log::Warning("preferences: stored value '" + std::string(key) + "' did not read completely (" +
+                 std::string(problem) + "); " + where);
+    return copy;
+}
+
 void PreferenceStore::DeleteKey(std::string_view key) {
     const auto it = entries_.find(key);
     if (it == entries_.end()) return;
@@ -137,6 +165,9 @@ void PreferenceStore::Load() {
     entries_.clear();
     onDisk_.reset();
     matchesDisk_ = false;
+    loaded_.clear();
+    copy_.reset();
+    StoredFile::RemoveStaleTemporary(file_);
     std::string bytes;
     switch (StoredFile::Read(file_, bytes)) {
         case StoredFile::ReadStatus::Missing:
@@ -165,20 +196,23 @@ void PreferenceStore::Load() {
         return;
     }
 
-    int skipped = 0;
+    loaded_ = std::move(bytes);
+    std::vector<std::string> skipped;
     for (auto& [key, value] : object.items()) {
         if (value.is_string()) {
             entries_.insert_or_assign(key, Value(value.get<std::string>()));
         } else if (const std::optional<int> number = AsInt(value)) {
             entries_.insert_or_assign(key, Value(*number));
         } else {
-            ++skipped;
+            skipped.push_back(key);
         }
     }
-    if (skipped > 0) {
-        Log::Warning("preferences: ignored " + std::to_string(skipped) +
-                     " entries that are neither a text nor a 32-bit number");
-    }
+    // The next save drops them: the copy is kept first. A hand-edited file may have many.
+    constexpr std::size_t kNamed = 5;
+    for (std::size_t i = 0; i < skipped.size() && i < kNamed; ++i)
+        KeepDamaged(skipped[i], "neither a text nor a 32-bit number");
+    if (skipped.size() > kNamed)
+        Log::Warning("preferences: " + std::to_string(skipped.size() - kNamed) + " more entries of other kinds");
     // Saving the entries just read would write what the file already says.
     onDisk_ = Serialize();
     matchesDisk_ = true;

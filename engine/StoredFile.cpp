@@ -163,7 +163,10 @@ bool StoredFile::Save(const fs::path& file, std::string_view bytes, mode_t mode,
     return true;
 }
 
-std::optional<fs::path> StoredFile::SetAside(const fs::path& file) {
+namespace {
+
+// <file>.damaged-<UTC timestamp>, with -2, -3, ... when that name is taken.
+fs::path AsideName(const fs::path& file) {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
@@ -178,11 +181,61 @@ std::optional<fs::path> StoredFile::SetAside(const fs::path& file) {
         target = base;
         target += "-" + std::to_string(n);
     }
+    return target;
+}
+
+constexpr mode_t kOwnerOnly = 0600;
+
+// Narrows a regular file to the owner. Opened without following links and without
+// blocking: what was set aside may be a link to someone else's file, a pipe or a device,
+// none of which is ours to change.
+void NarrowToOwner(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 07777) != kOwnerOnly)
+        ::fchmod(fd, kOwnerOnly);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::optional<fs::path> StoredFile::SetAside(const fs::path& file) {
+    const fs::path target = AsideName(file);
     if (::rename(file.c_str(), target.c_str()) != 0) {
         Log::Error("storage: cannot set aside " + file.string() + ": " + ErrnoText());
         return std::nullopt;
     }
+    NarrowToOwner(target);
     return target;
+}
+
+std::optional<fs::path> StoredFile::KeepCopy(const fs::path& file, std::string_view bytes) {
+    const fs::path target = AsideName(file);
+    // O_EXCL: a name taken meanwhile (or a planted link) is never written through.
+    Descriptor fd(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kOwnerOnly));
+    if (fd.Get() < 0) {
+        Log::Error("storage: cannot create " + target.string() + ": " + ErrnoText());
+        return std::nullopt;
+    }
+    if (!WriteAll(fd.Get(), bytes) || ::fsync(fd.Get()) != 0 || !fd.Close()) {
+        Log::Error("storage: cannot write " + target.string() + ": " + ErrnoText());
+        ::unlink(target.c_str());
+        return std::nullopt;
+    }
+    SyncDirectory(file.parent_path());
+    return target;
+}
+
+void StoredFile::RemoveStaleTemporary(const fs::path& file) {
+    const fs::path tmp = TemporaryPath(file);
+    struct stat info {};
+    if (::lstat(tmp.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return;
+    if (::unlink(tmp.c_str()) == 0) {
+        Log::Debug("storage: removed " + tmp.string() + ", left by a save that did not finish");
+    } else {
+        Log::Warning("storage: cannot remove " + tmp.string() + ": " + ErrnoText());
+    }
 }
 
 }  // namespace mz

@@ -41,10 +41,17 @@ public:
     // The default write step: write(2) until done, retrying short writes and EINTR.
     static bool WriteAll(int fd, std::string_view bytes);
     // Renames a damaged file to <file>.damaged-<UTC timestamp>[-n] so it is kept for
-    // inspection but no longer read. Returns the new name, nullopt when it failed.
+    // inspection but no longer read; a regular file is narrowed to the owner (0600), as
+    // it may hold what the game keeps private. Returns the new name, nullopt when it failed.
     static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
+    // Writes `bytes` (the file's contents as they were read) to a new file of that name
+    // pattern, 0600, leaving the file itself alone. Returns its name, nullopt when it failed.
+    static std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& file, std::string_view bytes);
     // The temporary name Save writes first.
     static std::filesystem::path TemporaryPath(const std::filesystem::path& file);
+    // Removes the temporary file a save killed half-way left behind (the file itself is
+    // whole: the rename never happened). Only at start-up, before this file is saved.
+    static void RemoveStaleTemporary(const std::filesystem::path& file);
 };
 
 }  // namespace mz

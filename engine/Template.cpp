@@ -112,6 +112,10 @@ std::shared_ptr<Template> Template::Parse(const std::string& text, const std::st
         j = json::parse(text);
     } catch (const json::parse_error& e) {
         throw AssetError(file + ": " + Where(text, e.byte == 0 ? 0 : e.byte - 1) + ": malformed JSON");
+    } catch (const json::exception&) {
+        // The parser's other refusal: a number beyond what a double holds (out_of_range),
+        // which would otherwise end the program.
+        throw AssetError(file + ": malformed JSON: a number out of range");
     }
     auto t = std::make_shared<Template>();
     t->file_ = file;

@@ -8,12 +8,22 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/StopRequest.h"
 #include "engine/Template.h"
 
 namespace mz {
 namespace {
 
 World* current = nullptr;
+
+// Sets a flag for the scope's life, also when an exception leaves it.
+struct FlagScope {
+    bool& flag;
+    explicit FlagScope(bool& f) : flag(f) { flag = true; }
+    ~FlagScope() { flag = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+};
 
 double SteadySeconds() {
     using namespace std::chrono;
@@ -109,7 +119,11 @@ void World::RunLoadPhase() {
     std::vector<PendingLoad> loads;
     loads.swap(pendingLoads_);
     for (auto& load : loads) {
-        load.op->failed = !LoadSceneNow(load.name, load.mode);
+        const bool loaded = LoadSceneNow(load.name, load.mode);
+        // Given up for a stop request: not done, and not a failure to react to; the game
+        // is quitting.
+        if (!loaded && loadStopped_) continue;
+        load.op->failed = !loaded;
         load.op->progress = 1.0f;
         load.op->isDone = true;
     }
@@ -404,6 +418,7 @@ void World::SweepDestroyedRoots() {
 
 std::unique_ptr<GameObject> World::Build(const NodeDesc& node, const Template& file, int templateDepth, int level) {
     constexpr int kMaxTemplateDepth = 32;
+    if (buildingScene_ && StopRequest::Requested()) throw LoadStopped{};
     // Each file keeps within the limit by itself; instancing can stack them deeper.
     if (level > Template::kMaxDepth)
         throw AssetError(file.file() + ": node '" + node.path + "': objects nest deeper than " +
@@ -512,15 +527,22 @@ GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
 // ---------------------------------------------------------------- scenes
 
 bool World::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
+    loadStopped_ = false;
     std::string error;
     auto file = LoadSceneFile(name, error);
     std::vector<std::unique_ptr<GameObject>> built;
     if (file) {
+        FlagScope building(buildingScene_);
         try {
             for (const auto& node : file->roots()) built.push_back(Build(node, *file, 0, 1));
         } catch (const AssetError& e) {
             error = e.what();
             file.reset();
+        } catch (const LoadStopped&) {
+            // Nothing built is in the world yet: the objects go with `built`.
+            loadStopped_ = true;
+            lastError_ = "loading scene '" + std::string(name) + "' given up: a stop was requested";
+            return false;
         }
     }
     if (!file) {
@@ -564,6 +586,25 @@ bool World::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
     }
     for (GameObject* root : roots)
         if (!root->IsDestroyed()) RefreshActive(*root);
+    return true;
+}
+
+bool World::CheckScene(std::string_view name, std::string& error) {
+    loadStopped_ = false;
+    auto file = LoadSceneFile(name, error);
+    if (!file) return false;
+    FlagScope building(buildingScene_);
+    try {
+        // Built detached: no callback runs, and the objects go when this returns.
+        for (const auto& node : file->roots()) Build(node, *file, 0, 1);
+    } catch (const AssetError& e) {
+        error = e.what();
+        return false;
+    } catch (const LoadStopped&) {
+        loadStopped_ = true;
+        error = "checking scene '" + std::string(name) + "' given up: a stop was requested";
+        return false;
+    }
     return true;
 }
 

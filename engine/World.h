@@ -116,10 +116,17 @@ public:
     // --- scenes ---
     // Loads assets/scenes/<name>.json now. Single mode first destroys every object of
     // the loaded scenes except the persistent one. False (logged) when the file is
-    // missing or bad; the world is then unchanged.
+    // missing or bad; the world is then unchanged. A stop request (StopRequest) while
+    // the objects are built gives the load up: false, not logged, lastLoadStopped().
     bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    bool lastLoadStopped() const { return loadStopped_; }
+    // What LoadScene would refuse, without changing the world: the file is read and every
+    // object built (templates and component data included), then let go unawoken. False
+    // with `error` naming the file and node, or when a stop request gave the check up
+    // (lastLoadStopped()). The parsed files stay cached for the load that follows.
+    bool CheckScene(std::string_view name, std::string& error);
     // Loads in the background: the scene appears and isDone turns true at the load
-    // phase of the next frame.
+    // phase of the next frame (a load given up for a stop request stays not done).
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Additive);
     Scene* activeScene() const { return activeScene_; }
     void SetActiveScene(Scene* scene) { activeScene_ = scene; }
@@ -218,6 +225,10 @@ private:
     };
     bool quitting_ = false;
     std::string lastError_;
+    // A scene's objects are being built; a stop request then ends the build (LoadStopped).
+    bool buildingScene_ = false;
+    bool loadStopped_ = false;
+    struct LoadStopped {};
 };
 
 }  // namespace mz

@@ -1,14 +1,17 @@
 #include "foundation/HashGenerator.h"
 
+#include <array>
 #include <charconv>
 #include <climits>
 #include <system_error>
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "foundation/MersenneTwister.h"
 #include "foundation/Sprintf.h"
+#include "foundation/SystemRandom.h"
 #include "foundation/Utils.h"
 
 namespace mz {
@@ -70,17 +73,35 @@ HashGenerator::SeedInputs CurrentInputs();
 }
 
 std::string HashGenerator::Generate() {
-    return Generate(CurrentInputs());
+    std::array<std::uint8_t, 16> bits{};
+    if (!SystemRandom::Fill(bits)) {
+        Log::WarningOnce("HashGenerator.system-random",
+                         "HashGenerator: the system's random source did not answer; identifiers may repeat");
+        return GenerateFromSeed();
+    }
+    std::string id;
+    id.reserve(32);
+    for (const std::uint8_t byte : bits) {
+        id += kHexDigits[byte >> 4];
+        id += kHexDigits[byte & 0xF];
+    }
+    return id;
 }
 
 std::string HashGenerator::GenerateDistinct(const std::set<std::string>& taken) {
+    std::string id = Generate();
+    // With 128 random bits a repeat is as good as impossible; the seeded fallback, whose
+    // ids within one frame are the same, is what this loop is for.
     SeedInputs inputs = CurrentInputs();
-    std::string id = Generate(inputs);
     for (int salt = 1; taken.contains(id) && salt < 1000; ++salt) {
         inputs.frameCount = static_cast<int>(static_cast<std::uint32_t>(inputs.frameCount) + 1u);
         id = Generate(inputs);
     }
     return id;
+}
+
+std::string HashGenerator::GenerateFromSeed() {
+    return Generate(CurrentInputs());
 }
 
 namespace {

@@ -1,7 +1,12 @@
 #pragma once
-// Random identifiers: 32 upper-case hexadecimal digits from a Mersenne Twister
-// whose seed mixes the player's profile with the clocks. They serve as the
-// per-install device id, challenge ids and analytics session ids.
+// Random identifiers of 32 upper-case hexadecimal digits: the per-install device id,
+// challenge ids and analytics session ids.
+//
+// Generate() draws the 128 bits from the operating system's random source, so ids
+// made on different machines, or in one frame, do not meet. The design's generator, a
+// Mersenne Twister whose 31-bit seed mixes the player's profile with the clocks, stays
+// as GenerateFromSeed for whatever needs its exact sequence: two installs started in
+// the same second with the same profile get the same id from it.
 
 #include <cstdint>
 #include <functional>
@@ -39,14 +44,18 @@ public:
     using ProfileSource = std::function<Profile()>;
     static void SetProfileSource(ProfileSource source);
 
-    // A new identifier from the profile source, the Unix time and the engine clocks.
+    // A new identifier from the system's random source. Should no source answer (a
+    // kernel without getrandom and no /dev/urandom), a warning says so once and the
+    // id comes from GenerateFromSeed.
     static std::string Generate();
-    // The identifier that those inputs give; Generate() is this of the current ones.
-    static std::string Generate(const SeedInputs& inputs);
-    // Generate(), but never one of `taken`: calls within one frame read the same clocks
-    // and would give the same identifier, so a counter is folded into the frame count
-    // until the result is new.
+    // Generate(), but never one of `taken`.
     static std::string GenerateDistinct(const std::set<std::string>& taken);
+
+    // The design's identifier from the profile source, the Unix time and the engine
+    // clocks: the same inputs give the same id.
+    static std::string GenerateFromSeed();
+    // The identifier that those inputs give; GenerateFromSeed() is this of the current ones.
+    static std::string Generate(const SeedInputs& inputs);
 
     // First output of a twister seeded with `seed`, folded into 0 .. 2147483639.
     static int mix(int seed);

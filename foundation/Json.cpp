@@ -3,10 +3,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <system_error>
 
 #include "engine/Log.h"
+#include "foundation/ReadCheck.h"
 #include "foundation/Utils.h"
 
 namespace mz {
@@ -707,19 +709,59 @@ const JsonValue& Json::Deserializer::SafeObject(const JsonValue& map, std::strin
     return value ? *value : null;
 }
 
+namespace {
+
+bool HasDigit(std::string_view text) {
+    for (const char c : text)
+        if (c >= '0' && c <= '9') return true;
+    return false;
+}
+
+// Under a ReadCheck: a number member (or list element) that the lenient reading could not
+// take as it is. `wholeOnly`: a fraction or a value beyond 32 bits loses digits.
+void CheckNumber(std::string_view key, const JsonValue& value, bool wholeOnly, bool thirtyTwoBits) {
+    if (!ReadCheck::Active()) return;
+    bool ok = false;
+    switch (value.GetKind()) {
+        case JsonValue::Kind::Int:
+            ok = !thirtyTwoBits || (value.AsLong() >= INT32_MIN && value.AsLong() <= INT32_MAX);
+            break;
+        case JsonValue::Kind::Float:
+            ok = !wholeOnly;
+            break;
+        case JsonValue::Kind::String:
+            ok = HasDigit(value.AsString());
+            break;
+        default:
+            break;
+    }
+    if (!ok) ReadCheck::NoteKind(key, value, thirtyTwoBits ? "a 32-bit whole number" : "a number");
+}
+
+}  // namespace
+
 int32_t Json::Deserializer::SafeInt(const JsonValue& map, std::string_view key, int32_t defaultValue) {
+    const JsonValue* member = map.Find(key);
+    if (!member) ReadCheck::NoteMissing(key);
+    if (member) CheckNumber(key, *member, true, true);
     const JsonValue* value = ScalarMember(map, key);
     if (!value) return defaultValue;
     return value->LenientInt();
 }
 
 int64_t Json::Deserializer::SafeLong(const JsonValue& map, std::string_view key, int64_t defaultValue) {
+    const JsonValue* member = map.Find(key);
+    if (!member) ReadCheck::NoteMissing(key);
+    if (member) CheckNumber(key, *member, true, false);
     const JsonValue* value = ScalarMember(map, key);
     if (!value) return defaultValue;
     return value->LenientLong();
 }
 
 float Json::Deserializer::SafeFloat(const JsonValue& map, std::string_view key, float defaultValue) {
+    const JsonValue* member = map.Find(key);
+    if (!member) ReadCheck::NoteMissing(key);
+    if (member) CheckNumber(key, *member, false, false);
     const JsonValue* value = ScalarMember(map, key);
     if (!value) return defaultValue;
     if (value->IsFloat()) return value->AsFloat();
@@ -728,25 +770,46 @@ float Json::Deserializer::SafeFloat(const JsonValue& map, std::string_view key, 
 
 std::string Json::Deserializer::SafeString(const JsonValue& map, std::string_view key, std::string_view defaultValue) {
     const JsonValue* value = ScalarMember(map, key);
-    if (!value) return std::string(defaultValue);
+    if (!value) {
+        // A null text is a missing text; a container has no text at all.
+        const JsonValue* member = map.Find(key);
+        if (!member) ReadCheck::NoteMissing(key);
+        if (member && (member->IsList() || member->IsMap())) ReadCheck::NoteKind(key, *member, "a text");
+        return std::string(defaultValue);
+    }
     if (value->IsString()) return value->AsString();
     return value->TextForm();
 }
 
 bool Json::Deserializer::SafeBool(const JsonValue& map, std::string_view key, bool defaultValue) {
     const JsonValue* value = ScalarMember(map, key);
-    if (!value) return defaultValue;
+    if (!value) {
+        if (const JsonValue* member = map.Find(key)) {
+            ReadCheck::NoteKind(key, *member, "true or false");
+        } else {
+            ReadCheck::NoteMissing(key);
+        }
+        return defaultValue;
+    }
     if (value->IsBool()) return value->AsBool();
+    if (ReadCheck::Active()) {
+        const std::string text = value->TextForm();
+        if (!value->IsString() || (text != "True" && text != "true" && text != "False" && text != "false"))
+            ReadCheck::NoteKind(key, *value, "true or false");
+    }
     return Utils::ParseBool(value->TextForm());
 }
 
 std::vector<int32_t> Json::Deserializer::SafeIntList(const JsonValue& map, std::string_view key,
                                                      const std::vector<int32_t>& defaultValue) {
     const JsonValue* value = map.Find(key);
+    if (!value) ReadCheck::NoteMissing(key);
+    if (value && !value->IsList()) ReadCheck::NoteKind(key, *value, "an array");
     if (!value || !value->IsList() || value->AsList().empty()) return defaultValue;
     std::vector<int32_t> result;
     result.reserve(value->AsList().size());
     for (const JsonValue& element : value->AsList()) {
+        CheckNumber(key, element, true, true);
         result.push_back(element.LenientInt());
     }
     return result;

@@ -19,6 +19,8 @@ void GamePausedWindow::Load(const ComponentParams& params) {
 
 void GamePausedWindow::Awake() {
     SafeEventListener::Awake();
+    if (!counted_) ++live_;
+    counted_ = true;
     SceneRefs::Bind(title, gameObject(), paths_[0]);
     SceneRefs::Bind(resumeText, gameObject(), paths_[1]);
     SceneRefs::Bind(quitText, gameObject(), paths_[2]);
@@ -29,6 +31,12 @@ void GamePausedWindow::Start() {
     if (resumeText) resumeText->SetText(T::_("Resume"));
     if (quitText) quitText->SetText(T::_("Quit"));
     EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+}
+
+void GamePausedWindow::OnDestroy() {
+    if (counted_) --live_;
+    counted_ = false;
+    SafeEventListener::OnDestroy();
 }
 
 const MessageTable* GamePausedWindow::GetMessageTable() const {

@@ -17,6 +17,10 @@ public:
     void Resume();
     void Quit();
 
+    // Whether a pause window exists to answer the board's pause (the developer board's
+    // scenes have none).
+    static bool Present() { return live_ > 0; }
+
     const MessageTable* GetMessageTable() const override;
     // Parameters: "title", "resumeText", "quitText" (paths).
     void Load(const ComponentParams& params) override;
@@ -24,8 +28,11 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
+    static inline int live_ = 0;
+    bool counted_ = false;
     std::string paths_[3];
 };
 

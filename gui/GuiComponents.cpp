@@ -65,6 +65,8 @@ public:
         standIn_.ShowOutOfTurns(std::move(result));
     }
     void ShowGamePaused() override {
+        // Without a pause window (the developer board) nothing would ever resume the game.
+        if (!GamePausedWindow::Present()) return standIn_.ShowGamePaused();
         if (EventManager* bus = EventManager::Instance()) bus->QueueEvent(WindowEvent("GamePaused", "Show", false));
     }
     void HideMenuUI(bool animate) override { GUIUtils::HideMenuUI(animate); }

@@ -1,18 +1,37 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for a bounded time.
+# Builds the libFuzzer targets with clang (the libraries under test instrumented too) and
+# runs each from its seed corpus for a bounded time, then prints the edges it reached.
+# A crash stops the run with the target's report; its input is left in the work folder
+# named in the report, to be kept in fuzz/regressions/<target>/ with a unit test.
 # Usage: scripts/fuzz.sh [seconds-per-target]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-20}
+seconds=${1:-15}
+targets=$(ls fuzz/fuzz_*.cpp | xargs -n1 basename | sed 's/\.cpp$//')
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target $(ls fuzz/fuzz_*.cpp 2>/dev/null | xargs -n1 basename | sed 's/\.cpp$//' | tr '\n' ' ') 
-for src in fuzz/fuzz_*.cpp; do
-  [ -e "$src" ] || continue
-  name=$(basename "$src" .cpp)
+cmake --build --preset fuzz --target $targets
+# The scene target loads packaged templates, materials and sprites: the default build's
+# assets folder has the generated ones too.
+if [ -d build/assets ]; then export MZ_ASSETS=$PWD/build/assets; else export MZ_ASSETS=$PWD/assets; fi
+# The preferences target saves (and syncs) a file per input: on a RAM disk that costs little.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+summary=""
+for name in $targets; do
   corpus="fuzz/corpus/${name#fuzz_}"
   work=$(mktemp -d)
   [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
+  log="$work.log"
   echo "fuzzing $name for ${seconds}s"
-  build-fuzz/fuzz/"$name" -max_total_time="$seconds" -print_final_stats=0 "$work" >"$work.log" 2>&1 || { tail -60 "$work.log"; exit 1; }
-  rm -rf "$work" "$work.log"
+  if ! build-fuzz/fuzz/"$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -artifact_prefix="$work/" -print_final_stats=1 "$work" >"$log" 2>&1; then
+    tail -60 "$log"
+    echo "$name failed; its input is in $work" >&2
+    exit 1
+  fi
+  edges=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*' || echo 0)
+  runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
+  summary+=$(printf '%-28s %6s edges %10s runs' "$name" "$edges" "$runs")$'\n'
+  rm -rf "$work" "$log"
 done
+echo "fuzz summary (${seconds}s per target):"
+printf '%s' "$summary"

@@ -8,6 +8,7 @@
 
 #include "engine/FrameLoop.h"
 #include "engine/Log.h"
+#include "engine/StopRequest.h"
 #include "engine/World.h"
 
 namespace mz {
@@ -130,7 +131,8 @@ void DesktopShell::Attach(World& world) {
 bool DesktopShell::Frame(World& world, bool& stepped) {
     stepped = false;
     Attach(world);
-    if (closed_ || world.isQuitting()) return false;
+    // A stop signal (SIGTERM, SIGINT) ends the run like closing the window.
+    if (closed_ || world.isQuitting() || StopRequest::Requested()) return false;
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     SDL_Event event;
     const bool wasPaused = router_.paused();

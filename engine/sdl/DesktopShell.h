@@ -62,9 +62,10 @@ public:
     // Empty: clear to kBackground and present.
     void SetDrawCallback(DrawCallback draw) { draw_ = std::move(draw); }
 
-    // Runs the world in the window until it is closed, `frames` frames have run or the
-    // game quits the world; then quits the world (its quit callbacks run) while the
-    // window still exists. While minimised no frames run. Returns the frames stepped.
+    // Runs the world in the window until it is closed, `frames` frames have run, a stop
+    // is requested (StopRequest: a signal) or the game quits the world; then quits the
+    // world (its quit callbacks run) while the window still exists. While minimised no
+    // frames run. Returns the frames stepped.
     int Run(World& world, std::optional<int> frames);
     // One pass of that loop, for callers that drive it themselves (the window tests):
     // the window system's events, then one frame of the world unless minimised

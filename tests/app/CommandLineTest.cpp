@@ -57,6 +57,8 @@ TEST_P(CommandLineGood, ParsesToTheseOptions) {
     EXPECT_EQ(o.scene, c.expected.scene);
     EXPECT_EQ(o.screenshot, c.expected.screenshot);
     EXPECT_EQ(o.help, c.expected.help);
+    EXPECT_EQ(o.level, c.expected.level);
+    EXPECT_EQ(o.powerups, c.expected.powerups);
     EXPECT_EQ(o.window, c.expected.window);
 }
 
@@ -94,6 +96,17 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"a window with the menu scene named", {"--scene=menu", "--window=GameEnded"}, With([](auto& o) {
                      o.window = "GameEnded";
                      o.scene = "menu";
+                 })},
+        GoodCase{"a level with power-ups, in the order given", {"--level", "20003", "--powerups", "5,1,3"},
+                 With([](auto& o) {
+                     o.level = 20003;
+                     o.scene = "Untitled";
+                     o.powerups = {5, 1, 3};
+                 })},
+        GoodCase{"one power-up, inline", {"--powerups=4", "--level=20001"}, With([](auto& o) {
+                     o.level = 20001;
+                     o.scene = "Untitled";
+                     o.powerups = {4};
                  })},
         GoodCase{"help among other options", {"--headless", "--help"}, With([](auto& o) {
                      o.headless = true;
@@ -145,6 +158,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"a window needs its name", {"--window"}, "'--window' needs a value"},
                       BadCase{"a window in another scene", {"--window", "LevelUp", "--scene", "normal"}, "cannot go with another --scene"},
                       BadCase{"a window and a level", {"--window", "LevelUp", "--level", "20001"}, "cannot go with --level"},
+                      BadCase{"power-up beyond the last", {"--level", "1", "--powerups", "1,6"}, "'6' is not a power-up id"},
+                      BadCase{"power-up none", {"--level", "1", "--powerups", "0"}, "'0' is not a power-up id"},
+                      BadCase{"power-up twice", {"--level", "1", "--powerups", "3,1,3"}, "power-up 3 is named twice"},
+                      BadCase{"empty item in the list", {"--level", "1", "--powerups", "1,,2"}, "'' is not a power-up id"},
+                      BadCase{"trailing comma", {"--level", "1", "--powerups", "2,"}, "'' is not a power-up id"},
+                      BadCase{"power-up by name", {"--level", "1", "--powerups", "potion"}, "'potion' is not a power-up"},
+                      BadCase{"power-ups without a level", {"--powerups", "1"}, "goes with --level"},
                       BadCase{"an error after help still fails", {"--help", "--nope"}, "unknown option '--nope'"}),
     [](const auto& info) { return TestName(info.param.label); });
 // clang-format on
@@ -160,8 +180,10 @@ TEST(CommandLine, ArgvSkipsTheProgramName) {
 // The help text and the parser agree: each option line of the usage, given a value of
 // the kind its placeholder names, parses (after "--frames 1", which --screenshot needs).
 TEST(CommandLine, EveryOptionTheUsageShowsParsesWithItsPlaceholder) {
-    const std::map<std::string, std::string> sample = {
-        {"N", "3"}, {"PATH", "/tmp/mz"}, {"NAME", "menu"}, {"PNG", "out.png"}, {"ID", "20001"}};
+    const std::map<std::string, std::string> sample = {{"N", "3"},         {"PATH", "/tmp/mz"}, {"NAME", "menu"},
+                                                       {"PNG", "out.png"}, {"ID", "20001"},     {"LIST", "1,3"}};
+    // Options that only go with another one.
+    const std::map<std::string, std::vector<std::string_view>> needs = {{"--powerups", {"--level", "20001"}}};
     std::istringstream usage(CommandLine::Usage());
     int options = 0;
     for (std::string line; std::getline(usage, line);) {
@@ -171,6 +193,7 @@ TEST(CommandLine, EveryOptionTheUsageShowsParsesWithItsPlaceholder) {
         if (!option.starts_with("--")) continue;
         ++options;
         std::vector<std::string_view> args{"--frames", "1", option};
+        if (needs.contains(option)) args.insert(args.begin(), needs.at(option).begin(), needs.at(option).end());
         if (sample.contains(placeholder)) args.push_back(sample.at(placeholder));
         const CommandLineResult result = CommandLine::Parse(args);
         EXPECT_TRUE(result.ok()) << line << ": " << result.error;

@@ -117,7 +117,7 @@ TEST(Main, SceneNestedFifteenThousandDeepStopsWithAnErrorNamingFileAndNode) {
     EXPECT_TRUE(run.ExitedWith(1)) << run.err.substr(0, 300);
     EXPECT_NE(run.err.find("scenes/deep.json: node 'N/N/N/"), std::string::npos) << run.err.substr(0, 300);
     EXPECT_NE(run.err.find("nodes nest deeper than 256 levels"), std::string::npos) << run.err.substr(0, 300);
-    EXPECT_NE(run.err.find("cannot start without the start scene 'deep'"), std::string::npos);
+    EXPECT_NE(run.err.find("the installation is damaged"), std::string::npos) << run.err.substr(0, 300);
 }
 
 // The lines of `text` that contain `part`.

@@ -12,11 +12,14 @@
 #include "data/Constants.h"
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
+#include "data/ServiceHooks.h"
 #include "data/TeamBattleData.h"
 #include "engine/GameObject.h"
 #include "engine/toolkit/SpriteText.h"
 #include "foundation/EventManager.h"
 #include "foundation/WindowEvent.h"
+#include "gui/GuiComponents.h"
+#include "gui/GuiHooks.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/board/BoardSandbox.h"
 
@@ -138,6 +141,28 @@ TEST_F(DesktopHooks, PauseWithoutADialogGoesOnAtOnce) {
     const float clock = sandbox.board().timeLeft;
     sandbox.Step();
     EXPECT_LT(sandbox.board().timeLeft, clock);
+}
+
+// The game's own window calls, as start-up installs them, on a scene with no pause window
+// (the developer board): the pause must not freeze the game for good.
+TEST_F(DesktopHooks, PauseWithTheMenusInstalledButNoPauseWindowGoesOnAtOnce) {
+    StartWithStandIns();
+    const auto windowCount = ServiceHooks::SetWindows(nullptr);
+    const auto params = GuiHooks::SetParams(nullptr);
+    const auto pictures = GuiHooks::SetPictures(nullptr);
+    InstallGuiServices();
+
+    EventManager::Instance()->TriggerEvent(BoardEvent("GamePaused"));
+    sandbox.Step();
+    EXPECT_FALSE(sandbox.board().gamePaused);
+    const float clock = sandbox.board().timeLeft;
+    sandbox.Step();
+    EXPECT_LT(sandbox.board().timeLeft, clock);
+
+    BoardHooks::SetWindows(nullptr);
+    ServiceHooks::SetWindows(windowCount);
+    GuiHooks::SetParams(params);
+    GuiHooks::SetPictures(pictures);
 }
 
 TEST_F(DesktopHooks, MenuCallsSendTheirWindowEvents) {

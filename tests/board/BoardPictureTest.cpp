@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -16,6 +17,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/toolkit/SpriteText.h"
+#include "engine/toolkit/TiledSprite.h"
 #include "foundation/T.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/board/BoardSandbox.h"
@@ -153,6 +155,99 @@ TEST_F(BoardPicture, MidGameFrameShowsBoardPiecesHudAndTheWarningFrame) {
     const std::filesystem::path file = (keep ? std::filesystem::path(keep) : dir.Path()) / "board_midgame.png";
     ASSERT_TRUE(WritePng(file.string(), pixels, kW, kH));
     EXPECT_GT(std::filesystem::file_size(file), 100000u) << "a full picture, not a blank one";
+}
+
+// The board's effect layer: every effect object of a given template name.
+std::vector<GameObject*> EffectsNamed(test::BoardSandbox& sandbox, const char* name) {
+    std::vector<GameObject*> out;
+    GameObject* effects = sandbox.board().effectsCont.Get();
+    for (int i = 0; effects && i < effects->transform().childCount(); ++i)
+        if (GameObject& o = effects->transform().GetChild(i)->gameObject(); o.name() == name) out.push_back(&o);
+    return out;
+}
+
+TEST_F(BoardPicture, SpecialsShowABlastFireballsLightningAndThePotionsColour) {
+    // A bomb and a rocket on a board of six colours; a lightning and a potion go on pieces.
+    std::vector<std::string> rows = {"0000000", "0B00000", "0000000", "0000000",
+                                     "0000000", "00000R0", "0000000", "0000000"};
+    test::BoardSandbox::AddLevel(test::BoardSandbox::MakeLevel(91501, rows, {1, 2, 3, 4, 5, 6}));
+    sandbox.StartGame(91501, true, 5);
+    GameBoard& b = sandbox.board();
+    b.SetTimeActive(false);
+    const auto bomb = b.GetMainTile(1, 1), rocket = b.GetMainTile(5, 5);
+    const auto lightning = b.GetMainTile(3, 7), potion = b.GetMainTile(6, 1);
+    lightning->Object()->AddPowerup(Constants::POWERUP_LIGHTNING);
+    potion->Object()->AddPowerup(Constants::POWERUP_POTION);
+    sandbox.Step(20);
+    const int potionColour = potion->Param();
+    const int boltColour = lightning->Param();
+    b.removeTiles({bomb, rocket, lightning, potion});
+    sandbox.StepSeconds(0.2f);  // the bolts are all lit, the fireballs on their way
+    Frame();
+
+    // The bomb's blast glows orange over its cell, which is empty now.
+    const Color32 blast = At(b.GetGlobalTileCoords(1, 1), 6);
+    EXPECT_GT(blast.r, 200) << "blast " << int(blast.r) << " " << int(blast.g) << " " << int(blast.b);
+    EXPECT_GT(blast.g, 150) << "white-hot, where the empty cell would be dark blue";
+
+    // Twelve fireballs, bright where each one is.
+    const auto fireballs = EffectsNamed(sandbox, "FireballParticleSystem");
+    EXPECT_EQ(fireballs.size(), 12u);
+    int bright = 0;
+    for (GameObject* f : fireballs) {
+        const Vector3 s = sandbox.camera()->WorldToScreenPoint(f->transform().position());
+        if (s.x < 10 || s.y < 10 || s.x > kW - 10 || s.y > kH - 10) continue;  // already off screen
+        const Color32 c = At(f->transform().position(), 4);
+        bright += c.r > 200 && c.g > 120;
+    }
+    EXPECT_GE(bright, 6) << "the fireballs still over the board are bright";
+
+    // A bolt runs from the lightning to every piece of its colour: light blue along it.
+    const auto bolts = EffectsNamed(sandbox, "LightningBolt");
+    ASSERT_FALSE(bolts.empty());
+    int lit = 0;
+    for (GameObject* bolt : bolts) {
+        const float length = bolt->GetComponentInChildren<TiledSprite>()->dimensions().x;
+        if (length < 300) continue;  // short ones sit under the blast of their own removal
+        const Vector3 mid = bolt->transform().TransformPoint({length * 0.5f, 0.0f, 0.0f});
+        const Color32 c = At(mid, 1);
+        lit += c.b > 170 && c.b >= c.r;
+    }
+    EXPECT_GT(lit, 0) << "of " << bolts.size() << " bolts of colour " << boltColour;
+
+    // The potion's flask hangs over its cell in a strong colour.
+    const auto potions = EffectsNamed(sandbox, "PowerupBoard3");
+    ASSERT_EQ(potions.size(), 1u);
+    const Vector3 flask = sandbox.camera()->WorldToScreenPoint(potions[0]->transform().position());
+    int strong = 0;  // pixels of a strong colour round the flask
+    for (int y = kH - static_cast<int>(flask.y) - 30; y < kH - static_cast<int>(flask.y) + 30; ++y)
+        for (int x = static_cast<int>(flask.x) - 30; x < static_cast<int>(flask.x) + 30; ++x) {
+            const Color32 c = AtPixel(x, y);
+            strong += std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 120;
+        }
+    EXPECT_GT(strong, 150) << "the potion's liquid in its cycling colour, over the dark board";
+
+    test::TempDir dir;
+    const char* keep = std::getenv("MZ_PICTURES");
+    const std::filesystem::path folder = keep ? std::filesystem::path(keep) : dir.Path();
+    ASSERT_TRUE(WritePng((folder / "board_specials.png").string(), pixels, kW, kH));
+
+    // After the refill the potion's cells show its colour.
+    ASSERT_TRUE(sandbox.StepUntilSettled());
+    sandbox.StepSeconds(0.5f);
+    Frame();
+    int recoloured = 0;
+    for (const HexTile* cell : GameBoard::getPotionArea(b.hexBoard->GetTile(6, 1))) {
+        const auto record = b.GetMainTile(cell->X(), cell->Y());
+        if (!GameBoard::canTileBeMatched(record.get()) || record->Object()->HintObj()) continue;
+        ASSERT_EQ(record->Param(), potionColour);
+        const Color32 c = At(b.GetGlobalTileCoords(static_cast<float>(cell->X()), static_cast<float>(cell->Y())));
+        EXPECT_TRUE(Looks(potionColour, c))
+            << cell->X() << ", " << cell->Y() << " looks " << int(c.r) << " " << int(c.g) << " " << int(c.b);
+        ++recoloured;
+    }
+    EXPECT_GT(recoloured, 8);
+    ASSERT_TRUE(WritePng((folder / "board_potion.png").string(), pixels, kW, kH));
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
-// Whole games on every daily level, played headless by the scripted player at 1/64 s
-// frames: after every refill the board is consistent, the numbers stay in range, and
-// every game ends with exactly one end window and one game-completed action. A seeded
-// game at a fixed frame time plays the same to the bit every time.
+// Whole games on every daily level with every booster kind and all five power-ups in
+// play, played headless by the scripted player at 1/64 s frames (it also taps boosters
+// and power-up groups): after every refill the board is consistent, the numbers stay in
+// range, and every game ends with exactly one end window and one game-completed action,
+// those that cash boosters in a final splash too. A seeded game at a fixed frame time
+// plays the same to the bit every time, with and without the specials.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <set>
 
+#include "animation/vTween.h"
 #include "board/BoardHooks.h"
 #include "board/GameBoard.h"
+#include "board/NormalBoardInit.h"
 #include "data/Constants.h"
 #include "data/GameManager.h"
 #include "engine/GameObject.h"
@@ -25,9 +30,9 @@ namespace {
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kSeeds = 1;
 #else
-constexpr int kSeeds = 2;
+constexpr int kSeeds = 4;
 #endif
-constexpr int kMaxFrames = 64 * 90;  // a game, its opening and its end, with room
+constexpr int kMaxFrames = 64 * 180;  // a game, hourglass and extra seconds, its opening and its end
 
 struct SoakCase {
     int level;
@@ -62,9 +67,16 @@ std::string CheckBoard(const GameBoard& board) {
             if (piece->Type() == MainObject::ObjectType::Empty || !piece->IsStable()) continue;
             const Vector2 c = GameBoard::GetCenterPositionFromCoordinates(x, y);
             if (piece->SceneX() != c.x || piece->SceneY() != c.y) return "stable piece off its centre at " + at;
-            if (const GameObject* o = piece->BoardObj()) {
+            // The puzzle regroup moves pieces in the grid at once and slides their
+            // views for 0.2 s: a refill may end during the slide.
+            const GameObject* o = piece->BoardObj();
+            const vTween* slide = o ? o->GetComponent<vTween>() : nullptr;
+            if (o && !(slide && slide->splineAccess)) {
                 const Vector3 p = o->transform().localPosition();
-                if (p.x != c.x || p.y != c.y) return "stable piece's object off its centre at " + at;
+                if (p.x != c.x || p.y != c.y)
+                    return "stable piece " + std::to_string(piece->Id()) + "'s object off its centre at " + at + ": (" +
+                           std::to_string(p.x) + ", " + std::to_string(p.y) + ") for (" + std::to_string(c.x) + ", " +
+                           std::to_string(c.y) + ")";
             }
         }
     }
@@ -84,6 +96,12 @@ TEST_P(BoardSoak, PlaysAWholeGameWithTheBoardConsistentAfterEveryRefill) {
     sandbox.windows->forward = desktop;
     // Odd seeds play at a player level that gets the out-of-time offer.
     GameManager::Instance().SetLevel(c.seed % 2 == 1 ? Constants::BUY_TIME_WINDOW_FROM_LEVEL : 1);
+    // Every booster kind, and the power-ups in an order of the seed's own.
+    sandbox.tutorials->active = {Constants::TUTORIAL_BOOSTERS, Constants::TUTORIAL_BOOSTERS2,
+                                 Constants::TUTORIAL_BOOSTERS3};
+    NormalBoardInit::POWERUPS = {1, 2, 3, 4, 5};
+    std::rotate(NormalBoardInit::POWERUPS.begin(), NormalBoardInit::POWERUPS.begin() + c.seed % 5,
+                NormalBoardInit::POWERUPS.end());
 
     std::string fault;
     int refills = 0, lastScore = 0;
@@ -92,11 +110,17 @@ TEST_P(BoardSoak, PlaysAWholeGameWithTheBoardConsistentAfterEveryRefill) {
         if (fault.empty()) fault = CheckBoard(board);
     };
     sandbox.StartGame(c.level, false, static_cast<std::uint32_t>(c.seed));
-    test::ScriptedPlayer player(sandbox, static_cast<std::uint32_t>(c.seed * 7919 + c.level));
+    test::ScriptedPlayer::Options options;
+    options.specialTapChance = 0.4f;
+    test::ScriptedPlayer player(sandbox, static_cast<std::uint32_t>(c.seed * 7919 + c.level), options);
 
     int frames = 0;
+    bool splashWithBoosters = false;
     for (; frames < kMaxFrames && sandbox.root(); ++frames) {
         const GameBoard& board = sandbox.board();
+        // Near the end the player keeps its boosters: odd seeds cash them in the splash.
+        if (board.timeLeft < 4) player.options().specialTapChance = 0;
+        if (board.hasEnded && !board.getBoosters().empty()) splashWithBoosters = true;
         ASSERT_GE(board.score, lastScore) << "the score fell";
         lastScore = board.score;
         ASSERT_GE(board.powerupBarCurrent, 0.0f);
@@ -108,7 +132,8 @@ TEST_P(BoardSoak, PlaysAWholeGameWithTheBoardConsistentAfterEveryRefill) {
         ASSERT_TRUE(fault.empty()) << fault << " after refill " << refills;
     }
     EXPECT_EQ(sandbox.root(), nullptr) << "the game scene is still there after " << frames << " frames";
-    EXPECT_EQ(sandbox.windows->endWindows.size(), 1u);
+    EXPECT_EQ(sandbox.windows->endWindows.size(), 1u)
+        << (splashWithBoosters ? "after a final splash with boosters left" : "");
     int completed = 0;
     for (const ActionData& a : sandbox.services.connection->queued)
         completed += a.action == Constants::ACTION_GAME_COMPLETED;
@@ -144,6 +169,10 @@ std::uint64_t FrameDigest(const GameBoard& board) {
     d.Add(board.seriesCurrent);
     d.Add(board.powerupBarCurrent);
     d.Add(static_cast<int>(board.currentState));
+    d.Add(board.currentBooster);
+    d.Add(board.stats->boosterBombs + 8 * board.stats->boosterRockets + 64 * board.stats->boosterVRockets);
+    d.Add(board.stats->numPowerups);
+    for (const auto& e : board.powerupsQueue) d.Add(e.timeLeft);
     for (int y = 0; y < board.height; ++y)
         for (int x = 0; x < board.width; ++x) {
             const auto& record = board.GetMainTile(x, y);
@@ -151,6 +180,9 @@ std::uint64_t FrameDigest(const GameBoard& board) {
             d.Add(record->Param());
             d.Add(static_cast<int>(record->Type()));
             if (const auto& piece = record->Object()) {
+                d.Add(piece->Id());
+                d.Add(piece->PowerupId());
+                d.Add(piece->IsStatic());
                 d.Add(piece->SceneX());
                 d.Add(piece->SceneY());
                 if (const GameObject* o = piece->BoardObj()) d.Add(o->transform().position());
@@ -159,16 +191,37 @@ std::uint64_t FrameDigest(const GameBoard& board) {
     return d.value();
 }
 
+struct Specials {
+    int boosters = 0, powerups = 0;  // fired in a trace
+};
+
 // The digests of the first `frames` frames of a game on a level.
-std::vector<std::uint64_t> Trace(int level, std::uint32_t engineSeed, std::uint32_t playerSeed, int frames) {
+// `realSecondsPerFrame`: wall-clock time that passes besides each frame's own (a slow
+// window), which only the sound pacing reads. With `specials`, every booster kind and
+// power-up is in play and the player taps them.
+std::vector<std::uint64_t> Trace(int level, std::uint32_t engineSeed, std::uint32_t playerSeed, int frames,
+                                 double realSecondsPerFrame = 0, bool specials = false, Specials* fired = nullptr) {
     test::BoardSandbox sandbox;
+    test::ScriptedPlayer::Options options;
+    if (specials) {
+        sandbox.tutorials->active = {Constants::TUTORIAL_BOOSTERS, Constants::TUTORIAL_BOOSTERS2,
+                                     Constants::TUTORIAL_BOOSTERS3};
+        NormalBoardInit::POWERUPS = {1, 2, 3, 4, 5};
+        options.specialTapChance = 0.5f;
+    }
     sandbox.StartGame(level, false, engineSeed);
-    test::ScriptedPlayer player(sandbox, playerSeed);
+    test::ScriptedPlayer player(sandbox, playerSeed, options);
     std::vector<std::uint64_t> trace;
     for (int i = 0; i < frames && sandbox.root(); ++i) {
         player.BeforeFrame();
+        sandbox.world().AdvanceRealTime(realSecondsPerFrame * (i % 3));
         sandbox.Step();
         if (sandbox.root()) trace.push_back(FrameDigest(sandbox.board()));
+    }
+    if (fired && sandbox.root()) {
+        const auto& stats = *sandbox.board().stats;
+        fired->boosters = stats.boosterBombs + stats.boosterRockets + stats.boosterVRockets;
+        fired->powerups = stats.numPowerups;
     }
     return trace;
 }
@@ -181,10 +234,29 @@ TEST(BoardRepeat, ASeededGameAtAFixedFrameTimePlaysTheSameToTheBit) {
     ASSERT_EQ(again.size(), first.size());
     for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(again[i], first[i]) << "the games part at frame " << i;
 
+    // Real time passing unevenly (the window) paces the falling sound otherwise, but the
+    // game deals and plays the same.
+    const std::vector<std::uint64_t> slow = Trace(20015, 5, 77, kFrames, 0.05);
+    ASSERT_EQ(slow.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(slow[i], first[i]) << "real time changed frame " << i;
+
     // Another seed for the engine's generator deals another board.
     const std::vector<std::uint64_t> other = Trace(20015, 6, 77, 64);
     ASSERT_FALSE(other.empty());
     EXPECT_NE(other.back(), first[other.size() - 1]);
+}
+
+TEST(BoardRepeat, ASeededGameWithBoostersAndPowerupsFiringPlaysTheSameToTheBit) {
+    constexpr int kFrames = 64 * 45;  // the opening and 40 s of play
+    Specials fired;
+    const std::vector<std::uint64_t> first = Trace(20007, 9, 31, kFrames, 0, true, &fired);
+    const std::vector<std::uint64_t> again = Trace(20007, 9, 31, kFrames, 0.05, true);
+    ASSERT_EQ(first.size(), static_cast<size_t>(kFrames));
+    ASSERT_EQ(again.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i)
+        ASSERT_EQ(again[i], first[i]) << "the games part at frame " << i << " (the second with a slow window)";
+    EXPECT_GT(fired.boosters, 0) << "the trace must hold fired boosters to show anything";
+    EXPECT_GT(fired.powerups, 0) << "and fired power-ups";
 }
 
 }  // namespace

@@ -24,8 +24,28 @@
 #include "tests/support/board/BoardSandbox.h"
 #include "tests/support/board/X11Window.h"
 
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
+#include <sanitizer/lsan_interface.h>
+#define MZ_LSAN 1
+#endif
+
 namespace mz {
 namespace {
+
+// The X11 and D-Bus libraries SDL loads for a real window keep allocations they never
+// free (some in modules unloaded before the leak check runs): the leak checker is kept
+// away from what this test allocates. The game's own code is leak-checked headless.
+class IgnoreLeaks {
+public:
+#ifdef MZ_LSAN
+    IgnoreLeaks() {
+        __lsan_disable();
+    }
+    ~IgnoreLeaks() {
+        __lsan_enable();
+    }
+#endif
+};
 
 std::string FindProgram(const std::string& name) {
     const char* path = std::getenv("PATH");
@@ -92,6 +112,7 @@ TEST(BoardWindow, AClickThroughTheWindowSystemRemovesTheGroupUnderIt) {
     const std::string xvfb = FindProgram("Xvfb"), xdotool = FindProgram("xdotool");
     if (xvfb.empty() || xdotool.empty())
         GTEST_SKIP() << "needs Xvfb and xdotool (Debian packages xvfb and xdotool, see scripts/install-deps.sh)";
+    [[maybe_unused]] const IgnoreLeaks ignoreLeaks;
     VirtualDisplay x(xvfb);
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
     test::EnvOverride display("DISPLAY", x.display().c_str());

@@ -20,20 +20,8 @@ protected:
     test::BoardSandbox sandbox;
 
     GameBoard& Start(const std::vector<std::string>& rows, std::vector<int> colours = {1, 2, 3, 4, 5, 6}) {
-        test::BoardSandbox::AddLevel(test::BoardSandbox::MakeLevel(91001, rows, std::move(colours)));
-        sandbox.StartGame(91001);
-        GameBoard& b = sandbox.board();
+        GameBoard& b = sandbox.StartOnRows(91001, rows, std::move(colours));
         b.SetTimeActive(false);  // no bar drain, hint or series timeout between the taps
-        // The deal may have been given a first move; the rows as written stand.
-        for (int y = 0; y < b.height; ++y)
-            for (int x = 0; x < b.width; ++x) {
-                const char c = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
-                const auto& r = b.GetMainTile(x, y);
-                if (c >= '1' && c <= '6' && r->Param() != c - '0') {
-                    r->SetParam(c - '0');
-                    r->Object()->ChangeMatchableParam(c - '0');
-                }
-            }
         return b;
     }
     static bool Removed(const GameBoard& b, const std::shared_ptr<MainTile>& r) {

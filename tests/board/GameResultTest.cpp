@@ -137,6 +137,9 @@ TEST(GameStatsOfAGame, FiveRedGroupsOfThreeCountFifteenRedPieces) {
     sandbox.StartGame(92002);
     GameBoard& b = sandbox.board();
     b.SetTimeActive(false);
+    // Five quick taps: with a debug build's frenzy after three, its ring would take the
+    // neighbours too. The release length keeps this about the groups alone.
+    b.SERIES_MAX = 12;
     for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(sandbox.StepUntilSettled());
         for (int y = 0; y < 3; ++y) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "data/Constants.h"
+#include "engine/Resources.h"
 #include "foundation/Json.h"
 #include "tests/data/PlayerStateFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace mz {
 namespace {
@@ -254,6 +257,72 @@ TEST(ConstantsRecords, DeserializeListAndDictionaryRefuseTheOtherShape) {
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1].id, 7);
     EXPECT_EQ(list[1].param, 2);
+}
+
+// Start-up loads every table first: a packaged table is written whole, so one that
+// reads only in part is a damaged installation, named with its first reason.
+TEST(ConstantsTablesLoadAll, ThePackagedTablesLoadWhole) {
+    test::TablesReset reset;
+    const auto fault = C::LoadAll();
+    EXPECT_FALSE(fault) << fault->file << ": " << fault->problem;
+}
+
+TEST(ConstantsTablesLoadAll, NamesTheFirstTableThatDidNotLoadCompletely) {
+    const std::string packagedRoot = Resources::AssetRoot().string();
+    const auto packaged = [&packagedRoot](const std::string& table) {
+        return test::ReadBytes(std::filesystem::path(packagedRoot) / ("text/Constants_" + table + ".json"));
+    };
+    const char* const tables[] = {"LEVELS",
+                                  "MAIN_TILE_OBJECTS",
+                                  "POWERUPS",
+                                  "LEVEL_REWARDS",
+                                  "SCORE_BONUSES",
+                                  "GAME_XP_COIN_REWARDS",
+                                  "FIXED_LEVEL_XP_COINS_PER_GAME",
+                                  "LEVEL_XP_MAP",
+                                  "TRANSLATIONS",
+                                  "LEVEL_XP",
+                                  "FIXED_LEVEL_XP_COINS"};
+    const std::string powerup =
+        R"({"id": 1, "nameInternal": "bomb", "currency": 1, "cost": 120, "param": 0, "unlockLevel": 5, "tutorialId": 5})";
+    struct Case {
+        const char* name;
+        const char* table;
+        std::string text;  // empty: the file is removed
+        const char* problem;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"another table's records", "POWERUPS", packaged("TRANSLATIONS"), "nameInternal: missing"},
+        {"member names that are words", "POWERUPS", "{\"bomb\": " + powerup + "}", "is not a number"},
+        {"a number written with a leading zero", "POWERUPS", "{\"01\": " + powerup + "}", "member name \"01\" is not a number"},
+        {"a record that is not an object", "POWERUPS", "{\"1\": 5}", "PowerupItem: not an object"},
+        {"a member of the wrong kind", "POWERUPS", "{\"1\": " + std::string(R"({"id": 1, "nameInternal": "bomb", "currency": 1, "cost": "free", "param": 0, "unlockLevel": 5, "tutorialId": 5})") + "}", "cost: a text"},
+        {"a list where an object belongs", "POWERUPS", "[1, 2]", "not an object"},
+        {"an object where a list belongs", "LEVEL_XP", "{}", "not an array"},
+        {"a list row without a member", "LEVEL_XP", R"([{"levelFrom": 1, "levelTo": 1}])", "amount: missing"},
+        {"cut short", "LEVELS", packaged("LEVELS").substr(0, 500), "not valid JSON"},
+        {"a stray word after the table", "LEVELS", packaged("LEVELS") + " x", "not valid JSON"},
+        {"a level without its layout", "LEVELS", R"({"1": {"id": 1, "name": "a", "comment": "", "width": 1, "height": 1, "maxGeneratedScore": 5, "fishFrenzy": false, "boosters": false, "outOfTurns": false, "matchables": [1]}})", "tiles: not an array"},
+        {"missing", "LEVEL_XP_MAP", "", "missing"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TableSandbox sandbox;
+        for (const char* table : tables) {
+            if (std::string(table) == c.table) {
+                if (!c.text.empty()) sandbox.Write(table, c.text);
+            } else {
+                sandbox.Write(table, packaged(table));
+            }
+        }
+        test::LogCapture log;
+        const auto fault = C::LoadAll();
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->file, std::string("text/Constants_") + c.table + ".json");
+        EXPECT_NE(fault->problem.find(c.problem), std::string::npos) << fault->problem;
+    }
 }
 
 }  // namespace

@@ -202,16 +202,16 @@ TEST_F(DataServices, TranslatorUsesTheTranslationsTableAndTheNativeLanguage) {
     EXPECT_EQ(GameUtils::GetTeamName(C::TEAM_BATTLE_TEAM_RED), "Team Red");
 }
 
-TEST_F(DataServices, IdentifiersDependOnThePlayerState) {
+TEST_F(DataServices, SeededIdentifiersDependOnThePlayerState) {
     InstallDataServices();
     GameData data;
     data.isValid = true;
     data.coins = 10;
     Gm().Init(data, {});
-    const std::string first = HashGenerator::Generate();
-    EXPECT_EQ(HashGenerator::Generate(), first) << "same profile, same frame";
+    const std::string first = HashGenerator::GenerateFromSeed();
+    EXPECT_EQ(HashGenerator::GenerateFromSeed(), first) << "same profile, same frame";
     Gm().SetCoins(11);
-    EXPECT_NE(HashGenerator::Generate(), first);
+    EXPECT_NE(HashGenerator::GenerateFromSeed(), first);
 }
 
 }  // namespace

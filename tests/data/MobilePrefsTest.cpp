@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -12,11 +13,15 @@
 #include "data/ActionData.h"
 #include "data/AllTournamentsData.h"
 #include "data/Constants.h"
+#include "data/DailyTournamentData.h"
 #include "data/GameData.h"
 #include "data/MobilePrefs.h"
+#include "data/TeamBattleData.h"
 #include "foundation/HashGenerator.h"
 #include "foundation/Json.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace mz {
 namespace {
@@ -265,6 +270,100 @@ TEST_F(MobilePrefsTest, ListsSurviveARestart) {
     ASSERT_EQ(Prefs().UpdatedLevels().size(), 1u);
     EXPECT_EQ(Prefs().UpdatedLevels()[0].Serialize(), level.Serialize());
     EXPECT_EQ(Prefs().RandomFactIds(), (std::vector<int>{7, 9}));
+}
+
+// Everything the store writes reads back whole: no key of a played profile counts as
+// damaged on the next start (a false alarm would copy the file at every start).
+TEST_F(MobilePrefsTest, EveryValueTheStoreWroteReadsCompletelyAfterARestart) {
+    auto action = std::make_shared<ActionData>();
+    action->id = 9;
+    action->action = Constants::ACTION_TUTORIAL_DONE;
+    action->intParam1 = 4;
+    action->stringParam2 = "two";
+    action->longParam1 = 5000000000;
+    action->intList = {1, 2};
+    action->strList = {"a", "b"};
+    Prefs().SetLocalHistory({action, std::make_shared<ActionData>()});
+    Prefs().SetLocalNotifications({Info(1700003600, "Lives are full!", 3), Info()});
+    Constants::Level level;
+    level.id = 30001;
+    level.matchables = {1, 2};
+    level.tiles = {Constants::TileObject(100, 0)};
+    Prefs().SetUpdatedLevels({level});
+    Prefs().SetRandomFactIds({7, 9});
+    Prefs().SetLastSelectedPowerups({1, 3});
+    Prefs().SetUserId(5000000000);
+    Prefs().SetHighestLevelId(-3);
+    Prefs().SetLastLocalHistoryId(77);
+    Prefs().SetCurrentVersion("1.2");
+    GameData profile = GameData::Default();
+    profile.tutorialsDone = {1, 4};
+    profile.pushTokensAndroid = {"token"};
+    Prefs().SetGameDataString(Json::Serialize(profile));
+    AllTournamentsData tournaments;
+    tournaments.teamBattle = std::make_shared<TeamBattleData>();
+    tournaments.dailyTournament = std::make_shared<DailyTournamentData>();
+    tournaments.dailyTournament->players.resize(2);
+    Prefs().SetAllTournamentsDataString(Json::Serialize(tournaments));
+    Prefs().SetAllTournamentsDataString(Json::Serialize(AllTournamentsData{}));  // the parts absent, as null
+    Prefs().SetAllTournamentsDataString(Json::Serialize(tournaments));
+
+    test::LogCapture log;
+    sandbox.Restart();
+    EXPECT_TRUE(Prefs().GameDataReadCompletely());
+    EXPECT_FALSE(log.Mentions("did not read completely")) << log.Problems().front();
+    EXPECT_TRUE(test::FilesStartingWith(sandbox.file().parent_path(), "preferences.json.damaged-").empty());
+}
+
+// A value that did not read completely is kept, with the whole file as it was, before
+// anything writes over it; the warning names the key. A profile read in part is held.
+TEST_F(MobilePrefsTest, StoredValueThatDoesNotReadCompletelyIsKeptBeforeItIsWrittenOver) {
+    struct Case {
+        const char* key;
+        const char* entry;  // the stored entry's JSON
+        const char* problem;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"gameData", R"("{\"coins\":5,\"lives\":null}")", "lives: null where a 32-bit whole number belongs"},
+        {"gameData", R"("{\"coins\":5,\"level\":[3]}")", "level: an array where"},
+        {"gameData", R"("{\"coins\":5,\"settings\":7}")", "GameDataSettings: not an object"},
+        {"gameData", R"("{\"coins\":5,\"challenges\":[{\"score\":\"x\"}]}")", "score: a text"},
+        {"gameData", R"("{\"coins\":5,")", "not valid JSON"},
+        {"gameData", R"("[1,2]")", "GameData: not an object"},
+        {"allTournamentsData", R"("{\"dailyTournament\":{\"players\":3}}")", "players: not an array"},
+        {"allTournamentsData", R"("{\"teamBattle\":{\"red\":null}}")", "red: null"},
+        {"localHistory", R"("{\"id\":1}")", "an object where an array belongs"},
+        {"localHistory", R"("[{\"id\":1,\"intList\":[\"x\"]}]")", "ActionData.intList: a text"},
+        {"localNotifications", R"("[7]")", "LocalNotificationInfo: not an object"},
+        {"updatedLevels", R"("[{\"id\":1}]")", "matchables: not an array"},
+        {"randomFactIds", R"("[1,")", "not valid JSON"},
+        {"userId", "12345", "a number where a text belongs"},
+        {"userId", R"("12a3")", "not a whole number"},
+        {"lastLocalHistoryId", R"("")", "not a whole number"},
+        {"currentVersionCount", R"("3")", "a text where a number belongs"},
+        {"helpOpened", R"("1")", "a text where a number belongs"},
+        {"deviceHash", "7", "a number where a text belongs"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.entry);
+        const std::string bytes = std::string(R"({"gameData": "{}", ")") + c.key + "\": " + c.entry + "}";
+        sandbox.Restart();  // the last case's pending save goes first, so it cannot overwrite these bytes
+        test::WriteBytes(sandbox.file(), bytes);
+        test::LogCapture log;
+        sandbox.Restart();
+        Prefs();
+
+        const auto copies = test::FilesStartingWith(sandbox.file().parent_path(), "preferences.json.damaged-");
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(test::ReadBytes(copies[0]), bytes);
+        const std::string expected = std::string("stored value '") + c.key + "' did not read completely";
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, expected)) << (log.Problems().empty() ? "" : log.Problems()[0]);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.problem)) << (log.Problems().empty() ? "" : log.Problems()[0]);
+        EXPECT_EQ(Prefs().GameDataReadCompletely(), std::string(c.key) != "gameData");
+        std::filesystem::remove(copies[0]);
+    }
 }
 
 TEST_F(MobilePrefsTest, InPlaceListChangeIsStoredByTheNextSetterOfAnyKey) {

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/FrameLoop.h"
+#include "engine/StopRequest.h"
 #include "engine/World.h"
+#include "tests/support/FakeFramePacer.h"
 
 namespace mz {
 namespace {
@@ -30,7 +32,7 @@ protected:
     void Update() override {
         ++record_->updates;
         record_->lastDelta = World::Current().deltaTime();
-        if (record_->updates == record_->stopAtUpdate) FrameLoop::RequestStop();
+        if (record_->updates == record_->stopAtUpdate) StopRequest::Request();
     }
     void OnApplicationQuit() override {
         ++record_->quits;
@@ -48,10 +50,10 @@ protected:
     Ref<GameObject> object{world.CreateObject("Probe")};
 
     void SetUp() override {
-        FrameLoop::ClearStop();
+        StopRequest::Clear();
         object->AddComponent<LoopProbe>(&record);
     }
-    void TearDown() override { FrameLoop::ClearStop(); }
+    void TearDown() override { StopRequest::Clear(); }
 };
 
 TEST_F(HeadlessRun, RunsTheFramesAskedForThenQuitsTheWorld) {
@@ -83,15 +85,36 @@ TEST_F(HeadlessRun, EndsAfterTheFrameInWhichTheWorldWasQuit) {
     world.SetRenderHook([](World& w) {
         if (w.frameCount() == 5) w.Quit();
     });
-    EXPECT_EQ(FrameLoop::RunHeadless(world, std::nullopt), 5);
+    test::FakeFramePacer pacer(FrameLoop::kFixedFrameSeconds);
+    EXPECT_EQ(FrameLoop::RunHeadless(world, std::nullopt, &pacer), 5);
     EXPECT_EQ(record.quits, 1) << "the loop's own Quit afterwards must not call back again";
 }
 
 TEST_F(HeadlessRun, StopRequestEndsAnOpenEndedRunCleanly) {
     record.stopAtUpdate = 30;
-    EXPECT_EQ(FrameLoop::RunHeadless(world, std::nullopt), 30);
+    test::FakeFramePacer pacer(FrameLoop::kFixedFrameSeconds);
+    EXPECT_EQ(FrameLoop::RunHeadless(world, std::nullopt, &pacer), 30);
     EXPECT_EQ(record.quits, 1);
     EXPECT_EQ(record.updatesAtQuit, 30);
+}
+
+// Without a frame count the run is open-ended, and paced: one frame per sixtieth of a
+// second of real time, not as many as a core can step.
+TEST_F(HeadlessRun, AnOpenEndedRunIsPacedToTheFrameRate) {
+    record.stopAtUpdate = 120;
+    test::FakeFramePacer pacer(FrameLoop::kFixedFrameSeconds);
+    EXPECT_EQ(FrameLoop::RunHeadless(world, std::nullopt, &pacer), 120);
+    ASSERT_EQ(pacer.wakeUps.size(), 119u) << "a sleep after every frame but the one that asked to stop";
+    EXPECT_NEAR(pacer.now, 119.0 / 60.0, 1e-6);
+    EXPECT_NEAR(world.realtimeSinceStartup(), 2.0f, 1e-4f) << "the stepped clock still moves a sixtieth per frame";
+}
+
+TEST_F(HeadlessRun, ASignalBeforeTheFirstFrameRunsNoFrameButStillQuits) {
+    StopRequest::Request();
+    test::FakeFramePacer pacer(FrameLoop::kFixedFrameSeconds);
+    EXPECT_EQ(FrameLoop::RunHeadless(world, std::nullopt, &pacer), 0);
+    EXPECT_EQ(record.quits, 1);
+    EXPECT_TRUE(pacer.wakeUps.empty());
 }
 
 TEST_F(HeadlessRun, PollHookRunsOnceBeforeEveryFrame) {

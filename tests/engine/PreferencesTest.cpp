@@ -194,25 +194,49 @@ TEST_P(InterruptedSaveTest, LeavesThePreviousFileIntact) {
 
 INSTANTIATE_TEST_SUITE_P(CutAfter, InterruptedSaveTest, ::testing::Values(0.0, 0.5, 0.99, 1.0));
 
-TEST_F(PreferenceStoreTest, LeftoverTemporaryFileFromACrashIsIgnoredAndReplaced) {
-    {
-        PreferenceStore store(File());
-        store.SetInt("kept", 1);
-        ASSERT_TRUE(store.Save());
-    }
+// A save killed between creating its temporary file and the rename leaves that file;
+// the next start removes it before anything else (it is never read, and a link there
+// is removed, not followed).
+TEST_F(PreferenceStoreTest, LeftoverTemporaryFileFromAKilledSaveIsRemovedAtLoad) {
     const auto tmp = StoredFile::TemporaryPath(File());
-    WriteBytes(tmp, "{\"kept\": 2, \"half");
-    ::chmod(tmp.c_str(), 0666);
+    const auto outside = dir_ / "someone-elses-file";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        bool removed;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"a half-written file", [&] { WriteBytes(tmp, "{\"kept\": 2, \"half"); ::chmod(tmp.c_str(), 0666); }, true},
+        {"an empty file", [&] { WriteBytes(tmp, ""); }, true},
+        {"a link to another file", [&] { WriteBytes(outside, "theirs"); std::filesystem::create_symlink(outside, tmp); }, true},
+        {"a dangling link", [&] { std::filesystem::create_symlink(dir_ / "nowhere", tmp); }, true},
+        {"a folder of that name", [&] { std::filesystem::create_directory(tmp); }, false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            PreferenceStore first(File());
+            first.SetInt("kept", 1);
+            ASSERT_TRUE(first.Save());
+        }
+        c.make();
 
-    PreferenceStore store(File());
-    EXPECT_EQ(store.GetInt("kept", 0), 1);
-    store.SetInt("kept", 3);
-    ASSERT_TRUE(store.Save());
-    EXPECT_FALSE(std::filesystem::exists(tmp));
-    EXPECT_EQ(PreferenceStore(File()).GetInt("kept", 0), 3);
-    struct stat info {};
-    ASSERT_EQ(::stat(File().c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
+        PreferenceStore store(File());
+        EXPECT_EQ(std::filesystem::symlink_status(tmp).type() != std::filesystem::file_type::not_found, !c.removed);
+        EXPECT_EQ(store.GetInt("kept", 0), 1);
+        if (std::filesystem::exists(outside)) {
+            EXPECT_EQ(ReadBytes(outside), "theirs");
+        }
+        if (c.removed) {
+            store.SetInt("kept", 3);
+            ASSERT_TRUE(store.Save());
+            EXPECT_EQ(PreferenceStore(File()).GetInt("kept", 0), 3);
+        }
+        std::filesystem::remove_all(tmp);
+        std::filesystem::remove(outside);
+    }
 }
 
 class DamagedPreferencesTest : public PreferenceStoreTest, public ::testing::WithParamInterface<std::string> {};
@@ -297,8 +321,10 @@ TEST_F(PreferenceStoreTest, FilesAtTheLimitsAreRead) {
         ASSERT_LE(std::filesystem::file_size(File()), limit);
         PreferenceStore store(File());
         EXPECT_EQ(store.GetInt("a", -7), 1);
-        EXPECT_TRUE(std::filesystem::exists(File()));
-        EXPECT_TRUE(FilesStartingWith(dir_.Path(), "preferences.json.damaged-").empty());
+        EXPECT_EQ(ReadBytes(File()), c.bytes) << "read where it is, not set aside";
+        // The deep case's list entry is copied beside the file (the store cannot hold it).
+        for (const auto& copy : FilesStartingWith(dir_.Path(), "preferences.json.damaged-"))
+            std::filesystem::remove(copy);
     }
 }
 
@@ -337,19 +363,140 @@ TEST_F(PreferenceStoreTest, TwoDamagedCopiesAreBothKept) {
     EXPECT_NE(ReadBytes(aside[0]), ReadBytes(aside[1]));
 }
 
-TEST_F(PreferenceStoreTest, EntriesThatAreNeitherTextNorA32BitNumberAreIgnored) {
-    WriteBytes(File(), R"({"float": 1.5, "bool": true, "null": null, "list": [1], "object": {},
-                         "tooBig": 4294967296, "tooSmall": -2147483649, "top": 2147483647,
-                         "text": "kept", "negative": -3})");
+mode_t ModeOf(const std::filesystem::path& file) {
+    struct stat info {};
+    return ::lstat(file.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// An entry the store cannot hold (neither a text nor a 32-bit number: a profile stored
+// as an object, say) would vanish with the next save. The file is read all the same,
+// but first copied beside itself, owner-only, and the warning names the entry.
+TEST_F(PreferenceStoreTest, EntriesOfOtherKindsAreCopiedBesideTheFileBeforeAnySave) {
+    struct Case {
+        const char* key;
+        const char* value;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"gameData", R"({"coins": 5000, "level": 12})"},
+        {"float", "1.5"},
+        {"bool", "true"},
+        {"null", "null"},
+        {"list", "[1]"},
+        {"tooBig", "4294967296"},
+        {"tooSmall", "-2147483649"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::string bytes =
+            std::string(R"({"text": "kept", "top": 2147483647, ")") + c.key + "\": " + c.value + "}";
+        WriteBytes(File(), bytes);
+        ::chmod(File().c_str(), 0644);
+
+        LogCapture log;
+        PreferenceStore store(File());
+        EXPECT_EQ(store.GetString("text", ""), "kept");
+        EXPECT_EQ(store.GetInt("top", 0), 2147483647);
+        EXPECT_FALSE(store.HasKey(c.key));
+
+        const auto copies = FilesStartingWith(dir_.Path(), "preferences.json.damaged-");
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(ReadBytes(copies[0]), bytes);
+        EXPECT_EQ(ModeOf(copies[0]), 0600u);
+        EXPECT_EQ(ReadBytes(File()), bytes) << "the file itself stays until the next save";
+        ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
+        const std::string warning = log.Texts(LogLevel::Warning)[0];
+        EXPECT_NE(warning.find(std::string("'") + c.key + "'"), std::string::npos) << warning;
+        EXPECT_NE(warning.find(copies[0].string()), std::string::npos) << warning;
+
+        store.SetInt("top", 1);
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(ReadBytes(copies[0]), bytes) << "a save leaves the copy alone";
+        std::filesystem::remove(copies[0]);
+    }
+}
+
+TEST_F(PreferenceStoreTest, ManyEntriesOfOtherKindsKeepOneCopyAndNameTheFirstFew) {
+    std::string bytes = "{";
+    for (int i = 0; i < 40; ++i) bytes += "\"k" + std::to_string(i) + "\": [" + std::to_string(i) + "],";
+    bytes += "\"text\": \"kept\"}";
+    WriteBytes(File(), bytes);
+    LogCapture log;
     PreferenceStore store(File());
     EXPECT_EQ(store.GetString("text", ""), "kept");
-    EXPECT_EQ(store.GetInt("negative", 0), -3);
-    EXPECT_EQ(store.GetInt("top", 0), 2147483647);
-    for (const char* key : {"float", "bool", "null", "list", "object", "tooBig", "tooSmall"}) {
-        EXPECT_FALSE(store.HasKey(key)) << key;
+    EXPECT_EQ(FilesStartingWith(dir_.Path(), "preferences.json.damaged-").size(), 1u);
+    EXPECT_LE(log.Count(LogLevel::Warning), 6u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "35 more entries"));
+}
+
+// What a caller found it could not read completely: the file as it was loaded is kept
+// once, however many values and whatever was saved since; without a file there is
+// nothing to keep, and the warning says so.
+TEST_F(PreferenceStoreTest, KeepDamagedCopiesTheFileAsLoadedOncePerLoad) {
+    const std::string bytes = R"({"gameData": "{\"lives\":null}", "localHistory": "[1,"})";
+    WriteBytes(File(), bytes);
+    PreferenceStore store(File());
+    store.SetString("gameData", "replaced");
+    ASSERT_TRUE(store.Save());
+
+    LogCapture log;
+    const auto first = store.KeepDamaged("gameData", "lives: null where a number belongs");
+    const auto second = store.KeepDamaged("localHistory", "not an array");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(ReadBytes(*first), bytes) << "the bytes as loaded, not as saved since";
+    EXPECT_EQ(ModeOf(*first), 0600u);
+    EXPECT_EQ(FilesStartingWith(dir_.Path(), "preferences.json.damaged-").size(), 1u);
+    const auto warnings = log.Texts(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("'gameData'"), std::string::npos);
+    EXPECT_NE(warnings[0].find("lives: null where a number belongs"), std::string::npos);
+    EXPECT_NE(warnings[1].find("'localHistory'"), std::string::npos);
+    EXPECT_NE(warnings[1].find(first->string()), std::string::npos);
+
+    std::filesystem::remove(File());
+    PreferenceStore empty(File());
+    EXPECT_FALSE(empty.KeepDamaged("gameData", "not an object"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no stored file"));
+}
+
+// A set-aside file may hold what the game keeps private (a token from an older version):
+// it becomes the owner's only, but only when it is a plain file of ours; a link is not
+// followed to change someone else's file.
+TEST_F(PreferenceStoreTest, SetAsideFilesBecomeOwnerOnly) {
+    const auto outside = dir_ / "elsewhere.json";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        mode_t expected;  // of what was set aside
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"a damaged file readable by all", [&] { WriteBytes(File(), "{\"authHash\": \"tok"); ::chmod(File().c_str(), 0644); }, 0600},
+        {"a damaged file writable by all", [&] { WriteBytes(File(), "[[["); ::chmod(File().c_str(), 0666); }, 0600},
+        {"an owner-only damaged file", [&] { WriteBytes(File(), "no"); ::chmod(File().c_str(), 0600); }, 0600},
+        {"a folder", [&] { std::filesystem::create_directory(File()); ::chmod(File().c_str(), 0755); }, 0755},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        PreferenceStore store(File());
+        const auto aside = FilesStartingWith(dir_.Path(), "preferences.json.damaged-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ModeOf(aside[0]), c.expected);
+        std::filesystem::remove_all(aside[0]);
     }
-    // A readable file is not set aside for a few odd entries.
-    EXPECT_TRUE(FilesStartingWith(dir_.Path(), "preferences.json.damaged-").empty());
+
+    WriteBytes(outside, "[[[");
+    ::chmod(outside.c_str(), 0644);
+    std::filesystem::create_symlink(outside, File());
+    PreferenceStore linked(File());
+    const auto aside = FilesStartingWith(dir_.Path(), "preferences.json.damaged-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_symlink(aside[0])) << "the link itself is set aside";
+    EXPECT_EQ(ModeOf(outside), 0644u) << "the link's target is not ours to change";
 }
 
 TEST_F(PreferenceStoreTest, TextThatIsNotUtf8StillSavesTheOtherEntries) {

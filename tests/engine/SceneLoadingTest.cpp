@@ -9,7 +9,9 @@
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "tests/support/FuzzRegressions.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace mz {
@@ -249,6 +251,30 @@ TEST_F(SceneLoading, CloningALiveObjectCopiesItsHierarchyAndRemapsInnerReference
     EXPECT_EQ(cs->target.Get(), copiedChild) << "inner references point into the copy";
     EXPECT_EQ(copiedChild->GetComponent<Spinner>()->target.Get(), outside) << "outer references stay";
     EXPECT_EQ(copy->transform().position(), Vector3(3, 4, 0));
+}
+
+// Files that once ended the program from inside the loader (an exception the loader did
+// not expect): each is refused with an error naming the file, as a scene and as a template.
+TEST_F(SceneLoading, InputsThatOnceCrashedTheLoaderAreRefusedWithAnError) {
+    const auto inputs = test::FuzzRegressions("scene");
+    ASSERT_FALSE(inputs.empty());
+    for (const auto& input : inputs) {
+        SCOPED_TRACE(input.filename().string());
+        const std::string text = test::ReadBytes(input);
+        for (const bool isScene : {true, false}) {
+            try {
+                Template::Parse(text, "kept.json", isScene);
+                ADD_FAILURE() << "accepted";
+            } catch (const AssetError& e) {
+                EXPECT_EQ(std::string(e.what()).rfind("kept.json: ", 0), 0u) << e.what();
+            }
+        }
+        assets.Write("scenes/kept.json", text);
+        Template::ClearCache();
+        test::LogCapture log;
+        EXPECT_FALSE(world.LoadScene("kept"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "scenes/kept.json"));
+    }
 }
 
 }  // namespace

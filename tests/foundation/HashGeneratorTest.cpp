@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "foundation/HashGenerator.h"
+#include "foundation/SystemRandom.h"
 #include "foundation/Utils.h"
+#include "tests/support/LogCapture.h"
 
 namespace mz {
 namespace {
@@ -178,7 +184,7 @@ TEST_F(HashGeneratorFromSources, ReadsTheProfileSourceOncePerIdentifier) {
         profile.firstName = "Kim";  // no social id: signed out
         return profile;
     });
-    const std::string id = HashGenerator::Generate();
+    const std::string id = HashGenerator::GenerateFromSeed();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(isIdentifier(id)) << id;
 }
@@ -198,14 +204,14 @@ TEST_F(HashGeneratorFromSources, ReadsTheProfileTheUnixTimeAndTheWorldClocks) {
     expected.time = Time::time();
     expected.realtimeSinceStartup = Time::realtimeSinceStartup();
     ASSERT_NE(expected.time, expected.realtimeSinceStartup);
-    EXPECT_EQ(HashGenerator::Generate(), HashGenerator::Generate(expected));
+    EXPECT_EQ(HashGenerator::GenerateFromSeed(), HashGenerator::Generate(expected));
 
     world.Step(0.125f);
-    EXPECT_NE(HashGenerator::Generate(), HashGenerator::Generate(expected));
+    EXPECT_NE(HashGenerator::GenerateFromSeed(), HashGenerator::Generate(expected));
 }
 
 TEST_F(HashGeneratorFromSources, WorksWithoutAProfileSourceOrAWorld) {
-    const std::string id = HashGenerator::Generate();
+    const std::string id = HashGenerator::GenerateFromSeed();
     EXPECT_TRUE(isIdentifier(id)) << id;
 }
 
@@ -247,10 +253,77 @@ TEST(HashGeneratorDistinct, IdsMadeInOneFrameDifferFromThoseTaken) {
     std::set<std::string> taken;
     for (int i = 0; i < 4; ++i) {
         const std::string id = HashGenerator::GenerateDistinct(taken);
-        EXPECT_EQ(id.size(), 32u);
+        EXPECT_TRUE(isIdentifier(id)) << id;
         EXPECT_TRUE(taken.insert(id).second) << "call " << i << " repeated an id";
     }
-    EXPECT_EQ(HashGenerator::GenerateDistinct({}), HashGenerator::Generate()) << "nothing taken: the plain id";
+}
+
+// Identifiers that must differ between installs: the system's random bits, whatever the
+// profile and the clocks say.
+class HashGeneratorUnique : public testing::Test {
+protected:
+    void TearDown() override {
+        SystemRandom::SetSourceForTesting({});
+        HashGenerator::SetProfileSource({});
+        Utils::SetClockForTesting({});
+    }
+};
+
+TEST_F(HashGeneratorUnique, IdsOfOneProfileInOneFrameAllDiffer) {
+    // Everything the seeded generator reads is the same for every call.
+    World world{WorldOptions{.steppedClock = true}};
+    world.Step(1.0f / 64.0f);
+    Utils::SetClockForTesting([] { return std::int64_t{1700000000000}; });
+    HashGenerator::SetProfileSource([] { return adaInputs().profile; });
+    ASSERT_EQ(HashGenerator::GenerateFromSeed(), HashGenerator::GenerateFromSeed());
+
+    std::set<std::string> seen;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string id = HashGenerator::Generate();
+        ASSERT_TRUE(isIdentifier(id)) << id;
+        ASSERT_TRUE(seen.insert(id).second) << "id " << i << " repeated";
+    }
+    EXPECT_FALSE(seen.contains(HashGenerator::GenerateFromSeed()));
+}
+
+TEST_F(HashGeneratorUnique, EveryOneOfTheHundredAndTwentyEightBitsVaries) {
+    // A bit stuck at 0 or 1 over 512 ids: part of the id is not drawn (a short fill, a
+    // digit written twice).
+    std::uint8_t ones[16] = {}, zeros[16] = {};
+    for (int i = 0; i < 512; ++i) {
+        const std::string id = HashGenerator::Generate();
+        for (int digit = 0; digit < 32; ++digit) {
+            const int value = id[digit] <= '9' ? id[digit] - '0' : id[digit] - 'A' + 10;
+            const int byte = digit / 2, shift = digit % 2 == 0 ? 4 : 0;
+            ones[byte] |= static_cast<std::uint8_t>(value << shift);
+            zeros[byte] |= static_cast<std::uint8_t>((~value & 0xF) << shift);
+        }
+    }
+    for (int byte = 0; byte < 16; ++byte) {
+        EXPECT_EQ(ones[byte], 0xFF) << "byte " << byte << " has a bit never set";
+        EXPECT_EQ(zeros[byte], 0xFF) << "byte " << byte << " has a bit never clear";
+    }
+}
+
+TEST_F(HashGeneratorUnique, WritesTheSourceBytesAsUpperCaseHexInOrder) {
+    SystemRandom::SetSourceForTesting([](std::span<std::uint8_t> bytes) {
+        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(0x0F + 0x10 * i);
+        return true;
+    });
+    EXPECT_EQ(HashGenerator::Generate(), "0F1F2F3F4F5F6F7F8F9FAFBFCFDFEFFF");
+}
+
+TEST_F(HashGeneratorUnique, WithoutARandomSourceFallsBackToTheSeededIdWithOneWarning) {
+    SystemRandom::SetSourceForTesting([](std::span<std::uint8_t>) { return false; });
+    test::LogCapture log;
+    World world{WorldOptions{.steppedClock = true}};
+    world.Step(1.0f / 64.0f);
+    const std::string first = HashGenerator::Generate();
+    EXPECT_EQ(first, HashGenerator::GenerateFromSeed());
+    std::set<std::string> taken{first};
+    EXPECT_NE(HashGenerator::GenerateDistinct(taken), first) << "the seeded fallback still avoids taken ids";
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "random source"));
 }
 
 }  // namespace

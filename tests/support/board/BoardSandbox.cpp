@@ -35,6 +35,7 @@ BoardSandbox::BoardSandbox(WorldOptions options) {
     GameUtils::ResetForTesting();
     NormalBoardInit::ResetStatics();
     CustomGameScript::DEVELOPER_LEVEL.reset();
+    CustomGameScript::DEVELOPER_POWERUPS.clear();
     T::Reset();
     previousWindows_ = BoardHooks::SetWindows(windows);
     previousTutorials_ = BoardHooks::SetTutorials(tutorials);
@@ -73,6 +74,10 @@ Constants::Level BoardSandbox::MakeLevel(int id, const std::vector<std::string>&
                 level.tiles.emplace_back(Constants::MAIN_TILE_OBJECT_NONE, 0);
             else if (c == 'B')
                 level.tiles.emplace_back(Constants::MAIN_TILE_OBJECT_BOOSTER_BOMB, 0);
+            else if (c == 'R')
+                level.tiles.emplace_back(Constants::MAIN_TILE_OBJECT_BOOSTER_ROCKET, 0);
+            else if (c == 'V')
+                level.tiles.emplace_back(Constants::MAIN_TILE_OBJECT_BOOSTER_VROCKET, 0);
             else
                 level.tiles.emplace_back(Constants::MAIN_TILE_OBJECT_MATCHABLE, c - '0');
         }
@@ -89,6 +94,22 @@ void BoardSandbox::StartGame(int levelId, bool skipOpening, std::uint32_t seed) 
     // Frame 1: the root builds the board and queues "Start", which the bus delivers in
     // the same frame's update phase.
     Step();
+}
+
+GameBoard& BoardSandbox::StartOnRows(int levelId, const std::vector<std::string>& rows, std::vector<int> colours) {
+    AddLevel(MakeLevel(levelId, rows, std::move(colours)));
+    StartGame(levelId);
+    GameBoard& b = board();
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x) {
+            const char c = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
+            const auto& r = b.GetMainTile(x, y);
+            if (c >= '1' && c <= '6' && r->Param() != c - '0') {
+                r->SetParam(c - '0');
+                r->Object()->ChangeMatchableParam(c - '0');
+            }
+        }
+    return b;
 }
 
 void BoardSandbox::LoadGame(int levelId, bool skipOpening, std::uint32_t seed) {

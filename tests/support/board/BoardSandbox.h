@@ -43,7 +43,8 @@ public:
 
     // A level of the test's own: rows of layout entries given as text, one character
     // per cell: '.' a hole (MAIN_TILE_OBJECT_EMPTY), '#' no cell (MAIN_TILE_OBJECT_NONE),
-    // '1'..'6' a piece of that colour, '0' a random colour, 'B' a bomb booster.
+    // '1'..'6' a piece of that colour, '0' a random colour, 'B' a bomb booster,
+    // 'R' a rocket, 'V' a vertical rocket.
     static Constants::Level MakeLevel(int id, const std::vector<std::string>& rows, std::vector<int> colours = {1, 2});
     static void AddLevel(const Constants::Level& level);
 
@@ -51,6 +52,9 @@ public:
     // board is built and has taken its "Start". With skipOpening the board goes straight
     // into play.
     void StartGame(int levelId, bool skipOpening = true, std::uint32_t seed = 1);
+    // A game on a level of the test's own rows (MakeLevel, AddLevel, StartGame); the
+    // colours stand as written even where the deal's move guarantee changed them.
+    GameBoard& StartOnRows(int levelId, const std::vector<std::string>& rows, std::vector<int> colours);
     // The same without stepping: the scene is loaded and starts in the next frame.
     void LoadGame(int levelId, bool skipOpening = true, std::uint32_t seed = 1);
     void Step(int frames = 1);

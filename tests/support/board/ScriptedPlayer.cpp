@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/GameBoard.h"
+#include "data/Constants.h"
 #include "tests/support/board/BoardSandbox.h"
 
 namespace mz::test {
@@ -34,13 +35,24 @@ void ScriptedPlayer::BeforeFrame() {
 
 bool ScriptedPlayer::ChooseTap(Vector2& screen) {
     const GameBoard& board = sandbox_.board();
-    std::vector<std::shared_ptr<MainTile>> groupCells, wrongCells;
+    std::vector<std::shared_ptr<MainTile>> groupCells, wrongCells, specialCells;
     for (const auto& record : board.mainTiles) {
+        if (record && record->Type() == MainTile::TileType::Booster && board.currentState == GameBoard::GameState::Play)
+            specialCells.push_back(record);
         if (!GameBoard::canTileBeMatched(record.get())) continue;
-        if (static_cast<int>(board.getMatchedGroup(record).size()) >= board.MIN_MATCH_TILES)
+        if (static_cast<int>(board.getMatchedGroup(record).size()) >= board.MIN_MATCH_TILES) {
             groupCells.push_back(record);
-        else
+            if (record->Object()->PowerupId() != Constants::POWERUP_NONE) specialCells.push_back(record);
+        } else {
             wrongCells.push_back(record);
+        }
+    }
+    if (options_.specialTapChance > 0 && !specialCells.empty() &&
+        std::uniform_real_distribution<float>(0, 1)(random_) < options_.specialTapChance) {
+        const auto& pick = specialCells[std::uniform_int_distribution<size_t>(0, specialCells.size() - 1)(random_)];
+        screen = sandbox_.CellOnScreen(static_cast<float>(pick->X()), static_cast<float>(pick->Y()));
+        ++specialTaps_;
+        return true;
     }
     const bool wrong = !wrongCells.empty() && (groupCells.empty() || std::uniform_real_distribution<float>(
                                                                          0, 1)(random_) < options_.wrongTapChance);

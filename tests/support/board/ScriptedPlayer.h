@@ -1,8 +1,8 @@
 #pragma once
 // A player for headless games: between taps it waits a while, then taps a group of
 // three or more that it finds on the board's own state, or now and then a piece that
-// makes a wrong tap, through the same input path as the mouse (a touch down on the
-// cell's screen position, up the next frame). Its choices come from its own seeded
+// makes a wrong tap, or (when asked to) a booster or a group carrying a power-up, through the same input path as the
+// mouse (a touch down on the cell's screen position, up the next frame). Its choices come from its own seeded
 // generator, so a seeded game plays the same every time.
 
 #include <cstdint>
@@ -20,6 +20,8 @@ public:
         float wrongTapChance = 0.08f;
         float minPause = 0.2f;  // seconds between taps
         float maxPause = 0.75f;
+        // Chance that a tap goes to a booster (in play) or a power-up's group, when one is there.
+        float specialTapChance = 0;
     };
 
     ScriptedPlayer(BoardSandbox& sandbox, std::uint32_t seed);
@@ -28,7 +30,9 @@ public:
     // Call once per frame, before the frame is stepped.
     void BeforeFrame();
 
+    Options& options() { return options_; }
     int groupTaps() const { return groupTaps_; }
+    int specialTaps() const { return specialTaps_; }
     int wrongTaps() const { return wrongTaps_; }
 
 private:
@@ -42,6 +46,7 @@ private:
     Vector2 down_{0.0f};
     int groupTaps_ = 0;
     int wrongTaps_ = 0;
+    int specialTaps_ = 0;
 };
 
 }  // namespace mz::test

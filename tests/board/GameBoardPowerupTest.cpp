@@ -1,0 +1,312 @@
+// Power-ups and the chain of special pieces: the schedule and placement, lifetimes and
+// highlights, what the potion, lightning, hourglass and mine do when a removal reaches
+// them, the puzzle on a tapped group, and boosters firing once per removal however many
+// passes the chain makes.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "board/GameBoard.h"
+#include "board/HexBoard.h"
+#include "board/NormalBoardInit.h"
+#include "data/Constants.h"
+#include "engine/GameObject.h"
+#include "engine/toolkit/TiledSprite.h"
+#include "tests/support/board/BoardSandbox.h"
+
+namespace mz {
+namespace {
+
+using State = GameBoard::GameState;
+using TileList = std::vector<std::shared_ptr<MainTile>>;
+
+class Powerups : public ::testing::Test {
+protected:
+    test::BoardSandbox sandbox;
+
+    GameBoard& Start(const std::vector<std::string>& rows, std::vector<int> powerups = {},
+                     std::vector<int> colours = {1, 2, 3, 4, 5, 6}) {
+        NormalBoardInit::POWERUPS = std::move(powerups);
+        GameBoard& b = sandbox.StartOnRows(91201, rows, std::move(colours));
+        return b;
+    }
+    static int Carrying(const GameBoard& b, int powerupId) {
+        int n = 0;
+        for (const auto& r : b.mainTiles) n += r && r->Object() && r->Object()->PowerupId() == powerupId;
+        return n;
+    }
+    static std::shared_ptr<MainTile> CarrierOf(const GameBoard& b, int powerupId) {
+        for (const auto& r : b.mainTiles)
+            if (r && r->Object() && r->Object()->PowerupId() == powerupId) return r;
+        return nullptr;
+    }
+    int Sounds(const char* name) const {
+        const auto s = sandbox.OneShots();
+        return static_cast<int>(std::count(s.begin(), s.end(), name));
+    }
+    std::vector<GameObject*> Effects(const char* name) {
+        std::vector<GameObject*> out;
+        GameObject* effects = sandbox.world().Find("/NormalGame/Board/BoardInit/Shake/Effects");
+        for (int i = 0; effects && i < effects->transform().childCount(); ++i)
+            if (GameObject& o = effects->transform().GetChild(i)->gameObject(); o.name() == name) out.push_back(&o);
+        return out;
+    }
+};
+
+TEST_F(Powerups, AChosenPowerupAppearsWithinASecondOnAGroupOfThreeAndComesBackOnSchedule) {
+    GameBoard& b = Start({"11123", "45645", "23123", "56456"}, {Constants::POWERUP_POTION});
+    ASSERT_EQ(b.powerupsQueue.size(), 1u);
+    EXPECT_GE(b.powerupsQueue[0].timeLeft, 0.2f);
+    EXPECT_LE(b.powerupsQueue[0].timeLeft, 1.0f);
+    sandbox.StepSeconds(1.0f);
+    const auto carrier = CarrierOf(b, Constants::POWERUP_POTION);
+    ASSERT_NE(carrier, nullptr);
+    EXPECT_EQ(carrier->Y(), 0) << "the only group of three is the row of 1s";
+    EXPECT_LE(carrier->X(), 2);
+    EXPECT_NE(carrier->Object()->PowerupObj(), nullptr);
+    for (int x = 0; x < 3; ++x) EXPECT_NE(b.GetMainTile(x, 0)->Object()->HighlightObj(), nullptr) << "group lit";
+    EXPECT_EQ(b.GetMainTile(3, 0)->Object()->HighlightObj(), nullptr);
+    ASSERT_EQ(b.powerupsQueue.size(), 1u) << "one entry per chosen power-up, replaced at each placement";
+    EXPECT_GE(b.powerupsQueue[0].timeLeft, 5.0f - 1.0f);
+    EXPECT_LE(b.powerupsQueue[0].timeLeft, 6.5f);
+
+    // Its lifetime ends after 4 s; the next one comes at the drawn interval.
+    const float next = b.powerupsQueue[0].timeLeft;
+    sandbox.StepSeconds(4.0f);
+    EXPECT_EQ(Carrying(b, Constants::POWERUP_POTION), 0);
+    sandbox.StepSeconds(next - 4.0f + 0.05f);
+    EXPECT_EQ(Carrying(b, Constants::POWERUP_POTION), 1);
+}
+
+TEST_F(Powerups, TwoDueInOneFrameTakeTwoGroupsAndOneWithoutAGroupWaits) {
+    GameBoard& b = Start({"11122", "34562", "45634", "56345"},
+                         {Constants::POWERUP_BOMB, Constants::POWERUP_LIGHTNING, Constants::POWERUP_HOURGLASS});
+    for (auto& e : b.powerupsQueue) e.timeLeft = 0.001f;
+    sandbox.Step();
+    const auto mine = CarrierOf(b, Constants::POWERUP_BOMB), bolt = CarrierOf(b, Constants::POWERUP_LIGHTNING);
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(bolt, nullptr);
+    EXPECT_NE(mine->Param(), bolt->Param()) << "the second goes to the other group";
+    EXPECT_EQ(Carrying(b, Constants::POWERUP_HOURGLASS), 0) << "no third group";
+    const auto waiting = std::find_if(b.powerupsQueue.begin(), b.powerupsQueue.end(),
+                                      [](const auto& e) { return e.powerupId == Constants::POWERUP_HOURGLASS; });
+    ASSERT_NE(waiting, b.powerupsQueue.end());
+    EXPECT_LE(waiting->timeLeft, 0.0f) << "stays due and is tried every frame";
+}
+
+TEST_F(Powerups, APowerupWhoseGroupBreaksUpWaitsAndReturnsWithAFullLifetime) {
+    GameBoard& b = Start({"11123", "45645", "23123", "56456"});
+    b.SetTimeActive(false);
+    b.addPowerupToCoords(0, 0, Constants::POWERUP_LIGHTNING);
+    b.GetMainTile(1, 0)->SetParam(4);  // the group is cut to one piece
+    b.GetMainTile(1, 0)->Object()->ChangeMatchableParam(4);
+    b.GetMainTile(2, 0)->SetParam(5);
+    b.GetMainTile(2, 0)->Object()->ChangeMatchableParam(5);
+    b.postShuffle();
+    EXPECT_EQ(Carrying(b, Constants::POWERUP_LIGHTNING), 0);
+    EXPECT_EQ(b.powerupsQueueIds, std::vector<int>{Constants::POWERUP_LIGHTNING});
+    b.SetTimeActive(true);
+    sandbox.Step();
+    const auto back = CarrierOf(b, Constants::POWERUP_LIGHTNING);
+    ASSERT_NE(back, nullptr) << "a group of three exists again";
+    EXPECT_NEAR(back->Object()->PowerupTime, 4.0f, 0.02f);
+    EXPECT_TRUE(b.powerupsQueueIds.empty());
+}
+
+TEST_F(Powerups, TheHourglassAddsTheTablesSecondsEvenAboveTheRoundTime) {
+    GameBoard& b = Start({"11123", "45645", "23123", "56456"});
+    b.SetTimeActive(false);
+    b.timeLeft = 58;
+    b.addPowerupToCoords(1, 0, Constants::POWERUP_HOURGLASS);
+    sandbox.TapCell(0, 0);
+    EXPECT_FLOAT_EQ(b.timeLeft, 63.0f);
+    EXPECT_EQ(b.stats->GetPowerup(Constants::POWERUP_HOURGLASS), 1);
+    EXPECT_EQ(Sounds("powerup_hourglass"), 1);
+    sandbox.Step();
+    EXPECT_EQ(Effects("HourglassPowerupText").size(), 1u);
+    sandbox.StepSeconds(1.3f);
+    EXPECT_TRUE(Effects("HourglassPowerupText").empty()) << "the text goes after 1.2 s";
+}
+
+TEST(PotionArea, TheCellAndThreeRingsCutToTwentyOrByTheEdges) {
+    HexBoard board(9, 9, HexTile::Gravity::Top);
+    struct Case {
+        int x, y;
+        size_t cells;
+    };
+    for (const Case c : {Case{4, 4, 20}, Case{0, 0, 12}, Case{8, 4, 20}}) {
+        const auto area = GameBoard::getPotionArea(board.GetTile(c.x, c.y));
+        ASSERT_EQ(area.size(), c.cells) << c.x << ", " << c.y;
+        EXPECT_EQ(area[0], board.GetTile(c.x, c.y));
+        std::set<const HexTile*> distinct(area.begin(), area.end());
+        EXPECT_EQ(distinct.size(), area.size());
+        for (const HexTile* t : area) EXPECT_LE(t->GetDistance(board.GetTile(c.x, c.y)), 3);
+    }
+    // In the middle the cell and two rings make 19: of ring 3 only its first cell is kept.
+    const auto middle = GameBoard::getPotionArea(board.GetTile(4, 4));
+    EXPECT_EQ(middle[19], board.GetTile(4, 4)->GetNeighbors(3)[0]);
+}
+
+TEST_F(Powerups, APotionRecoloursItsAreaAfterTheRefillButNoBoosterOrFallingPiece) {
+    GameBoard& b = Start({"23456", "34562", "41113", "5B234", "62345"});
+    b.SetTimeActive(false);
+    b.addPowerupToCoords(1, 2, Constants::POWERUP_POTION);
+    sandbox.TapCell(2, 2);
+    ASSERT_EQ(Effects("PowerupBoard3").size(), 1u);
+    EXPECT_EQ(b.powerupPotionColor, 1);
+    ASSERT_TRUE(sandbox.StepUntilSettled());
+    EXPECT_EQ(b.powerupPotion, nullptr);
+    for (const HexTile* cell : GameBoard::getPotionArea(b.hexBoard->GetTile(1, 2))) {
+        const auto r = b.GetMainTile(cell->X(), cell->Y());
+        if (r->Type() == MainTile::TileType::Booster) {
+            EXPECT_EQ(r->Object()->Id(), Constants::MAIN_TILE_OBJECT_BOOSTER_BOMB);
+            continue;
+        }
+        EXPECT_EQ(r->Param(), 1) << cell->X() << ", " << cell->Y();
+        EXPECT_EQ(r->Object()->Param(), 1);
+    }
+    EXPECT_EQ(b.GetMainTile(4, 0)->Param(), 6) << "four cells away: outside the area";
+    sandbox.StepSeconds(0.3f);
+    EXPECT_TRUE(Effects("PowerupBoard3").empty()) << "the potion grows and fades away";
+}
+
+TEST_F(Powerups, ASecondPotionBeforeTheRefillEndsTheFirstOnesEffect) {
+    GameBoard& b = Start({"11123", "45645", "23123", "56456"});
+    b.SetTimeActive(false);
+    b.addPowerupToCoords(0, 0, Constants::POWERUP_POTION);
+    b.addPowerupToCoords(1, 2, Constants::POWERUP_POTION);
+    TileList first{b.GetMainTile(0, 0)}, second{b.GetMainTile(1, 2)};
+    GameBoard::FiredBoosters fired;
+    bool puzzle = false;
+    b.processPowerupBoosterTiles(first, false, puzzle, fired);
+    Ref<GameObject> firstEffect(b.powerupPotion.Get());
+    b.processPowerupBoosterTiles(second, false, puzzle, fired);
+    EXPECT_NE(b.powerupPotion.Get(), firstEffect.Get());
+    EXPECT_EQ(b.powerupPotionColor, 3);
+    EXPECT_EQ(b.powerupPotionHex, b.hexBoard->GetTile(1, 2));
+    sandbox.StepSeconds(0.3f);
+    EXPECT_FALSE(firstEffect) << "the first potion's effect is gone, not left behind";
+    EXPECT_TRUE(b.powerupPotion);
+}
+
+TEST_F(Powerups, LightningTakesEveryStablePieceOfItsColourWithABoltToEach) {
+    GameBoard& b = Start({"12121", "21212", "13131", "31313"});
+    b.SetTimeActive(false);
+    b.GetMainTile(3, 3)->Object()->SetIsStable(false);  // a falling 1 stays
+    b.GetMainTile(0, 2)->Object()->AddPowerup(Constants::POWERUP_LIGHTNING);
+    TileList list{b.GetMainTile(0, 2)};
+    GameBoard::FiredBoosters fired;
+    bool puzzle = false;
+    EXPECT_TRUE(b.processPowerupBoosterTiles(list, false, puzzle, fired)) << "asks for another pass";
+    sandbox.Step();  // sounds and effects reach the scene
+    std::set<std::pair<int, int>> cells;
+    for (const auto& r : list) cells.emplace(r->X(), r->Y());
+    std::set<std::pair<int, int>> ones;
+    for (const auto& r : b.mainTiles)
+        if (r->Param() == 1 && r->Object()->IsStable()) ones.emplace(r->X(), r->Y());
+    EXPECT_EQ(cells, ones);
+    EXPECT_EQ(b.GetMainTile(0, 2)->Object()->PowerupId(), Constants::POWERUP_NONE);
+    EXPECT_EQ(Sounds("powerup_lightning"), 1);
+    const auto bolts = Effects("LightningBolt");
+    ASSERT_EQ(bolts.size(), ones.size() - 1);
+    std::set<int> lengths;
+    for (GameObject* bolt : bolts)
+        lengths.insert(static_cast<int>(bolt->GetComponentInChildren<TiledSprite>()->dimensions().x));
+    EXPECT_TRUE(lengths.contains(158)) << "to the neighbour up and to the right: one cell";
+    EXPECT_FALSE(b.processPowerupBoosterTiles(list, false, puzzle, fired)) << "fired once";
+}
+
+TEST_F(Powerups, ALoneLightningStillPlaysAndAsksForAnotherPass) {
+    GameBoard& b = Start({"234", "452", "623"});
+    b.SetTimeActive(false);
+    b.GetMainTile(1, 1)->Object()->AddPowerup(Constants::POWERUP_LIGHTNING);
+    TileList list{b.GetMainTile(1, 1)};
+    GameBoard::FiredBoosters fired;
+    bool puzzle = false;
+    EXPECT_TRUE(b.processPowerupBoosterTiles(list, false, puzzle, fired));
+    EXPECT_EQ(list.size(), 1u);
+    sandbox.Step();
+    EXPECT_EQ(Sounds("powerup_lightning"), 1);
+}
+
+TEST_F(Powerups, EachBoosterFiresOncePerRemovalHoweverManyPasses) {
+    // The bomb's blast takes the rocket beside it; the lightning keeps the passes going
+    // so that the rocket fires in the second one.
+    GameBoard& b = Start({"234562", "345623", "41BR34", "562345", "623456"});
+    b.SetTimeActive(false);
+    b.GetMainTile(1, 2)->Object()->AddPowerup(Constants::POWERUP_LIGHTNING);
+    TileList list{b.GetMainTile(2, 2), b.GetMainTile(1, 2)};
+    GameBoard::FiredBoosters fired;
+    bool puzzle = false;
+    int passes = 0;
+    for (bool more = true; more && passes < 10; ++passes)
+        more = b.processPowerupBoosterTiles(list, false, puzzle, fired);
+    EXPECT_EQ(passes, 2) << "bomb and lightning, then the rocket and nothing that asks for more";
+    EXPECT_EQ(b.stats->boosterBombs, 1);
+    EXPECT_EQ(b.stats->boosterRockets, 1);
+    EXPECT_EQ(b.score, 30000);
+    sandbox.Step();
+    const auto sounds = sandbox.OneShots();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "powerup_bomb"), 1);
+}
+
+TEST_F(Powerups, ABoosterReachedByABlastWithoutAnotherPassIsRemovedWithoutFiring) {
+    GameBoard& b = Start({"234562", "345623", "42BR34", "562345", "623456"});
+    b.SetTimeActive(false);
+    sandbox.TapCell(2, 2);
+    EXPECT_EQ(b.GetMainTile(3, 2), nullptr) << "taken by the bomb's blast";
+    EXPECT_EQ(b.stats->boosterBombs, 1);
+    EXPECT_EQ(b.stats->boosterRockets, 0);
+    EXPECT_EQ(b.score, 15000 + GameBoard::getScoreFromTile(19));
+}
+
+TEST_F(Powerups, ATappedMineTakesTheRingAroundItsGroup) {
+    GameBoard& b = Start({"23456", "34562", "41113", "56234", "62345"});
+    b.SetTimeActive(false);
+    b.addPowerupToCoords(2, 2, Constants::POWERUP_BOMB);
+    const auto group = b.getMatchedGroup(b.GetMainTile(1, 2));
+    const auto ring = b.extendBombTiles(group);
+    sandbox.TapCell(1, 2);
+    for (const auto& r : ring) EXPECT_EQ(b.GetMainTile(r->X(), r->Y()), nullptr) << r->X() << ", " << r->Y();
+    EXPECT_EQ(b.stats->GetPowerup(Constants::POWERUP_BOMB), 1);
+    EXPECT_EQ(Sounds("powerup_bomb"), 1);
+}
+
+TEST_F(Powerups, APuzzleOnATappedGroupInPlayRegroupsAtOnceAndRemovesNothing) {
+    GameBoard& b = Start({"11123", "45645", "23123", "56456"});
+    b.SetTimeActive(false);
+    b.addPowerupToCoords(1, 0, Constants::POWERUP_PUZZLE);
+    const int score = b.score;
+    sandbox.TapCell(0, 0);
+    for (const auto& r : b.mainTiles) EXPECT_TRUE(r && r->Object()) << "nothing removed";
+    EXPECT_EQ(b.score, score);
+    EXPECT_EQ(b.currentState, State::Play);
+    EXPECT_EQ(Sounds("powerup_puzzle"), 1);
+    EXPECT_FALSE(b.postShuffleInitPuzzle);
+    EXPECT_EQ(b.seriesCurrent, 1) << "the tap counts in the series";
+}
+
+TEST_F(Powerups, APuzzleReachedDuringARefillRegroupsWhenTheRefillEnds) {
+    GameBoard& b = Start({"11123", "45645", "23123", "56456"});
+    b.SetTimeActive(false);
+    b.addPowerupToCoords(1, 0, Constants::POWERUP_PUZZLE);
+    MainObject& falling = *b.GetMainTile(4, 3)->Object();  // keeps the refill going
+    const Vector2 c = GameBoard::GetCenterPositionFromCoordinates(4, 3);
+    falling.SetCurrentPosition(c.x, c.y + 3000);
+    falling.SetTargetPosition(c.x, c.y);
+    b.currentState = State::Shuffle;
+    b.firstShuffle = false;
+    sandbox.TapCell(0, 0);
+    EXPECT_EQ(b.GetMainTile(0, 0), nullptr) << "removed as usual";
+    EXPECT_TRUE(b.postShuffleInitPuzzle);
+    EXPECT_EQ(Sounds("powerup_puzzle"), 0);
+    ASSERT_TRUE(sandbox.StepUntilSettled());
+    sandbox.Step();
+    EXPECT_EQ(Sounds("powerup_puzzle"), 1);
+    EXPECT_FALSE(b.postShuffleInitPuzzle);
+}
+
+}  // namespace
+}  // namespace mz
