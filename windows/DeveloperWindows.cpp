@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "board/GameBoard.h"
+#include "board/NormalBoardInit.h"
 #include "data/AllTournamentsData.h"
 #include "data/Constants.h"
 #include "data/GameData.h"
@@ -38,6 +39,8 @@ void showWith(const char* window, const GameBoard::GameResult& res) {
 }
 
 void openStartGame() {
+    NormalBoardInit::GAME_TYPE = Constants::GAME_TYPE_DAILY;
+    NormalBoardInit::LEVEL = 20001;
     MobilePrefs::Instance().SetLastSelectedPowerups({Constants::POWERUP_POTION, Constants::POWERUP_LIGHTNING});
     WindowKit::Queue(WindowEvent("StartGame", "Call"));
 }

@@ -8,8 +8,10 @@
 #include "data/GameUtils.h"
 #include "data/MobilePrefs.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "foundation/EventManager.h"
+#include "foundation/Sprintf.h"
 #include "foundation/T.h"
 #include "foundation/ThreadsafeTimer.h"
 #include "foundation/Utils.h"
@@ -140,6 +142,13 @@ void StartGameWindow::call() {
         NormalBoardInit::LEVEL = route.level;
         if (route.powerup) tutorialPowerupId = route.powerup;
         break;
+    }
+    // Nothing to play (no caller chose a level, or a tutorial's level is missing): no life
+    // is spent on an empty board; the hub opens instead.
+    if (!GameUtils::GetLevel(NormalBoardInit::LEVEL)) {
+        Log::Warning(Sprintf::s("start window: there is no level %d to play", NormalBoardInit::LEVEL));
+        GUIUtils::ShowTournaments(true, false);
+        return;
     }
     const auto potion = GameUtils::GetPowerup(Constants::POWERUP_POTION);
     if (potion && gm.Level() < potion->unlockLevel) {

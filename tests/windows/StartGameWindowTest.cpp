@@ -259,3 +259,29 @@ TEST_F(StartGame, TheWindowShowsTheSlotsAPlayerCanUse) {
 
 }  // namespace
 }  // namespace mz::test
+
+namespace mz::test {
+namespace {
+
+TEST_F(StartGame, WithoutALevelToPlayNoLifeIsSpentAndTheHubOpens) {
+    for (int level : {1, 0, 99999}) {
+        SCOPED_TRACE(level);
+        log.entries.clear();
+        NormalBoardInit::LEVEL = level;
+        Call();
+        EXPECT_EQ(CountVerb("StartGame/Show"), 0);
+        EXPECT_EQ(CountVerb("Tournaments/Show"), 1);
+        EXPECT_FALSE(GameScene());
+        EXPECT_EQ(Gm().Lives(), 3);
+        EXPECT_TRUE(Actions(Constants::ACTION_GAME_STARTED).empty());
+    }
+    // A tutorial's level is there: the same call plays it.
+    gui.tutorials->active = {Constants::TUTORIAL_FIRST_GAME};
+    Gm().SetLevel(1);
+    Call();
+    EXPECT_TRUE(GameScene());
+    EXPECT_EQ(NormalBoardInit::LEVEL, Constants::TUTORIAL_FIRST_GAME_LEVEL_ID);
+}
+
+}  // namespace
+}  // namespace mz::test

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "board/BoardHooks.h"
+#include "board/NormalBoardInit.h"
 #include "data/AllTournamentsData.h"
 #include "data/Constants.h"
 #include "data/GameData.h"
@@ -51,6 +52,9 @@ void WindowsSandbox::SetUp() {
                    Constants::TUTORIAL_POWERUP_LIGHTNING, Constants::TUTORIAL_POWERUP_PUZZLE})
         Gm().SetTutorialDone(id);
     for (int id = 1; id <= 5; ++id) Gm().UpdatePowerup(PowerupData(id, 0));
+    // As the hub's play button leaves them: a daily game.
+    NormalBoardInit::GAME_TYPE = Constants::GAME_TYPE_DAILY;
+    NormalBoardInit::LEVEL = 20001;
     ASSERT_TRUE(world().LoadScene("menu", LoadSceneMode::Single)) << world().lastError();
     Step();
     log.Listen();
