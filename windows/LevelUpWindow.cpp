@@ -24,16 +24,26 @@ namespace {
 
 using Ease = vEasing::EaseType;
 
-constexpr const char* kLists[] = {"levelText",  "scoreBonus", "rewardText",   "levelUpLabel", "okButton",
-                                  "rewardCont", "raysObj",    "nextPowerups", "rewardIcon"};
+constexpr const char* kLists[] = {"levelText",
+                                  "scoreBonus",
+                                  "rewardText",
+                                  "levelUpLabel",
+                                  "okButton",
+                                  "rewardCont",
+                                  "raysObj",
+                                  "nextPowerups",
+                                  "rewardIcon",
+                                  "powerupLevelTextBomb",
+                                  "powerupLevelTextHourglass",
+                                  "powerupLevelTextPotion",
+                                  "powerupLevelTextLightning",
+                                  "powerupLevelTextPuzzle"};
 
 }  // namespace
 
 void LevelUpWindow::Load(const ComponentParams& params) {
-    paths_ =
-        WindowKit::ReadPaths(params, {"powerupUnlockedCont", "noPowerupCont", "powerupUnlockedText", "nextLevelsText",
-                                      "powerupLevelTextBomb", "powerupLevelTextHourglass", "powerupLevelTextPotion",
-                                      "powerupLevelTextLightning", "powerupLevelTextPuzzle", "powerupIcon"});
+    paths_ = WindowKit::ReadPaths(
+        params, {"powerupUnlockedCont", "noPowerupCont", "powerupUnlockedText", "nextLevelsText", "powerupIcon"});
     for (const char* key : kLists) lists_[key] = WindowKit::Paths(params, key);
 }
 
@@ -41,16 +51,15 @@ void LevelUpWindow::Awake() {
     SafeEventListener::Awake();
     GameObject& self = gameObject();
     auto p = [this](std::string_view key) -> const std::string& { return WindowKit::PathOf(paths_, key); };
-    auto l = [this](std::string_view key) -> const std::vector<std::string>& { return lists_.find(key)->second; };
+    auto l = [this](std::string_view key) -> const std::vector<std::string>& {
+        static const std::vector<std::string> none;
+        const auto found = lists_.find(key);
+        return found == lists_.end() ? none : found->second;
+    };
     SceneRefs::Bind(powerupUnlockedCont, self, p("powerupUnlockedCont"));
     SceneRefs::Bind(noPowerupCont, self, p("noPowerupCont"));
     SceneRefs::Bind(powerupUnlockedText, self, p("powerupUnlockedText"));
     SceneRefs::Bind(nextLevelsText, self, p("nextLevelsText"));
-    SceneRefs::Bind(powerupLevelTextBomb, self, p("powerupLevelTextBomb"));
-    SceneRefs::Bind(powerupLevelTextHourglass, self, p("powerupLevelTextHourglass"));
-    SceneRefs::Bind(powerupLevelTextPotion, self, p("powerupLevelTextPotion"));
-    SceneRefs::Bind(powerupLevelTextLightning, self, p("powerupLevelTextLightning"));
-    SceneRefs::Bind(powerupLevelTextPuzzle, self, p("powerupLevelTextPuzzle"));
     SceneRefs::Bind(powerupIcon, self, p("powerupIcon"));
     levelText = WindowKit::BindAll<SpriteText>(self, l("levelText"));
     scoreBonus = WindowKit::BindAll<SpriteText>(self, l("scoreBonus"));
@@ -61,6 +70,11 @@ void LevelUpWindow::Awake() {
     raysObj = WindowKit::BindAll<GameObject>(self, l("raysObj"));
     nextPowerups = WindowKit::BindAll<GameObject>(self, l("nextPowerups"));
     rewardIcon = WindowKit::BindAll<SpriteBase>(self, l("rewardIcon"));
+    powerupLevelTextBomb = WindowKit::BindAll<SpriteText>(self, l("powerupLevelTextBomb"));
+    powerupLevelTextHourglass = WindowKit::BindAll<SpriteText>(self, l("powerupLevelTextHourglass"));
+    powerupLevelTextPotion = WindowKit::BindAll<SpriteText>(self, l("powerupLevelTextPotion"));
+    powerupLevelTextLightning = WindowKit::BindAll<SpriteText>(self, l("powerupLevelTextLightning"));
+    powerupLevelTextPuzzle = WindowKit::BindAll<SpriteText>(self, l("powerupLevelTextPuzzle"));
 }
 
 void LevelUpWindow::Start() {
@@ -164,11 +178,11 @@ void LevelUpWindow::show(const GameBoard::GameResult& result) {
             const auto item = GameUtils::GetPowerup(id);
             return Sprintf::s("%d", item ? item->unlockLevel : 0);
         };
-        WindowKit::SetText(powerupLevelTextHourglass, levelOf(Constants::POWERUP_HOURGLASS));
-        WindowKit::SetText(powerupLevelTextBomb, levelOf(Constants::POWERUP_BOMB));
-        WindowKit::SetText(powerupLevelTextPotion, levelOf(Constants::POWERUP_POTION));
-        WindowKit::SetText(powerupLevelTextLightning, levelOf(Constants::POWERUP_LIGHTNING));
-        WindowKit::SetText(powerupLevelTextPuzzle, levelOf(Constants::POWERUP_PUZZLE));
+        WindowKit::SetTexts(powerupLevelTextHourglass, levelOf(Constants::POWERUP_HOURGLASS));
+        WindowKit::SetTexts(powerupLevelTextBomb, levelOf(Constants::POWERUP_BOMB));
+        WindowKit::SetTexts(powerupLevelTextPotion, levelOf(Constants::POWERUP_POTION));
+        WindowKit::SetTexts(powerupLevelTextLightning, levelOf(Constants::POWERUP_LIGHTNING));
+        WindowKit::SetTexts(powerupLevelTextPuzzle, levelOf(Constants::POWERUP_PUZZLE));
         if (nextLevelsText) nextLevelsText->gameObject().SetActive(true);
         WindowKit::SetActiveAll(nextPowerups, false);
         int panel = -1;

@@ -23,8 +23,10 @@ public:
     std::vector<Ref<SpriteText>> levelText, scoreBonus, rewardText, levelUpLabel, okButton;
     std::vector<Ref<GameObject>> rewardCont, raysObj, nextPowerups;
     std::vector<Ref<SpriteBase>> rewardIcon;
-    Ref<SpriteText> powerupUnlockedText, nextLevelsText, powerupLevelTextBomb, powerupLevelTextHourglass,
-        powerupLevelTextPotion, powerupLevelTextLightning, powerupLevelTextPuzzle;
+    Ref<SpriteText> powerupUnlockedText, nextLevelsText;
+    // Each power-up's unlock level, in every panel that shows it.
+    std::vector<Ref<SpriteText>> powerupLevelTextBomb, powerupLevelTextHourglass, powerupLevelTextPotion,
+        powerupLevelTextLightning, powerupLevelTextPuzzle;
     Ref<SpriteBase> powerupIcon;
     GameBoard::GameResult res;
 

@@ -136,7 +136,18 @@ TEST_F(LevelUp, TheUnlockedPowerupIsShownWithItsNameAndABurstOfStars) {
     EXPECT_TRUE(Active("LevelUp/Cont/Unlocked/Panels/Next1"));
     EXPECT_FALSE(Active("LevelUp/Cont/Unlocked/Panels/Next0"));
     EXPECT_EQ(TextOf("LevelUp/Cont/OK/Label"), "Yay!");
-    Draw("lightning");
+    EXPECT_EQ(TextOf("LevelUp/Cont/Badge/Level"), "3");
+    // The panel of what comes next: each with the level that unlocks it.
+    EXPECT_EQ(TextOf("LevelUp/Cont/Unlocked/Panels/Next1/P5/Level"), "4");
+    EXPECT_EQ(TextOf("LevelUp/Cont/Unlocked/Panels/Next1/P1/Level"), "5");
+    EXPECT_EQ(TextOf("LevelUp/Cont/Unlocked/Panels/Next1/P2/Level"), "6");
+    StepSeconds(1.0f);
+    const auto px = Draw("lightning");
+    // The gold medal behind the level, the green button below.
+    const Color32 medal = PixelAt(px, "LevelUp/Cont/Badge", {-48, 0});
+    EXPECT_GT(medal.r, medal.b + 60) << int(medal.r) << "," << int(medal.g) << "," << int(medal.b);
+    const Color32 ok = PixelAt(px, "LevelUp/Cont/OK", {-120, 0});
+    EXPECT_GT(ok.g, ok.r + 40) << int(ok.r) << "," << int(ok.g) << "," << int(ok.b);
 }
 
 class Lives : public WindowsSandbox {

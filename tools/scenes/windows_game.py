@@ -167,6 +167,8 @@ def build(h):
             items.append(node("P%d" % pid, [x, 0, 0], [sprite(BD, "powerup%d" % pid)], scale=[0.9, 0.9, 1],
                               children=[node("Level", [0, -90, -1], [text("", 40, INK)], scale=[1.1, 1.1, 1])]))
         return node("Next%d" % i, [0, 0, 0], children=items)
+    panels = [[4, 5, 1, 2], [5, 1, 2], [1, 2], [2]]
+    levels_of = lambda pid: ["Cont/Unlocked/Panels/Next%d/P%d/Level" % (i, pid) for i, ids in enumerate(panels) if pid in ids]
     level_up = close_to(window("LevelUp", -180, 1100, 1560, "Level Up!", [
         node("Rays", [0, 360, -1.5], [sprite(MN, "levelup_rays", color=[1, 0.92, 0.5, 0.7]),
                                     {"type": "RaysRotationScript"}], scale=[1.7, 1.7, 1]),
@@ -181,7 +183,7 @@ def build(h):
             node("Text", [0, -120, 0], [text("", 44, INK, maxChars=60)]),
             node("NextLabel", [0, -210, 0], [text("", 36, INK)]),
             node("Panels", [0, -320, 0], children=[
-                next_panel(0, [4, 5, 1, 2]), next_panel(1, [5, 1, 2]), next_panel(2, [1, 2]), next_panel(3, [2])]),
+                *[next_panel(i, ids) for i, ids in enumerate(panels)]]),
         ]),
         # A burst of stars each time the window opens (named as the window it celebrates).
         node("LevelUp", [0, 360, -3], [
@@ -198,10 +200,9 @@ def build(h):
                  "nextLevelsText": "Cont/Unlocked/NextLabel", "powerupIcon": "Cont/Unlocked/Icon",
                  "raysObj": ["Cont/Rays"], "okButton": ["Cont/OK/Label"],
                  "nextPowerups": ["Cont/Unlocked/Panels/Next%d" % i for i in range(4)],
-                 "powerupLevelTextBomb": "Cont/Unlocked/Panels/Next0/P1/Level",
-                 "powerupLevelTextHourglass": "Cont/Unlocked/Panels/Next0/P2/Level",
-                 "powerupLevelTextLightning": "Cont/Unlocked/Panels/Next0/P4/Level",
-                 "powerupLevelTextPuzzle": "Cont/Unlocked/Panels/Next0/P5/Level"}]), "Close")
+                 "powerupLevelTextBomb": levels_of(1), "powerupLevelTextHourglass": levels_of(2),
+                 "powerupLevelTextPotion": levels_of(3), "powerupLevelTextLightning": levels_of(4),
+                 "powerupLevelTextPuzzle": levels_of(5)}]), "Close")
 
     # --- lives ---------------------------------------------------------------------------------
     hearts = [node("Heart%d" % i, [-240 + 120 * i, 380, -2], [sprite(UI, "top_bar_life")], scale=[1.2, 1.2, 1])
