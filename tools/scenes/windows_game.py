@@ -178,7 +178,7 @@ def build(h):
         node("Reward", [0, 40, -2], children=[
             node("Icon", [-70, 0, 0], [sprite(UI, "currency_coins")]),
             node("Text", [50, 2, 0], [text("", 60, "#ff9b21")])]),
-        node("Unlocked", [0, -170, -2], children=[
+        node("Unlocked", [0, -150, -2], children=[
             node("Icon", [0, 0, 0], [sprite(BD, "powerup3")], scale=[1.3, 1.3, 1]),
             node("Text", [0, -120, 0], [text("", 44, INK, maxChars=60)]),
             node("NextLabel", [0, -210, 0], [text("", 36, INK)]),
@@ -192,7 +192,7 @@ def build(h):
              "looping": False, "playOnAwake": False, "material": "particle_star"},
             {"type": "CelebrationParticleSystem"}]),
         node("NoPowerup", [0, -170, -2], children=[node("Text", [0, 0, 0], [text("Keep playing!", 48, INK)])]),
-        button("OK", [0, -640, -2], "button_highlight", 420, 150, "Close", "../..", label="Yay!", size=60),
+        button("OK", [0, -690, -2], "button_highlight", 420, 150, "Close", "../..", label="Yay!", size=60),
     ], scripts=[{"type": "LevelUpWindow", "powerupUnlockedCont": "Cont/Unlocked", "noPowerupCont": "Cont/NoPowerup",
                  "levelText": ["Cont/Badge/Level"], "scoreBonus": ["Cont/Bonus"], "rewardCont": ["Cont/Reward"],
                  "rewardIcon": ["Cont/Reward/Icon"], "rewardText": ["Cont/Reward/Text"],
