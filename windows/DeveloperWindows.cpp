@@ -70,7 +70,7 @@ void openLivesWindow() {
 
 // clang-format off
 constexpr DeveloperWindows::Entry kWindows[] = {
-    {"StartGame",   "two remembered power-ups pre-selected, the bomb and hourglass locked", openStartGame},
+    {"StartGame",   "the potion and the lightning remembered and checked, the others to buy", openStartGame},
     {"GameEnded",   "a daily game of 12,480 points counting up",                            openGameEnded},
     {"OutOfTurns",  "the countdown at 8 with the offer of 15 s for 7 gems",                 openOutOfTurns},
     {"LevelUp",     "level 9 with its reward",                                              openLevelUp},
