@@ -5,7 +5,9 @@
 #include "board/BoardEvent.h"
 #include "engine/render/Texture.h"
 #include "foundation/EventManager.h"
+#include "foundation/T.h"
 #include "foundation/ThreadsafeTimer.h"
+#include "gui/MessageTicker.h"
 
 namespace mz {
 namespace {
@@ -64,7 +66,10 @@ public:
 };
 class DesktopStore : public IStoreService {
 public:
-    void OpenStore(int) override {}
+    void OpenStore(int, Done done) override {
+        MessageTicker::ShowMessage(T::_("The store is not available on this computer."));
+        if (done) done();
+    }
 };
 class DesktopPictures : public IPictureService {
 public:

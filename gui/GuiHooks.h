@@ -18,7 +18,8 @@
 //   Games()       never signed in; the screens do not open.
 //   Social()      no social login on the desktop.
 //   Support()     no support conversation on the desktop.
-//   Store()       no purchase flow on the desktop: nothing opens.
+//   Store()       no purchase flow on the desktop: the ticker says the store is not
+//                 available, and the caller hears back at once with nothing bought.
 //   Pictures()    no download layer: every request fails at once.
 //   Motion()      no motion sensors: both accelerations are zero.
 // Main thread only. The installed objects are shared: the hook keeps its own reference.
@@ -121,11 +122,15 @@ public:
     virtual void ShowConversation() = 0;
 };
 
-// The store purchase flow, for coins (Constants::CURRENCY_COINS) or gems.
+// The store purchase flow, for coins (Constants::CURRENCY_COINS) or gems. The flow
+// reports back exactly once when it closes, whether or not anything was bought (the
+// caller reads the wallet again); `done` may be empty. It may report before OpenStore
+// returns.
 class IStoreService {
 public:
+    using Done = std::function<void()>;
     virtual ~IStoreService() = default;
-    virtual void OpenStore(int currency) = 0;
+    virtual void OpenStore(int currency, Done done) = 0;
 };
 
 // Picture downloads (HttpManager.QueueRequestTexture / RemoveQueueItem).

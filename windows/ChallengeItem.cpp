@@ -20,8 +20,8 @@
 #include "gui/GUIUtils.h"
 #include "gui/GuiHooks.h"
 #include "gui/PlayerIconScript.h"
-#include "windows/HubRewards.h"
 #include "windows/HubServer.h"
+#include "windows/RewardContScript.h"
 #include "windows/SceneSlots.h"
 
 namespace mz {
@@ -117,7 +117,7 @@ void ChallengeItem::Init(std::shared_ptr<ChallengeData> c) {
             if (scored) {
                 slots_.Text(me, "mainText", Sprintf::s(T::_("You've ^1won^0 a challenge with ^1%s^0!"), name));
                 slots_.Active(me, "buttonsReward", true);
-                if (auto* reward = slots_.Get<HubRewardCont>(me, "rewardCont")) {
+                if (auto* reward = slots_.Get<RewardContScript>(me, "rewardCont")) {
                     GameObject* cont = reward->rewardCont.Get();
                     const float scale = cont ? cont->transform().localScale().x : 1.0f;
                     reward->InitReward(ch.rewardType, ch.rewardParam, scale);
@@ -169,7 +169,7 @@ void ChallengeItem::OnButtonAccept() {
     // Spent before it pays: the grant's save stores the list without it.
     gm.RemoveChallengeById(id);
     if (c.score > 0)
-        HubRewards::AddReward(c.rewardType, c.rewardParam);
+        RewardContScript::AddReward(c.rewardType, c.rewardParam);
     else
         gm.Commit();
     slots_.Active(me, "buttonsAccept", false);
@@ -289,7 +289,7 @@ void ChallengeFinishedWindow::initCont(const std::string& challengeId, int score
     const bool won = c.score > 0;
     slots_.Active(me, "wonCont", won);
     slots_.Active(me, "lostCont", !won);
-    auto* reward = slots_.Get<HubRewardCont>(me, "rewardCont");
+    auto* reward = slots_.Get<RewardContScript>(me, "rewardCont");
     if (reward) reward->gameObject().SetActive(won);
     const bool rematch = c.senderId != Constants::USER_TUTORIAL_CHARACTER;
     slots_.Active(me, "rematchButton", rematch);
@@ -318,13 +318,13 @@ void ChallengeFinishedWindow::initCont(const std::string& challengeId, int score
     place("titleCont", {0, 0, 0});
     place("topCont", {0, 0, 0});
     place("botCont", {0, 0, 0});
-    Ref<HubRewardCont> widget(reward);
+    Ref<RewardContScript> widget(reward);
     const int type = c.rewardType, param = c.rewardParam;
     ThreadsafeTimer::Instance()->Later(0.2f, [widget, type, param]() {
         if (widget)
             widget->ShowReward(type, param, false);
         else
-            HubRewards::AddReward(type, param);
+            RewardContScript::AddReward(type, param);
     });
 }
 

@@ -31,7 +31,7 @@ public:
 
     const MessageTable* GetMessageTable() const override;
     // Parameters (paths): "background", "playerIcon", "playerLevel", "mainText",
-    // "textNoButtons", "timeLeft", "rewardCont" (a HubRewardCont), "rematchText",
+    // "textNoButtons", "timeLeft", "rewardCont" (a RewardContScript), "rematchText",
     // "buttonsAcceptReject", "buttonsReward", "buttonsAccept", "buttonsRematch".
     void Load(const ComponentParams& params) override;
 

@@ -1,5 +1,5 @@
 #pragma once
-// How the hub, the challenge rows and the wheel reach the game server: history actions
+// How the game windows, the hub, the challenge rows and the wheel reach the game server: history actions
 // queued for the next batch, and actions sent at once with a reply callback. The
 // default goes to the sync client (ConnectionManager); tests install a recording one.
 // Main thread only.

@@ -38,7 +38,7 @@
 #include "windows/ChallengeItem.h"
 #include "windows/HubRules.h"
 #include "windows/HubServer.h"
-#include "windows/HubShake.h"
+#include "windows/ObjectShake.h"
 #include "windows/SceneSlots.h"
 #include "windows/TournamentItem.h"
 #include "windows/WheelWindow.h"
@@ -572,7 +572,7 @@ void TournamentsWindow::animateUserItem(GameObject* row) {
             }
         }
         if (!self) return;
-        HubShake::AddShake(self->slots_.Object(self->gameObject(), "shakeCont"), 20, 0.5f);
+        ObjectShake::AddShake(self->slots_.Object(self->gameObject(), "shakeCont"), 20, 0.5f);
         self->animatingPosition = false;
     });
 }

@@ -27,9 +27,9 @@
 #include "gui/GUIUtils.h"
 #include "gui/GuiHooks.h"
 #include "gui/MessageTicker.h"
-#include "windows/HubRewards.h"
 #include "windows/HubRules.h"
 #include "windows/HubServer.h"
+#include "windows/RewardContScript.h"
 
 namespace mz {
 
@@ -149,7 +149,7 @@ void WheelWindow::fill() {
     slots_.Text(me, "titleText", isOutOfTurns ? T::_("Wheel of Time") : T::_("Lucky Wheel"));
     for (const char* key : {"wheelSprite", "spinButton", "spinButtonScale"})
         if (GameObject* o = slots_.Object(me, key)) o->transform().SetLocalScale(Vector3(1.0f));
-    if (auto* reward = slots_.Get<HubRewardCont>(me, "rewardCont")) reward->Hide();
+    if (auto* reward = slots_.Get<RewardContScript>(me, "rewardCont")) reward->Hide();
     isSpinning = false;
     spinRequested_ = false;
     if (GameObject* s = slots_.Object(me, "spinButtonScale")) {
@@ -379,12 +379,12 @@ void WheelWindow::onStop() {
     ThreadsafeTimer* timer = ThreadsafeTimer::Instance();
     timer->Later(0.5f, [self, type, param]() {
         if (self)
-            if (auto* reward = self->slots_.Get<HubRewardCont>(self->gameObject(), "rewardCont")) {
+            if (auto* reward = self->slots_.Get<RewardContScript>(self->gameObject(), "rewardCont")) {
                 reward->ShowReward(type, param, true);
                 self->slots_.Text(self->gameObject(), "creatureText", T::_("Congratulations!"));
                 return;
             }
-        HubRewards::AddReward(type, param);
+        RewardContScript::AddReward(type, param);
     });
     timer->Later(2.1f, [self]() {
         if (!self) return;

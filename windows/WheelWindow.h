@@ -83,7 +83,7 @@ public:
 
     const MessageTable* GetMessageTable() const override;
     // Parameters (paths): "titleText", "wheelSprite", "wheelSpriteInner", "handSprite",
-    // "wheelItemsCont", "rewardCont" (a HubRewardCont), "spinButton", "spinButtonScale",
+    // "wheelItemsCont", "rewardCont" (a RewardContScript), "spinButton", "spinButtonScale",
     // "creatureText", "timeLeftText", "lightsCont".
     void Load(const ComponentParams& params) override;
 

@@ -106,10 +106,23 @@ public:
     void ShowConversation() override { ++conversations; }
 };
 
+// Keeps the flow open until the test closes it (Close), optionally having credited
+// gems or coins before (the test sets the wallet itself).
 class FakeStore : public IStoreService {
 public:
     std::vector<int> opened;
-    void OpenStore(int currency) override { opened.push_back(currency); }
+    std::vector<Done> pending;
+    void OpenStore(int currency, Done done) override {
+        opened.push_back(currency);
+        pending.push_back(std::move(done));
+    }
+    // Reports back every open flow once, oldest first.
+    void CloseAll() {
+        std::vector<Done> open = std::move(pending);
+        pending.clear();
+        for (Done& d : open)
+            if (d) d();
+    }
 };
 
 // Keeps every request pending until the test answers it.

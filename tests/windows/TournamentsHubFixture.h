@@ -163,7 +163,7 @@ protected:
         t->index = 2;
         t->validFrom = kNow - 100;
         t->validTo = kNow + 3600;
-        t->levelId = 7;
+        t->levelId = 20007;  // a daily level the start window can play
         t->rewardCoins = 25000;
         t->rewardGems = 40;
         t->rewardPowerupId = 2;

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "tests/support/TestWorld.h"
-#include "windows/HubShake.h"
+#include "windows/ObjectShake.h"
 
 namespace mz {
 namespace {
@@ -22,26 +22,26 @@ protected:
 };
 
 TEST_F(LadderShake, DecaysBackToWhereItStarted) {
-    HubShake::AddShake(frame, 20, 0.5f);
+    ObjectShake::AddShake(frame, 20, 0.5f);
     Step();
-    ASSERT_NE(frame->GetComponent<HubShake>(), nullptr);
+    ASSERT_NE(frame->GetComponent<ObjectShake>(), nullptr);
     const Vector3 moved = frame->transform().localPosition();
     EXPECT_GT(glm::length(moved - rest), 0.0f);
     EXPECT_LE(glm::length(moved - rest), 20.0f);
     Step(32);  // 0.5 s
     Step(2);
-    EXPECT_EQ(frame->GetComponent<HubShake>(), nullptr);
+    EXPECT_EQ(frame->GetComponent<ObjectShake>(), nullptr);
     EXPECT_EQ(frame->transform().localPosition(), rest);
 }
 
 TEST_F(LadderShake, ASecondShakeStartsFromTheRestingPlace) {
-    HubShake::AddShake(frame, 20, 0.5f);
+    ObjectShake::AddShake(frame, 20, 0.5f);
     Step(5);
-    HubShake::AddShake(frame, 20, 0.5f);
-    EXPECT_EQ(frame->GetComponent<HubShake>()->originPosition, rest);
-    HubShake::Stop(frame);
+    ObjectShake::AddShake(frame, 20, 0.5f);
+    EXPECT_EQ(frame->GetComponent<ObjectShake>()->originPosition, rest);
+    ObjectShake::Stop(frame);
     EXPECT_EQ(frame->transform().localPosition(), rest);
-    EXPECT_EQ(frame->GetComponent<HubShake>(), nullptr);
+    EXPECT_EQ(frame->GetComponent<ObjectShake>(), nullptr);
 }
 
 TEST_F(LadderShake, NoDurationOrNoIntensityEndsAtOnce) {
@@ -49,9 +49,9 @@ TEST_F(LadderShake, NoDurationOrNoIntensityEndsAtOnce) {
         float intensity, duration;
     };
     for (const Case c : {Case{20, 0}, Case{20, -1}, Case{0, 0.5f}, Case{-3, 0.5f}}) {
-        HubShake::AddShake(frame, c.intensity, c.duration);
+        ObjectShake::AddShake(frame, c.intensity, c.duration);
         Step();
-        EXPECT_EQ(frame->GetComponent<HubShake>(), nullptr) << c.intensity << ", " << c.duration;
+        EXPECT_EQ(frame->GetComponent<ObjectShake>(), nullptr) << c.intensity << ", " << c.duration;
         EXPECT_EQ(frame->transform().localPosition(), rest);
     }
 }

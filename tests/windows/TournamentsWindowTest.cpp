@@ -231,7 +231,7 @@ TEST_F(Hub, PlayStartsOneGameOfTheSelectedTabHoweverOftenItIsTapped) {
     EXPECT_EQ(Count("StartGame", "Call"), 1);
     EXPECT_EQ(std::count(gui.tutorials->hooks.begin(), gui.tutorials->hooks.end(), "click:StartGame"), 1);
     EXPECT_EQ(NormalBoardInit::GAME_TYPE, Constants::GAME_TYPE_DAILY);
-    EXPECT_EQ(NormalBoardInit::LEVEL, 7) << "the tournament's level";
+    EXPECT_EQ(NormalBoardInit::LEVEL, 20007) << "the tournament's level";
     EXPECT_EQ(NormalBoardInit::LAST_TOURNAMENT_SCORE, 800);
 
     ShowHub();

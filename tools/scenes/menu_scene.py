@@ -1,5 +1,6 @@
 import json
 import windows_hub  # the tournaments hub, challenges and the reward wheel
+import windows_game  # the game windows
 
 W, H = 1280, 2272          # design canvas
 CX, CY = 640, -1136        # its centre
@@ -350,7 +351,7 @@ scene = {"objects": [
         background, top_bar, bottom_bar, badge, ticker, shadow, overlay, blur, bubbles, bottom_rate,
         node("GUIWindowContainer", [0, 0, 0], [{"type": "GUIWindowContainer"}], [
             settings, paused, modal_rate, rate_yes, rate_no, notifications, out_of_sync, goals]
-            + windows_hub.windows(globals())),
+            + windows_game.build(globals()) + windows_hub.windows(globals())),
         node("SocialLogin", [0, 0, 0], [{"type": "DesktopSocialLogin"}]),
     ])]}
 import os, sys

@@ -60,7 +60,7 @@ def icon_node(name, pos, scale=1.0):
 # --- the reward widget --------------------------------------------------------------------
 
 def reward_widget(name, pos, scale=1.0):
-    return node(name, pos, [{"type": "HubRewardCont", "rewardCont": "Cont", "rewardParent": "Cont/Item",
+    return node(name, pos, [{"type": "RewardContScript", "rewardCont": "Cont", "rewardParent": "Cont/Item",
                              "rewardAmountCont": "Cont/Amount", "rewardAmountText": "Cont/Amount/Text"}], [
         node("Cont", [0, 0, 0], children=[
             node("Glow", [0, 0, 1], [sprite(UI, "wheel_light_glow", color=[1, 0.95, 0.6, 0.8])], scale=[2.2, 2.2, 1]),
