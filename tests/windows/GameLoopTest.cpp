@@ -10,6 +10,7 @@
 
 #include "board/NormalBoardInit.h"
 #include "data/Constants.h"
+#include "data/GameData.h"
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
 #include "data/MobilePrefs.h"
@@ -171,6 +172,24 @@ TEST_F(GameLoop, FromStartToResultsUntilTheLivesRunOutThenBuyAndPlayOn) {
     StepSeconds(1.5f);
     EXPECT_EQ(CountVerb("StartGame/Show"), 1);
     EXPECT_EQ(Gm().LastLifeTime(), kNow - 100);
+}
+
+// A new player (no tutorial done, offline) meets the starter window; its play button
+// must lead into a game even though the tutorials that would guide it are not there.
+TEST_F(GameLoop, ANewPlayersPlayOnTheStarterWindowStartsAGame) {
+    GameData profile = GameData::Default();
+    profile.isValid = true;
+    Gm().Init(std::move(profile), AllTournamentsData());
+    const int lives = Gm().Lives();
+    Queue(WindowEvent("TournamentsStarter", "Show"));
+    Step(2);
+    ClickWhenIn("TournamentsStarter/Cont/Play");
+    Step(2);
+    if (CountVerb("StartGame/Show") > 0) ClickWhenIn("StartGame/Cont/Play");
+    StepSeconds(2);
+    EXPECT_TRUE(GameUtils::GameActive());
+    ASSERT_NE(sandbox.root(), nullptr) << "no game scene";
+    EXPECT_EQ(Gm().Lives(), lives - 1);
 }
 
 }  // namespace

@@ -178,11 +178,7 @@ bottom_bar = node("MainBottomBar", [0, 0, -50], [
                                      {"type": "UIButton", "pressedColor": [0.85, 0.85, 0.85, 1],
                                       "onClick": {"target": "/GUIContainer/GUIWindowContainer/SettingsWindow", "method": "ShowWindow"}}],
          scale=[1.2, 1.2, 1]),
-    button("Play", [0, 90, -2], "button_highlight", 380, 130, "ShowWindow",
-           "/GUIContainer/GUIWindowContainer/SettingsWindow", label="Play", size=56),
 ])])
-# The play button opens the game windows once they exist; until then it is inert.
-bottom_bar["children"][0]["children"][-1]["components"][2] = {"type": "UIButton", "pressedColor": [0.85, 0.85, 0.85, 1]}
 
 # --- windows -----------------------------------------------------------------------------
 def toggle(name, pos, label_name, label, icon=None):
