@@ -106,7 +106,7 @@ void OutOfTurnsWindow::show(const GameBoard::GameResult& result) {
     timeLeft = TIME_LEFT_INITIAL;
     drawTime();
     const bool wheel =
-        rewardedVideoReady && rewardedVideoReady() && GUIUtils::IsWheelEnabled() && GUIUtils::IsWheelAvailable(true);
+        GuiHooks::Ads().IsRewardedVideoAvailable() && GUIUtils::IsWheelEnabled() && GUIUtils::IsWheelAvailable(true);
     WindowKit::SetActive(spinWheelButton, wheel);
     if (mainCont) mainCont->transform().SetLocalPosition(Vector3(0, wheel ? 0.0f : -95.0f, 0));
     GUIUtils::ShowMenuUI(true);

@@ -31,9 +31,6 @@ public:
     float timeLeft = 0;
     GameBoard::GameResult res;
 
-    // Whether a rewarded video is ready for the wheel of time; none on the desktop
-    // until the ads service offers them.
-    static inline std::function<bool()> rewardedVideoReady;
 
     // Buttons.
     void BuyMoves();

@@ -5,7 +5,9 @@
 
 #include "data/ChallengeData.h"
 #include "data/Constants.h"
+#include "data/GameDataWheel.h"
 #include "data/GameManager.h"
+#include "data/MobilePrefs.h"
 #include "tests/windows/WindowsSandbox.h"
 #include "windows/OutOfTurnsWindow.h"
 
@@ -142,9 +144,30 @@ TEST_F(OutOfTurns, AChallengeBelowTheOpponentShowsThePointsMissing) {
     r.challengeId = "ch-1";
     Open(r);
     EXPECT_EQ(TextOf("OutOfTurns/Cont/Main/Continue"), "^11,500^0 to beat opponent!");
-    // No rewarded video on the desktop: no wheel, the content sits lower.
+    // No wheel record: no wheel, the content sits lower.
     EXPECT_FALSE(Active("OutOfTurns/Cont/Wheel"));
     EXPECT_FLOAT_EQ(Find("OutOfTurns/Cont/Main")->transform().localPosition().y, -95.0f);
+}
+
+// The wheel of time is offered only with a wheel record, out of its cool-down, and a
+// rewarded video to pay for the spin.
+TEST_F(OutOfTurns, TheWheelIsOfferedWithARecordAndAVideo) {
+    struct Case {
+        bool record, video, offered;
+    };
+    for (const Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+        SCOPED_TRACE(testing::Message() << "record " << c.record << ", video " << c.video);
+        auto wheel = std::make_shared<GameDataWheel>();
+        wheel->isDone = !c.record;
+        Gm().SetWheel(wheel);
+        MobilePrefs::Instance().SetLastWheelTimeGameEnd(0);
+        gui.ads->available = c.video;
+        Open(Result(400));
+        EXPECT_EQ(Active("OutOfTurns/Cont/Wheel"), c.offered);
+        EXPECT_FLOAT_EQ(Find("OutOfTurns/Cont/Main")->transform().localPosition().y, c.offered ? 0.0f : -95.0f);
+        ASSERT_TRUE(Press("OutOfTurns/Cont/Screen/GiveUp/Button"));
+        Step(64);
+    }
 }
 
 TEST_F(OutOfTurns, AWheelPrizeAddsItsSecondsAfterAFifthOfASecond) {
