@@ -31,7 +31,6 @@ public:
     float timeLeft = 0;
     GameBoard::GameResult res;
 
-
     // Buttons.
     void BuyMoves();
     void SpinWheel();
