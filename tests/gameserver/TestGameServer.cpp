@@ -204,6 +204,7 @@ void TestGameServer::Reset() {
     randomFaults_.clear();
     randomProbability_ = 0.0;
     now_.reset();
+    nextUserId_ = kFirstUserId;  // as a fresh server: tests in one process see the same ids
     ++releaseGeneration_;
     released_.notify_all();
 }

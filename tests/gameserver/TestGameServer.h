@@ -137,7 +137,8 @@ private:
     double randomProbability_ = 0.0;
     std::mt19937 random_;
     std::optional<int> now_;
-    std::int64_t nextUserId_ = 1001;
+    static constexpr std::int64_t kFirstUserId = 1001;
+    std::int64_t nextUserId_ = kFirstUserId;
     int nextGameSession_ = 1;
     std::size_t held_ = 0;
     std::size_t received_ = 0;
