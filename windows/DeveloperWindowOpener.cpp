@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "gui/GUIUtils.h"
 #include "windows/DeveloperWindows.h"
 
 namespace mz {
@@ -14,6 +15,9 @@ void DeveloperWindowOpener::Load(const ComponentParams& params) {
 
 void DeveloperWindowOpener::Update() {
     if (++frames_ < 3) return;
+    // The window alone over the menu, as a game's end or a start would show it: the hub
+    // the menu opened on steps aside.
+    GUIUtils::HideTournaments(false);
     if (!DeveloperWindows::Open(windowName))
         Log::Warning("no developer window '" + windowName + "' (known: " + DeveloperWindows::Names() + ")");
     gameObject().world().Destroy(this);
