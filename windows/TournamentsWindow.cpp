@@ -736,7 +736,7 @@ void TournamentsWindow::fillFriendSuggestions() {
     while (candidates.size() > 4) Utils::GetRandomItemAndRemove(candidates);
     const bool social = GuiHooks::Social().IsFacebookEnabled();
     if (!social && candidates.empty()) {
-        slots_.Text(me, "chellengeConnectFacebookText", T::_("Challenge your Facebook friends!"));
+        slots_.Text(me, "chellengeConnectFacebookText", T::_("Challenge your friends!"));
         slots_.Active(me, "challengeNoFacebookCont", true);
         slots_.Active(me, "challengeFacebookFriends", false);
         slots_.Active(me, "challengeFacebookNoFriends", false);
