@@ -65,7 +65,8 @@ CommandLineResult CommandLine::Parse(std::span<const std::string_view> args) {
         }
 
         const bool takesValue = name == "--frames" || name == "--seed" || name == "--data-dir" || name == "--scene" ||
-                                name == "--screenshot" || name == "--level" || name == "--powerups";
+                                name == "--screenshot" || name == "--level" || name == "--powerups" ||
+                                name == "--window";
         const bool isFlag = name == "--headless" || name == "--help";
         if (!takesValue && !isFlag) {
             if (arg.starts_with("-")) return fail("unknown option " + Quoted(name));
@@ -110,6 +111,8 @@ CommandLineResult CommandLine::Parse(std::span<const std::string_view> args) {
             auto level = ParseNumber<int>(value);
             if (!level) return fail("bad value " + Quoted(value) + " for --level: expected a level id such as 20001");
             result.options.level = *level;
+        } else if (name == "--window") {
+            result.options.window = std::string(value);
         } else if (name == "--powerups") {
             std::string why;
             auto ids = ParsePowerups(value, why);
@@ -126,6 +129,12 @@ CommandLineResult CommandLine::Parse(std::span<const std::string_view> args) {
         if (sceneGiven && result.options.scene != CommandLineOptions::kDeveloperScene)
             return fail("option \"--level\" opens the scene \"Untitled\" and cannot go with another --scene");
         result.options.scene = CommandLineOptions::kDeveloperScene;
+    }
+    if (result.options.window) {
+        if (result.options.level) return fail("option \"--window\" cannot go with --level");
+        if (sceneGiven && result.options.scene != CommandLineOptions::kWindowScene)
+            return fail("option \"--window\" opens the scene \"menu\" and cannot go with another --scene");
+        result.options.scene = CommandLineOptions::kWindowScene;
     }
     if (!result.options.powerups.empty() && !result.options.level)
         return fail("option \"--powerups\" goes with --level: the power-ups are for the developer board's game");
@@ -152,6 +161,8 @@ std::string CommandLine::Usage() {
            "  --scene NAME      start with scene NAME instead of \"startup\"\n"
            "  --level ID        play the level ID (20001 to 20021 are the daily levels) on the\n"
            "                    developer board (scene \"Untitled\"); keys 1 to 4 play it again\n"
+           "  --window NAME     open the menu with the window NAME showing sample data (a\n"
+           "                    developer's view for screenshots; see the README for the names)\n"
            "  --powerups LIST   with --level: start the game with these power-ups, e.g. 1,3,5\n"
            "                    (1 mine, 2 hourglass, 3 potion, 4 lightning, 5 puzzle)\n"
            "  --screenshot PNG  write the last frame to PNG (with --frames; headless too)\n"

@@ -15,6 +15,8 @@ namespace mz {
 struct CommandLineOptions {
     // The scene --level starts: the developer board.
     static constexpr const char* kDeveloperScene = "Untitled";
+    // The scene --window opens.
+    static constexpr const char* kWindowScene = "menu";
 
     bool headless = false;                            // no window, fixed frame time
     std::optional<int> frames;                        // quit after this many frames; none: run until closed
@@ -22,6 +24,7 @@ struct CommandLineOptions {
     std::optional<std::filesystem::path> dataDir;     // user data directory override
     std::string scene = "startup";                    // start scene
     std::optional<int> level;                         // a level id to play on the developer board
+    std::optional<std::string> window;                // a game window to open with sample data
     std::vector<int> powerups;                        // power-up ids for that game, in order
     std::optional<std::filesystem::path> screenshot;  // write the last frame (of --frames) as a PNG
     bool help = false;

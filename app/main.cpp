@@ -1,5 +1,7 @@
 // marlop-zennik: the game on the Linux desktop, in a window or headless.
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "data/StartupCheck.h"
 #include "engine/Audio.h"
 #include "engine/FrameLoop.h"
+#include "engine/GameObject.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -25,6 +28,8 @@
 #include "engine/sdl/DesktopShell.h"
 #include "engine/sdl/SdlAudio.h"
 #include "net/NetComponents.h"
+#include "windows/DeveloperWindowOpener.h"
+#include "windows/DeveloperWindows.h"
 
 namespace {
 
@@ -82,6 +87,27 @@ private:
     bool shotFailed_ = false;
 };
 
+// A folder of its own under the system's temporary folder, removed with its contents.
+struct ThrowawayDir {
+    std::filesystem::path path;
+    ThrowawayDir() {
+        std::error_code ec;
+        const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+        if (ec) return;
+        for (int i = 0; i < 1000 && path.empty(); ++i) {
+            std::filesystem::path candidate =
+                base / ("marlop-zennik-window-" + std::to_string(::getpid()) + "-" + std::to_string(i));
+            if (std::filesystem::create_directory(candidate, ec) && !ec) path = candidate;
+        }
+    }
+    ~ThrowawayDir() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+    ThrowawayDir(const ThrowawayDir&) = delete;
+    ThrowawayDir& operator=(const ThrowawayDir&) = delete;
+};
+
 void PrintError(const std::string& line) {
     std::fprintf(stderr, "%s: %s\n", kProgram, line.c_str());
 }
@@ -94,6 +120,21 @@ int Stopped() {
 }
 
 int RunGame(const mz::CommandLineOptions& options) {
+    if (options.window && !mz::DeveloperWindows::Find(*options.window)) {
+        PrintError("no window \"" + *options.window + "\" to open (known: " + mz::DeveloperWindows::Names() + ")");
+        return mz::CommandLine::kUsageExitCode;
+    }
+    // The sample data of --window must not touch the player's own: without --data-dir
+    // it lives in a throwaway folder.
+    std::optional<ThrowawayDir> sampleDir;
+    if (options.window && !options.dataDir) {
+        sampleDir.emplace();
+        if (sampleDir->path.empty()) {
+            PrintError("cannot make a folder for the window's sample data");
+            return kStartFailed;
+        }
+        mz::Paths::SetDataDir(sampleDir->path);
+    }
     if (options.dataDir) {
         // Made absolute now: later reads and writes must not depend on the working directory.
         std::error_code ec;
@@ -157,6 +198,11 @@ int RunGame(const mz::CommandLineOptions& options) {
         // Checked above, so only what the check cannot see (a file changed meanwhile).
         PrintError("cannot start without the start scene '" + options.scene + "': " + world.lastError());
         return kStartFailed;
+    }
+
+    if (options.window) {
+        mz::GameObject* opener = world.CreateObject("DeveloperWindow");
+        opener->AddComponent<mz::DeveloperWindowOpener>()->windowName = *options.window;
     }
 
     FrameRenderer renderer(options, shell.get());

@@ -5,6 +5,9 @@
 #include "board/BoardEvent.h"
 #include "engine/render/Texture.h"
 #include "foundation/EventManager.h"
+#include "foundation/T.h"
+#include "foundation/ThreadsafeTimer.h"
+#include "gui/MessageTicker.h"
 
 namespace mz {
 namespace {
@@ -38,6 +41,12 @@ public:
 class DesktopAds : public IAdsService {
 public:
     void ShowVideoAd() override {}
+    void InitRewardedVideo() override {}
+    bool IsRewardedVideoAvailable() override { return true; }
+    void ShowRewardedVideo(RewardedVideoCallback callback, bool) override {
+        if (!callback) return;
+        ThreadsafeTimer::Instance()->Later(GuiHooks::DESKTOP_VIDEO_SECONDS, [cb = std::move(callback)]() { cb(true); });
+    }
 };
 class DesktopGames : public IGamesService {
 public:
@@ -57,7 +66,10 @@ public:
 };
 class DesktopStore : public IStoreService {
 public:
-    void OpenStore(int) override {}
+    void OpenStore(int, Done done) override {
+        MessageTicker::ShowMessage(T::_("The store is not available on this computer."));
+        if (done) done();
+    }
 };
 class DesktopPictures : public IPictureService {
 public:

@@ -12,11 +12,14 @@
 //   Params()      the built-in thresholds (rate prompt after 2 games from level 5 and
 //                 2 days after a postponement; social offer above level 4 every 2 days;
 //                 the wheel every 300 s).
-//   Analytics()   nothing is sent.            Ads()        no ad is shown.
+//   Analytics()   nothing is sent.
+//   Ads()         no interstitial is shown; a rewarded video is always ready and ends,
+//                 watched, after a short pause of frame time (DESKTOP_VIDEO_SECONDS).
 //   Games()       never signed in; the screens do not open.
 //   Social()      no social login on the desktop.
 //   Support()     no support conversation on the desktop.
-//   Store()       no purchase flow on the desktop: nothing opens.
+//   Store()       no purchase flow on the desktop: the ticker says the store is not
+//                 available, and the caller hears back at once with nothing bought.
 //   Pictures()    no download layer: every request fails at once.
 //   Motion()      no motion sensors: both accelerations are zero.
 // Main thread only. The installed objects are shared: the hook keeps its own reference.
@@ -49,6 +52,10 @@ public:
     virtual bool IsTutorialActive(int tutorialId) = 0;
     // A finished game's result record, as the board handed it over.
     virtual void OnGameEnded(const std::any& result) = 0;
+    // A window opened (or rebuilt) and a button pressed, by name, for the tutorials
+    // that wait for them; nothing by default.
+    virtual void OnWindowOpen(const std::string& window, int param) {}
+    virtual void OnButtonClick(const std::string& button, int param) {}
 };
 
 // The server-tunable thresholds the menus read (the sync client's ServerParams).
@@ -77,8 +84,16 @@ public:
 // The ad policy (AdsMgr).
 class IAdsService {
 public:
+    // Called once per ShowRewardedVideo, on the main thread: true when the video was
+    // watched to the end.
+    using RewardedVideoCallback = std::function<void(bool wasSuccessful)>;
     virtual ~IAdsService() = default;
     virtual void ShowVideoAd() = 0;
+    // Asks the ad network to have a rewarded video ready.
+    virtual void InitRewardedVideo() = 0;
+    virtual bool IsRewardedVideoAvailable() = 0;
+    // Plays a rewarded video; `outOfTurns` names the placement (the end of a game).
+    virtual void ShowRewardedVideo(RewardedVideoCallback callback, bool outOfTurns) = 0;
 };
 
 // The platform games service (GPSMgr, or GameCircleMgr on the Amazon build).
@@ -107,11 +122,15 @@ public:
     virtual void ShowConversation() = 0;
 };
 
-// The store purchase flow, for coins (Constants::CURRENCY_COINS) or gems.
+// The store purchase flow, for coins (Constants::CURRENCY_COINS) or gems. The flow
+// reports back exactly once when it closes, whether or not anything was bought (the
+// caller reads the wallet again); `done` may be empty. It may report before OpenStore
+// returns.
 class IStoreService {
 public:
+    using Done = std::function<void()>;
     virtual ~IStoreService() = default;
-    virtual void OpenStore(int currency) = 0;
+    virtual void OpenStore(int currency, Done done) = 0;
 };
 
 // Picture downloads (HttpManager.QueueRequestTexture / RemoveQueueItem).
@@ -141,6 +160,8 @@ public:
 class GuiHooks {
 public:
     GuiHooks() = delete;
+
+    static constexpr float DESKTOP_VIDEO_SECONDS = 1.5f;
 
     static IBoardService& Board();
     static ITutorialService& Tutorials();

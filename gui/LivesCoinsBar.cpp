@@ -113,11 +113,11 @@ void LivesCoinsBar::AddLives() {
 }
 
 void LivesCoinsBar::BuyCoins() {
-    GuiHooks::Store().OpenStore(Constants::CURRENCY_COINS);
+    GuiHooks::Store().OpenStore(Constants::CURRENCY_COINS, nullptr);
 }
 
 void LivesCoinsBar::BuyGems() {
-    GuiHooks::Store().OpenStore(Constants::CURRENCY_GEMS);
+    GuiHooks::Store().OpenStore(Constants::CURRENCY_GEMS, nullptr);
 }
 
 int LivesCoinsBar::heartsToShow() const {

@@ -59,6 +59,7 @@ TEST_P(CommandLineGood, ParsesToTheseOptions) {
     EXPECT_EQ(o.help, c.expected.help);
     EXPECT_EQ(o.level, c.expected.level);
     EXPECT_EQ(o.powerups, c.expected.powerups);
+    EXPECT_EQ(o.window, c.expected.window);
 }
 
 // clang-format off
@@ -87,6 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"screenshot of the last frame", {"--frames", "2", "--screenshot", "out.png"}, With([](auto& o) {
                      o.frames = 2;
                      o.screenshot = "out.png";
+                 })},
+        GoodCase{"a window opens the menu scene", {"--window", "LevelUp"}, With([](auto& o) {
+                     o.window = "LevelUp";
+                     o.scene = "menu";
+                 })},
+        GoodCase{"a window with the menu scene named", {"--scene=menu", "--window=GameEnded"}, With([](auto& o) {
+                     o.window = "GameEnded";
+                     o.scene = "menu";
                  })},
         GoodCase{"a level with power-ups, in the order given", {"--level", "20003", "--powerups", "5,1,3"},
                  With([](auto& o) {
@@ -146,6 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"negative seed", {"--seed=-3"}, "bad value '-3' for --seed"},
                       BadCase{"hexadecimal seed", {"--seed", "0x10"}, "bad value '0x10' for --seed"},
                       BadCase{"flag given a value", {"--headless=yes"}, "'--headless' takes no value"},
+                      BadCase{"a window needs its name", {"--window"}, "'--window' needs a value"},
+                      BadCase{"a window in another scene", {"--window", "LevelUp", "--scene", "normal"}, "cannot go with another --scene"},
+                      BadCase{"a window and a level", {"--window", "LevelUp", "--level", "20001"}, "cannot go with --level"},
                       BadCase{"power-up beyond the last", {"--level", "1", "--powerups", "1,6"}, "'6' is not a power-up id"},
                       BadCase{"power-up none", {"--level", "1", "--powerups", "0"}, "'0' is not a power-up id"},
                       BadCase{"power-up twice", {"--level", "1", "--powerups", "3,1,3"}, "power-up 3 is named twice"},

@@ -159,5 +159,22 @@ TEST(Main, WithoutSoundSaysInOneLineThatSoundIsOff) {
     }
 }
 
+// --window opens one game window with sample data; an unknown name is a usage error that
+// lists the names, before anything starts.
+TEST(Main, WindowOptionShowsTheNamedWindowOrListsTheNames) {
+    test::TempDir data;
+    const test::ProcessResult bad = RunGame({"--headless", "--window", "Nope", "--data-dir", data.Path().string()});
+    EXPECT_TRUE(bad.ExitedWith(2)) << bad.err;
+    EXPECT_EQ(LinesWith(bad.err, "no window \"Nope\""), 1) << bad.err;
+    EXPECT_EQ(LinesWith(bad.err, "LevelUp"), 1) << bad.err;
+
+    const fs::path shot = data.Path() / "levelup.png";
+    const test::ProcessResult run = RunGame({"--headless", "--window", "LevelUp", "--frames", "200", "--screenshot",
+                                             shot.string(), "--data-dir", data.Path().string()});
+    EXPECT_TRUE(run.ExitedWith(0)) << run.err;
+    EXPECT_EQ(LinesWith(run.err, "no developer window"), 0) << run.err;
+    EXPECT_GT(fs::file_size(shot), 10000u);
+}
+
 }  // namespace
 }  // namespace mz

@@ -197,10 +197,14 @@ void TestGameServer::Reset() {
     taken_.clear();
     takenOrder_.clear();
     sessions_.clear();
+    dailyReward_ = nullptr;
+    wheelRecords_ = 0;
+    metaGame_ = false;
     scripted_.clear();
     randomFaults_.clear();
     randomProbability_ = 0.0;
     now_.reset();
+    nextUserId_ = kFirstUserId;  // as a fresh server: tests in one process see the same ids
     ++releaseGeneration_;
     released_.notify_all();
 }
@@ -437,7 +441,7 @@ TestGameServer::Reply TestGameServer::Synchronize(const Request& request, const 
             if (history.is_array()) {
                 for (const json& a : history) {
                     if (!a.is_object()) continue;
-                    Take(device, a);
+                    if (Take(device, a)) ApplyEffects(player.profile, a);
                     ids.push_back(ToLong(a.value("id", json())));
                 }
             }
@@ -473,6 +477,7 @@ nlohmann::json TestGameServer::SyncReplyFor(const Player& player, const FaultPla
     sessions_[sessionId] = player.userId;
     json data = player.profile;
     data["authHash"] = player.authHash;
+    if (metaGame_) data["wheel"] = WheelRecord();
     data["lastLifeTime"] = ToInt(player.profile, "lastLifeTime") - now;
     if (data.contains("challenges") && data["challenges"].is_array())
         for (json& c : data["challenges"])
@@ -486,30 +491,57 @@ nlohmann::json TestGameServer::SyncReplyFor(const Player& player, const FaultPla
     return reply;
 }
 
+void TestGameServer::SetDailyReward(nlohmann::json reward) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    dailyReward_ = std::move(reward);
+}
+
+void TestGameServer::SetMetaGame(bool on) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    metaGame_ = on;
+}
+
+int TestGameServer::WheelRecords() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return wheelRecords_;
+}
+
+nlohmann::json TestGameServer::WheelRecord() {
+    // Eight coin sectors of 10 to 80; each record pays the next one in turn.
+    const int coins = 10 * (wheelRecords_++ % 8 + 1);
+    json items = json::array();
+    for (int i = 1; i <= 8; ++i)
+        items.push_back({{"type", 3}, {"param", 10 * i}, {"typeEndGame", 3}, {"paramEndGame", 10 * i}});
+    return {{"isDone", false},      {"items", items},         {"rewardType", 3},
+            {"rewardParam", coins}, {"endGameRewardType", 3}, {"endGameRewardParam", coins}};
+}
+
 nlohmann::json TestGameServer::Tournaments() const {
     // Windows relative to the server's clock, as on the wire.
-    return {{"dailyTournament",
-             {{"tournamentId", "daily-test"},
-              {"date", "test-day"},
-              {"index", 2},
-              {"validFrom", -3600},
-              {"validTo", 7200},
-              {"levelId", 20001},
-              {"rewardCoins", 100},
-              {"rewardGems", 1},
-              {"numPlayers", 1},
-              {"players", json::array()}}},
-            {"teamBattle",
-             {{"date", "test-day"},
-              {"validFrom", -3600},
-              {"validTo", 7200},
-              {"goalId", 3},
-              {"goalParam", 0},
-              {"rewardCoins", 50},
-              {"rewardId", 2},
-              {"rewardParam", 10},
-              {"red", 0},
-              {"blue", 0}}}};
+    json out = {{"dailyTournament",
+                 {{"tournamentId", "daily-test"},
+                  {"date", "test-day"},
+                  {"index", 2},
+                  {"validFrom", -3600},
+                  {"validTo", 7200},
+                  {"levelId", 20001},
+                  {"rewardCoins", 100},
+                  {"rewardGems", 1},
+                  {"numPlayers", 1},
+                  {"players", json::array()}}},
+                {"teamBattle",
+                 {{"date", "test-day"},
+                  {"validFrom", -3600},
+                  {"validTo", 7200},
+                  {"goalId", 3},
+                  {"goalParam", 0},
+                  {"rewardCoins", 50},
+                  {"rewardId", 2},
+                  {"rewardParam", 10},
+                  {"red", 0},
+                  {"blue", 0}}}};
+    if (!dailyReward_.is_null()) out["dailyRewards"] = dailyReward_;
+    return out;
 }
 
 bool TestGameServer::Take(const std::string& device, const nlohmann::json& action) {
@@ -528,6 +560,30 @@ bool TestGameServer::Take(const std::string& device, const nlohmann::json& actio
     taken_[key] = taken;
     takenOrder_.push_back(key);
     return true;
+}
+
+void TestGameServer::ApplyEffects(json& profile, const json& a) {
+    const int code = ToInt(a, "action");
+    // The few effects that make a returning player's profile keep up.
+    if (code == 107) profile["tutorialsDone"].push_back(ToInt(a, "intParam1"));
+    if (code == 117) profile["teamBattleTeam"] = ToInt(a, "intParam1");
+    if (code == 115 && profile.contains("challenges") && profile["challenges"].is_array()) {
+        // A collected result leaves the list; a won one pays its coins or gems.
+        const std::string id = a.value("stringParam1", "");
+        json kept = json::array();
+        for (const json& c : profile["challenges"]) {
+            if (!(c.is_object() && c.value("challengeId", "") == id)) {
+                kept.push_back(c);
+            } else if (ToInt(c, "score") > 0) {
+                if (ToInt(c, "rewardType") == 3) profile["coins"] = ToInt(profile, "coins") + ToInt(c, "rewardParam");
+                if (ToInt(c, "rewardType") == 4) profile["gems"] = ToInt(profile, "gems") + ToInt(c, "rewardParam");
+            }
+        }
+        profile["challenges"] = kept;
+    }
+    // A wheel fetch follows a spin: the outcome of the record it replaces pays.
+    if (code == 112 && metaGame_ && wheelRecords_ > 0)
+        profile["coins"] = ToInt(profile, "coins") + 10 * ((wheelRecords_ - 1) % 8 + 1);
 }
 
 TestGameServer::Reply TestGameServer::Actions(const Request& request, const FaultPlan& fault) {
@@ -550,6 +606,7 @@ TestGameServer::Reply TestGameServer::Actions(const Request& request, const Faul
         for (const json& a : actions) {
             if (!a.is_object()) continue;
             const bool fresh = Take(device, a);
+            if (fresh && ToInt(a, "action") == 111 && ToInt(a, "intParam1") == 1) dailyReward_ = nullptr;
             const std::int64_t id = ToLong(a.value("id", json()));
             highest = std::max(highest, id);
             json response = {{"id", id}, {"intList", json::array()}};
@@ -562,17 +619,14 @@ TestGameServer::Reply TestGameServer::Actions(const Request& request, const Faul
                     challenges = player->second.profile["challenges"];
                 response["stringParam1"] = json{{"challenges", challenges}, {"friends", json::array()}}.dump();
             }
-            if (code == 112) response["stringParam1"] = json{{"isDone", false}, {"items", json::array()}}.dump();
             if (code == 113) {
                 response["intParam1"] = RESULT_OK;
                 response["stringParam1"] = "[]";
             }
-            if (fresh && player != players_.end()) {
-                json& profile = player->second.profile;
-                // The few effects that make a returning player's profile keep up.
-                if (code == 107) profile["tutorialsDone"].push_back(ToInt(a, "intParam1"));
-                if (code == 117) profile["teamBattleTeam"] = ToInt(a, "intParam1");
-            }
+            if (fresh && player != players_.end()) ApplyEffects(player->second.profile, a);
+            if (code == 112)
+                response["stringParam1"] =
+                    metaGame_ ? WheelRecord().dump() : json{{"isDone", false}, {"items", json::array()}}.dump();
             responses.push_back(response);
         }
         if (fault.fault == ServerFault::MissingResponseIds) {

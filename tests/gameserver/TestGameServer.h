@@ -5,6 +5,10 @@
 //                         token) and "synchronize" (takes the uploaded history, answers
 //                         with the stored player record and the ids it took)
 //   POST actions.php      ?sid=&gd_sid= with a batch of actions; answers each by id
+// With the meta-game on (SetMetaGame) it also hands out wheel records whose coin
+// outcome changes with every record (with each synchronisation and fetch); always, a
+// pending daily-tournament reward (set by a test) goes with the tournaments until it is
+// acknowledged, and a collected result challenge leaves the player's stored challenges.
 // Actions are taken once per device and id, however often they arrive. Every request is
 // recorded with its ordered fields. Faults are scripted per request (FIFO, matched by
 // endpoint) or drawn at random from a seed. The clock can be set.
@@ -70,6 +74,12 @@ public:
     // Each request then fails with this probability, its fault drawn from `faults`.
     void SetRandomFaults(std::uint32_t seed, double probability, std::vector<FaultPlan> faults);
     void ClearFaults();
+    // The daily-tournament reward the tournaments carry (GameDataDailyTournamentRewards'
+    // fields) until an acknowledgement of it is taken; null: none.
+    void SetDailyReward(nlohmann::json reward);
+    // Wheel records handed out so far (with the synchronisation and each fetch).
+    int WheelRecords() const;
+    void SetMetaGame(bool on);
     // Lets every held (NoReply) request go; the server also does so when a new one arrives.
     void ReleaseHeld();
 
@@ -106,6 +116,8 @@ private:
     nlohmann::json SyncReplyFor(const Player& player, const FaultPlan& fault);
     nlohmann::json Tournaments() const;
     bool Take(const std::string& device, const nlohmann::json& action);
+    // What a newly taken action changes in the player's stored record.
+    void ApplyEffects(nlohmann::json& profile, const nlohmann::json& action);
     std::string NewToken();
 
     mutable std::mutex mutex_;
@@ -116,12 +128,17 @@ private:
     std::map<std::pair<std::string, std::int64_t>, TakenAction> taken_;
     std::vector<std::pair<std::string, std::int64_t>> takenOrder_;
     std::map<std::string, std::int64_t> sessions_;  // session id -> user id
+    nlohmann::json dailyReward_;
+    int wheelRecords_ = 0;
+    bool metaGame_ = false;
+    nlohmann::json WheelRecord();
     std::deque<FaultPlan> scripted_;
     std::vector<FaultPlan> randomFaults_;
     double randomProbability_ = 0.0;
     std::mt19937 random_;
     std::optional<int> now_;
-    std::int64_t nextUserId_ = 1001;
+    static constexpr std::int64_t kFirstUserId = 1001;
+    std::int64_t nextUserId_ = kFirstUserId;
     int nextGameSession_ = 1;
     std::size_t held_ = 0;
     std::size_t received_ = 0;

@@ -54,6 +54,9 @@ protected:
         Step();
         EventManager::Instance()->QueueEvent(ValueUpdateEvent(ValueUpdateEvent::ALL, false));
         Step(2);
+        // The menu opens on its home window; these tests look at what lies behind it.
+        GUIUtils::HideTournaments(false);
+        Step();
     }
     GameObject* Find(const std::string& path) const {
         GameObject* o = world.Find(path);

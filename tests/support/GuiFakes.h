@@ -37,6 +37,9 @@ public:
         return false;
     }
     void OnGameEnded(const std::any& result) override { gamesEnded.push_back(result); }
+    std::vector<std::string> hooks;  // "open:Name" and "click:Name" in order
+    void OnWindowOpen(const std::string& window, int) override { hooks.push_back("open:" + window); }
+    void OnButtonClick(const std::string& button, int) override { hooks.push_back("click:" + button); }
 };
 
 class FakeParams : public IServerParamsService {
@@ -54,10 +57,30 @@ public:
     }
 };
 
+// Rewarded videos: `available` answers the check; each shown video waits in `pending`
+// until the test finishes it with Finish(watched).
 class FakeAds : public IAdsService {
 public:
     int videoAds = 0;
+    int rewardedRequests = 0;  // InitRewardedVideo calls
+    bool available = true;
+    std::vector<bool> shownOutOfTurns;  // placement of each ShowRewardedVideo
+    std::vector<RewardedVideoCallback> pending;
     void ShowVideoAd() override { ++videoAds; }
+    void InitRewardedVideo() override { ++rewardedRequests; }
+    bool IsRewardedVideoAvailable() override { return available; }
+    void ShowRewardedVideo(RewardedVideoCallback callback, bool outOfTurns) override {
+        shownOutOfTurns.push_back(outOfTurns);
+        pending.push_back(std::move(callback));
+    }
+    // Ends the oldest video; false when none is playing.
+    bool Finish(bool watched) {
+        if (pending.empty()) return false;
+        auto cb = std::move(pending.front());
+        pending.erase(pending.begin());
+        if (cb) cb(watched);
+        return true;
+    }
 };
 
 class FakeGames : public IGamesService {
@@ -83,10 +106,23 @@ public:
     void ShowConversation() override { ++conversations; }
 };
 
+// Keeps the flow open until the test closes it (Close), optionally having credited
+// gems or coins before (the test sets the wallet itself).
 class FakeStore : public IStoreService {
 public:
     std::vector<int> opened;
-    void OpenStore(int currency) override { opened.push_back(currency); }
+    std::vector<Done> pending;
+    void OpenStore(int currency, Done done) override {
+        opened.push_back(currency);
+        pending.push_back(std::move(done));
+    }
+    // Reports back every open flow once, oldest first.
+    void CloseAll() {
+        std::vector<Done> open = std::move(pending);
+        pending.clear();
+        for (Done& d : open)
+            if (d) d();
+    }
 };
 
 // Keeps every request pending until the test answers it.

@@ -1,4 +1,6 @@
 import json
+import windows_hub  # the tournaments hub, challenges and the reward wheel
+import windows_game  # the game windows
 
 W, H = 1280, 2272          # design canvas
 CX, CY = 640, -1136        # its centre
@@ -176,11 +178,7 @@ bottom_bar = node("MainBottomBar", [0, 0, -50], [
                                      {"type": "UIButton", "pressedColor": [0.85, 0.85, 0.85, 1],
                                       "onClick": {"target": "/GUIContainer/GUIWindowContainer/SettingsWindow", "method": "ShowWindow"}}],
          scale=[1.2, 1.2, 1]),
-    button("Play", [0, 90, -2], "button_highlight", 380, 130, "ShowWindow",
-           "/GUIContainer/GUIWindowContainer/SettingsWindow", label="Play", size=56),
 ])])
-# The play button opens the game windows once they exist; until then it is inert.
-bottom_bar["children"][0]["children"][-1]["components"][2] = {"type": "UIButton", "pressedColor": [0.85, 0.85, 0.85, 1]}
 
 # --- windows -----------------------------------------------------------------------------
 def toggle(name, pos, label_name, label, icon=None):
@@ -348,7 +346,8 @@ scene = {"objects": [
             {"type": "AspectRatio"}, {"type": "UICamera"}], tag="MainCamera"),
         background, top_bar, bottom_bar, badge, ticker, shadow, overlay, blur, bubbles, bottom_rate,
         node("GUIWindowContainer", [0, 0, 0], [{"type": "GUIWindowContainer"}], [
-            settings, paused, modal_rate, rate_yes, rate_no, notifications, out_of_sync, goals]),
+            settings, paused, modal_rate, rate_yes, rate_no, notifications, out_of_sync, goals]
+            + windows_game.build(globals()) + windows_hub.windows(globals())),
         node("SocialLogin", [0, 0, 0], [{"type": "DesktopSocialLogin"}]),
     ])]}
 import os, sys

@@ -1,0 +1,211 @@
+// The hub's windows as a player sees them, each in a telling state, drawn headless (and
+// written to MZ_SHOT_DIR when it is set): what the picture must show is checked at its
+// pixels and texts.
+
+#include <gtest/gtest.h>
+
+#include "data/DataWheelItem.h"
+#include "data/GameDataDailyTournamentRewards.h"
+#include "data/GameDataTeamBattleRewards.h"
+#include "data/GameDataWheel.h"
+#include "tests/windows/TournamentsHubFixture.h"
+#include "windows/WheelWindow.h"
+
+namespace mz {
+namespace {
+
+class HubPictures : public test::TournamentsHub {
+protected:
+    static int Brightness(Color32 c) { return c.r + c.g + c.b; }
+    // Share of pixels in a box whose colour is far from grey and blue (prizes, badges).
+    static double Colourful(const std::vector<std::uint8_t>& px, int x0, int y0, int x1, int y1) {
+        int n = 0, hits = 0;
+        for (int y = y0; y < y1; y += 2)
+            for (int x = x0; x < x1; x += 2, ++n) {
+                const Color32 c = At(px, x, y);
+                if (c.r > 180 && c.r > c.b + 60) ++hits;
+            }
+        return n ? static_cast<double>(hits) / n : 0;
+    }
+    static std::shared_ptr<GameDataWheel> Wheel() {
+        auto w = std::make_shared<GameDataWheel>();
+        w->isDone = false;
+        const int types[8][2] = {{3, 500}, {4, 5}, {1, 2}, {2, 1}, {3, 1000}, {4, 10}, {2, 2}, {3, 250}};
+        for (const auto& t : types) {
+            DataWheelItem item;
+            item.type = t[0];
+            item.param = t[1];
+            item.typeEndGame = t[0] == 2 ? 5 : t[0];
+            item.paramEndGame = t[0] == 2 ? 15 : t[1];
+            w->items.push_back(item);
+        }
+        w->rewardType = 3;
+        w->rewardParam = 1000;
+        w->endGameRewardType = 5;
+        w->endGameRewardParam = 15;
+        return w;
+    }
+};
+
+TEST_F(HubPictures, ChallengeTab) {
+    Gm().Challenges().clear();
+    auto add = [&](const char* id, std::int64_t from, const char* name, int type, int score, int reward = 0) {
+        auto c = std::make_shared<ChallengeData>(id, from, "", name, 7, type, score, 7, kNow + 5000);
+        c->rewardType = reward ? Constants::REWARD_COINS : 0;
+        c->rewardParam = reward;
+        Gm().Challenges().push_back(c);
+    };
+    add("1", 201, "Oska", Constants::CHALLENGE_TYPE_RESULT, 4000, 300);
+    add("2", 202, "Lumi", Constants::CHALLENGE_TYPE_NORMAL, 52300);
+    add("3", 203, "Reto", Constants::CHALLENGE_TYPE_SENT, 18000);
+    Load();
+    Trigger(WindowEvent("Tournaments", "SwitchChallenges"));
+    StepSeconds(1);
+    const auto px = Draw("hub_challenges");
+    EXPECT_EQ(WinText("Tournaments/Cont/Challenges/Unlocked/Find/Label"), "Find Challenge");
+    EXPECT_GT(Colourful(px, 40, 380, 680, 900), 0.005) << "the coin prize and the yellow result row";
+    EXPECT_TRUE(Win("Tournaments/Cont/Challenges/Unlocked/Friends/NoSocial")->activeSelf());
+}
+
+TEST_F(HubPictures, LockedChallengeTabShowsSampleRows) {
+    Gm().SetLevel(2);
+    Load();
+    Trigger(WindowEvent("Tournaments", "SwitchChallenges"));
+    StepSeconds(1);
+    Draw("hub_challenges_locked");
+    EXPECT_EQ(WinText("Tournaments/Cont/Challenges/Locked/Text"), "Unlocks at Level 3");
+    EXPECT_NE(WinText("Tournaments/Cont/Challenges/Locked/Sample0/Main").find("Marlop Tim"), std::string::npos);
+}
+
+TEST_F(HubPictures, TeamTab) {
+    Gm().SetTeamBattleTeam(2);
+    auto battle = std::make_shared<TeamBattleData>();
+    battle->validTo = kNow + 5 * 3600;
+    battle->red = 1200000;
+    battle->blue = 2600000;
+    battle->goalId = 1;
+    battle->goalParam = 1;
+    battle->rewardCoins = 500;
+    battle->rewardId = Constants::TEAM_BATTLE_REWARD_SCORE_BONUS;
+    battle->rewardParam = 10;
+    Gm().SetTeamBattle(battle);
+    Load();
+    Trigger(WindowEvent("Tournaments", "SwitchTeamBattle"));
+    StepSeconds(1);
+    const auto px = Draw("hub_team");
+    EXPECT_EQ(WinText("Tournaments/Cont/Team/Unlocked/TitleBlue"), "You");
+    EXPECT_EQ(WinText("Tournaments/Cont/Team/Unlocked/BlueScore"), "2M");
+    // The red share of the bar is short: left of the highlight red, right of it blue.
+    const Vector2 mark = ScreenOf(Win("Tournaments/Cont/Team/Unlocked/Bars/Highlight"));
+    const Color32 left = At(px, static_cast<int>(mark.x) - 30, static_cast<int>(mark.y));
+    const Color32 right = At(px, static_cast<int>(mark.x) + 60, static_cast<int>(mark.y));
+    EXPECT_GT(left.r, left.b);
+    EXPECT_GT(right.b, right.r);
+    EXPECT_LT(mark.x, 360) << "less than half for red";
+}
+
+TEST_F(HubPictures, StarterWindow) {
+    GameData profile = GameData::Default();
+    profile.isValid = true;
+    profile.userId = kMe;
+    profile.level = 1;
+    Gm().Init(std::move(profile), AllTournamentsData());
+    Load();
+    StepSeconds(1);
+    const auto px = Draw("starter");
+    const Vector2 play = ScreenOf(Win("TournamentsStarter/Cont/Play"));
+    const Color32 c = At(px, static_cast<int>(play.x) - 60, static_cast<int>(play.y) + 10);
+    EXPECT_GT(c.g, c.r) << "the green play button";
+    EXPECT_GT(c.g, c.b);
+}
+
+TEST_F(HubPictures, DailyRewardWindow) {
+    auto r = std::make_shared<GameDataDailyTournamentRewards>();
+    r->isDone = false;
+    r->tournamentId = "D";
+    r->pos = 1;
+    r->max = 30;
+    r->index = 4;
+    r->rewardCoins = 8000;
+    r->rewardGems = 30;
+    r->rewardPowerupId = 1;
+    r->rewardPowerupAmount = 5;
+    Gm().SetDailyRewards(r);
+    Load();
+    StepSeconds(2.5f);
+    const auto px = Draw("reward_daily");
+    EXPECT_EQ(WinText("TournamentRewards/Cont/First/Coins"), "8,000");
+    EXPECT_GT(Colourful(px, 100, 300, 620, 900), 0.02) << "the gold badge and the prizes";
+}
+
+TEST_F(HubPictures, TeamRewardWindow) {
+    Gm().SetTeamBattleTeam(Constants::TEAM_BATTLE_TEAM_RED);
+    auto r = std::make_shared<GameDataTeamBattleRewards>();
+    r->isDone = false;
+    r->validTo = kNow + 20000;
+    r->contributionPercent = 25;
+    r->rewardCoins = 1200;
+    r->rewardId = Constants::TEAM_BATTLE_REWARD_SCORE_BONUS;
+    r->rewardParam = 10;
+    Gm().SetTeamRewards(r);
+    Load();
+    StepSeconds(2.5f);
+    Draw("reward_team");
+    EXPECT_TRUE(Shown("TeamBattleRewards"));
+    EXPECT_NE(WinText("TeamBattleRewards/Cont/TimeLeft").find("05:33:20 left"), std::string::npos);
+}
+
+TEST_F(HubPictures, ChallengeWonWindow) {
+    auto c =
+        std::make_shared<ChallengeData>("X", 301, "", "Sefa", 8, Constants::CHALLENGE_TYPE_RESULT, 10, 7, kNow + 5000);
+    c->rewardType = Constants::REWARD_GEMS;
+    c->rewardParam = 12;
+    Gm().Challenges().push_back(c);
+    Load();
+    GUIUtils::HideTournaments(false);
+    WindowEvent show("ChallengeFinished", "Show");
+    show.category = "X";
+    show.param = 48200;
+    show.param2 = 31000;
+    Trigger(show);
+    StepSeconds(1.2f);
+    Draw("challenge_won");
+    EXPECT_EQ(WinText("ChallengeFinished/Cont/TopCont/Left/Score"), "48,200");
+    EXPECT_EQ(WinText("ChallengeFinished/Cont/TopCont/Right/Name"), "Sefa");
+    EXPECT_EQ(WinText("ChallengeFinished/Cont/BotCont/Reward/Cont/Amount/Text"), "12");
+}
+
+TEST_F(HubPictures, WheelReadyAndSpinning) {
+    Gm().SetWheel(Wheel());
+    Load();
+    Trigger(WindowEvent("WheelWindow", "Show", 0));
+    StepSeconds(1);
+    const auto ready = Draw("wheel_ready");
+    auto* w = Win("WheelWindow")->GetComponent<WheelWindow>();
+    ASSERT_EQ(w->SectorItems().size(), 8u);
+    EXPECT_EQ(w->Candidates(), std::vector<int>({4}));
+    // Each sector shows its prize: the coin of sector 0 sits right of the top.
+    GameObject* coin = w->SectorItems()[0].Get();
+    ASSERT_NE(coin, nullptr);
+    const Vector2 p = ScreenOf(coin);
+    const Color32 gold = At(ready, static_cast<int>(p.x), static_cast<int>(p.y));
+    EXPECT_GT(gold.r, 180);
+    EXPECT_GT(gold.r, gold.b + 80) << "gold";
+    EXPECT_GT(p.x, ScreenOf(Win("WheelWindow/Cont/WheelCont")).x);
+
+    Tap(Win("WheelWindow/Cont/Spin/Scale"));
+    Step();
+    ASSERT_TRUE(gui.ads->Finish(true));
+    StepSeconds(2);
+    Draw("wheel_spinning");
+    EXPECT_TRUE(w->isSpinning);
+    StepSeconds(4.7f);
+    Draw("wheel_prize");
+    EXPECT_EQ(WinText("WheelWindow/Cont/Bubble/Text"), "Congratulations!");
+    StepSeconds(2);
+    Draw("wheel_cooldown");
+    EXPECT_EQ(WinText("WheelWindow/Cont/WheelCont/TimeLeft"), "05:00");
+}
+
+}  // namespace
+}  // namespace mz

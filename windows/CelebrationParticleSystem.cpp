@@ -1,0 +1,40 @@
+#include "windows/CelebrationParticleSystem.h"
+
+#include "engine/ComponentRegistry.h"
+#include "foundation/EventManager.h"
+#include "foundation/WindowEvent.h"
+#include "windows/WindowKit.h"
+
+namespace mz {
+
+void CelebrationParticleSystem::Load(const ComponentParams& params) {
+    paths_ = WindowKit::Paths(params, "particleSystems");
+}
+
+void CelebrationParticleSystem::Awake() {
+    SafeEventListener::Awake();
+    if (!particleSystems.empty()) return;
+    if (!paths_.empty()) {
+        particleSystems = WindowKit::BindAll<ParticleSystem>(gameObject(), paths_);
+    } else {
+        for (ParticleSystem* ps : gameObject().GetComponentsInChildren<ParticleSystem>(true))
+            particleSystems.emplace_back(ps);
+    }
+}
+
+void CelebrationParticleSystem::Start() {
+    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+}
+
+void CelebrationParticleSystem::HandleEvent(const IEvent& e) {
+    const auto* w = e.As<WindowEvent>();
+    if (!w || w->action != "Show" || w->name != gameObject().name()) return;
+    for (const auto& ps : particleSystems) {
+        if (!ps) continue;
+        ps->Stop();
+        ps->Clear();
+        ps->Play();
+    }
+}
+
+}  // namespace mz

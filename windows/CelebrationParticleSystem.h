@@ -1,0 +1,30 @@
+#pragma once
+// Restarts its particle systems each time a window event "Show" names its own object: a
+// burst when a window opens. Which window's name the object carries is scene data.
+
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/toolkit/ParticleSystem.h"
+#include "foundation/SafeEventListener.h"
+
+namespace mz {
+
+class CelebrationParticleSystem : public ComponentOf<CelebrationParticleSystem, SafeEventListener> {
+public:
+    std::vector<Ref<ParticleSystem>> particleSystems;
+
+    // Parameters: "particleSystems" (paths; none: the systems on this object and below).
+    void Load(const ComponentParams& params) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void HandleEvent(const IEvent& e) override;
+
+private:
+    std::vector<std::string> paths_;
+};
+
+}  // namespace mz

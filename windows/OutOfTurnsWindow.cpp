@@ -1,0 +1,184 @@
+#include "windows/OutOfTurnsWindow.h"
+
+#include <cmath>
+
+#include "data/Constants.h"
+#include "data/GameManager.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Time.h"
+#include "foundation/EventManager.h"
+#include "foundation/Sprintf.h"
+#include "foundation/T.h"
+#include "foundation/ThreadsafeTimer.h"
+#include "gui/GUIUtils.h"
+#include "gui/GuiHooks.h"
+#include "gui/SceneRefs.h"
+#include "gui/screen/GUIManager.h"
+#include "windows/WindowKit.h"
+
+namespace mz {
+
+void OutOfTurnsWindow::Load(const ComponentParams& params) {
+    paths_ = WindowKit::ReadPaths(params, {"mainCont", "spinWheelButton", "giveUpCont", "scoreText", "continueText",
+                                           "buyMovesText", "wheelMovesText", "buyMovesCost", "timeLeftText"});
+    framePaths_ = WindowKit::Paths(params, "topBotFrames");
+}
+
+void OutOfTurnsWindow::Awake() {
+    SafeEventListener::Awake();
+    GameObject& self = gameObject();
+    auto p = [this](std::string_view key) -> const std::string& { return WindowKit::PathOf(paths_, key); };
+    SceneRefs::Bind(mainCont, self, p("mainCont"));
+    SceneRefs::Bind(spinWheelButton, self, p("spinWheelButton"));
+    SceneRefs::Bind(giveUpCont, self, p("giveUpCont"));
+    SceneRefs::Bind(scoreText, self, p("scoreText"));
+    SceneRefs::Bind(continueText, self, p("continueText"));
+    SceneRefs::Bind(buyMovesText, self, p("buyMovesText"));
+    SceneRefs::Bind(wheelMovesText, self, p("wheelMovesText"));
+    SceneRefs::Bind(buyMovesCost, self, p("buyMovesCost"));
+    SceneRefs::Bind(timeLeftText, self, p("timeLeftText"));
+    if (topBotFrames.empty()) topBotFrames = WindowKit::BindAll<GameObject>(self, framePaths_);
+}
+
+void OutOfTurnsWindow::Start() {
+    WindowKit::SetText(buyMovesText, T::_("+15 Seconds"));
+    WindowKit::SetText(wheelMovesText, T::_("+?? Seconds"));
+    GUIManager* screen = GUIManager::Instance();
+    const float width = screen->VirtualWidth();
+    const float design = screen->DesignWidth();
+    if (giveUpCont) {
+        Vector3 at = giveUpCont->transform().localPosition();
+        at.x = width * 0.5f;
+        giveUpCont->transform().SetLocalPosition(at);
+    }
+    for (const auto& frame : topBotFrames)
+        if (frame) frame->transform().SetLocalScale(Vector3(width / design + 0.01f, 1, 1));
+    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+}
+
+const MessageTable* OutOfTurnsWindow::GetMessageTable() const {
+    static const MessageTable table = MessageTable::Of<OutOfTurnsWindow>({
+        MessageTable::Entry<OutOfTurnsWindow>("BuyMoves", &OutOfTurnsWindow::BuyMoves),
+        MessageTable::Entry<OutOfTurnsWindow>("SpinWheel", &OutOfTurnsWindow::SpinWheel),
+        MessageTable::Entry<OutOfTurnsWindow>("GiveUp", &OutOfTurnsWindow::GiveUp),
+    });
+    return &table;
+}
+
+void OutOfTurnsWindow::HandleEvent(const IEvent& e) {
+    const auto* w = e.As<WindowEvent>();
+    if (!w || w->name != "OutOfTurns") return;
+    if (w->action == "Show") {
+        const GameBoard::GameResult* result = WindowKit::ResultOf(*w);
+        if (!result) return;
+        show(*result);
+    } else if (w->action == "Hide") {
+        isShown = false;
+    } else if (w->action == "PauseTimer") {
+        if (isShown) pauseTime = true;
+    } else if (w->action == "AddWheelMoves") {
+        // A wheel prize is one more way out: only while the offer stands.
+        if (!isShown) return;
+        isShown = false;
+        WindowKit::Queue(WindowEvent("OutOfTurns", "Hide"));
+        const int seconds = w->param;
+        ThreadsafeTimer::Instance()->Later(
+            0.2f, [seconds] { GuiHooks::Board().SendBoardEvent("AdditionalGameTimeWheel", seconds, false); });
+        removeContent();
+    }
+}
+
+void OutOfTurnsWindow::show(const GameBoard::GameResult& result) {
+    res = result;
+    ++showing_;
+    isShown = true;
+    pauseTime = false;
+    WindowKit::SetText(buyMovesCost, Sprintf::s("%d", Constants::OUT_OF_TIME_COST));
+    WindowKit::SetText(scoreText, T::_("Score") + ": ^1" + T::FormatNumber(res.score));
+    WindowKit::SetText(continueText, T::_("^1Continue playing?"));
+    GameManager& gm = GameManager::Instance();
+    if (res.gameType == Constants::GAME_TYPE_CHALLENGE) {
+        const auto challenge = gm.GetChallengeById(res.challengeId);
+        if (challenge && res.score < challenge->score)
+            WindowKit::SetText(continueText, Sprintf::s(T::_("^1%s^0 to beat opponent!"),
+                                                        T::FormatNumber(challenge->score - res.score)));
+    }
+    timeLeft = TIME_LEFT_INITIAL;
+    drawTime();
+    const bool wheel =
+        GuiHooks::Ads().IsRewardedVideoAvailable() && GUIUtils::IsWheelEnabled() && GUIUtils::IsWheelAvailable(true);
+    WindowKit::SetActive(spinWheelButton, wheel);
+    if (mainCont) mainCont->transform().SetLocalPosition(Vector3(0, wheel ? 0.0f : -95.0f, 0));
+    GUIUtils::ShowMenuUI(true);
+    GUIUtils::HideBoardUI();
+}
+
+void OutOfTurnsWindow::drawTime() {
+    // To the nearest integer, halves to even (8.45 shows 8, 0.5 shows 0).
+    WindowKit::SetText(timeLeftText, Sprintf::s("%d", static_cast<int>(std::nearbyint(timeLeft))));
+}
+
+void OutOfTurnsWindow::Update() {
+    if (!isShown || pauseTime) return;
+    timeLeft = std::max(timeLeft - Time::deltaTime(), 0.0f);
+    drawTime();
+    if (timeLeft <= 0) GiveUp();
+}
+
+void OutOfTurnsWindow::GiveUp() {
+    if (!isShown) return;
+    isShown = false;
+    if (res.boosters > 0 || res.boosterBar >= Constants::FINAL_SPLASH_FROM_BOOSTER_BAR) {
+        GuiHooks::Board().SendBoardEvent("FinalSplash", 0, false);
+        WindowKit::Queue(WindowEvent("OutOfTurns", "Hide"));
+        removeContent();
+    } else {
+        GUIUtils::ReturnToMenu();
+        WindowKit::Queue(WindowEvent("OutOfTurns", "Hide", false));
+        GUIUtils::ShowGameEndWindow(res);
+    }
+    GameManager::Instance().UpdateStats();
+}
+
+void OutOfTurnsWindow::BuyMoves() {
+    if (!isShown) return;
+    GameManager& gm = GameManager::Instance();
+    if (gm.Buy(Constants::OUT_OF_TIME_COST, Constants::CURRENCY_GEMS)) {
+        isShown = false;
+        WindowKit::QueueAction(Constants::ACTION_OUT_OF_TIME);
+        GuiHooks::Board().SendBoardEvent("AdditionalGameTime", 0, false);
+        WindowKit::Queue(WindowEvent("OutOfTurns", "Hide"));
+        removeContent();
+        return;
+    }
+    if (pauseTime) return;  // the store is open already
+    pauseTime = true;
+    Ref<OutOfTurnsWindow> self(this);
+    const int showing = showing_;
+    GuiHooks::Store().OpenStore(Constants::CURRENCY_GEMS, [self, showing] {
+        // Too late once the offer was left or shown anew.
+        if (!self || !self->isShown || self->showing_ != showing) return;
+        self->pauseTime = false;
+        if (GameManager::Instance().CanBuy(Constants::OUT_OF_TIME_COST, Constants::CURRENCY_GEMS)) self->BuyMoves();
+    });
+}
+
+void OutOfTurnsWindow::SpinWheel() {
+    if (!isShown || pauseTime || !spinWheelButton || !spinWheelButton->activeSelf()) return;
+    pauseTime = true;
+    Ref<OutOfTurnsWindow> self(this);
+    const int showing = showing_;
+    WindowEvent open("WheelWindow", "Show", [self, showing](const std::any&) {
+        if (self && self->showing_ == showing) self->pauseTime = false;
+    });
+    open.param = 1;  // from the end of a game
+    WindowKit::Queue(std::move(open));
+}
+
+void OutOfTurnsWindow::removeContent() {
+    WindowKit::Queue(WindowEvent("WheelButton", "Hide"));
+    GUIUtils::ShowBoardUI();
+    GUIUtils::HideMenuUI(true);
+}
+
+}  // namespace mz

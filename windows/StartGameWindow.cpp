@@ -1,0 +1,275 @@
+#include "windows/StartGameWindow.h"
+
+#include <algorithm>
+
+#include "board/NormalBoardInit.h"
+#include "data/Constants.h"
+#include "data/GameManager.h"
+#include "data/GameUtils.h"
+#include "data/MobilePrefs.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "foundation/EventManager.h"
+#include "foundation/Sprintf.h"
+#include "foundation/T.h"
+#include "foundation/ThreadsafeTimer.h"
+#include "foundation/Utils.h"
+#include "foundation/ValueUpdateEvent.h"
+#include "gui/GUIUtils.h"
+#include "gui/GuiHooks.h"
+#include "gui/SceneRefs.h"
+#include "windows/StartGamePowerup.h"
+#include "windows/WindowKit.h"
+
+namespace mz {
+namespace {
+
+constexpr float kPurchasePause = 1.2f;  // s between a purchase at play time and the start
+
+struct TutorialRoute {
+    int tutorial;
+    int gameType;  // -1: the caller's
+    int level;
+    int powerup;
+};
+constexpr TutorialRoute kRoutes[] = {
+    {Constants::TUTORIAL_FIRST_GAME, Constants::GAME_TYPE_TUTORIAL, Constants::TUTORIAL_FIRST_GAME_LEVEL_ID, 0},
+    {Constants::TUTORIAL_FISH_FRENZY, Constants::GAME_TYPE_TUTORIAL, Constants::TUTORIAL_FISH_FRENZY_GAME_LEVEL_ID, 0},
+    {Constants::TUTORIAL_POWERUP_BOMB, -1, Constants::TUTORIAL_POWERUP_BOMB_LEVEL_ID, Constants::POWERUP_BOMB},
+    {Constants::TUTORIAL_BOOSTERS, -1, Constants::TUTORIAL_BOOSTERS_LEVEL_ID, 0},
+    {Constants::TUTORIAL_BOOSTERS2, -1, Constants::TUTORIAL_BOOSTERS2_LEVEL_ID, 0},
+    {Constants::TUTORIAL_BOOSTERS3, -1, Constants::TUTORIAL_BOOSTERS2_LEVEL_ID, 0},
+    {Constants::TUTORIAL_POWERUP_HOURGLASS, -1, Constants::TUTORIAL_POWERUP_HOURGLASS_LEVEL_ID,
+     Constants::POWERUP_HOURGLASS},
+    {Constants::TUTORIAL_POWERUP_POTION, -1, Constants::TUTORIAL_POWERUP_POTION_LEVEL_ID, Constants::POWERUP_POTION},
+    {Constants::TUTORIAL_POWERUP_LIGHTNING, -1, Constants::TUTORIAL_POWERUP_LIGHTNING_LEVEL_ID,
+     Constants::POWERUP_LIGHTNING},
+    {Constants::TUTORIAL_POWERUP_PUZZLE, -1, Constants::TUTORIAL_POWERUP_PUZZLE_LEVEL_ID, Constants::POWERUP_PUZZLE},
+    {Constants::TUTORIAL_CHALLENGES, Constants::GAME_TYPE_CHALLENGE, Constants::TUTORIAL_CHALLENGES_LEVEL_ID, 0},
+};
+
+// The lives window's hide callback: try the start again once a life is there.
+const WindowEvent::Callback& livesCallback() {
+    static const WindowEvent::Callback callback = [](const std::any&) {
+        if (GameManager::Instance().Lives() <= 0)
+            GUIUtils::ShowTournaments(true, false);
+        else
+            WindowKit::Queue(WindowEvent("StartGame", "Call"));
+    };
+    return callback;
+}
+
+}  // namespace
+
+void StartGameWindow::Load(const ComponentParams& params) {
+    paths_[0] = params.String("title");
+    paths_[1] = params.String("playButton");
+    paths_[2] = params.String("overlay");
+    slotPaths_ = WindowKit::Paths(params, "powerups");
+}
+
+void StartGameWindow::Awake() {
+    SafeEventListener::Awake();
+    SceneRefs::Bind(title, gameObject(), paths_[0]);
+    SceneRefs::Bind(playButton, gameObject(), paths_[1]);
+    SceneRefs::Bind(overlay, gameObject(), paths_[2]);
+    if (powerups.empty()) powerups = WindowKit::BindAll<StartGamePowerup>(gameObject(), slotPaths_);
+}
+
+void StartGameWindow::Start() {
+    WindowKit::SetText(title, T::_("Select power-ups:"));
+    WindowKit::SetText(playButton, T::_("Play"));
+    WindowKit::SetActive(overlay, false);
+    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+}
+
+const MessageTable* StartGameWindow::GetMessageTable() const {
+    static const MessageTable table = MessageTable::Of<StartGameWindow>({
+        MessageTable::Entry<StartGameWindow>("Play", &StartGameWindow::Play),
+        MessageTable::Entry<StartGameWindow>("ReturnToTournaments", &StartGameWindow::ReturnToTournaments),
+    });
+    return &table;
+}
+
+void StartGameWindow::HandleEvent(const IEvent& e) {
+    const auto* w = e.As<WindowEvent>();
+    if (!w || w->name != "StartGame") return;
+    if (w->action == "Call") {
+        call();
+    } else if (w->action == "Show") {
+        // Only a start this window asked for shows it; a stray "Show" during a game or
+        // a pending start would offer a second start.
+        if (GameUtils::GameActive() || startPending_) return;
+        shown_ = true;
+        updatePowerups();
+        setInteractive(true);
+    } else if (w->action == "Hide") {
+        shown_ = false;
+        setInteractive(false);
+    } else if (w->action == "DisableAll") {
+        for (const auto& slot : powerups)
+            if (slot) slot->DisableCheck();
+    } else if (w->action == "SetPowerupAmount") {
+        for (const auto& slot : powerups)
+            if (slot && slot->powerupId == w->param) slot->Init(false);
+    }
+}
+
+void StartGameWindow::setInteractive(bool on) {
+    for (const auto& slot : powerups)
+        if (slot) slot->SetInteractive(on);
+}
+
+void StartGameWindow::call() {
+    if (GameUtils::GameActive() || startPending_) return;
+    GameManager& gm = GameManager::Instance();
+    ITutorialService& tutorials = GuiHooks::Tutorials();
+    if (tutorials.IsTutorialActive(Constants::TUTORIAL_OUT_OF_LIVES) && gm.Lives() < 1) {
+        WindowKit::Queue(WindowEvent("LivesWindowTutorial", "Show"));
+        return;
+    }
+    if (gm.Lives() < 1) {
+        WindowEvent show("LivesWindow", "Show", livesCallback());
+        WindowKit::Queue(std::move(show));
+        return;
+    }
+    tutorialPowerupId = Constants::POWERUP_NONE;
+    NormalBoardInit::UPDATE_SCORE_SERVER = true;
+    for (const TutorialRoute& route : kRoutes) {
+        if (!tutorials.IsTutorialActive(route.tutorial)) continue;
+        if (route.gameType >= 0) NormalBoardInit::GAME_TYPE = route.gameType;
+        NormalBoardInit::LEVEL = route.level;
+        if (route.powerup) tutorialPowerupId = route.powerup;
+        break;
+    }
+    // Nothing to play (no caller chose a level, or a tutorial's level is missing): no life
+    // is spent on an empty board; the hub opens instead.
+    if (!GameUtils::GetLevel(NormalBoardInit::LEVEL)) {
+        Log::Warning(Sprintf::s("start window: there is no level %d to play", NormalBoardInit::LEVEL));
+        GUIUtils::ShowTournaments(true, false);
+        return;
+    }
+    const auto potion = GameUtils::GetPowerup(Constants::POWERUP_POTION);
+    if (potion && gm.Level() < potion->unlockLevel) {
+        for (const auto& slot : powerups)
+            if (slot) slot->SetCheck(false);
+        playGame(false);
+        return;
+    }
+    WindowKit::Queue(WindowEvent("StartGame", "Show"));
+}
+
+void StartGameWindow::updatePowerups() {
+    GameManager& gm = GameManager::Instance();
+    int budget[3] = {0, gm.Coins(), gm.Gems()};
+    const std::vector<int>& last = MobilePrefs::Instance().LastSelectedPowerups();
+    for (const auto& slot : powerups) {
+        if (!slot) continue;
+        bool flag = false;
+        const Constants::PowerupItem* item = slot->Item();
+        if (item && gm.Level() >= item->unlockLevel && std::ranges::find(last, item->id) != last.end()) {
+            const int currency = item->currency == Constants::CURRENCY_COINS ? 1 : 2;
+            if (gm.GetPowerup(item->id).amount >= 1) {
+                flag = true;
+            } else if (gm.CanBuy(item->cost, item->currency) && budget[currency] >= item->cost) {
+                budget[currency] -= item->cost;
+                flag = true;
+            }
+        }
+        if (tutorialPowerupId != Constants::POWERUP_NONE) flag = flag && slot->powerupId == tutorialPowerupId;
+        slot->Init(flag);
+        if (slot->powerupId == tutorialPowerupId) slot->DisablePlusButton();
+    }
+}
+
+void StartGameWindow::Play() {
+    // Once per showing: a second press (or the back key) during the pause would start
+    // a second game.
+    if (!shown_ || startPending_) return;
+    shown_ = false;
+    setInteractive(false);
+    playGame(true);
+}
+
+void StartGameWindow::ReturnToTournaments() {
+    if (!shown_ || startPending_) return;
+    shown_ = false;
+    setInteractive(false);
+    WindowKit::Queue(WindowEvent("StartGame", "Hide"));
+    GUIUtils::ShowTournaments(true, false);
+}
+
+void StartGameWindow::playGame(bool getPowerups) {
+    NormalBoardInit::NUM_POWERUPS = 0;
+    NormalBoardInit::POWERUPS.clear();
+    bool bought = false;
+    if (getPowerups) {
+        GameManager& gm = GameManager::Instance();
+        MobilePrefs& prefs = MobilePrefs::Instance();
+        if (tutorialPowerupId == Constants::POWERUP_NONE) prefs.SetLastSelectedPowerups({});
+        IAnalyticsEvents& analytics = GuiHooks::Analytics();
+        for (const auto& slot : powerups) {
+            if (!slot || !slot->GetCheck() || !slot->Item()) continue;
+            const Constants::PowerupItem& item = *slot->Item();
+            if (slot->IsFree()) {
+                NormalBoardInit::POWERUPS.push_back(item.id);
+                continue;
+            }
+            PowerupData stock = gm.GetPowerup(item.id);
+            if (stock.amount <= 0 && gm.CanBuy(item.cost, item.currency) && gm.Buy(item.cost, item.currency)) {
+                ++stock.amount;
+                gm.UpdatePowerup(stock);
+                WindowKit::QueueAction(Constants::ACTION_POWERUP_BOUGHT, item.id);
+                analytics.SendEvent("PowerupBought:" + item.nameInternal);
+                analytics.SendEventParameter(item.currency == Constants::CURRENCY_COINS ? "CoinsSpent" : "GemsSpent",
+                                             "Powerup", item.cost);
+                slot->animateBuyCoins();
+                slot->SetAmount(1);
+                bought = true;
+            }
+            if (stock.amount <= 0) continue;
+            --stock.amount;
+            gm.UpdatePowerup(stock);
+            WindowKit::QueueAction(Constants::ACTION_POWERUP_USED, item.id);
+            analytics.SendEvent("PowerupUsed:" + item.nameInternal);
+            ++NormalBoardInit::NUM_POWERUPS;
+            NormalBoardInit::POWERUPS.push_back(item.id);
+            std::vector<int> last = prefs.LastSelectedPowerups();
+            last.push_back(item.id);
+            prefs.SetLastSelectedPowerups(std::move(last));
+        }
+    }
+    if (bought) {
+        startPending_ = true;
+        WindowKit::SetActive(overlay, true);
+        ThreadsafeTimer::Instance()->Later(kPurchasePause, ThreadsafeTimer::Callback::Of(this, [this] {
+                                               WindowKit::SetActive(overlay, false);
+                                               startPending_ = false;
+                                               doStartGame();
+                                           }));
+        return;
+    }
+    doStartGame();
+}
+
+void StartGameWindow::doStartGame() {
+    GameManager& gm = GameManager::Instance();
+    GameDataStats stats = gm.Stats().Copy();
+    ++stats.gamesPlayed;
+    gm.SetStats(std::move(stats));
+    GameUtils::SetGameActive(true);
+    gameObject().world().LoadScene("normal", LoadSceneMode::Additive);
+    GUIUtils::HideMenuUI(true);
+    WindowKit::Trigger(WindowEvent("StartGame", "Hide", false));
+    WindowKit::Trigger(WindowEvent("BlurCamera", "Show", false));
+    GuiHooks::Analytics().SendEventParameter("GameStarted", "type", NormalBoardInit::GAME_TYPE);
+    if (gm.Lives() >= gm.MaxLives()) gm.SetLastLifeTime(Utils::GetUnixTimestamp());
+    if (gm.Lives() > 0) {
+        gm.SetLives(gm.Lives() - 1);
+        WindowKit::QueueValueUpdate(ValueUpdateEvent::LIVES, true);
+    }
+    WindowKit::QueueAction(Constants::ACTION_GAME_STARTED, NormalBoardInit::GAME_TYPE);
+}
+
+}  // namespace mz

@@ -1,0 +1,78 @@
+#include "windows/TournamentsStarterWindow.h"
+
+#include "board/NormalBoardInit.h"
+#include "data/Constants.h"
+#include "data/GameUtils.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Message.h"
+#include "foundation/EventManager.h"
+#include "foundation/FacebookEvent.h"
+#include "foundation/Utils.h"
+#include "foundation/ValueUpdateEvent.h"
+#include "foundation/WindowEvent.h"
+#include "gui/GUIUtils.h"
+#include "gui/GuiHooks.h"
+#include "windows/SceneSlots.h"
+
+namespace mz {
+
+void TournamentsStarterWindow::Load(const ComponentParams& params) {
+    slots_.Load(params, {"connectFacebookButton"});
+}
+
+const MessageTable* TournamentsStarterWindow::GetMessageTable() const {
+    using W = TournamentsStarterWindow;
+    static const MessageTable table = MessageTable::Of<W>({
+        MessageTable::Entry<W>("Play", &W::Play),
+        MessageTable::Entry<W>("ConnectFacebook", &W::ConnectFacebook),
+    });
+    return &table;
+}
+
+void TournamentsStarterWindow::Awake() {
+    SafeEventListener::Awake();
+    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    EventManager::Instance()->AddListener(this, ValueUpdateEvent::kEventName);
+}
+
+void TournamentsStarterWindow::refreshButton() {
+    slots_.Active(gameObject(), "connectFacebookButton", !GuiHooks::Social().IsFacebookEnabled());
+}
+
+void TournamentsStarterWindow::HandleEvent(const IEvent& e) {
+    if (const auto* w = e.As<WindowEvent>()) {
+        if (w->name != "TournamentsStarter") return;
+        if (w->action == "Show") {
+            isShown = true;
+            refreshButton();
+        } else if (w->action == "Hide") {
+            isShown = false;
+        }
+        return;
+    }
+    const auto* v = e.As<ValueUpdateEvent>();
+    if (!v || (v->type != ValueUpdateEvent::FACEBOOK && v->type != ValueUpdateEvent::ALL)) return;
+    refreshButton();
+    if (IsWindowShown("Tournaments") || IsWindowShown("TournamentsStarter")) {
+        GUIUtils::HideTournaments(false);
+        GUIUtils::ShowTournaments(false, false);
+    }
+}
+
+void TournamentsStarterWindow::ConnectFacebook() {
+    if (!isShown) return;
+    EventManager::Instance()->QueueEvent(FacebookEvent(FacebookEvent::REGISTER));
+}
+
+void TournamentsStarterWindow::Play() {
+    // Once per showing: hiding clears the flag before a second tap can land.
+    if (!isShown) return;
+    isShown = false;
+    NormalBoardInit::GAME_TYPE = Constants::GAME_TYPE_TUTORIAL;
+    auto levels = GameUtils::GetLevelsList();
+    if (!levels.empty()) NormalBoardInit::LEVEL = Utils::GetRandomItem(levels)->id;
+    GUIUtils::HideTournaments(true);
+    EventManager::Instance()->TriggerEvent(WindowEvent("StartGame", "Call"));
+}
+
+}  // namespace mz
