@@ -66,13 +66,6 @@ Matrix4x4 TRS(const Vector3& t, const Quaternion& r, const Vector3& s) {
     return glm::scale(m, s);
 }
 
-Vector3 MultiplyPoint(const Matrix4x4& m, const Vector3& p) {
-    return Vector3(m * Vector4(p, 1.0f));
-}
-Vector3 MultiplyVector(const Matrix4x4& m, const Vector3& v) {
-    return Vector3(m * Vector4(v, 0.0f));
-}
-
 float Clamp01(float v) {
     return v < 0 ? 0 : (v > 1 ? 1 : v);
 }

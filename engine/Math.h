@@ -30,8 +30,13 @@ Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
 Quaternion AngleAxis(float degrees, const Vector3& axis);
 
 Matrix4x4 TRS(const Vector3& translation, const Quaternion& rotation, const Vector3& scale);
-Vector3 MultiplyPoint(const Matrix4x4& m, const Vector3& p);   // with translation
-Vector3 MultiplyVector(const Matrix4x4& m, const Vector3& v);  // without translation
+// Inline: they run for every vertex drawn.
+inline Vector3 MultiplyPoint(const Matrix4x4& m, const Vector3& p) {  // with translation
+    return Vector3(m * Vector4(p, 1.0f));
+}
+inline Vector3 MultiplyVector(const Matrix4x4& m, const Vector3& v) {  // without translation
+    return Vector3(m * Vector4(v, 0.0f));
+}
 
 float Lerp(float a, float b, float t);  // t clamped to [0, 1]
 float LerpUnclamped(float a, float b, float t);

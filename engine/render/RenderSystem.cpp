@@ -116,16 +116,32 @@ std::vector<RenderSystem::Item> RenderSystem::CollectItems(World& world, std::ve
         it.z = it.bounds.center.z;
         items.push_back(it);
     }
-    // Back to front: larger z first, then render queue, sorting order, hierarchy order.
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.z != b.z) return a.z > b.z;
-        if (a.material->renderQueue() != b.material->renderQueue())
-            return a.material->renderQueue() < b.material->renderQueue();
-        if (a.renderer->sortingOrder() != b.renderer->sortingOrder())
-            return a.renderer->sortingOrder() < b.renderer->sortingOrder();
-        return a.order < b.order;
-    });
     return items;
+}
+
+void RenderSystem::SortBackToFront(std::vector<Item>& items) {
+    // Back to front: larger z first, then render queue, sorting order, hierarchy order.
+    // The keys are sorted rather than the items, which are large to move.
+    struct Key {
+        float z;
+        int queue, sortingOrder, index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i)
+        keys.push_back(
+            {items[i].z, items[i].material->renderQueue(), items[i].renderer->sortingOrder(), static_cast<int>(i)});
+    // The items stand in hierarchy order: their index breaks the last ties.
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.z != b.z) return a.z > b.z;
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        return a.index < b.index;
+    });
+    std::vector<Item> sorted;
+    sorted.reserve(items.size());
+    for (const Key& k : keys) sorted.push_back(items[static_cast<size_t>(k.index)]);
+    items = std::move(sorted);
 }
 
 void RenderSystem::Render(World& world) {
@@ -176,6 +192,7 @@ void RenderSystem::Render(World& world) {
         items = CollectItems(world, renderers);
         cameras = Camera::AllCameras();
     }
+    SortBackToFront(items);
     bool drewScreen = false;
     for (Camera* cam : cameras) {
         DrawCamera(*cam, items);
@@ -194,7 +211,8 @@ bool RenderSystem::RenderInto(World& world, const std::vector<Camera*>& cameras,
     if (!backend_ && backendFactory_) backend_ = backendFactory_();
     if (!backend_ || !target) return false;
     std::vector<MeshRenderer*> renderers;
-    const std::vector<Item> items = CollectItems(world, renderers);
+    std::vector<Item> items = CollectItems(world, renderers);
+    SortBackToFront(items);
     for (Camera* cam : cameras) {
         auto own = cam->targetTexture;
         cam->targetTexture = target;
@@ -215,7 +233,12 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Item>& items) {
     const Bounds view = cam->ViewBounds();
     const Camera::ScreenMapping toScreen = cam->WorldToScreenMapping();
 
-    DrawBatch batch;
+    // One batch for every frame: its arrays keep their room from frame to frame.
+    DrawBatch& batch = batch_;
+    batch.texture = nullptr;
+    batch.blend = BlendMode::Alpha;
+    batch.vertices.clear();
+    batch.indices.clear();
     auto flush = [&] {
         if (batch.indices.empty()) return;
         backend_->Draw(batch);
@@ -251,10 +274,12 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Item>& items) {
         // Vertex colours times white are the vertex colours: no need to go through floats.
         const bool plainColors =
             mat.shader()->colorSource() == ColorSource::VertexTimesTexture && tint == Color(1.0f, 1.0f, 1.0f, 1.0f);
+        batch.vertices.resize(batch.vertices.size() + m.vertices.size());
+        DrawVertex* out = batch.vertices.data() + base;
         for (size_t i = 0; i < m.vertices.size(); ++i) {
             const Vector3 s = toScreen(MultiplyPoint(it.toWorld, m.vertices[i]));
             // Viewport pixels with y down, as back ends expect.
-            DrawVertex v;
+            DrawVertex& v = out[i];
             v.position = {s.x, static_cast<float>(th) - s.y};
             if (snap) v.position = {std::round(v.position.x + shift.x), std::round(v.position.y + shift.y)};
             if (plainColors)
@@ -262,7 +287,6 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Item>& items) {
             else
                 v.color = Color32::From(VertexColor(it, i, tint));
             v.uv = i < m.uv.size() ? Vector2(m.uv[i].x, 1.0f - m.uv[i].y) : Vector2(0.0f);
-            batch.vertices.push_back(v);
         }
         // Whole triangles only: one bad index (or a count that is no multiple of
         // three) must not shift the triangles after it, in this mesh or the next.

@@ -53,10 +53,14 @@ public:
 private:
     // Draws one camera into its target (the screen when it has none). Items sorted.
     void DrawCamera(class Camera& cam, const std::vector<Item>& items);
+    // The active renderers with a mesh and a material, in hierarchy order.
     static std::vector<Item> CollectItems(World& world, std::vector<class MeshRenderer*>& renderers);
+    // The order they are drawn in.
+    static void SortBackToFront(std::vector<Item>& items);
 
     RenderBackend* backend_;
     RenderStats stats_;
+    DrawBatch batch_;  // the batch being filled, reused
     std::vector<Ref<MeshRenderer>> visibleLast_;
     Color clearColor_{0, 0, 0, 1};
     std::function<RenderBackend*()> backendFactory_;

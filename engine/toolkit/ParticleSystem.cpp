@@ -138,23 +138,54 @@ void ParticleSystem::BuildMesh() {
     // most frames: glitter that waits for a frenzy, bursts that have faded).
     if (mesh_ && particles_.empty() && mesh_->vertexCount() == 0) return;
     if (!mesh_) mesh_ = std::make_shared<Mesh>();
-    mesh_->Clear();
     const Matrix4x4 toLocal = worldSpace ? gameObject().transform().worldToLocalMatrix() : Matrix4x4(1.0f);
-    for (size_t i = 0; i < particles_.size(); ++i) {
+    const size_t n = particles_.size();
+    // Four corners and two triangles each, written over last frame's arrays (only what
+    // they grow by is made); the bounds grow over the corners in the order they stand,
+    // as RecalculateBounds would take them.
+    mesh_->normals.clear();
+    mesh_->tangents.clear();
+    mesh_->vertices.resize(4 * n);
+    mesh_->uv.resize(4 * n);
+    mesh_->colors32.resize(4 * n);
+    mesh_->triangles.resize(6 * n);
+    Vector3* vertex = mesh_->vertices.data();
+    Vector2* uv = mesh_->uv.data();
+    Color32* color = mesh_->colors32.data();
+    int* triangle = mesh_->triangles.data();
+    Vector3 mn{0.0f}, mx{0.0f};
+    for (size_t i = 0; i < n; ++i) {
         const Particle& p = particles_[i];
         const Vector3 c = worldSpace ? MultiplyPoint(toLocal, p.position) : p.position;
         const float h = p.size * 0.5f;
-        const int base = mesh_->vertexCount();
-        mesh_->vertices.insert(
-            mesh_->vertices.end(),
-            {{c.x - h, c.y - h, c.z}, {c.x + h, c.y - h, c.z}, {c.x - h, c.y + h, c.z}, {c.x + h, c.y + h, c.z}});
-        mesh_->uv.insert(mesh_->uv.end(), {{0, 0}, {1, 0}, {0, 1}, {1, 1}});
+        const int base = static_cast<int>(4 * i);
+        const Vector3 corners[4] = {
+            {c.x - h, c.y - h, c.z}, {c.x + h, c.y - h, c.z}, {c.x - h, c.y + h, c.z}, {c.x + h, c.y + h, c.z}};
+        if (i == 0) mn = mx = corners[0];
+        for (int k = 0; k < 4; ++k) {
+            vertex[base + k] = corners[k];
+            mn = glm::min(mn, corners[k]);
+            mx = glm::max(mx, corners[k]);
+        }
+        uv[base] = {0, 0};
+        uv[base + 1] = {1, 0};
+        uv[base + 2] = {0, 1};
+        uv[base + 3] = {1, 1};
         const float t = p.lifetime > 0 ? p.age / p.lifetime : 1.0f;
         const Color col = endColor ? colors_[i] + (*endColor - colors_[i]) * t : colors_[i];
-        mesh_->colors32.insert(mesh_->colors32.end(), 4, SpriteBase::ToVertexColor(col, false));
-        mesh_->triangles.insert(mesh_->triangles.end(), {base, base + 3, base + 1, base, base + 2, base + 3});
+        const Color32 c32 = SpriteBase::ToVertexColor(col, false);
+        for (int k = 0; k < 4; ++k) color[base + k] = c32;
+        int* tri = triangle + 6 * i;
+        tri[0] = base;
+        tri[1] = base + 3;
+        tri[2] = base + 1;
+        tri[3] = base;
+        tri[4] = base + 2;
+        tri[5] = base + 3;
     }
-    mesh_->RecalculateBounds();
+    Bounds bounds;
+    if (n > 0) bounds.SetMinMax(mn, mx);
+    mesh_->SetBounds(bounds);
     mesh_->MarkChanged();
     if (auto* filter = gameObject().GetComponent<MeshFilter>(); filter && filter->sharedMesh() != mesh_)
         filter->SetSharedMesh(mesh_);

@@ -2,24 +2,32 @@
 // play, played headless by the scripted player at 1/64 s frames (it also taps boosters
 // and power-up groups): after every refill the board is consistent, the numbers stay in
 // range, and every game ends with exactly one end window and one game-completed action,
-// those that cash boosters in a final splash too. A seeded game at a fixed frame time
-// plays the same to the bit every time, with and without the specials.
+// those that cash boosters in a final splash too. The out-of-time offer passes as on the
+// desktop, or is answered once with extra time; one game runs with the game's own window
+// calls installed. A seeded game at a fixed frame time plays the same to the bit every
+// time, with and without the specials.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <set>
 
 #include "animation/vTween.h"
+#include "board/BoardEvent.h"
 #include "board/BoardHooks.h"
 #include "board/GameBoard.h"
 #include "board/NormalBoardInit.h"
 #include "data/Constants.h"
 #include "data/GameManager.h"
+#include "data/ServiceHooks.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "foundation/EventManager.h"
+#include "gui/GuiComponents.h"
+#include "gui/GuiHooks.h"
 #include "tests/support/board/BoardSandbox.h"
 #include "tests/support/board/ScriptedPlayer.h"
 
@@ -37,18 +45,75 @@ constexpr int kMaxFrames = 64 * 180;  // a game, hourglass and extra seconds, it
 struct SoakCase {
     int level;
     int seed;
+    bool extraTime = false;  // the out-of-time offer is answered once with extra time
+    bool installed = false;  // the game's own window calls, as start-up installs them
 };
 
 std::ostream& operator<<(std::ostream& os, const SoakCase& c) {
-    return os << "level " << c.level << " seed " << c.seed;
+    return os << "level " << c.level << " seed " << c.seed << (c.extraTime ? ", extra time" : "")
+              << (c.installed ? ", the game's window calls" : "");
 }
 
 std::vector<SoakCase> Cases() {
     std::vector<SoakCase> cases;
-    for (int level : Constants::getDAILY_TOURNAMENT_LEVELS())
+    const std::vector<int>& levels = Constants::getDAILY_TOURNAMENT_LEVELS();
+    for (int level : levels)
         for (int seed = 1; seed <= kSeeds; ++seed) cases.push_back({level, seed});
+    // Odd seeds get the offer: a seed of its own per level, answered with extra time.
+    for (int level : levels) cases.push_back({level, 2 * kSeeds + 1, true});
+    cases.push_back({levels.front(), 2 * kSeeds + 3, true, true});
+    cases.push_back({levels.back(), 2 * kSeeds + 2, false, true});
     return cases;
 }
+
+// Answers the first out-of-time offer with "AdditionalGameTime", as the window does when
+// the player buys time; every other call goes on to `next`.
+class BuysTimeOnce : public IGameWindows {
+public:
+    explicit BuysTimeOnce(IGameWindows& next) : next_(next) {}
+    int bought = 0;
+
+    void ShowGameEndWindow(const GameBoard::GameResult& result) override { next_.ShowGameEndWindow(result); }
+    void ShowOutOfTurns(std::shared_ptr<const GameBoard::GameResult> result) override {
+        if (bought > 0) return next_.ShowOutOfTurns(std::move(result));
+        ++bought;
+        EventManager::Instance()->QueueEvent(BoardEvent("AdditionalGameTime"));
+    }
+    void ShowGamePaused() override { next_.ShowGamePaused(); }
+    void HideMenuUI(bool animate) override { next_.HideMenuUI(animate); }
+    void HideTournaments(bool animate) override { next_.HideTournaments(animate); }
+
+private:
+    IGameWindows& next_;
+};
+
+// The game's window calls installed for one test, the hooks as they were afterwards;
+// the sandbox's recorder stays in front of them.
+class InstalledWindowCalls {
+public:
+    explicit InstalledWindowCalls(test::BoardSandbox& sandbox)
+        : serviceWindows_(ServiceHooks::SetWindows(nullptr)),
+          params_(GuiHooks::SetParams(nullptr)),
+          pictures_(GuiHooks::SetPictures(nullptr)) {
+        InstallGuiServices();
+        installed_ = BoardHooks::SetWindows(sandbox.windows);
+    }
+    ~InstalledWindowCalls() {
+        ServiceHooks::SetWindows(serviceWindows_);
+        GuiHooks::SetParams(params_);
+        GuiHooks::SetPictures(pictures_);
+    }
+    InstalledWindowCalls(const InstalledWindowCalls&) = delete;
+    InstalledWindowCalls& operator=(const InstalledWindowCalls&) = delete;
+
+    IGameWindows& windows() const { return *installed_; }
+
+private:
+    std::shared_ptr<IWindowsService> serviceWindows_;
+    std::shared_ptr<IServerParamsService> params_;
+    std::shared_ptr<IPictureService> pictures_;
+    std::shared_ptr<IGameWindows> installed_;
+};
 
 class BoardSoak : public ::testing::TestWithParam<SoakCase> {};
 
@@ -86,14 +151,22 @@ std::string CheckBoard(const GameBoard& board) {
 TEST_P(BoardSoak, PlaysAWholeGameWithTheBoardConsistentAfterEveryRefill) {
     const SoakCase c = GetParam();
     test::BoardSandbox sandbox;
-    // The desktop windows answer after being recorded: the game really ends.
+    // The desktop windows (or the game's own calls) answer after being recorded: the
+    // game really ends.
     IGameWindows* desktop = nullptr;
     {
         auto previous = BoardHooks::SetWindows(nullptr);
         desktop = &BoardHooks::Windows();
         BoardHooks::SetWindows(previous);
     }
-    sandbox.windows->forward = desktop;
+    std::optional<InstalledWindowCalls> installed;
+    if (c.installed) desktop = &installed.emplace(sandbox).windows();
+    BuysTimeOnce buysTime(*desktop);
+    sandbox.windows->forward = c.extraTime ? &buysTime : desktop;
+    struct Unhook {
+        test::RecordingGameWindows& windows;
+        ~Unhook() { windows.forward = nullptr; }  // what it forwards to goes first
+    } unhook{*sandbox.windows};
     // Odd seeds play at a player level that gets the out-of-time offer.
     GameManager::Instance().SetLevel(c.seed % 2 == 1 ? Constants::BUY_TIME_WINDOW_FROM_LEVEL : 1);
     // Every booster kind, and the power-ups in an order of the seed's own.
@@ -114,12 +187,15 @@ TEST_P(BoardSoak, PlaysAWholeGameWithTheBoardConsistentAfterEveryRefill) {
     options.specialTapChance = 0.4f;
     test::ScriptedPlayer player(sandbox, static_cast<std::uint32_t>(c.seed * 7919 + c.level), options);
 
-    int frames = 0;
+    int frames = 0, tapsAtOffer = -1;
     bool splashWithBoosters = false;
     for (; frames < kMaxFrames && sandbox.root(); ++frames) {
         const GameBoard& board = sandbox.board();
         // Near the end the player keeps its boosters: odd seeds cash them in the splash.
-        if (board.timeLeft < 4) player.options().specialTapChance = 0;
+        // With time still to buy it taps on.
+        const bool lastSeconds = board.timeLeft < 4 && !(c.extraTime && buysTime.bought == 0);
+        if (lastSeconds) player.options().specialTapChance = 0;
+        if (buysTime.bought > 0 && tapsAtOffer < 0) tapsAtOffer = player.groupTaps();
         if (board.hasEnded && !board.getBoosters().empty()) splashWithBoosters = true;
         ASSERT_GE(board.score, lastScore) << "the score fell";
         lastScore = board.score;
@@ -142,6 +218,12 @@ TEST_P(BoardSoak, PlaysAWholeGameWithTheBoardConsistentAfterEveryRefill) {
     EXPECT_EQ(sandbox.windows->endWindows.back().score, lastScore);
     EXPECT_GT(player.groupTaps(), 20);
     EXPECT_GT(refills, 20);
+    if (c.extraTime) {
+        EXPECT_EQ(sandbox.windows->outOfTurns.size(), 1u) << "the offer comes once; after the extra time the game ends";
+        EXPECT_EQ(buysTime.bought, 1);
+        EXPECT_GT(player.groupTaps(), tapsAtOffer) << "no group was tapped in the extra time";
+        EXPECT_GE(frames, 64 * (60 + Constants::ADDITIONAL_GAME_TIME)) << "the game did not run into its extra time";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DailyLevels, BoardSoak, ::testing::ValuesIn(Cases()));
