@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <set>
@@ -34,11 +35,18 @@
 namespace mz {
 namespace {
 
-// Seeds per level: a few in the normal run, fewer where every instruction is checked.
+// Seeds per level: a few in the normal run. Where every memory access is checked (a game
+// costs some forty seconds there) one seed on every third level, and the extra-time
+// branch on two levels: the same code runs on every level, so the checker still sees
+// each path, and the sanitizer run stays bounded.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kSeeds = 1;
+constexpr size_t kLevelStride = 3;
+constexpr size_t kExtraTimeLevels = 2;
 #else
 constexpr int kSeeds = 4;
+constexpr size_t kLevelStride = 1;
+constexpr size_t kExtraTimeLevels = SIZE_MAX;
 #endif
 constexpr int kMaxFrames = 64 * 180;  // a game, hourglass and extra seconds, its opening and its end
 
@@ -57,10 +65,11 @@ std::ostream& operator<<(std::ostream& os, const SoakCase& c) {
 std::vector<SoakCase> Cases() {
     std::vector<SoakCase> cases;
     const std::vector<int>& levels = Constants::getDAILY_TOURNAMENT_LEVELS();
-    for (int level : levels)
-        for (int seed = 1; seed <= kSeeds; ++seed) cases.push_back({level, seed});
+    for (size_t i = 0; i < levels.size(); i += kLevelStride)
+        for (int seed = 1; seed <= kSeeds; ++seed) cases.push_back({levels[i], seed});
     // Odd seeds get the offer: a seed of its own per level, answered with extra time.
-    for (int level : levels) cases.push_back({level, 2 * kSeeds + 1, true});
+    for (size_t i = 0; i < levels.size() && i < kExtraTimeLevels; ++i)
+        cases.push_back({levels[i], 2 * kSeeds + 1, true});
     cases.push_back({levels.front(), 2 * kSeeds + 3, true, true});
     cases.push_back({levels.back(), 2 * kSeeds + 2, false, true});
     return cases;
