@@ -23,6 +23,9 @@
 #include "windows/WindowKit.h"
 
 namespace mz {
+
+// `NormalBoardInit::LEVEL` before any caller chose a level.
+constexpr int kUnchosenLevel = 1;
 namespace {
 
 constexpr float kPurchasePause = 1.2f;  // s between a purchase at play time and the start
@@ -146,7 +149,13 @@ void StartGameWindow::call() {
     // Nothing to play (no caller chose a level, or a tutorial's level is missing): no life
     // is spent on an empty board; the hub opens instead.
     if (!GameUtils::GetLevel(NormalBoardInit::LEVEL)) {
-        Log::Warning(Sprintf::s("start window: there is no level %d to play", NormalBoardInit::LEVEL));
+        // A level someone chose that the tables lack is a fault worth a warning; the
+        // untouched default (a new player's first game, whose tutorial would choose it) is not.
+        const std::string line = Sprintf::s("start window: there is no level %d to play", NormalBoardInit::LEVEL);
+        if (NormalBoardInit::LEVEL == kUnchosenLevel)
+            Log::Debug(line);
+        else
+            Log::Warning(line);
         GUIUtils::ShowTournaments(true, false);
         return;
     }
