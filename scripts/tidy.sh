@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# clang-tidy (the checks in .clang-tidy) over every source and test file of a configured
-# build tree (default build/, needs its compile_commands.json). Findings are errors.
+# clang-tidy (the checks in .clang-tidy) over every source file of a configured build tree
+# (default build/, needs its compile_commands.json) and the tests' shared support and test
+# server; the test cases themselves run under the sanitizers instead, which keeps CI
+# bounded. Findings are errors.
 # Usage: scripts/tidy.sh [build-dir] [jobs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +17,7 @@ trap 'rm -f "$log"' EXIT
 status=0
 # The build's -Werror is gcc's business: clang's own warnings must not end the run.
 run-clang-tidy-14 -p "$build" -j "$jobs" -quiet -extra-arg=-Wno-error \
-  "^$(pwd)/(engine|foundation|animation|data|net|board|gui|windows|services|app|tools|tests)/.*\\.cpp\$" >"$log" 2>&1 || status=$?
+  "^$(pwd)/(engine|foundation|animation|data|net|board|gui|windows|services|app|tools|tests/support|tests/gameserver)/.*\\.cpp\$" \
+  >"$log" 2>&1 || status=$?
 grep -v -E '^(clang-tidy-14 |[0-9]+ warnings? generated\.$|Suppressed [0-9]+ warnings|Use -header-filter|$)' "$log" || true
 exit "$status"
