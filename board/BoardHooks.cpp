@@ -10,6 +10,7 @@
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
 #include "data/ServiceHooks.h"
+#include "data/ServiceSlot.h"
 #include "data/TeamBattleData.h"
 #include "engine/Log.h"
 #include "foundation/EventManager.h"
@@ -88,27 +89,12 @@ public:
     void OnGameMatch(GameBoard&) override {}
 };
 
-template <class Interface, class Default>
-class Slot {
-public:
-    Interface& Get() { return installed_ ? *installed_ : default_; }
-    std::shared_ptr<Interface> Set(std::shared_ptr<Interface> service) {
-        std::shared_ptr<Interface> previous = std::move(installed_);
-        installed_ = std::move(service);
-        return previous;
-    }
-
-private:
-    std::shared_ptr<Interface> installed_;
-    Default default_;
-};
-
-Slot<IGameWindows, DesktopWindows>& windows() {
-    static Slot<IGameWindows, DesktopWindows> slot;
+ServiceSlot<IGameWindows, DesktopWindows>& windows() {
+    static ServiceSlot<IGameWindows, DesktopWindows> slot;
     return slot;
 }
-Slot<IBoardTutorials, DesktopTutorials>& tutorials() {
-    static Slot<IBoardTutorials, DesktopTutorials> slot;
+ServiceSlot<IBoardTutorials, DesktopTutorials>& tutorials() {
+    static ServiceSlot<IBoardTutorials, DesktopTutorials> slot;
     return slot;
 }
 

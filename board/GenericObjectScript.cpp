@@ -41,14 +41,7 @@ void GenericObjectScript::RemapReferences(const CloneMap& map) {
 }
 
 void GenericObjectScript::ResolveReferences() {
-    if (!animator) {
-        GameObject* o = &gameObject();
-        if (!animatorPath_.empty())
-            if (Transform* t = transform().Find(animatorPath_)) o = &t->gameObject();
-        animator = o->GetComponent<vAnimator>();
-    }
-    if (!selectedSprite && !markerPath_.empty())
-        if (Transform* t = transform().Find(markerPath_)) selectedSprite = t->gameObject().GetComponent<SpriteBase>();
+    ResolveAnimatorAndMarker(animatorPath_, markerPath_, animator, selectedSprite);
 }
 
 void GenericObjectScript::Awake() {

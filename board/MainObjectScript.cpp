@@ -1,5 +1,6 @@
 #include "board/MainObjectScript.h"
 
+#include "animation/vAnimator.h"
 #include "animation/vTween.h"
 #include "board/MainObject.h"
 #include "engine/CloneMap.h"
@@ -81,6 +82,18 @@ const MessageTable* MainObjectScript::GetMessageTable() const {
         E("vtcDropState", &MainObjectScript::vtcDropState),
     });
     return &table;
+}
+
+void MainObjectScript::ResolveAnimatorAndMarker(const std::string& animatorPath, const std::string& markerPath,
+                                                Ref<vAnimator>& animator, Ref<SpriteBase>& marker) {
+    if (!animator) {
+        GameObject* o = &gameObject();
+        if (!animatorPath.empty())
+            if (Transform* t = transform().Find(animatorPath)) o = &t->gameObject();
+        animator = o->GetComponent<vAnimator>();
+    }
+    if (!marker && !markerPath.empty())
+        if (Transform* t = transform().Find(markerPath)) marker = t->gameObject().GetComponent<SpriteBase>();
 }
 
 }  // namespace mz

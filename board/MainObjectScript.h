@@ -14,6 +14,7 @@ namespace mz {
 
 class MainObject;
 class SpriteBase;
+class vAnimator;
 
 class MainObjectScript : public Component {
 public:
@@ -56,6 +57,11 @@ protected:
         : Component(o), tileSprite(o.tileSprite), tileSpritePath_(o.tileSpritePath_) {}
     void Awake() override;
     void RemapReferences(const CloneMap& map) override;
+    // The keyframe animator (on the object at `animatorPath`, else this one) and the
+    // selection marker (at `markerPath`) of a view, where neither the scene nor a clone
+    // has set them.
+    void ResolveAnimatorAndMarker(const std::string& animatorPath, const std::string& markerPath,
+                                  Ref<vAnimator>& animator, Ref<SpriteBase>& marker);
 
 private:
     std::string tileSpritePath_;

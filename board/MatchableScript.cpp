@@ -42,14 +42,7 @@ void MatchableScript::RemapReferences(const CloneMap& map) {
 }
 
 void MatchableScript::ResolveReferences() {
-    if (!animator) {
-        GameObject* o = &gameObject();
-        if (!animatorPath_.empty())
-            if (Transform* t = transform().Find(animatorPath_)) o = &t->gameObject();
-        animator = o->GetComponent<vAnimator>();
-    }
-    if (!selectedSprite && !markerPath_.empty())
-        if (Transform* t = transform().Find(markerPath_)) selectedSprite = t->gameObject().GetComponent<SpriteBase>();
+    ResolveAnimatorAndMarker(animatorPath_, markerPath_, animator, selectedSprite);
 }
 
 void MatchableScript::Awake() {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/MobilePrefs.h"
+#include "data/ServiceSlot.h"
 #include "foundation/T.h"
 #include "foundation/Utils.h"
 
@@ -56,44 +57,28 @@ public:
     void ClearWindowsOpen() override {}
 };
 
-// One installed service (or none) and its desktop default.
-template <class Interface, class Default>
-class Slot {
-public:
-    Interface& Get() { return installed_ ? *installed_ : default_; }
-    std::shared_ptr<Interface> Set(std::shared_ptr<Interface> service) {
-        std::shared_ptr<Interface> previous = std::move(installed_);
-        installed_ = std::move(service);
-        return previous;
-    }
-
-private:
-    std::shared_ptr<Interface> installed_;
-    Default default_;
-};
-
-Slot<IConnectionService, DesktopConnection>& connection() {
-    static Slot<IConnectionService, DesktopConnection> slot;
+ServiceSlot<IConnectionService, DesktopConnection>& connection() {
+    static ServiceSlot<IConnectionService, DesktopConnection> slot;
     return slot;
 }
-Slot<IAnalyticsService, DesktopAnalytics>& analytics() {
-    static Slot<IAnalyticsService, DesktopAnalytics> slot;
+ServiceSlot<IAnalyticsService, DesktopAnalytics>& analytics() {
+    static ServiceSlot<IAnalyticsService, DesktopAnalytics> slot;
     return slot;
 }
-Slot<IAchievementsService, DesktopAchievements>& achievements() {
-    static Slot<IAchievementsService, DesktopAchievements> slot;
+ServiceSlot<IAchievementsService, DesktopAchievements>& achievements() {
+    static ServiceSlot<IAchievementsService, DesktopAchievements> slot;
     return slot;
 }
-Slot<INativeUtils, DesktopNative>& native() {
-    static Slot<INativeUtils, DesktopNative> slot;
+ServiceSlot<INativeUtils, DesktopNative>& native() {
+    static ServiceSlot<INativeUtils, DesktopNative> slot;
     return slot;
 }
-Slot<ISocialService, DesktopSocial>& social() {
-    static Slot<ISocialService, DesktopSocial> slot;
+ServiceSlot<ISocialService, DesktopSocial>& social() {
+    static ServiceSlot<ISocialService, DesktopSocial> slot;
     return slot;
 }
-Slot<IWindowsService, DesktopWindows>& windows() {
-    static Slot<IWindowsService, DesktopWindows> slot;
+ServiceSlot<IWindowsService, DesktopWindows>& windows() {
+    static ServiceSlot<IWindowsService, DesktopWindows> slot;
     return slot;
 }
 

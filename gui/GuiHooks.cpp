@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "board/BoardEvent.h"
+#include "data/ServiceSlot.h"
 #include "engine/render/Texture.h"
 #include "foundation/EventManager.h"
 #include "foundation/T.h"
@@ -89,28 +90,17 @@ public:
     Vector3 Acceleration() override { return Vector3(0.0f); }
 };
 
-// One slot per hook: the installed service, else the desktop default.
-template <class I, class D>
-struct Slot {
-    std::shared_ptr<I> installed;
-    I& Get() {
-        static D fallback;
-        return installed ? *installed : fallback;
-    }
-    std::shared_ptr<I> Set(std::shared_ptr<I> s) { return std::exchange(installed, std::move(s)); }
-};
-
-Slot<IBoardService, DesktopBoard> board;
-Slot<ITutorialService, DesktopTutorials> tutorials;
-Slot<IServerParamsService, DesktopParams> params;
-Slot<IAnalyticsEvents, DesktopAnalytics> analytics;
-Slot<IAdsService, DesktopAds> ads;
-Slot<IGamesService, DesktopGames> games;
-Slot<ISocialLoginService, DesktopSocial> social;
-Slot<ISupportService, DesktopSupport> support;
-Slot<IStoreService, DesktopStore> store;
-Slot<IPictureService, DesktopPictures> pictures;
-Slot<IMotionService, DesktopMotion> motion;
+ServiceSlot<IBoardService, DesktopBoard> board;
+ServiceSlot<ITutorialService, DesktopTutorials> tutorials;
+ServiceSlot<IServerParamsService, DesktopParams> params;
+ServiceSlot<IAnalyticsEvents, DesktopAnalytics> analytics;
+ServiceSlot<IAdsService, DesktopAds> ads;
+ServiceSlot<IGamesService, DesktopGames> games;
+ServiceSlot<ISocialLoginService, DesktopSocial> social;
+ServiceSlot<ISupportService, DesktopSupport> support;
+ServiceSlot<IStoreService, DesktopStore> store;
+ServiceSlot<IPictureService, DesktopPictures> pictures;
+ServiceSlot<IMotionService, DesktopMotion> motion;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/ServiceHooks.h"
+#include "data/ServiceSlot.h"
 #include "net/ConnectionManager.h"
 
 namespace mz {
@@ -26,21 +27,16 @@ public:
     }
 };
 
-std::shared_ptr<IHubServer>& Installed() {
-    static std::shared_ptr<IHubServer> s;
-    return s;
-}
+ServiceSlot<IHubServer, SyncClientServer> server;
 
 }  // namespace
 
 IHubServer& HubServer::Get() {
-    static SyncClientServer fallback;
-    return Installed() ? *Installed() : fallback;
+    return server.Get();
 }
 
 std::shared_ptr<IHubServer> HubServer::Set(std::shared_ptr<IHubServer> s) {
-    std::swap(Installed(), s);
-    return s;
+    return server.Set(std::move(s));
 }
 
 }  // namespace mz

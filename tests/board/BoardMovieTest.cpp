@@ -1,6 +1,6 @@
 // A short numbered movie of a game through the trailer capture: a group tapped, its
 // burst, and the refill falling into place, one PNG per frame at the capture's frame
-// rate. The frames are looked at for what a player would see happen (MZ_PICTURES=folder
+// rate. The frames are looked at for what a player would see happen (MZ_SHOT_DIR=folder
 // keeps them).
 
 #include <SDL_image.h>
@@ -64,7 +64,7 @@ Picture Read(const std::filesystem::path& file) {
 
 TEST(BoardMovie, ATappedGroupBurstsAndTheRefillFallsFrameByFrame) {
     test::TempDir temp;
-    const char* keep = std::getenv("MZ_PICTURES");
+    const char* keep = std::getenv("MZ_SHOT_DIR");
     const std::filesystem::path folder = keep ? std::filesystem::path(keep) : temp.Path();
 
     test::BoardSandbox sandbox;

@@ -1,7 +1,7 @@
 // A frame of a game drawn headless through the software renderer, as a player would
 // see it mid-game: the pieces in their colours on the board, the score and the clock
 // in the HUD, the time bar as full as the clock, and the screen's warning frame in the
-// last seconds. The frame is also written as a PNG (MZ_PICTURES=folder keeps it).
+// last seconds. The frame is also written as a PNG (MZ_SHOT_DIR=folder keeps it).
 
 #include <gtest/gtest.h>
 
@@ -151,7 +151,7 @@ TEST_F(BoardPicture, MidGameFrameShowsBoardPiecesHudAndTheWarningFrame) {
     EXPECT_GT(edge.r, edge.b + 60);
 
     test::TempDir dir;
-    const char* keep = std::getenv("MZ_PICTURES");
+    const char* keep = std::getenv("MZ_SHOT_DIR");
     const std::filesystem::path file = (keep ? std::filesystem::path(keep) : dir.Path()) / "board_midgame.png";
     ASSERT_TRUE(WritePng(file.string(), pixels, kW, kH));
     EXPECT_GT(std::filesystem::file_size(file), 100000u) << "a full picture, not a blank one";
@@ -228,7 +228,7 @@ TEST_F(BoardPicture, SpecialsShowABlastFireballsLightningAndThePotionsColour) {
     EXPECT_GT(strong, 150) << "the potion's liquid in its cycling colour, over the dark board";
 
     test::TempDir dir;
-    const char* keep = std::getenv("MZ_PICTURES");
+    const char* keep = std::getenv("MZ_SHOT_DIR");
     const std::filesystem::path folder = keep ? std::filesystem::path(keep) : dir.Path();
     ASSERT_TRUE(WritePng((folder / "board_specials.png").string(), pixels, kW, kH));
 
