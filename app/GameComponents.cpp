@@ -8,8 +8,8 @@
 #include "engine/toolkit/ToolkitComponents.h"
 #include "foundation/FoundationComponents.h"
 #include "gui/GuiComponents.h"
-#include "gui/screen/GuiScreenComponents.h"
 #include "net/NetComponents.h"
+#include "screen/ScreenComponents.h"
 #include "services/ServicesComponents.h"
 #include "sprites/SpritesComponents.h"
 #include "windows/WindowsComponents.h"
@@ -27,7 +27,7 @@ constexpr RegisterComponentsFunction kLibraries[] = {
     RegisterAnimationComponents,
     RegisterDataComponents,
     RegisterNetComponents,
-    RegisterGuiScreenComponents,
+    RegisterScreenComponents,
     RegisterSpritesComponents,
     RegisterBoardComponents,
     RegisterGuiComponents,

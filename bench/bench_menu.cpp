@@ -37,7 +37,7 @@
 #include "foundation/ValueUpdateEvent.h"
 #include "foundation/WindowEvent.h"
 #include "gui/GUIWindow.h"
-#include "gui/screen/GUIManager.h"
+#include "screen/GUIManager.h"
 #include "sprites/FishGenerator.h"
 #include "sprites/TopRayScript.h"
 #include "sprites/TopSurfaceScript.h"

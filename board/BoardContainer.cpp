@@ -1,7 +1,7 @@
 #include "board/BoardContainer.h"
 
 #include "engine/GameObject.h"
-#include "gui/screen/GUIManager.h"
+#include "screen/GUIManager.h"
 
 namespace mz {
 

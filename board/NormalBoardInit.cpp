@@ -13,7 +13,7 @@
 #include "engine/toolkit/SpriteBatch.h"
 #include "foundation/EventManager.h"
 #include "foundation/Utils.h"
-#include "gui/screen/GUIManager.h"
+#include "screen/GUIManager.h"
 
 namespace mz {
 

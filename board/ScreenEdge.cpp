@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "foundation/EventManager.h"
 #include "foundation/WindowEvent.h"
-#include "gui/screen/GUIManager.h"
+#include "screen/GUIManager.h"
 #include "sprites/SlicedRepeatSprite.h"
 
 namespace mz {

@@ -3,7 +3,7 @@
 # it (cmake --build --preset default --target mz_header_check).
 
 function(mz_add_header_check)
-  set(roots engine foundation animation data net sprites board gui windows services app tools/artgen tools/soundgen)
+  set(roots engine foundation animation data net screen sprites board gui windows services app tools/artgen tools/soundgen)
   set(headers)
   foreach(root ${roots})
     file(GLOB_RECURSE found RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${root}/*.h)

@@ -15,7 +15,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/Utils.h"
 #include "foundation/WindowEvent.h"
-#include "gui/screen/GUIManager.h"
+#include "screen/GUIManager.h"
 
 namespace mz {
 

@@ -10,7 +10,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/Utils.h"
 #include "gui/SceneRefs.h"
-#include "gui/screen/GUIPosition.h"
+#include "screen/GUIPosition.h"
 
 namespace mz {
 

@@ -10,7 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/toolkit/SpriteBase.h"
 #include "foundation/SafeEventListener.h"
-#include "gui/screen/ScreenPosition.h"
+#include "screen/ScreenPosition.h"
 
 namespace mz {
 

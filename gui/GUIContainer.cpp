@@ -18,7 +18,7 @@
 #include "gui/GUIWindow.h"
 #include "gui/GuiHooks.h"
 #include "gui/SceneRefs.h"
-#include "gui/screen/GUIManager.h"
+#include "screen/GUIManager.h"
 
 namespace mz {
 

@@ -9,7 +9,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/ThreadsafeTimer.h"
 #include "gui/GUIWindowBg.h"
-#include "gui/screen/GUIManager.h"
+#include "screen/GUIManager.h"
 
 namespace mz {
 

@@ -8,7 +8,7 @@
 #include "foundation/WindowEvent.h"
 #include "gui/GUIWindowBg.h"
 #include "gui/SceneRefs.h"
-#include "gui/screen/GUIManager.h"
+#include "screen/GUIManager.h"
 
 namespace mz {
 

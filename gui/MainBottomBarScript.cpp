@@ -13,7 +13,7 @@
 #include "foundation/ValueUpdateEvent.h"
 #include "foundation/WindowEvent.h"
 #include "gui/SceneRefs.h"
-#include "gui/screen/GUIManager.h"
+#include "screen/GUIManager.h"
 
 namespace mz {
 

@@ -5,7 +5,7 @@
 // hook.
 
 #include "foundation/SafeEventListener.h"
-#include "gui/screen/ScreenPosition.h"
+#include "screen/ScreenPosition.h"
 
 namespace mz {
 

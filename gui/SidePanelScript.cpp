@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "foundation/EventManager.h"
 #include "foundation/WindowEvent.h"
-#include "gui/screen/GUIPosition.h"
+#include "screen/GUIPosition.h"
 
 namespace mz {
 

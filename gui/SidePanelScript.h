@@ -3,7 +3,7 @@
 // "IsShown"). It starts shown.
 
 #include "foundation/SafeEventListener.h"
-#include "gui/screen/ScreenPosition.h"
+#include "screen/ScreenPosition.h"
 
 namespace mz {
 

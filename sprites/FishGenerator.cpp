@@ -12,7 +12,7 @@
 #include "foundation/ObjectPool.h"
 #include "foundation/Sprintf.h"
 #include "foundation/Utils.h"
-#include "gui/screen/GUIManager.h"
+#include "screen/GUIManager.h"
 #include "sprites/MapFish.h"
 
 namespace mz {

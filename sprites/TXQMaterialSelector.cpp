@@ -8,7 +8,7 @@
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "foundation/Utils.h"
-#include "gui/screen/GUIManager.h"
+#include "screen/GUIManager.h"
 #include "sprites/TXQMaterialChanger.h"
 
 namespace mz {

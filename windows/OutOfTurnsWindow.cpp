@@ -13,7 +13,7 @@
 #include "gui/GUIUtils.h"
 #include "gui/GuiHooks.h"
 #include "gui/SceneRefs.h"
-#include "gui/screen/GUIManager.h"
+#include "screen/GUIManager.h"
 #include "windows/WindowKit.h"
 
 namespace mz {

@@ -19,7 +19,7 @@
 #include "engine/toolkit/SpriteText.h"
 #include "foundation/EventManager.h"
 #include "foundation/WindowEvent.h"
-#include "gui/screen/GUIManager.h"
+#include "screen/GUIManager.h"
 #include "tests/support/board/BoardSandbox.h"
 
 namespace mz {

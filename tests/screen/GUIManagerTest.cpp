@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/World.h"
-#include "gui/screen/GUIManager.h"
+#include "screen/GUIManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace mz {

@@ -5,8 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
-#include "gui/screen/GUIManager.h"
-#include "gui/screen/GUIPosition.h"
+#include "screen/GUIManager.h"
+#include "screen/GUIPosition.h"
 
 namespace mz {
 namespace {

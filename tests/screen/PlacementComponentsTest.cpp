@@ -15,8 +15,8 @@
 #include "foundation/EventManager.h"
 #include "foundation/ObjectPositionEvent.h"
 #include "foundation/WindowEvent.h"
-#include "gui/screen/GUIManager.h"
-#include "gui/screen/GuiScreenComponents.h"
+#include "screen/GUIManager.h"
+#include "screen/ScreenComponents.h"
 #include "tests/support/TestWorld.h"
 
 namespace mz {
@@ -29,7 +29,7 @@ protected:
 
     void SetUp() override {
         RegisterRenderComponents(ComponentRegistry::Global());
-        RegisterGuiScreenComponents(ComponentRegistry::Global());
+        RegisterScreenComponents(ComponentRegistry::Global());
     }
     void TearDown() override {
         if (world) world->Quit();

@@ -14,7 +14,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
-#include "gui/screen/GUIManager.h"
+#include "screen/GUIManager.h"
 #include "sprites/Gradient4Animate.h"
 #include "sprites/Gradient4Animate6Colors.h"
 #include "sprites/Gradient6Animate.h"

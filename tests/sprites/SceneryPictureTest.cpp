@@ -23,7 +23,7 @@
 #include "engine/toolkit/Sprite.h"
 #include "engine/toolkit/SpriteCollection.h"
 #include "engine/toolkit/ToolkitComponents.h"
-#include "gui/screen/GUIManager.h"
+#include "screen/GUIManager.h"
 #include "sprites/FishGenerator.h"
 #include "sprites/Gradient6Animate.h"
 #include "sprites/GradientBuilder.h"

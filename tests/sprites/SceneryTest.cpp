@@ -19,7 +19,7 @@
 #include "engine/toolkit/Sprite.h"
 #include "engine/toolkit/ToolkitComponents.h"
 #include "foundation/ObjectPool.h"
-#include "gui/screen/GUIManager.h"
+#include "screen/GUIManager.h"
 #include "sprites/FishGenerator.h"
 #include "sprites/MapFish.h"
 #include "sprites/SpritesComponents.h"

@@ -16,7 +16,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/toolkit/SpriteCollection.h"
-#include "gui/screen/GUIManager.h"
+#include "screen/GUIManager.h"
 #include "sprites/SpritesComponents.h"
 #include "sprites/TXQMaterialSelector.h"
 #include "tests/support/LogCapture.h"

@@ -23,7 +23,7 @@
 #include "gui/GUIUtils.h"
 #include "gui/GUIWindow.h"
 #include "gui/PlayerIconScript.h"
-#include "gui/screen/GUIManager.h"
+#include "screen/GUIManager.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/GuiFakes.h"
 #include "tests/support/TestWorld.h"

@@ -14,7 +14,7 @@
 #include "engine/toolkit/SpriteText.h"
 #include "foundation/AudioMgr.h"
 #include "foundation/T.h"
-#include "gui/screen/GUIManager.h"
+#include "screen/GUIManager.h"
 
 namespace mz::test {
 

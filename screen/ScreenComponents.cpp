@@ -1,17 +1,17 @@
-#include "gui/screen/GuiScreenComponents.h"
+#include "screen/ScreenComponents.h"
 
 #include "engine/ComponentRegistry.h"
-#include "gui/screen/AspectRatio.h"
-#include "gui/screen/GUIPosition.h"
-#include "gui/screen/GUIWindowContainer.h"
-#include "gui/screen/MenuBackgroundsScript.h"
-#include "gui/screen/ObjectPositionScript.h"
-#include "gui/screen/SidePositionScript.h"
-#include "gui/screen/StretchToWidth.h"
+#include "screen/AspectRatio.h"
+#include "screen/GUIPosition.h"
+#include "screen/GUIWindowContainer.h"
+#include "screen/MenuBackgroundsScript.h"
+#include "screen/ObjectPositionScript.h"
+#include "screen/SidePositionScript.h"
+#include "screen/StretchToWidth.h"
 
 namespace mz {
 
-void RegisterGuiScreenComponents(ComponentRegistry& registry) {
+void RegisterScreenComponents(ComponentRegistry& registry) {
     registry.Register<GUIPosition>("GUIPosition");
     registry.Register<SidePositionScript>("SidePositionScript");
     registry.Register<GUIWindowContainer>("GUIWindowContainer");

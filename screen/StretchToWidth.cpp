@@ -1,8 +1,8 @@
-#include "gui/screen/StretchToWidth.h"
+#include "screen/StretchToWidth.h"
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "gui/screen/GUIManager.h"
+#include "screen/GUIManager.h"
 
 namespace mz {
 

@@ -1,4 +1,4 @@
-#include "gui/screen/MenuBackgroundsScript.h"
+#include "screen/MenuBackgroundsScript.h"
 
 #include "engine/CloneMap.h"
 #include "engine/ComponentRegistry.h"
@@ -8,7 +8,7 @@
 #include "engine/toolkit/UIBinding.h"
 #include "foundation/EventManager.h"
 #include "foundation/WindowEvent.h"
-#include "gui/screen/GUIManager.h"
+#include "screen/GUIManager.h"
 
 namespace mz {
 

@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "gui/screen/ScreenPosition.h"
+#include "screen/ScreenPosition.h"
 
 namespace mz {
 

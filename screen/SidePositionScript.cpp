@@ -1,4 +1,4 @@
-#include "gui/screen/SidePositionScript.h"
+#include "screen/SidePositionScript.h"
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"

@@ -5,6 +5,6 @@ namespace mz {
 
 class ComponentRegistry;
 
-void RegisterGuiScreenComponents(ComponentRegistry& registry);
+void RegisterScreenComponents(ComponentRegistry& registry);
 
 }  // namespace mz

@@ -1,4 +1,4 @@
-#include "gui/screen/ObjectPositionScript.h"
+#include "screen/ObjectPositionScript.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"

@@ -1,9 +1,9 @@
-#include "gui/screen/AspectRatio.h"
+#include "screen/AspectRatio.h"
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
-#include "gui/screen/GUIManager.h"
+#include "screen/GUIManager.h"
 
 namespace mz {
 

@@ -2,7 +2,7 @@
 // A side panel's anchor: placed exactly as GUIPosition places its object; the panel's
 // animator reads `position` for where to slide.
 
-#include "gui/screen/GUIPosition.h"
+#include "screen/GUIPosition.h"
 
 namespace mz {
 

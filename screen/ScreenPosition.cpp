@@ -1,4 +1,4 @@
-#include "gui/screen/ScreenPosition.h"
+#include "screen/ScreenPosition.h"
 
 #include <string>
 

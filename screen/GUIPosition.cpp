@@ -1,11 +1,11 @@
-#include "gui/screen/GUIPosition.h"
+#include "screen/GUIPosition.h"
 
 #include <cmath>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "gui/screen/GUIManager.h"
+#include "screen/GUIManager.h"
 
 namespace mz {
 namespace {

@@ -1,8 +1,8 @@
-#include "gui/screen/GUIWindowContainer.h"
+#include "screen/GUIWindowContainer.h"
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "gui/screen/GUIPosition.h"
+#include "screen/GUIPosition.h"
 
 namespace mz {
 

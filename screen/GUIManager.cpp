@@ -1,4 +1,4 @@
-#include "gui/screen/GUIManager.h"
+#include "screen/GUIManager.h"
 
 #include <algorithm>
 #include <cmath>
