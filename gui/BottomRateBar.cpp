@@ -3,6 +3,7 @@
 #include "animation/vTween.h"
 #include "animation/vTweenParams.h"
 #include "data/MobilePrefs.h"
+#include "data/ServiceHooks.h"
 #include "engine/GameObject.h"
 #include "foundation/WindowEvent.h"
 #include "gui/GuiHooks.h"
@@ -44,21 +45,21 @@ const WindowVerbs* BottomRateBar::GetWindowVerbs() const {
 }
 
 void BottomRateBar::GoodCallback() {
-    GuiHooks::Analytics().SendEvent("BottomRateGood");
+    ServiceHooks::Analytics().SendEvent("BottomRateGood");
     QueueWindow("RateYesDialog", "Show", "Bottom");
     CloseSelf();
     MobilePrefs::Instance().SetRatePopupEnabled(false);
 }
 
 void BottomRateBar::BadCallback() {
-    GuiHooks::Analytics().SendEvent("BottomRateBad");
+    ServiceHooks::Analytics().SendEvent("BottomRateBad");
     QueueWindow("RateNoDialog", "Show", "Bottom");
     CloseSelf();
     MobilePrefs::Instance().SetRatePopupEnabled(false);
 }
 
 void BottomRateBar::CancelCallback() {
-    GuiHooks::Analytics().SendEvent("BottomRateClose");
+    ServiceHooks::Analytics().SendEvent("BottomRateClose");
     CloseSelf();
     MobilePrefs::Instance().SetRatePopupEnabled(false);
 }

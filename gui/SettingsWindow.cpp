@@ -190,8 +190,8 @@ void SettingsWindow::initSettings() {
     if (soundsScrollbar) soundsScrollbar->SetValue(static_cast<float>(s.soundsValue) / 100.0f);
     if (notificationsToggle) notificationsToggle->SetIsOn(s.notifications);
     if (challengeNotificationsToggle) challengeNotificationsToggle->SetIsOn(s.notificationsChallenges);
-    showSocialState(GuiHooks::Social().IsFacebookEnabled() ? facebookOnCont.Get() : facebookOffCont.Get());
-    updateGpsButton(GuiHooks::Games().IsLoggedIn());
+    showSocialState(ServiceHooks::Social().IsFacebookEnabled() ? facebookOnCont.Get() : facebookOffCont.Get());
+    updateGpsButton(ServiceHooks::Games().IsLoggedIn());
 }
 
 void SettingsWindow::updateGpsButton(bool signedIn) {
@@ -232,7 +232,7 @@ void SettingsWindow::CommitData() {
 }
 
 void SettingsWindow::ConnectFacebook() {
-    GuiHooks::Analytics().SendEvent("ConnectFacebookSettings");
+    ServiceHooks::Analytics().SendEvent("ConnectFacebookSettings");
     EventManager::Instance()->QueueEvent(FacebookEvent(FacebookEvent::REGISTER));
     showSocialState(facebookLoadingCont.Get());
 }
@@ -243,29 +243,29 @@ void SettingsWindow::LogOutFacebook() {
 }
 
 void SettingsWindow::GoogleLogIn() {
-    GuiHooks::Games().LogIn();
+    ServiceHooks::Games().LogIn();
 }
 
 void SettingsWindow::GoogleLogOut() {
-    GuiHooks::Games().LogOut();
+    ServiceHooks::Games().LogOut();
     updateGpsButton(false);
 }
 
 void SettingsWindow::AmazonLogIn() {
-    GuiHooks::Games().LogIn();
+    ServiceHooks::Games().LogIn();
 }
 
 void SettingsWindow::AmazonLogOut() {
     // The Amazon service has no sign-out: its sign-in shows its overlay when signed in.
-    GuiHooks::Games().LogIn();
+    ServiceHooks::Games().LogIn();
 }
 
 void SettingsWindow::GoogleAchievements() {
-    GuiHooks::Games().ShowAchievements();
+    ServiceHooks::Games().ShowAchievements();
 }
 
 void SettingsWindow::GoogleLeaderboards() {
-    GuiHooks::Games().ShowLeaderboards();
+    ServiceHooks::Games().ShowLeaderboards();
 }
 
 void SettingsWindow::FeedbackOpen() {
@@ -275,7 +275,7 @@ void SettingsWindow::FeedbackOpen() {
 void SettingsWindow::quit(int param, const char* analyticsEvent) {
     GuiHooks::Board().SendBoardEvent("QuitGame", param, false);
     EventManager::Instance()->QueueEvent(WindowEvent("SettingsWindow", "Hide"));
-    GuiHooks::Analytics().SendEventParameter(analyticsEvent, "param", lastLevelId);
+    ServiceHooks::Analytics().SendEventParameter(analyticsEvent, lastLevelId);
     GameManager::Instance().UpdateStats();
     GuiHooks::Ads().ShowVideoAd();
 }

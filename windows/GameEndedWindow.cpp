@@ -15,6 +15,7 @@
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
 #include "data/MobilePrefs.h"
+#include "data/ServiceHooks.h"
 #include "data/TeamBattleData.h"
 #include "engine/ComponentRegistry.h"
 #include "foundation/EventManager.h"
@@ -221,7 +222,9 @@ void GameEndedWindow::open(const GameBoard::GameResult& result) {
         timer->Later(0.5f, ThreadsafeTimer::Callback::Of(this, [this, shown] { processStats(shown); }));
         report();
         updateStarterTournament();
-        GuiHooks::Analytics().SendEventParameter("GameFinished", "score", res.sumScore);
+        ServiceHooks::Analytics().GameFinished(res.gameType, res.levelId, GameManager::Instance().Stats().gamesPlayed,
+                                               NormalBoardInit::NUM_POWERUPS, res.sumScore);
+        ServiceHooks::Games().SetLeaderboardScore("leaderboard_daily", res.sumScore);
     }
 }
 
@@ -325,7 +328,7 @@ void GameEndedWindow::processStats(const GameBoard::GameResult& result) {
 
 void GameEndedWindow::followUp() {
     if (GUIUtils::ShowRatePopup()) return;
-    if (MobilePrefs::Instance().LastSocialPopup() == 0 && !GuiHooks::Social().IsFacebookEnabled() &&
+    if (MobilePrefs::Instance().LastSocialPopup() == 0 && !ServiceHooks::Social().IsFacebookEnabled() &&
         GUIUtils::ShowSocialPopup("LevelDone"))
         return;
     GuiHooks::Ads().ShowVideoAd();
@@ -334,7 +337,7 @@ void GameEndedWindow::followUp() {
 void GameEndedWindow::layoutSocial() {
     if (!connectFacebookCont) return;
     vTween::Stop(connectFacebookCont.Get());
-    if (GuiHooks::Social().IsFacebookEnabled()) {
+    if (ServiceHooks::Social().IsFacebookEnabled()) {
         connectFacebookCont->SetActive(false);
         if (windowCont) windowCont->transform().SetLocalPosition(Vector3(0.0f));
         return;

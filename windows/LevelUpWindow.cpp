@@ -156,9 +156,9 @@ void LevelUpWindow::show(const GameBoard::GameResult& result) {
             }
             break;
         }
-        GuiHooks::Analytics().SendEventParameter("LevelUp", "level", level);
+        ServiceHooks::Analytics().LevelUp(level);
         if (level == 2 || level == 5 || level == 10 || level == 50 || level == 100)
-            ServiceHooks::Achievements().SetAchievementProgress("level_" + std::to_string(level), 1, 1);
+            ServiceHooks::Games().SetAchievementProgress("level_" + std::to_string(level), 1, 1);
     } else if (res.stats && raisedFor_.lock() == res.stats) {
         // Shown again: the results get the same surplus as the first time.
         res.xp = raisedSurplus_;

@@ -8,6 +8,7 @@
 #include "animation/vTweenParams.h"
 #include "data/Constants.h"
 #include "data/GameManager.h"
+#include "data/ServiceHooks.h"
 #include "engine/ComponentRegistry.h"
 #include "foundation/EventManager.h"
 #include "foundation/Sprintf.h"
@@ -145,12 +146,12 @@ void LivesWindow::BuyLives() {
 
 void LivesWindow::purchase() {
     GameManager& gm = GameManager::Instance();
-    IAnalyticsEvents& analytics = GuiHooks::Analytics();
-    analytics.SendEvent("LivesBought:" + referrer);
+    IAnalyticsService& analytics = ServiceHooks::Analytics();
+    analytics.SendEventReferrer("LivesBought", referrer);
     WindowKit::QueueAction(Constants::ACTION_LIVES_BOUGHT);
     if (gm.Lives() < gm.MaxLives()) gm.SetLives(gm.MaxLives());
     gm.SetGems(gm.Gems() - Constants::FULL_LIVES_COST);
-    analytics.SendEventParameter("GemsSpent", "lives", Constants::FULL_LIVES_COST);
+    analytics.GemsSpent("lives", Constants::FULL_LIVES_COST);
     WindowKit::PlaySound("gui_coins");
     WindowKit::QueueValueUpdate(ValueUpdateEvent::LIVES, true);
     WindowKit::QueueValueUpdate(ValueUpdateEvent::GEMS, true);

@@ -3,6 +3,7 @@
 #include "board/NormalBoardInit.h"
 #include "data/Constants.h"
 #include "data/GameUtils.h"
+#include "data/ServiceHooks.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Message.h"
 #include "foundation/EventManager.h"
@@ -36,7 +37,7 @@ void TournamentsStarterWindow::Awake() {
 }
 
 void TournamentsStarterWindow::refreshButton() {
-    slots_.Active(gameObject(), "connectFacebookButton", !GuiHooks::Social().IsFacebookEnabled());
+    slots_.Active(gameObject(), "connectFacebookButton", !ServiceHooks::Social().IsFacebookEnabled());
 }
 
 const WindowVerbs* TournamentsStarterWindow::GetWindowVerbs() const {

@@ -11,6 +11,7 @@
 #include "data/DailyTournamentData.h"
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
+#include "data/ServiceHooks.h"
 #include "data/TeamBattleData.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Message.h"
@@ -754,7 +755,7 @@ void TournamentsWindow::fillFriendSuggestions() {
         if (gm.CanSendChallengeToId(f.userId) && f.level >= Constants::CHALLENGES_FROM_LEVEL && roomForMore)
             candidates.push_back(f);
     while (candidates.size() > 4) Utils::GetRandomItemAndRemove(candidates);
-    const bool social = GuiHooks::Social().IsFacebookEnabled();
+    const bool social = ServiceHooks::Social().IsFacebookEnabled();
     if (!social && candidates.empty()) {
         slots_.Text(me, "chellengeConnectFacebookText", T::_("Challenge your friends!"));
         slots_.Active(me, "challengeNoFacebookCont", true);

@@ -9,6 +9,7 @@
 #include "data/Constants.h"
 #include "data/GameManager.h"
 #include "data/MobilePrefs.h"
+#include "data/ServiceHooks.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Message.h"
 #include "engine/Random.h"
@@ -266,7 +267,9 @@ void WheelWindow::Spin() {
     IAdsService& ads = GuiHooks::Ads();
     if (!ads.IsRewardedVideoAvailable()) {
         ads.InitRewardedVideo();
-        MessageTicker::ShowMessage(T::_("Sorry, no video is available at the moment. Please try again later!"));
+        const std::string notice = T::_("Sorry, no video is available at the moment. Please try again later!");
+        // The native notice; where none can be shown (no window), the ticker says it.
+        if (!ServiceHooks::Native().OkDialog(notice, T::_("OK"))) MessageTicker::ShowMessage(notice);
         return;
     }
     spinRequested_ = true;
@@ -275,11 +278,13 @@ void WheelWindow::Spin() {
     const bool outOfTurns = isOutOfTurns;
     ThreadsafeTimer::Instance()->Later(0.001f, [self, outOfTurns]() {
         if (!self) return;
-        GuiHooks::Ads().ShowRewardedVideo(
+        const bool shown = GuiHooks::Ads().ShowRewardedVideo(
             [self](bool watched) {
                 if (self) self->onRewardedVideoComplete(watched);
             },
             outOfTurns);
+        // Gone meanwhile: no answer will come, the spin may be asked for again.
+        if (!shown) self->spinRequested_ = false;
     });
 }
 
