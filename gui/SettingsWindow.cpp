@@ -129,7 +129,7 @@ void SettingsWindow::Start() {
     for (const auto& s : AmazonBuild() ? amazonSprites : googleSprites)
         if (s) s->SetEnabledWithColliders(true);
     EventManager* bus = EventManager::Instance();
-    bus->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
     bus->AddListener(this, ValueUpdateEvent::kEventName);
 }
 
@@ -153,19 +153,19 @@ const MessageTable* SettingsWindow::GetMessageTable() const {
     return &table;
 }
 
-void SettingsWindow::HandleEvent(const IEvent& e) {
-    if (const auto* v = e.As<ValueUpdateEvent>()) {
-        if (v->type == ValueUpdateEvent::GPS || v->type == ValueUpdateEvent::FACEBOOK ||
-            v->type == ValueUpdateEvent::ALL)
-            initSettings();
-        return;
-    }
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != "SettingsWindow") return;
-    if (w->action == "Show")
+const WindowVerbs* SettingsWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<SettingsWindow>({
+        {"Show", &SettingsWindow::initSettings},
+        {"Hide", &SettingsWindow::CommitData},
+    });
+    return &verbs;
+}
+
+void SettingsWindow::HandleOtherEvent(const IEvent& e) {
+    if (const auto* v = e.As<ValueUpdateEvent>();
+        v &&
+        (v->type == ValueUpdateEvent::GPS || v->type == ValueUpdateEvent::FACEBOOK || v->type == ValueUpdateEvent::ALL))
         initSettings();
-    else if (w->action == "Hide")
-        CommitData();
 }
 
 void SettingsWindow::ShowWindow() {

@@ -6,9 +6,12 @@
 #include "data/ServiceHooks.h"
 #include "engine/ComponentRegistry.h"
 #include "services/AnalyticsManager.h"
+#include "services/BrowserManager.h"
 #include "services/CaptureMovie.h"
 #include "services/Framerate.h"
+#include "services/InitBrowserScript.h"
 #include "services/MultipleScreenshots.h"
+#include "services/PreloadLoading.h"
 
 namespace mz {
 namespace {
@@ -29,6 +32,9 @@ void RegisterServicesComponents(ComponentRegistry& registry) {
     MZ_REGISTER_COMPONENT(registry, MultipleScreenshots);
     MZ_REGISTER_COMPONENT(registry, CaptureMovie);
     MZ_REGISTER_COMPONENT(registry, Framerate);
+    MZ_REGISTER_COMPONENT(registry, BrowserManager);
+    MZ_REGISTER_COMPONENT(registry, InitBrowserScript);
+    MZ_REGISTER_COMPONENT(registry, PreloadLoading);
     MZ_REGISTER_COMPONENT(registry, AnalyticsManager);
 }
 

@@ -83,7 +83,7 @@ void GameEndedWindow::Awake() {
 
 void GameEndedWindow::Start() {
     WindowKit::SetText(buttonText, T::_("OK"));
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
     EventManager::Instance()->AddListener(this, ValueUpdateEvent::kEventName);
 }
 
@@ -96,20 +96,22 @@ const MessageTable* GameEndedWindow::GetMessageTable() const {
     return &table;
 }
 
-void GameEndedWindow::HandleEvent(const IEvent& e) {
-    if (const auto* v = e.As<ValueUpdateEvent>()) {
-        if (v->type == ValueUpdateEvent::FACEBOOK || v->type == ValueUpdateEvent::ALL) layoutSocial();
-        return;
-    }
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != "GameEnded") return;
-    if (w->action == "Show") {
-        const GameBoard::GameResult* result = WindowKit::ResultOf(*w);
-        if (!result) return;
-        open(*result);
-    } else if (w->action == "Hide") {
-        shown_ = false;
-    }
+const WindowVerbs* GameEndedWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<GameEndedWindow>({
+        {"Show", &GameEndedWindow::answerShow},
+        {"Hide", &GameEndedWindow::answerHide},
+    });
+    return &verbs;
+}
+
+void GameEndedWindow::HandleOtherEvent(const IEvent& e) {
+    if (const auto* v = e.As<ValueUpdateEvent>();
+        v && (v->type == ValueUpdateEvent::FACEBOOK || v->type == ValueUpdateEvent::ALL))
+        layoutSocial();
+}
+
+void GameEndedWindow::answerShow(const WindowEvent& e) {
+    if (const GameBoard::GameResult* result = WindowKit::ResultOf(e)) open(*result);
 }
 
 void GameEndedWindow::animateScoreBonus(int amount) {

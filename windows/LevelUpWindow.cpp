@@ -81,7 +81,7 @@ void LevelUpWindow::Start() {
     WindowKit::SetTexts(okButton, T::_("Yay!"));
     WindowKit::SetTexts(levelUpLabel, T::_("Level Up!"));
     WindowKit::SetText(nextLevelsText, T::_("Next Levels:"));
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
 const MessageTable* LevelUpWindow::GetMessageTable() const {
@@ -91,22 +91,28 @@ const MessageTable* LevelUpWindow::GetMessageTable() const {
     return &table;
 }
 
-void LevelUpWindow::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != "LevelUp") return;
-    if (w->action == "Show") {
-        const GameBoard::GameResult* result = WindowKit::ResultOf(*w);
-        if (!result) return;
-        GUIUtils::HideMenuUI(true);
-        GUIUtils::HideBoardUI();
-        show(*result);
-        WindowKit::PlaySound("level_up");
-    } else if (w->action == "Hide") {
-        shown_ = false;
-        for (const auto& rays : raysObj) {
-            vQueue::Stop(rays.Get());
-            vTween::Stop(rays.Get());
-        }
+const WindowVerbs* LevelUpWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<LevelUpWindow>({
+        {"Show", &LevelUpWindow::answerShow},
+        {"Hide", &LevelUpWindow::answerHide},
+    });
+    return &verbs;
+}
+
+void LevelUpWindow::answerShow(const WindowEvent& e) {
+    const GameBoard::GameResult* result = WindowKit::ResultOf(e);
+    if (!result) return;
+    GUIUtils::HideMenuUI(true);
+    GUIUtils::HideBoardUI();
+    show(*result);
+    WindowKit::PlaySound("level_up");
+}
+
+void LevelUpWindow::answerHide() {
+    shown_ = false;
+    for (const auto& rays : raysObj) {
+        vQueue::Stop(rays.Get());
+        vTween::Stop(rays.Get());
     }
 }
 

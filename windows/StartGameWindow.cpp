@@ -85,7 +85,7 @@ void StartGameWindow::Start() {
     WindowKit::SetText(title, T::_("Select power-ups:"));
     WindowKit::SetText(playButton, T::_("Play"));
     WindowKit::SetActive(overlay, false);
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
 const MessageTable* StartGameWindow::GetMessageTable() const {
@@ -96,28 +96,39 @@ const MessageTable* StartGameWindow::GetMessageTable() const {
     return &table;
 }
 
-void StartGameWindow::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != "StartGame") return;
-    if (w->action == "Call") {
-        call();
-    } else if (w->action == "Show") {
-        // Only a start this window asked for shows it; a stray "Show" during a game or
-        // a pending start would offer a second start.
-        if (GameUtils::GameActive() || startPending_) return;
-        shown_ = true;
-        updatePowerups();
-        setInteractive(true);
-    } else if (w->action == "Hide") {
-        shown_ = false;
-        setInteractive(false);
-    } else if (w->action == "DisableAll") {
-        for (const auto& slot : powerups)
-            if (slot) slot->DisableCheck();
-    } else if (w->action == "SetPowerupAmount") {
-        for (const auto& slot : powerups)
-            if (slot && slot->powerupId == w->param) slot->Init(false);
-    }
+const WindowVerbs* StartGameWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<StartGameWindow>({
+        {"Call", &StartGameWindow::call},
+        {"Show", &StartGameWindow::answerShow},
+        {"Hide", &StartGameWindow::answerHide},
+        {"DisableAll", &StartGameWindow::disableAll},
+        {"SetPowerupAmount", &StartGameWindow::setPowerupAmount},
+    });
+    return &verbs;
+}
+
+void StartGameWindow::answerShow() {
+    // Only a start this window asked for shows it; a stray "Show" during a game or a
+    // pending start would offer a second start.
+    if (GameUtils::GameActive() || startPending_) return;
+    shown_ = true;
+    updatePowerups();
+    setInteractive(true);
+}
+
+void StartGameWindow::answerHide() {
+    shown_ = false;
+    setInteractive(false);
+}
+
+void StartGameWindow::disableAll() {
+    for (const auto& slot : powerups)
+        if (slot) slot->DisableCheck();
+}
+
+void StartGameWindow::setPowerupAmount(const WindowEvent& e) {
+    for (const auto& slot : powerups)
+        if (slot && slot->powerupId == e.param) slot->Init(false);
 }
 
 void StartGameWindow::setInteractive(bool on) {
