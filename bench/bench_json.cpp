@@ -1,10 +1,32 @@
-// Our JSON codec against nlohmann-json on a stored player profile of a few KB.
-// Compare the bytes_per_second of the Mz* and Nlohmann* pairs of one run.
+// Our JSON codec beside RapidJSON and simdjson (when their packages are installed) and
+// nlohmann-json, on three texts the game reads and writes:
+//   record       a full player record as a synchronisation carries it (7 KB, many members,
+//                texts with escapes);
+//   profile      a saved profile, the "gameData" text of a new player (bench/data);
+//   preferences  a whole preferences.json, whose values are themselves JSON texts full of
+//                escaped quotes (bench/data).
+// Parse/<codec>/<text> reads a text into that codec's tree and drops it; Write/<codec>/<text>
+// writes the parsed tree into a new std::string. Compare the times of one run, e.g.
+//   bench_json --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
+//              --benchmark_report_aggregates_only=true
+// which interleaves the codecs and prints each one's median.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#ifdef MZ_BENCH_RAPIDJSON
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+#endif
+#ifdef MZ_BENCH_SIMDJSON
+#include <simdjson.h>
+#endif
 
 #include "data/GameData.h"
 #include "foundation/Json.h"
@@ -67,63 +89,133 @@ std::string PlayerRecord() {
     return s;
 }
 
-const std::string& Record() {
-    static const std::string record = PlayerRecord();
-    return record;
+std::string ReadData(const char* name) {
+    std::ifstream in(std::string(MZ_BENCH_DATA) + "/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (text.str().empty()) std::fprintf(stderr, "bench_json: %s/%s is missing\n", MZ_BENCH_DATA, name);
+    return text.str();
 }
 
-// The same profile with every whole number sent as a digit text ("coins":"125430"), as
-// some server replies and older stored profiles carry them: the lenient readers take
-// the digits out of the text.
+struct Input {
+    const char* name;
+    std::string text;
+};
+
+const std::vector<Input>& Inputs() {
+    static const std::vector<Input> inputs{
+        {"record", PlayerRecord()},
+        {"profile", ReadData("saved_profile.json")},
+        {"preferences", ReadData("preferences.json")},
+    };
+    return inputs;
+}
+
+// The record with every whole number sent as a digit text ("coins":"125430"), as some
+// server replies and older stored profiles carry them: the lenient readers take the
+// digits out of the text.
 const std::string& DigitTextRecord() {
     static const std::string record =
         std::regex_replace(PlayerRecord(), std::regex(R"(([:\[,])(-?[0-9]+)(?=[,\]}]))"), "$1\"$2\"");
     return record;
 }
 
-void MzParse(benchmark::State& state) {
+void Bytes(benchmark::State& state, std::size_t size) {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
+}
+
+// --- parse and write, per codec ---------------------------------------------------------
+
+void MzParse(benchmark::State& state, const std::string& text) {
     for (auto _ : state) {
-        mz::JsonValue value = mz::Json::Deserialize(Record());
+        mz::JsonValue value = mz::Json::Deserialize(text);
         benchmark::DoNotOptimize(value);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Record().size()));
+    Bytes(state, text.size());
 }
 
-void NlohmannParse(benchmark::State& state) {
+void MzWrite(benchmark::State& state, const std::string& text) {
+    const mz::JsonValue value = mz::Json::Deserialize(text);
+    std::size_t bytes = 0;
     for (auto _ : state) {
-        nlohmann::json value = nlohmann::json::parse(Record());
+        std::string written = mz::Json::Serialize(value);
+        bytes = written.size();
+        benchmark::DoNotOptimize(written);
+    }
+    Bytes(state, bytes);
+}
+
+void NlohmannParse(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        nlohmann::json value = nlohmann::json::parse(text);
         benchmark::DoNotOptimize(value);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Record().size()));
+    Bytes(state, text.size());
 }
 
-void MzWrite(benchmark::State& state) {
-    mz::JsonValue value = mz::Json::Deserialize(Record());
+void NlohmannWrite(benchmark::State& state, const std::string& text) {
+    const nlohmann::json value = nlohmann::json::parse(text);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        std::string text = mz::Json::Serialize(value);
-        bytes = text.size();
-        benchmark::DoNotOptimize(text);
+        std::string written = value.dump();
+        bytes = written.size();
+        benchmark::DoNotOptimize(written);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    Bytes(state, bytes);
 }
 
-void NlohmannDump(benchmark::State& state) {
-    nlohmann::json value = nlohmann::json::parse(Record());
+#ifdef MZ_BENCH_RAPIDJSON
+// Its default document: the memory pool allocator, strings copied out of the text.
+void RapidJsonParse(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        rapidjson::Document document;
+        document.Parse(text.data(), text.size());
+        benchmark::DoNotOptimize(document);
+    }
+    Bytes(state, text.size());
+}
+
+void RapidJsonWrite(benchmark::State& state, const std::string& text) {
+    rapidjson::Document document;
+    document.Parse(text.data(), text.size());
     std::size_t bytes = 0;
     for (auto _ : state) {
-        std::string text = value.dump();
-        bytes = text.size();
-        benchmark::DoNotOptimize(text);
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+        document.Accept(writer);
+        std::string written(buffer.GetString(), buffer.GetSize());
+        bytes = written.size();
+        benchmark::DoNotOptimize(written);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    Bytes(state, bytes);
 }
+#endif
+
+#ifdef MZ_BENCH_SIMDJSON
+// Its DOM parser as it is meant to be used: one parser kept from text to text.
+void SimdjsonParse(benchmark::State& state, const std::string& text) {
+    simdjson::dom::parser parser;
+    const simdjson::padded_string padded(text);
+    for (auto _ : state) {
+        simdjson::dom::element element;
+        if (parser.parse(padded).get(element) != simdjson::SUCCESS) {
+            state.SkipWithError("simdjson refused the text");
+            break;
+        }
+        benchmark::DoNotOptimize(element);
+    }
+    Bytes(state, text.size());
+}
+#endif
+
+// --- the record reader --------------------------------------------------------------------
 
 // Reading the fields a record reader takes out of the parsed profile.
 void MzParseAndReadFields(benchmark::State& state) {
     using D = mz::Json::Deserializer;
+    const std::string& text = Inputs()[0].text;
     for (auto _ : state) {
-        mz::JsonValue map = mz::Json::Deserialize(Record());
+        mz::JsonValue map = mz::Json::Deserialize(text);
         int64_t sum = D::SafeLong(map, "userId", 0) + D::SafeInt(map, "coins", 0) + D::SafeInt(map, "gems", 0) +
                       D::SafeInt(map, "level", 0) + D::SafeInt(D::SafeObject(map, "stats"), "tile6Collected", 0);
         for (const mz::JsonValue& friendRecord : D::SafeObject(map, "friends").AsList()) {
@@ -132,7 +224,7 @@ void MzParseAndReadFields(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(sum);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Record().size()));
+    Bytes(state, text.size());
 }
 
 // The whole stored-profile read as start-up does it: parse, then the record reader.
@@ -141,7 +233,7 @@ void ReadPlayerRecord(benchmark::State& state, const std::string& text) {
         mz::GameData data = mz::GameData::Deserialize(mz::Json::Deserialize(text));
         benchmark::DoNotOptimize(data);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    Bytes(state, text.size());
 }
 
 // The record reader alone, on a profile parsed once: where the lenient number reads show.
@@ -151,35 +243,47 @@ void ReadParsedPlayerRecord(benchmark::State& state, const std::string& text) {
         mz::GameData data = mz::GameData::Deserialize(parsed);
         benchmark::DoNotOptimize(data);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    Bytes(state, text.size());
 }
 
-void MzReadParsedPlayerRecord(benchmark::State& state) {
-    ReadParsedPlayerRecord(state, Record());
-}
-
-void MzReadParsedPlayerRecordDigitTexts(benchmark::State& state) {
-    ReadParsedPlayerRecord(state, DigitTextRecord());
-}
-
-void MzReadPlayerRecord(benchmark::State& state) {
-    ReadPlayerRecord(state, Record());
-}
-
-void MzReadPlayerRecordDigitTexts(benchmark::State& state) {
-    ReadPlayerRecord(state, DigitTextRecord());
+void Register() {
+    using Fn = void (*)(benchmark::State&, const std::string&);
+    struct Codec {
+        const char* name;
+        Fn parse;
+        Fn write;
+    };
+    const std::vector<Codec> codecs{
+        {"mz", MzParse, MzWrite},
+#ifdef MZ_BENCH_RAPIDJSON
+        {"rapidjson", RapidJsonParse, RapidJsonWrite},
+#endif
+#ifdef MZ_BENCH_SIMDJSON
+        {"simdjson", SimdjsonParse, nullptr},
+#endif
+        {"nlohmann", NlohmannParse, NlohmannWrite},
+    };
+    for (const Input& input : Inputs()) {
+        for (const Codec& codec : codecs) {
+            const std::string suffix = std::string(codec.name) + "/" + input.name;
+            benchmark::RegisterBenchmark(("Parse/" + suffix).c_str(), codec.parse, input.text);
+            if (codec.write) benchmark::RegisterBenchmark(("Write/" + suffix).c_str(), codec.write, input.text);
+        }
+    }
+    benchmark::RegisterBenchmark("MzParseAndReadFields", MzParseAndReadFields);
+    benchmark::RegisterBenchmark("MzReadPlayerRecord", ReadPlayerRecord, Inputs()[0].text);
+    benchmark::RegisterBenchmark("MzReadPlayerRecordDigitTexts", ReadPlayerRecord, DigitTextRecord());
+    benchmark::RegisterBenchmark("MzReadParsedPlayerRecord", ReadParsedPlayerRecord, Inputs()[0].text);
+    benchmark::RegisterBenchmark("MzReadParsedPlayerRecordDigitTexts", ReadParsedPlayerRecord, DigitTextRecord());
 }
 
 }  // namespace
 
-BENCHMARK(MzParse);
-BENCHMARK(NlohmannParse);
-BENCHMARK(MzWrite);
-BENCHMARK(NlohmannDump);
-BENCHMARK(MzParseAndReadFields);
-BENCHMARK(MzReadPlayerRecord);
-BENCHMARK(MzReadPlayerRecordDigitTexts);
-BENCHMARK(MzReadParsedPlayerRecord);
-BENCHMARK(MzReadParsedPlayerRecordDigitTexts);
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Register();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -107,7 +107,7 @@ void GameBoard::Initialize(int levelId, const std::vector<int>& powerups, const 
     ui = boardUi;
     if (NormalBoardUI* hud = ui.Get()) hud->Init(isBoosterEnabled);
 
-    totalTime = timeLeft = static_cast<float>(ROUND_TIME);
+    clock_.Start(static_cast<float>(ROUND_TIME));
 
     if (BuildInfo::IS_DEBUG) {
         POWERUP_BAR_MAX = 10;
@@ -207,9 +207,9 @@ void GameBoard::Update() {
 
     const bool clockState = currentState == GameState::Play || currentState == GameState::Shuffle ||
                             (currentState == GameState::Animate && !animationStopTime);
-    if (clockState && timeActive && !hasEnded) {
-        timeLeft -= dt;
-        hintTime += dt;
+    if (clockState && clock_.Active() && !hasEnded) {
+        clock_.Run(dt);
+        const float timeLeft = clock_.TimeLeft();
         if (timeLeft < static_cast<float>(TIME_OUT_EFFECT_TIME))
             if (AudioMgr* audio = AudioMgr::Instance(); audio && !audio->IsPlayingLast5())
                 audio->PlayLast5(static_cast<float>(TIME_OUT_EFFECT_TIME) - timeLeft);
@@ -226,15 +226,15 @@ void GameBoard::Update() {
         checkPowerups();
         checkRemovePowerups();
         checkFailSeries();
-        if (hintTime > HINT_TIME && !highlightedTiles) {
-            hintTime = 0;
+        if (clock_.SinceHint() > HINT_TIME && !highlightedTiles) {
+            clock_.ResetHint();
             for (const auto& record : getRandomMatchableGroup3Plus(false))
                 if (record->Object()) record->Object()->AddHint();
         }
     }
 
-    if (timeLeft <= 0) {
-        timeLeft = 0;
+    if (clock_.IsOver()) {
+        clock_.StopAtZero();
         if (currentState == GameState::Play) {
             currentState = GameState::Done;
             removeAllBoardEffects();
@@ -318,7 +318,7 @@ void GameBoard::gameEnded() {
 }
 
 void GameBoard::AdditionalTime(float seconds) {
-    timeLeft = seconds;
+    clock_.SetTimeLeft(seconds);
     updateUI(false);
     outOfTurnsShown = true;
     checkTimeOutEffect();
@@ -360,7 +360,7 @@ void GameBoard::HandleEvent(const IEvent& e) {
 void GameBoard::updateUI(bool) {
     NormalBoardUI* hud = ui.Get();
     if (!hud) return;
-    hud->UpdateTimeLeft(timeLeft, totalTime);
+    hud->UpdateTimeLeft(clock_.TimeLeft(), clock_.TotalTime());
     hud->UpdatePowerupBar(powerupBarCurrent / POWERUP_BAR_MAX);
     hud->UpdateBooster(currentBooster);
     hud->UpdateScore(score);
@@ -398,10 +398,10 @@ void GameBoard::removeScreenEdge() {
 void GameBoard::checkTimeOutEffect() {
     AudioMgr* audio = AudioMgr::Instance();
     if (!audio) return;
-    if (timeLeft > static_cast<float>(TIME_OUT_EFFECT_TIME))
+    if (clock_.TimeLeft() > static_cast<float>(TIME_OUT_EFFECT_TIME))
         audio->PlayLast5(-1);
     else
-        audio->PlayLast5(static_cast<float>(TIME_OUT_EFFECT_TIME) - timeLeft);
+        audio->PlayLast5(static_cast<float>(TIME_OUT_EFFECT_TIME) - clock_.TimeLeft());
 }
 
 // --- tutorial setters ------------------------------------------------------------------

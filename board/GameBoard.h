@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "board/GameBoardBase.h"
+#include "board/GameClock.h"
 #include "board/HexBoard.h"
 #include "board/MainTile.h"
 #include "board/Point.h"
@@ -195,9 +196,6 @@ public:
     GameState nextState = GameState::Play;
     float animationTimeLeft = 0;
     bool animationStopTime = false;
-    bool timeActive = true;
-    float timeLeft = 60;
-    float totalTime = 60;
     int score = 0;
     std::vector<PowerupsQueueEntry> powerupsQueue;
     std::vector<int> powerupsQueueIds;
@@ -214,7 +212,6 @@ public:
     HexTile* powerupPotionHex = nullptr;
     Ref<GameObject> powerupPotion;
     int powerupPotionColor = 0;
-    float hintTime = 0;
     bool outOfTurnsShown = false;
     std::string dailyTournamentId;
     std::optional<Point> nextBoosterTile;
@@ -242,9 +239,11 @@ public:
     // Takes the board off the event bus; the scene root's clean-up calls it.
     void OnDestroy();
 
+    const GameClock& Clock() const { return clock_; }
+
     // --- tutorial setters (take effect at once, send nothing) ---
-    void SetTimeActive(bool val) { timeActive = val; }
-    void SetTimeLeft(float val) { totalTime = timeLeft = val; }
+    void SetTimeActive(bool val) { clock_.SetActive(val); }
+    void SetTimeLeft(float val) { clock_.Start(val); }
     void SetSeriesFromMax(int amount);
     void SetBoosterBarFromMax(int amount) { powerupBarCurrent = POWERUP_BAR_MAX - static_cast<float>(amount); }
     void SetBoosterType(int type);
@@ -419,6 +418,7 @@ private:
     static void closePotionEffect(GameObject* potion);
     GameObject* InstantiateEffect(const char* name, GameObject* parent) const;
 
+    GameClock clock_;
     Ref<EventManager> bus_;
     // Expires with the board: global timer calls check it before they run.
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);

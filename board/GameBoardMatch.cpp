@@ -80,16 +80,16 @@ void GameBoard::OnTap(const std::shared_ptr<MainTile>& tile) {
         const TileList group = getMatchedGroup(tile);
         if (static_cast<int>(group.size()) >= MIN_MATCH_TILES) {
             removeTiles(group);
-            hintTime = 0;
+            clock_.ResetHint();
             return;
         }
     } else if (tile && tile->Type() == MainTile::TileType::Booster) {
         if (currentState == GameState::Play && allowed) removeTiles({tile});
-        hintTime = 0;
+        clock_.ResetHint();
         return;
     }
     if (highlightedTiles) {
-        hintTime = 0;
+        clock_.ResetHint();
         return;
     }
     if (!tile) return;
@@ -197,7 +197,7 @@ void GameBoard::deleteRemovedTiles(const TileList& tiles, const std::string& eff
 }
 
 void GameBoard::clearHints() {
-    hintTime = 0;
+    clock_.ResetHint();
     for (const HexTile* cell : hexBoard->GetAllTilesFromBottom())
         if (auto record = GetMainTile(cell->X(), cell->Y()); record && record->Object()) record->Object()->RemoveHint();
 }

@@ -491,7 +491,7 @@ void GameBoard::fireHourglass(MainObject& piece) {
         }
     }
     const auto row = GameUtils::GetPowerup(Constants::POWERUP_HOURGLASS);
-    timeLeft += static_cast<float>(row ? row->param : 0);
+    clock_.Add(static_cast<float>(row ? row->param : 0));
     PlaySound("powerup_hourglass");
     checkTimeOutEffect();
     piece.SetPowerupId(Constants::POWERUP_NONE);

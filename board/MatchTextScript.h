@@ -10,13 +10,13 @@
 #include <string>
 
 #include "engine/Ref.h"
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 
 namespace mz {
 
 class SpriteBase;
 
-class MatchTextScript : public SafeEventListener {
+class MatchTextScript : public WindowListener {
 public:
     Ref<SpriteBase> matchTextSprite;
 
@@ -26,11 +26,13 @@ public:
 
     void Load(const ComponentParams& params) override;
 
+    const WindowVerbs* GetWindowVerbs() const override;
+
 protected:
     void Awake() override;
-    void HandleEvent(const IEvent& e) override;
 
 private:
+    void answerShow(const WindowEvent& e) { initEffect(e.category); }
     std::string spritePath_;
 };
 

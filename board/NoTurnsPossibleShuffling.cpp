@@ -24,12 +24,17 @@ void NoTurnsPossibleShuffling::Awake() {
         shufflingText = t->gameObject().GetComponent<SpriteText>();
     if (SpriteText* text = noTurnsText.Get()) text->SetText(T::_("No Moves Possible"));
     if (SpriteText* text = shufflingText.Get()) text->SetText(T::_("Shuffling..."));
-    if (EventManager* bus = EventManager::Instance()) bus->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
-void NoTurnsPossibleShuffling::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != gameObject().name() || w->action != "Show") return;
+const WindowVerbs* NoTurnsPossibleShuffling::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<NoTurnsPossibleShuffling>({
+        {"Show", &NoTurnsPossibleShuffling::answerShow},
+    });
+    return &verbs;
+}
+
+void NoTurnsPossibleShuffling::answerShow() {
     isShown = true;
     timeLeft = showTime;
 }

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "engine/Ref.h"
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 
 namespace mz {
 
 class SpriteText;
 
-class NoTurnsPossibleShuffling : public SafeEventListener {
+class NoTurnsPossibleShuffling : public WindowListener {
 public:
     Ref<SpriteText> noTurnsText, shufflingText;
     float showTime = 0;   // seconds
@@ -25,12 +25,14 @@ public:
 
     void Load(const ComponentParams& params) override;
 
+    const WindowVerbs* GetWindowVerbs() const override;
+
 protected:
     void Awake() override;
     void Update() override;
-    void HandleEvent(const IEvent& e) override;
 
 private:
+    void answerShow();
     std::string noTurnsPath_, shufflingPath_;
 };
 

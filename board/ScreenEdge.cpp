@@ -29,13 +29,18 @@ void ScreenEdge::Start() {
         t.SetLocalPosition(t.localPosition() + Vector3(vw * 0.5f, -vh * 0.5f, 0));
         frame->SetColor(Color::Clear());
     }
-    if (EventManager* bus = EventManager::Instance()) bus->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
-void ScreenEdge::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != gameObject().name() || w->action != "ShowColor") return;
-    if (SlicedRepeatSprite* frame = bgSprite.Get()) frame->SetColor(w->color);
+const WindowVerbs* ScreenEdge::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<ScreenEdge>({
+        {"ShowColor", &ScreenEdge::showColor},
+    });
+    return &verbs;
+}
+
+void ScreenEdge::showColor(const WindowEvent& e) {
+    if (SlicedRepeatSprite* frame = bgSprite.Get()) frame->SetColor(e.color);
 }
 
 }  // namespace mz

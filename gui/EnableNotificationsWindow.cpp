@@ -17,7 +17,7 @@ void EnableNotificationsWindow::Load(const ComponentParams& params) {
 void EnableNotificationsWindow::Awake() {
     SafeEventListener::Awake();
     SceneRefs::Bind(mainText, gameObject(), mainTextPath_);
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
 const MessageTable* EnableNotificationsWindow::GetMessageTable() const {
@@ -28,10 +28,16 @@ const MessageTable* EnableNotificationsWindow::GetMessageTable() const {
     return &table;
 }
 
-void EnableNotificationsWindow::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != "EnableNotificationsWindow" || w->action != "Show" || !mainText) return;
-    switch (w->param) {
+const WindowVerbs* EnableNotificationsWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<EnableNotificationsWindow>({
+        {"Show", &EnableNotificationsWindow::answerShow},
+    });
+    return &verbs;
+}
+
+void EnableNotificationsWindow::answerShow(const WindowEvent& e) {
+    if (!mainText) return;
+    switch (e.param) {
         case TYPE_LIVES:
             mainText->SetText(
                 TextWrap::Wrap(T::_("Should we let you know when your lives have recharged?"), mainTextWrap_));

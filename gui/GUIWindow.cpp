@@ -4,7 +4,6 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/toolkit/UIItem.h"
-#include "foundation/EventManager.h"
 #include "foundation/WindowEvent.h"
 #include "gui/GUIWindowBg.h"
 #include "gui/SceneRefs.h"
@@ -85,12 +84,16 @@ void GUIWindow::Awake() {
     if (GameObject* c = SceneRefs::FindObject(gameObject(), windowContPath_)) windowCont = c;
     if (auto* bg = SceneRefs::Find<GUIWindowBg>(gameObject(), windowBgPath_)) windowBg = bg;
     if (auto* b = SceneRefs::Find<UIItem>(gameObject(), closeButtonPath_)) closeButton = b;
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
-const WindowEvent* GUIWindow::ForMe(const IEvent& e) const {
-    const auto* w = e.As<WindowEvent>();
-    return w && w->name == gameObject().name() ? w : nullptr;
+const WindowVerbs* GUIWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<GUIWindow>({
+        {"Show", &GUIWindow::Show},
+        {"Hide", &GUIWindow::Hide},
+        {"IsShown", &GUIWindow::IsShown},
+    });
+    return &verbs;
 }
 
 }  // namespace mz

@@ -27,7 +27,7 @@ void GUIWindowAlpha::Awake() {
         bgSprite->SetEnabledWithColliders(false);
         bgSprite->SetAlpha(disabledAlpha);
     }
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
 const MessageTable* GUIWindowAlpha::GetMessageTable() const {
@@ -38,13 +38,12 @@ const MessageTable* GUIWindowAlpha::GetMessageTable() const {
     return &table;
 }
 
-void GUIWindowAlpha::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != gameObject().name()) return;
-    if (w->action == "Show")
-        Show(w->animate);
-    else if (w->action == "Hide")
-        Hide(w->animate);
+const WindowVerbs* GUIWindowAlpha::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<GUIWindowAlpha>({
+        {"Show", &GUIWindowAlpha::Show},
+        {"Hide", &GUIWindowAlpha::Hide},
+    });
+    return &verbs;
 }
 
 void GUIWindowAlpha::Show(bool animate) {

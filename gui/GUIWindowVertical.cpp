@@ -1,11 +1,8 @@
 #include "gui/GUIWindowVertical.h"
 
-#include <any>
-
 #include "animation/vTween.h"
 #include "animation/vTweenParams.h"
 #include "engine/ComponentRegistry.h"
-#include "foundation/WindowEvent.h"
 #include "gui/GUIWindowBg.h"
 #include "gui/SceneRefs.h"
 #include "screen/GUIManager.h"
@@ -62,17 +59,6 @@ const MessageTable* GUIWindowVertical::GetMessageTable() const {
         MessageTable::Entry<GUIWindowVertical>("onHideDone", &GUIWindowVertical::onHideDone),
     });
     return &table;
-}
-
-void GUIWindowVertical::HandleEvent(const IEvent& e) {
-    const WindowEvent* w = ForMe(e);
-    if (!w) return;
-    if (w->action == "Show")
-        Show(w->animate);
-    else if (w->action == "Hide")
-        Hide(w->animate);
-    else if (w->action == "IsShown" && w->callback)
-        w->callback(std::any(isShown));
 }
 
 void GUIWindowVertical::stopMotion() {

@@ -30,7 +30,6 @@ void GamePausedWindow::Start() {
     if (title) title->SetText(T::_("Game Paused"));
     if (resumeText) resumeText->SetText(T::_("Resume"));
     if (quitText) quitText->SetText(T::_("Quit"));
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
 }
 
 void GamePausedWindow::OnDestroy() {

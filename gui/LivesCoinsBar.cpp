@@ -62,7 +62,7 @@ void LivesCoinsBar::Awake() {
     SceneRefs::Bind(gemsIcon, self, gemsIconPath_);
     SceneRefs::Bind(xpIcon, self, xpIconPath_);
     EventManager* bus = EventManager::Instance();
-    bus->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
     bus->AddListener(this, ValueUpdateEvent::kEventName);
 }
 
@@ -85,27 +85,41 @@ const MessageTable* LivesCoinsBar::GetMessageTable() const {
     return &table;
 }
 
-void LivesCoinsBar::HandleEvent(const IEvent& e) {
-    if (const auto* v = e.As<ValueUpdateEvent>()) {
-        const int t = v->type;
-        if (t == ValueUpdateEvent::LIVES || t == ValueUpdateEvent::ALL) updateLives(v->animate);
-        if (t == ValueUpdateEvent::COINS || t == ValueUpdateEvent::ALL) updateCoins(v->animate);
-        if (t == ValueUpdateEvent::GEMS || t == ValueUpdateEvent::ALL) updateGems(v->animate);
-        if (t == ValueUpdateEvent::XP || t == ValueUpdateEvent::ALL) updateXp(v->animate);
-        return;
-    }
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != gameObject().name() || !w->callback) return;
-    GameObject* icon = nullptr;
-    if (w->action == "CoinIconPosition")
-        icon = coinsIcon.Get();
-    else if (w->action == "GemIconPosition")
-        icon = gemsIcon.Get();
-    else if (w->action == "XpIconPosition")
-        icon = xpIcon.Get();
-    else
-        return;
-    w->callback(std::any(icon ? icon->transform().position() : Vector3(0.0f)));
+const WindowVerbs* LivesCoinsBar::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<LivesCoinsBar>({
+        {"CoinIconPosition", &LivesCoinsBar::coinIconPosition},
+        {"GemIconPosition", &LivesCoinsBar::gemIconPosition},
+        {"XpIconPosition", &LivesCoinsBar::xpIconPosition},
+    });
+    return &verbs;
+}
+
+namespace {
+Vector3 WorldPosition(const Ref<GameObject>& icon) {
+    return icon ? icon->transform().position() : Vector3(0.0f);
+}
+}  // namespace
+
+Vector3 LivesCoinsBar::coinIconPosition() const {
+    return WorldPosition(coinsIcon);
+}
+
+Vector3 LivesCoinsBar::gemIconPosition() const {
+    return WorldPosition(gemsIcon);
+}
+
+Vector3 LivesCoinsBar::xpIconPosition() const {
+    return WorldPosition(xpIcon);
+}
+
+void LivesCoinsBar::HandleOtherEvent(const IEvent& e) {
+    const auto* v = e.As<ValueUpdateEvent>();
+    if (!v) return;
+    const int t = v->type;
+    if (t == ValueUpdateEvent::LIVES || t == ValueUpdateEvent::ALL) updateLives(v->animate);
+    if (t == ValueUpdateEvent::COINS || t == ValueUpdateEvent::ALL) updateCoins(v->animate);
+    if (t == ValueUpdateEvent::GEMS || t == ValueUpdateEvent::ALL) updateGems(v->animate);
+    if (t == ValueUpdateEvent::XP || t == ValueUpdateEvent::ALL) updateXp(v->animate);
 }
 
 void LivesCoinsBar::AddLives() {

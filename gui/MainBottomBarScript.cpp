@@ -60,7 +60,7 @@ void MainBottomBarScript::Awake() {
     }
     updateCont();
     EventManager* bus = EventManager::Instance();
-    bus->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
     bus->AddListener(this, ValueUpdateEvent::kEventName);
 }
 
@@ -73,23 +73,37 @@ const MessageTable* MainBottomBarScript::GetMessageTable() const {
     return &table;
 }
 
-void MainBottomBarScript::HandleEvent(const IEvent& e) {
-    if (const auto* v = e.As<ValueUpdateEvent>()) {
-        if (v->type == ValueUpdateEvent::TOURNAMENTS || v->type == ValueUpdateEvent::ALL) updateCont();
-        return;
-    }
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != gameObject().name()) return;
-    if (w->action == "Show") {
+const WindowVerbs* MainBottomBarScript::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<MainBottomBarScript>({
+        {"Show", &MainBottomBarScript::updateCont},
+        {"Team1Position", &MainBottomBarScript::team1Position},
+        {"Team2Position", &MainBottomBarScript::team2Position},
+        {"AnimateTeam1", &MainBottomBarScript::animateTeam1},
+        {"AnimateTeam2", &MainBottomBarScript::animateTeam2},
+    });
+    return &verbs;
+}
+
+void MainBottomBarScript::HandleOtherEvent(const IEvent& e) {
+    if (const auto* v = e.As<ValueUpdateEvent>();
+        v && (v->type == ValueUpdateEvent::TOURNAMENTS || v->type == ValueUpdateEvent::ALL))
         updateCont();
-    } else if (w->action == "Team1Position" || w->action == "Team2Position") {
-        GameObject* o = w->action == "Team1Position" ? team1Obj.Get() : team2Obj.Get();
-        if (w->callback) w->callback(std::any(o ? o->transform().position() : Vector3(0.0f)));
-    } else if (w->action == "AnimateTeam1") {
-        animateTeam(1, w->param);
-    } else if (w->action == "AnimateTeam2") {
-        animateTeam(2, w->param);
-    }
+}
+
+Vector3 MainBottomBarScript::team1Position() const {
+    return team1Obj ? team1Obj->transform().position() : Vector3(0.0f);
+}
+
+Vector3 MainBottomBarScript::team2Position() const {
+    return team2Obj ? team2Obj->transform().position() : Vector3(0.0f);
+}
+
+void MainBottomBarScript::animateTeam1(const WindowEvent& e) {
+    animateTeam(1, e.param);
+}
+
+void MainBottomBarScript::animateTeam2(const WindowEvent& e) {
+    animateTeam(2, e.param);
 }
 
 float MainBottomBarScript::Share(std::int64_t red, std::int64_t blue) {

@@ -28,7 +28,7 @@ void MessageTicker::Awake() {
 
 void MessageTicker::Start() {
     updateAlpha(0);
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
 const MessageTable* MessageTicker::GetMessageTable() const {
@@ -49,10 +49,15 @@ void MessageTicker::ShowMessageChallengeError(const std::string& name) {
     ShowMessage(Sprintf::s(T::_("^1%s^0 can't receive challenges right now."), name.empty() ? "Player" : name));
 }
 
-void MessageTicker::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != gameObject().name()) return;
-    if (w->action == "Show") Show(w->category);
+const WindowVerbs* MessageTicker::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<MessageTicker>({
+        {"Show", &MessageTicker::answerShow},
+    });
+    return &verbs;
+}
+
+void MessageTicker::answerShow(const WindowEvent& e) {
+    Show(e.category);
 }
 
 void MessageTicker::Show(const std::string& text) {

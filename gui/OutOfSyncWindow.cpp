@@ -1,10 +1,8 @@
 #include "gui/OutOfSyncWindow.h"
 
 #include "engine/ComponentRegistry.h"
-#include "foundation/EventManager.h"
 #include "foundation/T.h"
 #include "foundation/Utils.h"
-#include "foundation/WindowEvent.h"
 #include "gui/SceneRefs.h"
 #include "gui/TextWrap.h"
 
@@ -28,7 +26,6 @@ void OutOfSyncWindow::Awake() {
         descriptionText->SetText(TextWrap::Wrap(
             T::_("Oops, Marlop Zennik lost contact with the server!\nPlease reload the game."), descriptionWrap_));
     if (buttonText) buttonText->SetText(T::_("Reload"));
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
 }
 
 }  // namespace mz

@@ -25,12 +25,7 @@ void RateDialogBase::Awake() {
         texts.emplace_back(t);
         if (t) t->SetText(TextWrap::Wrap(T::_(fields[i].second), i < wraps_.size() ? wraps_[i] : 0));
     }
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
-}
-
-void RateDialogBase::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (w && w->name == gameObject().name()) OnWindowEvent(*w);
+    ListenToWindowEvents();
 }
 
 void RateDialogBase::QueueWindow(const std::string& name, const std::string& verb, const std::string& category) {

@@ -19,8 +19,15 @@ const MessageTable* RateNoDialog::GetMessageTable() const {
     return &table;
 }
 
-void RateNoDialog::OnWindowEvent(const WindowEvent& e) {
-    if (e.action == "Show") referrer = e.category;
+const WindowVerbs* RateNoDialog::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<RateNoDialog>({
+        {"Show", &RateNoDialog::answerShow},
+    });
+    return &verbs;
+}
+
+void RateNoDialog::answerShow(const WindowEvent& e) {
+    referrer = e.category;
 }
 
 void RateNoDialog::FeedbackCallback() {

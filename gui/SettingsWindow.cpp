@@ -129,7 +129,7 @@ void SettingsWindow::Start() {
     for (const auto& s : AmazonBuild() ? amazonSprites : googleSprites)
         if (s) s->SetEnabledWithColliders(true);
     EventManager* bus = EventManager::Instance();
-    bus->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
     bus->AddListener(this, ValueUpdateEvent::kEventName);
 }
 
@@ -153,19 +153,19 @@ const MessageTable* SettingsWindow::GetMessageTable() const {
     return &table;
 }
 
-void SettingsWindow::HandleEvent(const IEvent& e) {
-    if (const auto* v = e.As<ValueUpdateEvent>()) {
-        if (v->type == ValueUpdateEvent::GPS || v->type == ValueUpdateEvent::FACEBOOK ||
-            v->type == ValueUpdateEvent::ALL)
-            initSettings();
-        return;
-    }
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != "SettingsWindow") return;
-    if (w->action == "Show")
+const WindowVerbs* SettingsWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<SettingsWindow>({
+        {"Show", &SettingsWindow::initSettings},
+        {"Hide", &SettingsWindow::CommitData},
+    });
+    return &verbs;
+}
+
+void SettingsWindow::HandleOtherEvent(const IEvent& e) {
+    if (const auto* v = e.As<ValueUpdateEvent>();
+        v &&
+        (v->type == ValueUpdateEvent::GPS || v->type == ValueUpdateEvent::FACEBOOK || v->type == ValueUpdateEvent::ALL))
         initSettings();
-    else if (w->action == "Hide")
-        CommitData();
 }
 
 void SettingsWindow::ShowWindow() {
@@ -190,8 +190,8 @@ void SettingsWindow::initSettings() {
     if (soundsScrollbar) soundsScrollbar->SetValue(static_cast<float>(s.soundsValue) / 100.0f);
     if (notificationsToggle) notificationsToggle->SetIsOn(s.notifications);
     if (challengeNotificationsToggle) challengeNotificationsToggle->SetIsOn(s.notificationsChallenges);
-    showSocialState(GuiHooks::Social().IsFacebookEnabled() ? facebookOnCont.Get() : facebookOffCont.Get());
-    updateGpsButton(GuiHooks::Games().IsLoggedIn());
+    showSocialState(ServiceHooks::Social().IsFacebookEnabled() ? facebookOnCont.Get() : facebookOffCont.Get());
+    updateGpsButton(ServiceHooks::Games().IsLoggedIn());
 }
 
 void SettingsWindow::updateGpsButton(bool signedIn) {
@@ -232,7 +232,7 @@ void SettingsWindow::CommitData() {
 }
 
 void SettingsWindow::ConnectFacebook() {
-    GuiHooks::Analytics().SendEvent("ConnectFacebookSettings");
+    ServiceHooks::Analytics().SendEvent("ConnectFacebookSettings");
     EventManager::Instance()->QueueEvent(FacebookEvent(FacebookEvent::REGISTER));
     showSocialState(facebookLoadingCont.Get());
 }
@@ -243,29 +243,29 @@ void SettingsWindow::LogOutFacebook() {
 }
 
 void SettingsWindow::GoogleLogIn() {
-    GuiHooks::Games().LogIn();
+    ServiceHooks::Games().LogIn();
 }
 
 void SettingsWindow::GoogleLogOut() {
-    GuiHooks::Games().LogOut();
+    ServiceHooks::Games().LogOut();
     updateGpsButton(false);
 }
 
 void SettingsWindow::AmazonLogIn() {
-    GuiHooks::Games().LogIn();
+    ServiceHooks::Games().LogIn();
 }
 
 void SettingsWindow::AmazonLogOut() {
     // The Amazon service has no sign-out: its sign-in shows its overlay when signed in.
-    GuiHooks::Games().LogIn();
+    ServiceHooks::Games().LogIn();
 }
 
 void SettingsWindow::GoogleAchievements() {
-    GuiHooks::Games().ShowAchievements();
+    ServiceHooks::Games().ShowAchievements();
 }
 
 void SettingsWindow::GoogleLeaderboards() {
-    GuiHooks::Games().ShowLeaderboards();
+    ServiceHooks::Games().ShowLeaderboards();
 }
 
 void SettingsWindow::FeedbackOpen() {
@@ -275,7 +275,7 @@ void SettingsWindow::FeedbackOpen() {
 void SettingsWindow::quit(int param, const char* analyticsEvent) {
     GuiHooks::Board().SendBoardEvent("QuitGame", param, false);
     EventManager::Instance()->QueueEvent(WindowEvent("SettingsWindow", "Hide"));
-    GuiHooks::Analytics().SendEventParameter(analyticsEvent, "param", lastLevelId);
+    ServiceHooks::Analytics().SendEventParameter(analyticsEvent, lastLevelId);
     GameManager::Instance().UpdateStats();
     GuiHooks::Ads().ShowVideoAd();
 }

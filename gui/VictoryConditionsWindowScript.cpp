@@ -18,13 +18,18 @@ void VictoryConditionsWindowScript::Awake() {
     SafeEventListener::Awake();
     SceneRefs::Bind(titleText, gameObject(), titlePath_);
     if (titleText) titleText->SetText(T::_("Goals"));
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
-void VictoryConditionsWindowScript::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != gameObject().name() || w->action != "Init") return;
-    levelId = w->param;
+const WindowVerbs* VictoryConditionsWindowScript::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<VictoryConditionsWindowScript>({
+        {"Init", &VictoryConditionsWindowScript::answerInit},
+    });
+    return &verbs;
+}
+
+void VictoryConditionsWindowScript::answerInit(const WindowEvent& e) {
+    levelId = e.param;
     level_ = GameUtils::GetLevel(levelId);
 }
 

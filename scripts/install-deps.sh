@@ -8,6 +8,7 @@ packages=(
   clang-format-14 clang-tidy-14
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libglm-dev
+  rapidjson-dev libsimdjson-dev  # the JSON benchmark's yardsticks only, never the game's
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libcairo2-dev libpng-dev libfreetype-dev libsecret-1-dev libcurl4-openssl-dev
   libcpp-httplib-dev libssl-dev ca-certificates

@@ -23,12 +23,17 @@ void CelebrationParticleSystem::Awake() {
 }
 
 void CelebrationParticleSystem::Start() {
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
-void CelebrationParticleSystem::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->action != "Show" || w->name != gameObject().name()) return;
+const WindowVerbs* CelebrationParticleSystem::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<CelebrationParticleSystem>({
+        {"Show", &CelebrationParticleSystem::replay},
+    });
+    return &verbs;
+}
+
+void CelebrationParticleSystem::replay() {
     for (const auto& ps : particleSystems) {
         if (!ps) continue;
         ps->Stop();

@@ -15,6 +15,7 @@
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
 #include "data/MobilePrefs.h"
+#include "data/ServiceHooks.h"
 #include "data/TeamBattleData.h"
 #include "engine/ComponentRegistry.h"
 #include "foundation/EventManager.h"
@@ -82,7 +83,7 @@ void GameEndedWindow::Awake() {
 
 void GameEndedWindow::Start() {
     WindowKit::SetText(buttonText, T::_("OK"));
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
     EventManager::Instance()->AddListener(this, ValueUpdateEvent::kEventName);
 }
 
@@ -95,20 +96,22 @@ const MessageTable* GameEndedWindow::GetMessageTable() const {
     return &table;
 }
 
-void GameEndedWindow::HandleEvent(const IEvent& e) {
-    if (const auto* v = e.As<ValueUpdateEvent>()) {
-        if (v->type == ValueUpdateEvent::FACEBOOK || v->type == ValueUpdateEvent::ALL) layoutSocial();
-        return;
-    }
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != "GameEnded") return;
-    if (w->action == "Show") {
-        const GameBoard::GameResult* result = WindowKit::ResultOf(*w);
-        if (!result) return;
-        open(*result);
-    } else if (w->action == "Hide") {
-        shown_ = false;
-    }
+const WindowVerbs* GameEndedWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<GameEndedWindow>({
+        {"Show", &GameEndedWindow::answerShow},
+        {"Hide", &GameEndedWindow::answerHide},
+    });
+    return &verbs;
+}
+
+void GameEndedWindow::HandleOtherEvent(const IEvent& e) {
+    if (const auto* v = e.As<ValueUpdateEvent>();
+        v && (v->type == ValueUpdateEvent::FACEBOOK || v->type == ValueUpdateEvent::ALL))
+        layoutSocial();
+}
+
+void GameEndedWindow::answerShow(const WindowEvent& e) {
+    if (const GameBoard::GameResult* result = WindowKit::ResultOf(e)) open(*result);
 }
 
 void GameEndedWindow::animateScoreBonus(int amount) {
@@ -219,7 +222,9 @@ void GameEndedWindow::open(const GameBoard::GameResult& result) {
         timer->Later(0.5f, ThreadsafeTimer::Callback::Of(this, [this, shown] { processStats(shown); }));
         report();
         updateStarterTournament();
-        GuiHooks::Analytics().SendEventParameter("GameFinished", "score", res.sumScore);
+        ServiceHooks::Analytics().GameFinished(res.gameType, res.levelId, GameManager::Instance().Stats().gamesPlayed,
+                                               NormalBoardInit::NUM_POWERUPS, res.sumScore);
+        ServiceHooks::Games().SetLeaderboardScore("leaderboard_daily", res.sumScore);
     }
 }
 
@@ -323,7 +328,7 @@ void GameEndedWindow::processStats(const GameBoard::GameResult& result) {
 
 void GameEndedWindow::followUp() {
     if (GUIUtils::ShowRatePopup()) return;
-    if (MobilePrefs::Instance().LastSocialPopup() == 0 && !GuiHooks::Social().IsFacebookEnabled() &&
+    if (MobilePrefs::Instance().LastSocialPopup() == 0 && !ServiceHooks::Social().IsFacebookEnabled() &&
         GUIUtils::ShowSocialPopup("LevelDone"))
         return;
     GuiHooks::Ads().ShowVideoAd();
@@ -332,7 +337,7 @@ void GameEndedWindow::followUp() {
 void GameEndedWindow::layoutSocial() {
     if (!connectFacebookCont) return;
     vTween::Stop(connectFacebookCont.Get());
-    if (GuiHooks::Social().IsFacebookEnabled()) {
+    if (ServiceHooks::Social().IsFacebookEnabled()) {
         connectFacebookCont->SetActive(false);
         if (windowCont) windowCont->transform().SetLocalPosition(Vector3(0.0f));
         return;

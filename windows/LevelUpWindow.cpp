@@ -81,7 +81,7 @@ void LevelUpWindow::Start() {
     WindowKit::SetTexts(okButton, T::_("Yay!"));
     WindowKit::SetTexts(levelUpLabel, T::_("Level Up!"));
     WindowKit::SetText(nextLevelsText, T::_("Next Levels:"));
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
 const MessageTable* LevelUpWindow::GetMessageTable() const {
@@ -91,22 +91,28 @@ const MessageTable* LevelUpWindow::GetMessageTable() const {
     return &table;
 }
 
-void LevelUpWindow::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != "LevelUp") return;
-    if (w->action == "Show") {
-        const GameBoard::GameResult* result = WindowKit::ResultOf(*w);
-        if (!result) return;
-        GUIUtils::HideMenuUI(true);
-        GUIUtils::HideBoardUI();
-        show(*result);
-        WindowKit::PlaySound("level_up");
-    } else if (w->action == "Hide") {
-        shown_ = false;
-        for (const auto& rays : raysObj) {
-            vQueue::Stop(rays.Get());
-            vTween::Stop(rays.Get());
-        }
+const WindowVerbs* LevelUpWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<LevelUpWindow>({
+        {"Show", &LevelUpWindow::answerShow},
+        {"Hide", &LevelUpWindow::answerHide},
+    });
+    return &verbs;
+}
+
+void LevelUpWindow::answerShow(const WindowEvent& e) {
+    const GameBoard::GameResult* result = WindowKit::ResultOf(e);
+    if (!result) return;
+    GUIUtils::HideMenuUI(true);
+    GUIUtils::HideBoardUI();
+    show(*result);
+    WindowKit::PlaySound("level_up");
+}
+
+void LevelUpWindow::answerHide() {
+    shown_ = false;
+    for (const auto& rays : raysObj) {
+        vQueue::Stop(rays.Get());
+        vTween::Stop(rays.Get());
     }
 }
 
@@ -150,9 +156,9 @@ void LevelUpWindow::show(const GameBoard::GameResult& result) {
             }
             break;
         }
-        GuiHooks::Analytics().SendEventParameter("LevelUp", "level", level);
+        ServiceHooks::Analytics().LevelUp(level);
         if (level == 2 || level == 5 || level == 10 || level == 50 || level == 100)
-            ServiceHooks::Achievements().SetAchievementProgress("level_" + std::to_string(level), 1, 1);
+            ServiceHooks::Games().SetAchievementProgress("level_" + std::to_string(level), 1, 1);
     } else if (res.stats && raisedFor_.lock() == res.stats) {
         // Shown again: the results get the same surplus as the first time.
         res.xp = raisedSurplus_;

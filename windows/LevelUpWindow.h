@@ -13,11 +13,11 @@
 #include "engine/Ref.h"
 #include "engine/toolkit/SpriteBase.h"
 #include "engine/toolkit/SpriteText.h"
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 
 namespace mz {
 
-class LevelUpWindow : public ComponentOf<LevelUpWindow, SafeEventListener> {
+class LevelUpWindow : public ComponentOf<LevelUpWindow, WindowListener> {
 public:
     Ref<GameObject> powerupUnlockedCont, noPowerupCont;
     std::vector<Ref<SpriteText>> levelText, scoreBonus, rewardText, levelUpLabel, okButton;
@@ -36,15 +36,17 @@ public:
     static int UnlockedPowerup(int level);
 
     const MessageTable* GetMessageTable() const override;
+    const WindowVerbs* GetWindowVerbs() const override;
     // Parameters: the paths of the fields above by their names (lists for the arrays).
     void Load(const ComponentParams& params) override;
 
 protected:
     void Awake() override;
     void Start() override;
-    void HandleEvent(const IEvent& e) override;
 
 private:
+    void answerShow(const WindowEvent& e);
+    void answerHide();
     void show(const GameBoard::GameResult& result);
 
     bool shown_ = false;

@@ -8,6 +8,7 @@
 #include "animation/vTweenParams.h"
 #include "data/Constants.h"
 #include "data/GameManager.h"
+#include "data/ServiceHooks.h"
 #include "engine/ComponentRegistry.h"
 #include "foundation/EventManager.h"
 #include "foundation/Sprintf.h"
@@ -53,7 +54,7 @@ void LivesWindow::Start() {
     WindowKit::SetText(buyLivesText, T::_("Buy"));
     WindowKit::SetText(buyLivesCost, Sprintf::s("%d", Constants::FULL_LIVES_COST));
     WindowKit::SetText(goBackText, T::_("Go Back"));
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
 const MessageTable* LivesWindow::GetMessageTable() const {
@@ -63,30 +64,36 @@ const MessageTable* LivesWindow::GetMessageTable() const {
     return &table;
 }
 
-void LivesWindow::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != "LivesWindow") return;
-    if (w->action == "Show") {
-        referrer = w->category;
-        isShown = true;
-        WindowKit::SetText(fullLivesText, Sprintf::s("%dx", GameManager::Instance().MaxLives()));
-        for (const auto& heart : heartSprites) {
-            if (!heart) continue;
-            vQueue::Stop(heart.Get());
-            vTween::Stop(heart.Get());
-            vQueue* q = vQueue::AddQueue(heart.Get(), true);
-            q->AddTween(heart.Get(), vTweenParams::BuildF(0.9f, 1, 0.3f, Ease::easeInOutSine, "vtuLocalScale"), 0.3f);
-            q->AddTween(heart.Get(), vTweenParams::BuildF(1, 0.9f, 0.8f, Ease::easeOutSine, "vtuLocalScale"), 0.8f);
-        }
-        drawTexts();
-    } else if (w->action == "Hide") {
-        isShown = false;
-        for (const auto& heart : heartSprites) {
-            vQueue::Stop(heart.Get());
-            vTween::Stop(heart.Get());
-        }
-        if (badgeObj) vTween::Stop(badgeObj.Get());
+const WindowVerbs* LivesWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<LivesWindow>({
+        {"Show", &LivesWindow::answerShow},
+        {"Hide", &LivesWindow::answerHide},
+    });
+    return &verbs;
+}
+
+void LivesWindow::answerShow(const WindowEvent& e) {
+    referrer = e.category;
+    isShown = true;
+    WindowKit::SetText(fullLivesText, Sprintf::s("%dx", GameManager::Instance().MaxLives()));
+    for (const auto& heart : heartSprites) {
+        if (!heart) continue;
+        vQueue::Stop(heart.Get());
+        vTween::Stop(heart.Get());
+        vQueue* q = vQueue::AddQueue(heart.Get(), true);
+        q->AddTween(heart.Get(), vTweenParams::BuildF(0.9f, 1, 0.3f, Ease::easeInOutSine, "vtuLocalScale"), 0.3f);
+        q->AddTween(heart.Get(), vTweenParams::BuildF(1, 0.9f, 0.8f, Ease::easeOutSine, "vtuLocalScale"), 0.8f);
     }
+    drawTexts();
+}
+
+void LivesWindow::answerHide() {
+    isShown = false;
+    for (const auto& heart : heartSprites) {
+        vQueue::Stop(heart.Get());
+        vTween::Stop(heart.Get());
+    }
+    if (badgeObj) vTween::Stop(badgeObj.Get());
 }
 
 std::string LivesWindow::Countdown(int lastLifeTime, int now) {
@@ -139,12 +146,12 @@ void LivesWindow::BuyLives() {
 
 void LivesWindow::purchase() {
     GameManager& gm = GameManager::Instance();
-    IAnalyticsEvents& analytics = GuiHooks::Analytics();
-    analytics.SendEvent("LivesBought:" + referrer);
+    IAnalyticsService& analytics = ServiceHooks::Analytics();
+    analytics.SendEventReferrer("LivesBought", referrer);
     WindowKit::QueueAction(Constants::ACTION_LIVES_BOUGHT);
     if (gm.Lives() < gm.MaxLives()) gm.SetLives(gm.MaxLives());
     gm.SetGems(gm.Gems() - Constants::FULL_LIVES_COST);
-    analytics.SendEventParameter("GemsSpent", "lives", Constants::FULL_LIVES_COST);
+    analytics.GemsSpent("lives", Constants::FULL_LIVES_COST);
     WindowKit::PlaySound("gui_coins");
     WindowKit::QueueValueUpdate(ValueUpdateEvent::LIVES, true);
     WindowKit::QueueValueUpdate(ValueUpdateEvent::GEMS, true);

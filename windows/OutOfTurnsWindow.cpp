@@ -53,7 +53,7 @@ void OutOfTurnsWindow::Start() {
     }
     for (const auto& frame : topBotFrames)
         if (frame) frame->transform().SetLocalScale(Vector3(width / design + 0.01f, 1, 1));
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
 const MessageTable* OutOfTurnsWindow::GetMessageTable() const {
@@ -65,27 +65,33 @@ const MessageTable* OutOfTurnsWindow::GetMessageTable() const {
     return &table;
 }
 
-void OutOfTurnsWindow::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != "OutOfTurns") return;
-    if (w->action == "Show") {
-        const GameBoard::GameResult* result = WindowKit::ResultOf(*w);
-        if (!result) return;
-        show(*result);
-    } else if (w->action == "Hide") {
-        isShown = false;
-    } else if (w->action == "PauseTimer") {
-        if (isShown) pauseTime = true;
-    } else if (w->action == "AddWheelMoves") {
-        // A wheel prize is one more way out: only while the offer stands.
-        if (!isShown) return;
-        isShown = false;
-        WindowKit::Queue(WindowEvent("OutOfTurns", "Hide"));
-        const int seconds = w->param;
-        ThreadsafeTimer::Instance()->Later(
-            0.2f, [seconds] { GuiHooks::Board().SendBoardEvent("AdditionalGameTimeWheel", seconds, false); });
-        removeContent();
-    }
+const WindowVerbs* OutOfTurnsWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<OutOfTurnsWindow>({
+        {"Show", &OutOfTurnsWindow::answerShow},
+        {"Hide", &OutOfTurnsWindow::answerHide},
+        {"PauseTimer", &OutOfTurnsWindow::pauseTimer},
+        {"AddWheelMoves", &OutOfTurnsWindow::addWheelMoves},
+    });
+    return &verbs;
+}
+
+void OutOfTurnsWindow::answerShow(const WindowEvent& e) {
+    if (const GameBoard::GameResult* result = WindowKit::ResultOf(e)) show(*result);
+}
+
+void OutOfTurnsWindow::pauseTimer() {
+    if (isShown) pauseTime = true;
+}
+
+void OutOfTurnsWindow::addWheelMoves(const WindowEvent& e) {
+    // A wheel prize is one more way out: only while the offer stands.
+    if (!isShown) return;
+    isShown = false;
+    WindowKit::Queue(WindowEvent("OutOfTurns", "Hide"));
+    const int seconds = e.param;
+    ThreadsafeTimer::Instance()->Later(
+        0.2f, [seconds] { GuiHooks::Board().SendBoardEvent("AdditionalGameTimeWheel", seconds, false); });
+    removeContent();
 }
 
 void OutOfTurnsWindow::show(const GameBoard::GameResult& result) {

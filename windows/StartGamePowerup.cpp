@@ -4,6 +4,7 @@
 #include "data/GameDataTeamBattleRewards.h"
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
+#include "data/ServiceHooks.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
@@ -143,9 +144,12 @@ bool StartGamePowerup::buyPowerup(bool check) {
     ++stock.amount;
     gm.UpdatePowerup(stock);
     WindowKit::QueueAction(Constants::ACTION_POWERUP_BOUGHT, powerupId);
-    IAnalyticsEvents& analytics = GuiHooks::Analytics();
-    analytics.SendEvent("PowerupBought:" + item_->nameInternal);
-    analytics.SendEventParameter(currency == Constants::CURRENCY_COINS ? "CoinsSpent" : "GemsSpent", "Powerup", cost);
+    IAnalyticsService& analytics = ServiceHooks::Analytics();
+    analytics.PowerupBought(item_->nameInternal);
+    if (currency == Constants::CURRENCY_COINS)
+        analytics.CoinsSpent("Powerup", cost);
+    else
+        analytics.GemsSpent("Powerup", cost);
     animateBuyCoins();
     Init(true);
     if (check) {

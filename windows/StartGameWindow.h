@@ -9,13 +9,13 @@
 
 #include "engine/Ref.h"
 #include "engine/toolkit/SpriteText.h"
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 
 namespace mz {
 
 class StartGamePowerup;
 
-class StartGameWindow : public ComponentOf<StartGameWindow, SafeEventListener> {
+class StartGameWindow : public ComponentOf<StartGameWindow, WindowListener> {
 public:
     Ref<SpriteText> title, playButton;
     std::vector<Ref<StartGamePowerup>> powerups;  // slot order: budget and charging order
@@ -34,15 +34,19 @@ public:
     bool IsStartPending() const { return startPending_; }
 
     const MessageTable* GetMessageTable() const override;
+    const WindowVerbs* GetWindowVerbs() const override;
     // Parameters: "title", "playButton", "overlay" (paths), "powerups" (list of paths).
     void Load(const ComponentParams& params) override;
 
 protected:
     void Awake() override;
     void Start() override;
-    void HandleEvent(const IEvent& e) override;
 
 private:
+    void answerShow();
+    void answerHide();
+    void disableAll();
+    void setPowerupAmount(const WindowEvent& e);
     void call();
     void updatePowerups();
     void playGame(bool getPowerups);

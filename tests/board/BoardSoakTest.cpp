@@ -202,7 +202,7 @@ TEST_P(BoardSoak, PlaysAWholeGameWithTheBoardConsistentAfterEveryRefill) {
         const GameBoard& board = sandbox.board();
         // Near the end the player keeps its boosters: odd seeds cash them in the splash.
         // With time still to buy it taps on.
-        const bool lastSeconds = board.timeLeft < 4 && !(c.extraTime && buysTime.bought == 0);
+        const bool lastSeconds = board.Clock().TimeLeft() < 4 && !(c.extraTime && buysTime.bought == 0);
         if (lastSeconds) player.options().specialTapChance = 0;
         if (buysTime.bought > 0 && tapsAtOffer < 0) tapsAtOffer = player.groupTaps();
         if (board.hasEnded && !board.getBoosters().empty()) splashWithBoosters = true;
@@ -256,7 +256,7 @@ private:
 std::uint64_t FrameDigest(const GameBoard& board) {
     Digest d;
     d.Add(board.score);
-    d.Add(board.timeLeft);
+    d.Add(board.Clock().TimeLeft());
     d.Add(board.seriesCurrent);
     d.Add(board.powerupBarCurrent);
     d.Add(static_cast<int>(board.currentState));

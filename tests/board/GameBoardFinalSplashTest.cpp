@@ -28,7 +28,7 @@ protected:
         test::BoardSandbox::AddLevel(test::BoardSandbox::MakeLevel(91401, rows, {1, 2, 3}));
         sandbox.StartGame(91401);
         b = &sandbox.board();
-        b->timeLeft = 0.01f;
+        b->SetTimeLeft(0.01f);
         sandbox.StepSeconds(1.3f);
         ASSERT_TRUE(sandbox.windows->endWindows.empty());
     }

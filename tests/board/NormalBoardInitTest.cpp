@@ -76,13 +76,13 @@ TEST(NormalBoardInit, ApplicationPauseAndResumeEachQueueOneOnPause) {
     sandbox.StartGame(20001);
     Recorder rec;
     EventManager::Instance()->AddListener(&rec, BoardEvent::kEventName);
-    const float clock = sandbox.board().timeLeft;
+    const float clock = sandbox.board().Clock().TimeLeft();
     sandbox.world().ApplicationPause(true);
     sandbox.world().ApplicationPause(false);
     sandbox.Step();
     EXPECT_EQ(rec.boardVerbs, (std::vector<std::string>{"OnPause", "OnPause"}));
     EXPECT_EQ(sandbox.board().currentState, GameBoard::GameState::Play);
-    EXPECT_LT(sandbox.board().timeLeft, clock) << "the game goes on";
+    EXPECT_LT(sandbox.board().Clock().TimeLeft(), clock) << "the game goes on";
     EventManager::Instance()->RemoveAllListeners(&rec);
 }
 

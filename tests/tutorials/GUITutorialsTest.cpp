@@ -148,7 +148,7 @@ TEST_F(Tutorials, EveryDoneIsReportedOnceToTheServerAndTheAnalytics) {
     GUITutorialCont::OnGameEnded(first);  // 1 is done: its script is not called again
     ASSERT_EQ(Actions(Constants::ACTION_TUTORIAL_DONE).size(), 1u);
     EXPECT_EQ(Actions(Constants::ACTION_TUTORIAL_DONE)[0].intParam1, 1);
-    EXPECT_EQ(services.analytics->tutorialsDone, (std::vector<int>{1}));
+    EXPECT_EQ(services.analytics->Names(), (std::vector<std::string>{"TutorialDone"}));
 }
 
 // A script that records the hooks it gets, to see the dispatch order.
