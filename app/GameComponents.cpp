@@ -52,6 +52,7 @@ void InstallGame() {
     InstallDataServices();
     InstallGuiServices();
     InstallWindowsServices();
+    InstallServices();
     RegisterGameComponents(ComponentRegistry::Global());
 }
 
