@@ -163,7 +163,7 @@ TEST_F(Hud, ScoreShowsGroupedDigits) {
 }
 
 TEST_F(Hud, PauseButtonPausesOnlyAGameInPlay) {
-    GameObject* pause = sandbox.world().Find("/NormalGame/HUD/TopBar/Pause");
+    GameObject* pause = sandbox.world().Find("/NormalGame/HUD/BoardTopBar/Pause");
     ASSERT_NE(pause, nullptr);
     b->currentState = GameBoard::GameState::Shuffle;
     pause->GetComponent<UIItem>()->SimulateClick();

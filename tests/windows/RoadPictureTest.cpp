@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 #include "board/GameBoard.h"
@@ -17,9 +18,12 @@
 #include "data/GameUtils.h"
 #include "engine/render/Camera.h"
 #include "engine/toolkit/UIItem.h"
+#include "gui/GUIWindow.h"
 #include "gui/GuiHooks.h"
+#include "gui/SidePanelScript.h"
 #include "tests/windows/WindowsSandbox.h"
 #include "windows/ChallengeItem.h"
+#include "windows/SceneSlots.h"
 #include "windows/TournamentsWindow.h"
 
 namespace mz::test {
@@ -86,6 +90,40 @@ protected:
     }
 };
 
+void PressHubPlay(WindowsSandbox& s) {
+    auto& r = static_cast<Road&>(s);
+    r.Queue(WindowEvent("Tournaments", "Show"));
+    r.StepSeconds(1.0f);
+    ASSERT_TRUE(r.Press("Tournaments/Cont/Play"));
+    r.StepSeconds(1.0f);
+    ASSERT_TRUE(r.Press("StartGame/Cont/Play"));
+}
+
+constexpr int kScreenW = 720, kScreenH = 1280;  // the sandbox's screen
+
+// The average colour of a square of pixels around a screen point (origin bottom left).
+Color32 Average(const std::vector<std::uint8_t>& px, Vector2 at, int half = 4) {
+    int r = 0, g = 0, b = 0, n = 0;
+    for (int dy = -half; dy <= half; ++dy)
+        for (int dx = -half; dx <= half; ++dx) {
+            const int x = static_cast<int>(at.x) + dx, y = kScreenH - 1 - (static_cast<int>(at.y) + dy);
+            if (x < 0 || y < 0 || x >= kScreenW || y >= kScreenH) continue;
+            const size_t i = (static_cast<size_t>(y) * kScreenW + static_cast<size_t>(x)) * 4;
+            r += px[i];
+            g += px[i + 1];
+            b += px[i + 2];
+            ++n;
+        }
+    if (n == 0) return {};
+    return Color32(static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
+                   static_cast<std::uint8_t>(b / n));
+}
+int Distance(Color32 a, Color32 b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+class RoadEnd : public Road {};
+
 TEST_P(Road, TheBoardIsSeenInAGameStartedFromTheMenu) {
     GetParam().press(*this);
     StepSeconds(4.0f);  // the windows slide away, the board deals and says "ready", "go"
@@ -95,6 +133,50 @@ TEST_P(Road, TheBoardIsSeenInAGameStartedFromTheMenu) {
     ASSERT_NE(sandbox.root()->gameBoard(), nullptr);
     const auto px = Draw(std::string(GetParam().name) + "_game");
     EXPECT_GT(PiecesSeen(px), 0.9) << "the pieces show their colours, not the menu's backdrop";
+}
+
+// From the hub's play to the time-out: the out-of-time offer and the results each draw
+// over the game, and nothing of the game's HUD (score plate, pause button, time bar)
+// shows over them: the HUD's bars slide away with the offer (the results window then
+// takes the game's scene away).
+TEST_F(RoadEnd, NothingOfTheHudShowsOverTheOutOfTimeOfferOrTheResults) {
+    PressHubPlay(*this);
+    StepSeconds(4.0f);
+    ASSERT_TRUE(GameUtils::GameActive());
+    const auto game = Draw("game");
+    // Where the HUD draws in the game: the pause button, the score plate, the time bar.
+    const std::vector<std::string> hud = {"/NormalGame/HUD/BoardTopBar/Pause", "/NormalGame/HUD/BoardTopBar/ScorePlate",
+                                          "/NormalGame/HUD/BoardBottomBar/Frame"};
+    std::vector<Vector2> spots;
+    for (const std::string& path : hud) {
+        GameObject* o = world().Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        const Vector3 s = sandbox.camera()->WorldToScreenPoint(o->transform().position());
+        spots.push_back({s.x, s.y});
+    }
+    auto sameAsInTheGame = [&](const std::vector<std::uint8_t>& px, size_t k) {
+        return Distance(Average(game, spots[k]), Average(px, spots[k])) < 30;
+    };
+
+    sandbox.board().SetTimeLeft(0.05f);
+    StepSeconds(2.5f);
+    ASSERT_TRUE(IsWindowShown("OutOfTurns")) << ::testing::PrintToString(log.Verbs());
+    const auto offer = Draw("out_of_time");
+    for (size_t k = 0; k < spots.size(); ++k) EXPECT_FALSE(sameAsInTheGame(offer, k)) << hud[k] << " over the offer";
+
+    for (const char* bar : {"/NormalGame/HUD/BoardTopBar", "/NormalGame/HUD/BoardBottomBar"}) {
+        GameObject* o = world().Find(bar);
+        ASSERT_NE(o, nullptr) << bar;
+        ASSERT_NE(o->GetComponent<SidePanelScript>(), nullptr) << bar << " hears \"Show\" and \"Hide\"";
+        EXPECT_FALSE(o->GetComponent<SidePanelScript>()->IsShown()) << bar;
+    }
+
+    ASSERT_TRUE(Press("OutOfTurns/Cont/Screen/GiveUp/Button"));
+    StepSeconds(4.0f);
+    ASSERT_TRUE(IsWindowShown("GameEnded") || IsWindowShown("LevelUp")) << ::testing::PrintToString(log.Verbs());
+    const auto results = Draw("results");
+    for (size_t k = 0; k < spots.size(); ++k)
+        EXPECT_FALSE(sameAsInTheGame(results, k)) << hud[k] << " over the results";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,15 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 r.StepSeconds(1.0f);
                                 if (r.Find("StartGame/Cont/Play")->activeInHierarchy()) r.Press("StartGame/Cont/Play");
                             }},
-                      Start{"hub",
-                            [](WindowsSandbox& s) {
-                                auto& r = static_cast<Road&>(s);
-                                r.Queue(WindowEvent("Tournaments", "Show"));
-                                r.StepSeconds(1.0f);
-                                ASSERT_TRUE(r.Press("Tournaments/Cont/Play"));
-                                r.StepSeconds(1.0f);
-                                ASSERT_TRUE(r.Press("StartGame/Cont/Play"));
-                            }},
+                      Start{"hub", PressHubPlay},
                       Start{"challenge",
                             [](WindowsSandbox& s) {
                                 auto& r = static_cast<Road&>(s);
