@@ -209,9 +209,9 @@ TEST_P(BoardSoak, PlaysAWholeGameWithTheBoardConsistentAfterEveryRefill) {
         ASSERT_GE(board.score, lastScore) << "the score fell";
         lastScore = board.score;
         ASSERT_GE(board.powerupBarCurrent, 0.0f);
-        ASSERT_LE(board.powerupBarCurrent, board.POWERUP_BAR_MAX);
+        ASSERT_LE(board.powerupBarCurrent, kBoardTuning.POWERUP_BAR_MAX);
         ASSERT_GE(board.seriesCurrent, 0);
-        ASSERT_LE(board.seriesCurrent, board.SERIES_MAX);
+        ASSERT_LE(board.seriesCurrent, kBoardTuning.SERIES_MAX);
         player.BeforeFrame();
         sandbox.Step();
         ASSERT_TRUE(fault.empty()) << fault << " after refill " << refills;

@@ -176,7 +176,7 @@ protected:
         for (const auto& record : board.mainTiles) {
             if (!GameBoard::canTileBeMatched(record.get())) continue;
             auto group = board.getMatchedGroup(record);
-            if (static_cast<int>(group.size()) >= board.MIN_MATCH_TILES) return group;
+            if (static_cast<int>(group.size()) >= kBoardTuning.MIN_MATCH_TILES) return group;
         }
         return {};
     }

@@ -130,7 +130,7 @@ TEST_F(BoardMatch, InAFrenzyEveryRemovalTakesItsRingScoresMoreAndPausesLess) {
     GameBoard& b = Start({"23456", "34563", "21114", "56345", "45634"});
     b.isBoosterEnabled = true;
     b.isSeriesActive = true;
-    b.seriesCurrent = b.SERIES_MAX;
+    b.seriesCurrent = kBoardTuning.SERIES_MAX;
     b.timeTillSeriesFail = 4;
     b.seriesTimeLeft = 10;
     const auto group = b.getMatchedGroup(b.GetMainTile(2, 2));

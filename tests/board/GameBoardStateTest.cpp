@@ -230,7 +230,7 @@ TEST(BoardTimeOut, OffersExtraTimeFromPlayerLevelThreeOnElseEndsTheGame) {
             ASSERT_EQ(local.windows->outOfTurns.size(), 1u);
             EXPECT_TRUE(local.windows->endWindows.empty());
             EXPECT_TRUE(game.isSeriesActive) << "a frenzy while the offer is open";
-            EXPECT_EQ(game.seriesCurrent, game.SERIES_MAX);
+            EXPECT_EQ(game.seriesCurrent, kBoardTuning.SERIES_MAX);
         } else {
             ASSERT_EQ(local.windows->endWindows.size(), 1u);
             EXPECT_TRUE(local.windows->outOfTurns.empty());
@@ -308,7 +308,7 @@ TEST_F(BoardState, FinalSplashDrainsTheBarIntoRandomRemovalsOfThreeHundredPoints
     Start(true, 5);
     b->SetTimeLeft(0.01f);
     sandbox.StepSeconds(1.3f);
-    b->powerupBarCurrent = b->POWERUP_BAR_MAX * 0.03f;  // below the splash text's threshold
+    b->powerupBarCurrent = kBoardTuning.POWERUP_BAR_MAX * 0.03f;  // below the splash text's threshold
     const int score = b->score;
     sandbox.windows->calls.clear();
     Queue("FinalSplash");

@@ -150,13 +150,15 @@ TEST(DeveloperBoard, OpensStraightIntoAGameAndKeysOneToFourPlayItAgain) {
     sandbox.Step(2);
     ASSERT_NE(sandbox.root(), nullptr);
     EXPECT_EQ(sandbox.board().level->id, 20005);
-    const GameBoard* first = &sandbox.board();
+    // The first game's statistics live as long as its board (an address could be reused).
+    const std::weak_ptr<const GameBoard::GameStats> first = sandbox.board().getGameResult().stats;
+    ASSERT_FALSE(first.expired());
     sandbox.world().input().QueueKeyDown(KeyCode::Alpha2);
     sandbox.Step();
     sandbox.world().input().QueueKeyUp(KeyCode::Alpha2);
     sandbox.Step(2);
     ASSERT_NE(sandbox.root(), nullptr);
-    EXPECT_NE(&sandbox.board(), first) << "a new game";
+    EXPECT_TRUE(first.expired()) << "a new game";
     EXPECT_EQ(sandbox.board().level->id, 20005);
     CustomGameScript::DEVELOPER_LEVEL.reset();
 }
