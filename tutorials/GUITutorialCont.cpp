@@ -11,7 +11,6 @@
 #include "foundation/Sprintf.h"
 #include "foundation/ThreadsafeTimer.h"
 #include "foundation/WindowEvent.h"
-#include "gui/SceneRefs.h"
 #include "gui/SidePanelScript.h"
 #include "tutorials/GUITutorialBase.h"
 #include "tutorials/GUITutorials.h"
@@ -101,13 +100,12 @@ void GUITutorialCont::OnButtonClick(const std::string& name, int param) {
 // --- overlay -----------------------------------------------------------------------------
 
 void GUITutorialCont::Load(const ComponentParams& params) {
-    windowPath_ = params.String("windowCont");
-    topBarPath_ = params.String("topBarCont");
+    paths_.Read(params, {"windowCont", "topBarCont"});
 }
 
 void GUITutorialCont::Awake() {
-    SceneRefs::Bind(windowContTutorialCont, gameObject(), windowPath_);
-    SceneRefs::Bind(topBarTutorialCont, gameObject(), topBarPath_);
+    paths_.Bind(gameObject(), "windowCont", windowContTutorialCont);
+    paths_.Bind(gameObject(), "topBarCont", topBarTutorialCont);
     if (topBarTutorialCont && !topBarTutorialContScript)
         topBarTutorialContScript = Ref<SidePanelScript>(topBarTutorialCont->GetComponent<SidePanelScript>());
     cached() = Ref<GUITutorialCont>(this);

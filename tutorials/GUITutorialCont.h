@@ -17,6 +17,7 @@
 #include "board/GameBoard.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "tutorials/BoardRef.h"
 #include "tutorials/TutorialCreatureData.h"
 #include "tutorials/TutorialHighlightData.h"
@@ -76,7 +77,7 @@ private:
     void showCreature(const TutorialCreatureData& creature, const std::string& text, Callback callback, bool isGlobal);
     static void place(GameObject& object, const Vector2& position, float z, bool isGlobal);
 
-    std::string windowPath_, topBarPath_;
+    ScenePaths paths_;
     Ref<TutorialCreature> tutorialCreature_;
     Ref<TutorialHighlight> tutorialHighlight_;
     // The step whose character waits for its delay; a later step or CloseHighlight drops it.

@@ -9,28 +9,26 @@
 #include "engine/World.h"
 #include "engine/toolkit/SpriteBase.h"
 #include "foundation/T.h"
-#include "gui/SceneRefs.h"
 
 namespace mz {
 namespace {
 using Ease = vEasing::EaseType;
-constexpr const char* kKeys[7] = {"bubbleCont",       "normalTextCont",   "buttonTextCont", "colliderBg",
-                                  "bubbleTextNormal", "bubbleTextButton", "continueText"};
 }  // namespace
 
 void TutorialCreature::Load(const ComponentParams& params) {
-    for (int i = 0; i < 7; ++i) paths_[i] = params.String(kKeys[i]);
+    paths_.Read(params, {"bubbleCont", "normalTextCont", "buttonTextCont", "colliderBg", "bubbleTextNormal",
+                         "bubbleTextButton", "continueText"});
 }
 
 void TutorialCreature::Awake() {
     GameObject& self = gameObject();
-    SceneRefs::Bind(bubbleCont, self, paths_[0]);
-    SceneRefs::Bind(normalTextCont, self, paths_[1]);
-    SceneRefs::Bind(buttonTextCont, self, paths_[2]);
-    SceneRefs::Bind(colliderBg, self, paths_[3]);
-    SceneRefs::Bind(bubbleTextNormal, self, paths_[4]);
-    SceneRefs::Bind(bubbleTextButton, self, paths_[5]);
-    SceneRefs::Bind(continueText, self, paths_[6]);
+    paths_.Bind(self, "bubbleCont", bubbleCont);
+    paths_.Bind(self, "normalTextCont", normalTextCont);
+    paths_.Bind(self, "buttonTextCont", buttonTextCont);
+    paths_.Bind(self, "colliderBg", colliderBg);
+    paths_.Bind(self, "bubbleTextNormal", bubbleTextNormal);
+    paths_.Bind(self, "bubbleTextButton", bubbleTextButton);
+    paths_.Bind(self, "continueText", continueText);
 }
 
 const MessageTable* TutorialCreature::GetMessageTable() const {

@@ -11,6 +11,7 @@
 #include "animation/vEasing.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "engine/toolkit/SpriteText.h"
 #include "tutorials/TutorialCreatureData.h"
 
@@ -38,7 +39,7 @@ protected:
     void Awake() override;
 
 private:
-    std::string paths_[7];
+    ScenePaths paths_;
     bool removing_ = false;
     bool pressed_ = false;
 };

@@ -6,9 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/toolkit/SpriteBase.h"
 #include "engine/toolkit/SpriteDefinition.h"
-#include "gui/SceneRefs.h"
 #include "sprites/SlicedSpriteEdge.h"
-#include "windows/WindowKit.h"
 
 namespace mz {
 namespace {
@@ -16,16 +14,11 @@ using Ease = vEasing::EaseType;
 }  // namespace
 
 void TutorialHighlight::Load(const ComponentParams& params) {
-    colliderPaths_ = WindowKit::Paths(params, "colliders");
+    paths_.Read(params, {"colliders"});
 }
 
 void TutorialHighlight::Awake() {
-    if (!colliders.empty()) return;
-    for (const std::string& p : colliderPaths_) {
-        Ref<GameObject> r;
-        SceneRefs::Bind(r, gameObject(), p);
-        colliders.push_back(r);
-    }
+    if (colliders.empty()) paths_.BindAll(gameObject(), "colliders", colliders);
 }
 
 void TutorialHighlight::Scale(float sx, float sy) {

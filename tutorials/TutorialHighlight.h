@@ -10,6 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 
 namespace mz {
 
@@ -29,7 +30,7 @@ protected:
     void Awake() override;
 
 private:
-    std::vector<std::string> colliderPaths_;
+    ScenePaths paths_;
 };
 
 }  // namespace mz
