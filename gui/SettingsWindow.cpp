@@ -8,6 +8,7 @@
 #include "data/GameManager.h"
 #include "data/ServiceHooks.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/FacebookEvent.h"
 #include "foundation/Json.h"
@@ -16,7 +17,6 @@
 #include "foundation/ValueUpdateEvent.h"
 #include "foundation/WindowEvent.h"
 #include "gui/GuiHooks.h"
-#include "gui/SceneRefs.h"
 #include "gui/TextWrap.h"
 
 namespace mz {
@@ -96,18 +96,18 @@ void SettingsWindow::Awake() {
                                 &gpsButtonText,
                                 &gpsAchievementsText,
                                 &gpsLeaderboardsText};
-    for (size_t i = 0; i < std::size(kTexts); ++i) SceneRefs::Bind(*texts[i], self, path(kTexts[i]));
+    for (size_t i = 0; i < std::size(kTexts); ++i) ScenePaths::BindPath(*texts[i], self, path(kTexts[i]));
     Ref<GameObject>* objects[] = {&webCont,        &mobileCont,          &facebookOffCont,
                                   &facebookOnCont, &facebookLoadingCont, &feedbackButton};
-    for (size_t i = 0; i < std::size(kObjects); ++i) SceneRefs::Bind(*objects[i], self, path(kObjects[i]));
-    SceneRefs::Bind(soundsToggle, self, path("soundsToggle"));
-    SceneRefs::Bind(soundsScrollbar, self, path("soundsScrollbar"));
-    SceneRefs::Bind(notificationsToggle, self, path("notificationsToggle"));
-    SceneRefs::Bind(challengeNotificationsToggle, self, path("challengeNotificationsToggle"));
-    SceneRefs::Bind(gpsButtonItem, self, path("gpsButtonItem"));
-    for (const auto& p : googlePaths_) googleSprites.emplace_back(SceneRefs::Find<SpriteBase>(self, p));
-    for (const auto& p : amazonPaths_) amazonSprites.emplace_back(SceneRefs::Find<SpriteBase>(self, p));
-    for (const auto& p : applePaths_) appleSprites.emplace_back(SceneRefs::Find<SpriteBase>(self, p));
+    for (size_t i = 0; i < std::size(kObjects); ++i) ScenePaths::BindPath(*objects[i], self, path(kObjects[i]));
+    ScenePaths::BindPath(soundsToggle, self, path("soundsToggle"));
+    ScenePaths::BindPath(soundsScrollbar, self, path("soundsScrollbar"));
+    ScenePaths::BindPath(notificationsToggle, self, path("notificationsToggle"));
+    ScenePaths::BindPath(challengeNotificationsToggle, self, path("challengeNotificationsToggle"));
+    ScenePaths::BindPath(gpsButtonItem, self, path("gpsButtonItem"));
+    for (const auto& p : googlePaths_) googleSprites.emplace_back(ScenePaths::Find<SpriteBase>(self, p));
+    for (const auto& p : amazonPaths_) amazonSprites.emplace_back(ScenePaths::Find<SpriteBase>(self, p));
+    for (const auto& p : applePaths_) appleSprites.emplace_back(ScenePaths::Find<SpriteBase>(self, p));
     // The controls report every change the player makes.
     for (UIItem* control : std::initializer_list<UIItem*>{soundsToggle.Get(), notificationsToggle.Get(),
                                                           challengeNotificationsToggle.Get()})

@@ -11,6 +11,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/Sprintf.h"
 #include "foundation/T.h"
@@ -19,7 +20,6 @@
 #include "foundation/ValueUpdateEvent.h"
 #include "gui/GUIUtils.h"
 #include "gui/GuiHooks.h"
-#include "gui/SceneRefs.h"
 #include "windows/StartGamePowerup.h"
 #include "windows/WindowKit.h"
 
@@ -67,18 +67,15 @@ const WindowEvent::Callback& livesCallback() {
 }  // namespace
 
 void StartGameWindow::Load(const ComponentParams& params) {
-    paths_[0] = params.String("title");
-    paths_[1] = params.String("playButton");
-    paths_[2] = params.String("overlay");
-    slotPaths_ = WindowKit::Paths(params, "powerups");
+    paths_.Read(params, {"title", "playButton", "overlay", "powerups"});
 }
 
 void StartGameWindow::Awake() {
     SafeEventListener::Awake();
-    SceneRefs::Bind(title, gameObject(), paths_[0]);
-    SceneRefs::Bind(playButton, gameObject(), paths_[1]);
-    SceneRefs::Bind(overlay, gameObject(), paths_[2]);
-    if (powerups.empty()) powerups = WindowKit::BindAll<StartGamePowerup>(gameObject(), slotPaths_);
+    paths_.Bind(gameObject(), "title", title);
+    paths_.Bind(gameObject(), "playButton", playButton);
+    paths_.Bind(gameObject(), "overlay", overlay);
+    if (powerups.empty()) paths_.BindAll(gameObject(), "powerups", powerups);
 }
 
 void StartGameWindow::Start() {

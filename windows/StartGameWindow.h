@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "engine/toolkit/SpriteText.h"
 #include "foundation/WindowListener.h"
 
@@ -51,8 +52,7 @@ private:
 
     bool shown_ = false;  // between "Show" and the press that leaves it
     bool startPending_ = false;
-    std::string paths_[3];
-    std::vector<std::string> slotPaths_;
+    ScenePaths paths_;
 };
 
 }  // namespace mz
