@@ -50,6 +50,7 @@ void InstallGame() {
     InstallDataServices();
     InstallGuiServices();
     InstallWindowsServices();
+    InstallServices();
     RegisterGameComponents(ComponentRegistry::Global());
 }
 

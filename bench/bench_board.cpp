@@ -104,10 +104,10 @@ void BusiestFrames(benchmark::State& state, bool specials) {
     fast.specialTapChance = specials ? 0.6f : 0.0f;
     test::ScriptedPlayer player(sandbox, 7, fast);
     auto frenzy = [&] {
-        board.seriesCurrent = board.SERIES_MAX;
+        board.seriesCurrent = kBoardTuning.SERIES_MAX;
         board.isSeriesActive = true;
-        board.timeTillSeriesFail = board.SERIES_MAX_DELAY;
-        board.seriesTimeLeft = board.SERIES_MAX_TIME;
+        board.timeTillSeriesFail = kBoardTuning.SERIES_MAX_DELAY;
+        board.seriesTimeLeft = kBoardTuning.SERIES_MAX_TIME;
         board.seriesStart();
     };
     auto before = [&] {

@@ -78,17 +78,17 @@ void GameBoard::incrementSeries() {
         return;
     }
     if (isSeriesActive) {
-        timeTillSeriesFail = SERIES_MAX_DELAY;
+        timeTillSeriesFail = kBoardTuning.SERIES_MAX_DELAY;
         playHitSound(seriesCurrent);
         PlaySound("series_hit");
     } else {
-        seriesCurrent = std::min(seriesCurrent + 1, SERIES_MAX);
-        timeTillSeriesFail = SERIES_CHARGING_FAIL_TIME;
+        seriesCurrent = std::min(seriesCurrent + 1, kBoardTuning.SERIES_MAX);
+        timeTillSeriesFail = kBoardTuning.SERIES_CHARGING_FAIL_TIME;
         playHitSound(seriesCurrent);
-        if (seriesCurrent >= SERIES_MAX) {
+        if (seriesCurrent >= kBoardTuning.SERIES_MAX) {
             isSeriesActive = true;
-            timeTillSeriesFail = SERIES_MAX_DELAY;
-            seriesTimeLeft = SERIES_MAX_TIME;
+            timeTillSeriesFail = kBoardTuning.SERIES_MAX_DELAY;
+            seriesTimeLeft = kBoardTuning.SERIES_MAX_TIME;
             seriesStart();
         }
     }
@@ -98,7 +98,7 @@ void GameBoard::incrementSeries() {
 
 void GameBoard::failSeries() {
     if (isSeriesActive) {
-        seriesTimeLeft -= SERIES_FAIL_REMOVE_TIME;
+        seriesTimeLeft -= kBoardTuning.SERIES_FAIL_REMOVE_TIME;
         return;
     }
     seriesCurrent = 0;
@@ -137,8 +137,9 @@ void GameBoard::seriesStop() {
 void GameBoard::updateSeriesBoardEdge() {
     SpriteBatch* outline = bgBatcher.Get();
     if (!outline) return;
-    const float t = std::clamp(static_cast<float>(seriesCurrent) / static_cast<float>(SERIES_MAX), 0.0f, 1.0f);
-    outline->SetColor(Color::Lerp(FISH_FRENZY_EDGE_COLOR_FROM, FISH_FRENZY_EDGE_COLOR_TO, t));
+    const float t =
+        std::clamp(static_cast<float>(seriesCurrent) / static_cast<float>(kBoardTuning.SERIES_MAX), 0.0f, 1.0f);
+    outline->SetColor(Color::Lerp(kBoardTuning.FISH_FRENZY_EDGE_COLOR_FROM, kBoardTuning.FISH_FRENZY_EDGE_COLOR_TO, t));
 }
 
 void GameBoard::playHitSound(int index) {

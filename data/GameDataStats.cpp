@@ -17,7 +17,7 @@ struct Goal {
 };
 
 void report(int value, const Goal (&goals)[3]) {
-    IAchievementsService& achievements = ServiceHooks::Achievements();
+    IGamesService& achievements = ServiceHooks::Games();
     for (const Goal& goal : goals) achievements.SetAchievementProgress(goal.key, value, goal.target);
 }
 

@@ -40,6 +40,11 @@ void InitScript::SetSceneLoader(SceneLoader loader) {
     sceneLoader() = std::move(loader);
 }
 
+std::shared_ptr<AsyncOperation> InitScript::StartMenuLoad() {
+    if (const SceneLoader& load = sceneLoader()) return load(kMenuScene);
+    return World::Current().LoadSceneAsync(kMenuScene, LoadSceneMode::Additive);
+}
+
 void InitScript::Load(const ComponentParams& params) {
     cameraPath_ = params.String("camera");
     spritePath_ = params.String("sprite");
@@ -72,11 +77,7 @@ void InitScript::Start() {
 
     ServiceHooks::Connection().Synchronize();
 
-    if (const SceneLoader& load = sceneLoader()) {
-        async = load(kMenuScene);
-    } else {
-        async = World::Current().LoadSceneAsync(kMenuScene, LoadSceneMode::Additive);
-    }
+    async = StartMenuLoad();
 
     GameUtils::SetGameActive(false);
     ServiceHooks::Social().InitSdk();

@@ -37,6 +37,9 @@ public:
     // scene, additively. Tests install their own (null restores the default).
     using SceneLoader = std::function<std::shared_ptr<AsyncOperation>(std::string_view sceneName)>;
     static void SetSceneLoader(SceneLoader loader);
+    // Starts the background load of the scene "menu" through that loader (the browser
+    // build's start-up loads it the same way).
+    static std::shared_ptr<AsyncOperation> StartMenuLoad();
 
     static constexpr std::string_view kMenuScene = "menu";
 

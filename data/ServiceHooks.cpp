@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "data/Constants.h"
 #include "data/MobilePrefs.h"
 #include "data/ServiceSlot.h"
 #include "foundation/T.h"
@@ -21,11 +22,7 @@ public:
         prefs.SetLastLocalHistoryId(id);
         data.id = id;
         data.timeParam1 = Utils::GetUnixTimestamp();
-        if (data.IsHistoryAction()) {
-            std::vector<std::shared_ptr<ActionData>> history = prefs.LocalHistory();
-            history.push_back(std::make_shared<ActionData>(std::move(data)));
-            prefs.SetLocalHistory(std::move(history));
-        }
+        if (data.IsHistoryAction()) prefs.AddHistoryAction(std::make_shared<ActionData>(std::move(data)));
         return id;
     }
     void Synchronize() override { Utils::DebugLog("Synchronize: no sync client installed"); }
@@ -34,22 +31,35 @@ public:
 class DesktopAnalytics : public IAnalyticsService {
 public:
     void EnsureStarted() override {}
-    void TutorialDone(int) override {}
+    void SendEventImpl(std::string_view, Parameters) override {}
 };
 
-class DesktopAchievements : public IAchievementsService {
+class DesktopGames : public IGamesService {
 public:
     void SetAchievementProgress(std::string_view, int, int) override {}
+    void SetLeaderboardScore(std::string_view, int) override {}
+    bool IsAvailable() override { return false; }
+    bool IsLoggedIn() override { return false; }
+    void LogIn() override {}
+    void LogOut() override {}
+    void ShowAchievements() override {}
+    void ShowLeaderboards() override {}
 };
 
 class DesktopNative : public INativeUtils {
 public:
     std::string GetLanguage() override { return T::DesktopLanguageCode(); }
+    std::string GetReferrer() override { return "{}"; }
+    bool YesNoDialog(const std::string&, const std::string&, const std::string&) override { return false; }
+    bool OkDialog(const std::string&, const std::string&) override { return false; }
 };
 
 class DesktopSocial : public ISocialService {
 public:
     void InitSdk() override {}
+    bool IsAvailable() override { return false; }
+    bool IsFacebookEnabled() override { return false; }
+    void InviteFriends() override {}
 };
 
 class DesktopWindows : public IWindowsService {
@@ -65,8 +75,8 @@ ServiceSlot<IAnalyticsService, DesktopAnalytics>& analytics() {
     static ServiceSlot<IAnalyticsService, DesktopAnalytics> slot;
     return slot;
 }
-ServiceSlot<IAchievementsService, DesktopAchievements>& achievements() {
-    static ServiceSlot<IAchievementsService, DesktopAchievements> slot;
+ServiceSlot<IGamesService, DesktopGames>& games() {
+    static ServiceSlot<IGamesService, DesktopGames> slot;
     return slot;
 }
 ServiceSlot<INativeUtils, DesktopNative>& native() {
@@ -82,7 +92,54 @@ ServiceSlot<IWindowsService, DesktopWindows>& windows() {
     return slot;
 }
 
+std::string Decimal(int value) {
+    return std::to_string(value);
+}
+
+// Every game but the daily tournament's counts as a challenge, tutorial and team games too.
+std::string GameTypeName(int type) {
+    return type == Constants::GAME_TYPE_DAILY ? "DailyTournament" : "Challenge";
+}
+
 }  // namespace
+
+void IAnalyticsService::SendEventReferrer(std::string_view name, std::string_view referrer) {
+    SendEventImpl(name, {{"ref", std::string(referrer)}});
+}
+void IAnalyticsService::SendEventParameter(std::string_view name, int param) {
+    SendEventImpl(name, {{"param", Decimal(param)}});
+}
+void IAnalyticsService::CoinsSpent(std::string_view type, int amount) {
+    SendEventImpl("CoinsSpent", {{"type", std::string(type)}, {"amount", Decimal(amount)}});
+}
+void IAnalyticsService::GemsSpent(std::string_view type, int amount) {
+    SendEventImpl("GemsSpent", {{"type", std::string(type)}, {"amount", Decimal(amount)}});
+}
+void IAnalyticsService::PowerupBought(std::string_view powerupId) {
+    SendEventImpl("PowerupBought", {{"id", std::string(powerupId)}});
+}
+void IAnalyticsService::PowerupUsed(std::string_view powerupId) {
+    SendEventImpl("PowerupUsed", {{"powerupId", std::string(powerupId)}});
+}
+void IAnalyticsService::TutorialDone(int id) {
+    SendEventImpl("TutorialDone", {{"id", Decimal(id)}});
+}
+void IAnalyticsService::LevelUp(int levelId) {
+    SendEventImpl("LevelUp", {{"id", Decimal(levelId)}});
+}
+void IAnalyticsService::GameStarted(int type, int levelId, int gameNumber, int powerups) {
+    SendEventImpl("GameStarted", {{"type", GameTypeName(type)},
+                                  {"levelId", Decimal(levelId)},
+                                  {"gameNumber", Decimal(gameNumber)},
+                                  {"powerups", Decimal(powerups)}});
+}
+void IAnalyticsService::GameFinished(int type, int levelId, int gameNumber, int powerups, int score) {
+    SendEventImpl("GameFinished", {{"type", GameTypeName(type)},
+                                   {"levelId", Decimal(levelId)},
+                                   {"gameNumber", Decimal(gameNumber)},
+                                   {"powerups", Decimal(powerups)},
+                                   {"score", Decimal(score)}});
+}
 
 IConnectionService& ServiceHooks::Connection() {
     return connection().Get();
@@ -90,8 +147,8 @@ IConnectionService& ServiceHooks::Connection() {
 IAnalyticsService& ServiceHooks::Analytics() {
     return analytics().Get();
 }
-IAchievementsService& ServiceHooks::Achievements() {
-    return achievements().Get();
+IGamesService& ServiceHooks::Games() {
+    return games().Get();
 }
 INativeUtils& ServiceHooks::Native() {
     return native().Get();
@@ -109,8 +166,8 @@ std::shared_ptr<IConnectionService> ServiceHooks::SetConnection(std::shared_ptr<
 std::shared_ptr<IAnalyticsService> ServiceHooks::SetAnalytics(std::shared_ptr<IAnalyticsService> service) {
     return analytics().Set(std::move(service));
 }
-std::shared_ptr<IAchievementsService> ServiceHooks::SetAchievements(std::shared_ptr<IAchievementsService> service) {
-    return achievements().Set(std::move(service));
+std::shared_ptr<IGamesService> ServiceHooks::SetGames(std::shared_ptr<IGamesService> service) {
+    return games().Set(std::move(service));
 }
 std::shared_ptr<INativeUtils> ServiceHooks::SetNative(std::shared_ptr<INativeUtils> service) {
     return native().Set(std::move(service));

@@ -1,7 +1,7 @@
 #pragma once
 // The calls the game data and player state make into subsystems that sit above them
-// (the sync client in net/, analytics, achievements, the native utilities and the
-// social-network SDK in services/, the window count in gui/). data/ may not depend on
+// (the sync client in net/, analytics, the games service, the native utilities and the
+// social network in services/, the window count in gui/). data/ may not depend on
 // those folders, so each call is a small interface here; the subsystem installs its
 // real implementation at start-up with the matching Set... function. Until then (and
 // whenever null is installed) a desktop default answers, doing the least the call
@@ -11,9 +11,10 @@
 //                                the action in the stored history for a later
 //                                synchronisation; Synchronize does nothing.
 //   ServiceHooks::Analytics()    stands for AnalyticsManager.Instance: nothing is sent.
-//   ServiceHooks::Achievements() stands for AchievementsMgr.Instance: nothing is unlocked.
-//   ServiceHooks::Native()       stands for AndroidUtils: the desktop locale's language.
-//   ServiceHooks::Social()       the social-network SDK's start: nothing to start.
+//   ServiceHooks::Games()        the games service: absent, every report is dropped.
+//   ServiceHooks::Native()       stands for AndroidUtils: the desktop locale's language,
+//                                no referrer, no dialog.
+//   ServiceHooks::Social()       the social network: absent, never logged in.
 //   ServiceHooks::Windows()      the window framework's open-window count: nothing to reset.
 //
 // The class names of the design (ConnectionManager, AnalyticsManager, ...) belong to the
@@ -24,6 +25,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "data/ActionData.h"
 
@@ -42,38 +45,83 @@ public:
     virtual void Synchronize() = 0;
 };
 
-// Analytics (AnalyticsManager).
+// Analytics (AnalyticsManager): usage events for the game's own server. Every event
+// goes through SendEventImpl; the named senders below only build its parameters, so
+// every caller sends the fields its event has, in their order.
 class IAnalyticsService {
 public:
+    // Parameter name and value (decimal or plain text), in the order they are sent.
+    using Parameters = std::vector<std::pair<std::string, std::string>>;
     virtual ~IAnalyticsService() = default;
     // Makes sure the analytics manager runs; its creation starts the first session.
     virtual void EnsureStarted() = 0;
-    // The event "TutorialDone" with the tutorial id; nothing while analytics are off.
-    virtual void TutorialDone(int id) = 0;
+    // The common sender: nothing while analytics are off (an unregistered or generated
+    // player, a debug build).
+    virtual void SendEventImpl(std::string_view name, Parameters parameters) = 0;
+
+    void SendEvent(std::string_view name) { SendEventImpl(name, {}); }
+    void SendEventReferrer(std::string_view name, std::string_view referrer);
+    void SendEventParameter(std::string_view name, int param);
+    void CoinsSpent(std::string_view type, int amount);
+    void GemsSpent(std::string_view type, int amount);
+    void PowerupBought(std::string_view powerupId);
+    void PowerupUsed(std::string_view powerupId);
+    // "TutorialDone" with the tutorial id.
+    void TutorialDone(int id);
+    void LevelUp(int levelId);
+    // `type` is the game type: the daily tournament's, else every other game is a "Challenge".
+    void GameStarted(int type, int levelId, int gameNumber, int powerups);
+    void GameFinished(int type, int levelId, int gameNumber, int powerups, int score);
 };
 
-// Achievements of the platform games service (AchievementsMgr).
-class IAchievementsService {
+// The platform's games service: the achievements router (AchievementsMgr) and the
+// build's sign-in manager (GPSMgr, GameCircleMgr on the Amazon build).
+class IGamesService {
 public:
-    virtual ~IAchievementsService() = default;
-    // Progress of the achievement with the internal key `ident`. Never fails.
+    virtual ~IGamesService() = default;
+    // Progress of the achievement with the internal key `ident`. Never fails; dropped
+    // when the build has no games service.
     virtual void SetAchievementProgress(std::string_view ident, int current, int max) = 0;
+    // A score for the leaderboard with the internal key; dropped likewise.
+    virtual void SetLeaderboardScore(std::string_view key, int score) = 0;
+    // Whether this machine has the build's games service at all (the settings window
+    // hides sign-in, achievements and leaderboards when not).
+    virtual bool IsAvailable() = 0;
+    virtual bool IsLoggedIn() = 0;
+    virtual void LogIn() = 0;
+    virtual void LogOut() = 0;
+    virtual void ShowAchievements() = 0;
+    virtual void ShowLeaderboards() = 0;
 };
 
-// The maker's native utilities (AndroidUtils).
+// The maker's native utilities (AndroidUtils) and their dialogs.
 class INativeUtils {
 public:
     virtual ~INativeUtils() = default;
     // The device's language code ("de_DE", "en"), "unknown" when none is known.
     virtual std::string GetLanguage() = 0;
+    // The install referrer text; "{}" where there is none.
+    virtual std::string GetReferrer() = 0;
+    // A dialog with two buttons; the answer comes later, as a YesNoDialogResult message
+    // to the native manager. False when no dialog could be shown (no window).
+    virtual bool YesNoDialog(const std::string& message, const std::string& yes, const std::string& no) = 0;
+    // A notice with one button and no answer; false when none could be shown.
+    virtual bool OkDialog(const std::string& message, const std::string& ok) = 0;
 };
 
-// The social-network SDK.
+// The social network (the SDK's start, and the social login, InitFacebookScript).
 class ISocialService {
 public:
     virtual ~ISocialService() = default;
     // Starts the SDK at launch; returns at once, nothing is awaited.
     virtual void InitSdk() = 0;
+    // Whether this machine has a social network at all: without one the connect and
+    // invite buttons are hidden and the connect offer never opens.
+    virtual bool IsAvailable() = 0;
+    // A valid login and a social id in the profile.
+    virtual bool IsFacebookEnabled() = 0;
+    // The app-invite dialog with the store listing.
+    virtual void InviteFriends() = 0;
 };
 
 // The window framework (GUIWindow).
@@ -90,7 +138,7 @@ public:
 
     static IConnectionService& Connection();
     static IAnalyticsService& Analytics();
-    static IAchievementsService& Achievements();
+    static IGamesService& Games();
     static INativeUtils& Native();
     static ISocialService& Social();
     static IWindowsService& Windows();
@@ -99,7 +147,7 @@ public:
     // replaces (null when that was the default), so tests can put it back.
     static std::shared_ptr<IConnectionService> SetConnection(std::shared_ptr<IConnectionService> service);
     static std::shared_ptr<IAnalyticsService> SetAnalytics(std::shared_ptr<IAnalyticsService> service);
-    static std::shared_ptr<IAchievementsService> SetAchievements(std::shared_ptr<IAchievementsService> service);
+    static std::shared_ptr<IGamesService> SetGames(std::shared_ptr<IGamesService> service);
     static std::shared_ptr<INativeUtils> SetNative(std::shared_ptr<INativeUtils> service);
     static std::shared_ptr<ISocialService> SetSocial(std::shared_ptr<ISocialService> service);
     static std::shared_ptr<IWindowsService> SetWindows(std::shared_ptr<IWindowsService> service);

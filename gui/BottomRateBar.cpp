@@ -3,6 +3,7 @@
 #include "animation/vTween.h"
 #include "animation/vTweenParams.h"
 #include "data/MobilePrefs.h"
+#include "data/ServiceHooks.h"
 #include "engine/GameObject.h"
 #include "foundation/WindowEvent.h"
 #include "gui/GuiHooks.h"
@@ -35,29 +36,30 @@ void BottomRateBar::MoveTo(const Vector3& target) {
                                                          vEasing::EaseType::easeInSine, "vtuLocalPosition"));
 }
 
-void BottomRateBar::OnWindowEvent(const WindowEvent& e) {
-    if (e.action == "Show")
-        MoveTo(targetPos);
-    else if (e.action == "Hide")
-        MoveTo(initialPos);
+const WindowVerbs* BottomRateBar::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<BottomRateBar>({
+        {"Show", &BottomRateBar::rise},
+        {"Hide", &BottomRateBar::sink},
+    });
+    return &verbs;
 }
 
 void BottomRateBar::GoodCallback() {
-    GuiHooks::Analytics().SendEvent("BottomRateGood");
+    ServiceHooks::Analytics().SendEvent("BottomRateGood");
     QueueWindow("RateYesDialog", "Show", "Bottom");
     CloseSelf();
     MobilePrefs::Instance().SetRatePopupEnabled(false);
 }
 
 void BottomRateBar::BadCallback() {
-    GuiHooks::Analytics().SendEvent("BottomRateBad");
+    ServiceHooks::Analytics().SendEvent("BottomRateBad");
     QueueWindow("RateNoDialog", "Show", "Bottom");
     CloseSelf();
     MobilePrefs::Instance().SetRatePopupEnabled(false);
 }
 
 void BottomRateBar::CancelCallback() {
-    GuiHooks::Analytics().SendEvent("BottomRateClose");
+    ServiceHooks::Analytics().SendEvent("BottomRateClose");
     CloseSelf();
     MobilePrefs::Instance().SetRatePopupEnabled(false);
 }

@@ -12,6 +12,7 @@
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
 #include "data/MobilePrefs.h"
+#include "data/ServiceHooks.h"
 #include "engine/Browser.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -128,7 +129,7 @@ bool GUIUtils::ShowSocialPopup(const std::string& referrer) {
     if (static_cast<std::int64_t>(now) - MobilePrefs::Instance().LastSocialPopup() <= params.openSocialWindowMinTime)
         return false;
     if (GameUtils::GameActive()) return false;
-    if (GuiHooks::Social().IsFacebookEnabled()) return false;
+    if (ServiceHooks::Social().IsFacebookEnabled()) return false;
     WindowEvent show("OfferFacebookConnectWindow", "Show");
     show.category = referrer;
     Queue(std::move(show));

@@ -80,16 +80,8 @@ private:
 class SyncClientParams : public IServerParamsService {
 public:
     MenuServerParams Params() override {
-        MenuServerParams p;
-        if (!ConnectionManager::Exists()) return p;
-        const SyncServerParameters& s = ConnectionManager::Instance()->ServerParams();
-        p.showRateDelay = s.ShowRateDelay();
-        p.showRateFromLevel = s.ShowRateFromLevel();
-        p.showRateLevelsWonSession = s.ShowRateLevelsWonSession();
-        p.openSocialWindowFromLevel = s.OpenSocialWindowFromLevel();
-        p.openSocialWindowMinTime = s.OpenSocialWindowMinTime();
-        p.wheelDelayTime = s.WheelDelayTime();
-        return p;
+        if (!ConnectionManager::Exists()) return MenuServerParams::From(SyncServerParameters{});
+        return MenuServerParams::From(ConnectionManager::Instance()->ServerParams());
     }
 };
 

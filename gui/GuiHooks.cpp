@@ -7,8 +7,8 @@
 #include "engine/render/Texture.h"
 #include "foundation/EventManager.h"
 #include "foundation/T.h"
-#include "foundation/ThreadsafeTimer.h"
 #include "gui/MessageTicker.h"
+#include "net/SyncServerParameters.h"
 
 namespace mz {
 namespace {
@@ -32,38 +32,23 @@ public:
 };
 class DesktopParams : public IServerParamsService {
 public:
-    MenuServerParams Params() override { return {}; }
-};
-class DesktopAnalytics : public IAnalyticsEvents {
-public:
-    void SendEvent(std::string_view) override {}
-    void SendEventParameter(std::string_view, std::string_view, int) override {}
+    MenuServerParams Params() override { return MenuServerParams::From(SyncServerParameters{}); }
 };
 class DesktopAds : public IAdsService {
 public:
     void ShowVideoAd() override {}
     void InitRewardedVideo() override {}
-    bool IsRewardedVideoAvailable() override { return true; }
-    void ShowRewardedVideo(RewardedVideoCallback callback, bool) override {
-        if (!callback) return;
-        ThreadsafeTimer::Instance()->Later(GuiHooks::DESKTOP_VIDEO_SECONDS, [cb = std::move(callback)]() { cb(true); });
-    }
-};
-class DesktopGames : public IGamesService {
-public:
-    bool IsLoggedIn() override { return false; }
-    void LogIn() override {}
-    void LogOut() override {}
-    void ShowAchievements() override {}
-    void ShowLeaderboards() override {}
-};
-class DesktopSocial : public ISocialLoginService {
-public:
-    bool IsFacebookEnabled() override { return false; }
+    bool IsRewardedVideoAvailable() override { return false; }
+    bool ShowRewardedVideo(RewardedVideoCallback, bool) override { return false; }
 };
 class DesktopSupport : public ISupportService {
 public:
+    bool IsAvailable() override { return false; }
     void ShowConversation() override {}
+};
+class DesktopPush : public IPushService {
+public:
+    void StartRegistration() override {}
 };
 class DesktopStore : public IStoreService {
 public:
@@ -93,16 +78,28 @@ public:
 ServiceSlot<IBoardService, DesktopBoard> board;
 ServiceSlot<ITutorialService, DesktopTutorials> tutorials;
 ServiceSlot<IServerParamsService, DesktopParams> params;
-ServiceSlot<IAnalyticsEvents, DesktopAnalytics> analytics;
 ServiceSlot<IAdsService, DesktopAds> ads;
-ServiceSlot<IGamesService, DesktopGames> games;
-ServiceSlot<ISocialLoginService, DesktopSocial> social;
 ServiceSlot<ISupportService, DesktopSupport> support;
+ServiceSlot<IPushService, DesktopPush> push;
 ServiceSlot<IStoreService, DesktopStore> store;
 ServiceSlot<IPictureService, DesktopPictures> pictures;
 ServiceSlot<IMotionService, DesktopMotion> motion;
 
 }  // namespace
+
+MenuServerParams MenuServerParams::From(const SyncServerParameters& s) {
+    MenuServerParams p;
+    p.showRateDelay = s.ShowRateDelay();
+    p.showRateFromLevel = s.ShowRateFromLevel();
+    p.showRateLevelsWonSession = s.ShowRateLevelsWonSession();
+    p.openSocialWindowFromLevel = s.OpenSocialWindowFromLevel();
+    p.openSocialWindowMinTime = s.OpenSocialWindowMinTime();
+    p.wheelDelayTime = s.WheelDelayTime();
+    p.interstitialAdsFromLevel = s.InterstitialAdsFromLevel();
+    p.interstitialAdsEveryGames = s.InterstitialAdsEveryGames();
+    p.interstitialAdsMinTime = s.InterstitialAdsMinTime();
+    return p;
+}
 
 IBoardService& GuiHooks::Board() {
     return board.Get();
@@ -113,20 +110,14 @@ ITutorialService& GuiHooks::Tutorials() {
 IServerParamsService& GuiHooks::Params() {
     return params.Get();
 }
-IAnalyticsEvents& GuiHooks::Analytics() {
-    return analytics.Get();
-}
 IAdsService& GuiHooks::Ads() {
     return ads.Get();
 }
-IGamesService& GuiHooks::Games() {
-    return games.Get();
-}
-ISocialLoginService& GuiHooks::Social() {
-    return social.Get();
-}
 ISupportService& GuiHooks::Support() {
     return support.Get();
+}
+IPushService& GuiHooks::Push() {
+    return push.Get();
 }
 IStoreService& GuiHooks::Store() {
     return store.Get();
@@ -147,20 +138,14 @@ std::shared_ptr<ITutorialService> GuiHooks::SetTutorials(std::shared_ptr<ITutori
 std::shared_ptr<IServerParamsService> GuiHooks::SetParams(std::shared_ptr<IServerParamsService> s) {
     return params.Set(std::move(s));
 }
-std::shared_ptr<IAnalyticsEvents> GuiHooks::SetAnalytics(std::shared_ptr<IAnalyticsEvents> s) {
-    return analytics.Set(std::move(s));
-}
 std::shared_ptr<IAdsService> GuiHooks::SetAds(std::shared_ptr<IAdsService> s) {
     return ads.Set(std::move(s));
 }
-std::shared_ptr<IGamesService> GuiHooks::SetGames(std::shared_ptr<IGamesService> s) {
-    return games.Set(std::move(s));
-}
-std::shared_ptr<ISocialLoginService> GuiHooks::SetSocial(std::shared_ptr<ISocialLoginService> s) {
-    return social.Set(std::move(s));
-}
 std::shared_ptr<ISupportService> GuiHooks::SetSupport(std::shared_ptr<ISupportService> s) {
     return support.Set(std::move(s));
+}
+std::shared_ptr<IPushService> GuiHooks::SetPush(std::shared_ptr<IPushService> s) {
+    return push.Set(std::move(s));
 }
 std::shared_ptr<IStoreService> GuiHooks::SetStore(std::shared_ptr<IStoreService> s) {
     return store.Set(std::move(s));

@@ -1,8 +1,10 @@
 #pragma once
 // What the window framework and the menus call in subsystems that are not theirs: the
 // match board's events, the tutorials, the server-tunable thresholds, and the platform
-// services (analytics events, ads, the games service, the social login, customer
-// support, the store purchase flow, picture downloads, the device's motion sensors).
+// services only the menus use (ads, customer support, push registration, the store
+// purchase flow, picture downloads, the device's motion sensors). Analytics, the games
+// service, the social network and the native dialogs are the data layer's hooks
+// (data/ServiceHooks.h), one interface each for the whole game.
 // Each is a small interface; its subsystem installs the real one at start-up with the
 // matching Set... function. Until then (and whenever null is installed) a desktop
 // default answers, doing the least the call promises:
@@ -11,13 +13,11 @@
 //   Tutorials()   no tutorial is active; the end-of-game hook does nothing.
 //   Params()      the built-in thresholds (rate prompt after 2 games from level 5 and
 //                 2 days after a postponement; social offer above level 4 every 2 days;
-//                 the wheel every 300 s).
-//   Analytics()   nothing is sent.
-//   Ads()         no interstitial is shown; a rewarded video is always ready and ends,
-//                 watched, after a short pause of frame time (DESKTOP_VIDEO_SECONDS).
-//   Games()       never signed in; the screens do not open.
-//   Social()      no social login on the desktop.
-//   Support()     no support conversation on the desktop.
+//                 the wheel every 300 s; interstitials from level 4, every 3 occasions
+//                 and 240 s apart).
+//   Ads()         no ad network: no interstitial, never a rewarded video.
+//   Support()     no support desk: the feedback buttons are hidden.
+//   Push()        no push service: nothing registers.
 //   Store()       no purchase flow on the desktop: the ticker says the store is not
 //                 available, and the caller hears back at once with nothing bought.
 //   Pictures()    no download layer: every request fails at once.
@@ -29,7 +29,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "engine/Math.h"
 
@@ -58,7 +57,10 @@ public:
     virtual void OnButtonClick(const std::string& button, int param) {}
 };
 
-// The server-tunable thresholds the menus read (the sync client's ServerParams).
+class SyncServerParameters;
+
+// The server-tunable thresholds the menus read (the sync client's ServerParams); the
+// defaults are the built-in ones of the Google Play build.
 struct MenuServerParams {
     int showRateDelay = 172800;            // s after a postponement
     int showRateFromLevel = 5;             // player level
@@ -66,6 +68,12 @@ struct MenuServerParams {
     int openSocialWindowFromLevel = 4;     // the level must be above this
     int openSocialWindowMinTime = 172800;  // s between offers
     int wheelDelayTime = 300;              // s between spins
+    int interstitialAdsFromLevel = 4;      // lowest player level
+    int interstitialAdsEveryGames = 3;     // occasions between two interstitials
+    int interstitialAdsMinTime = 240;      // s between two interstitials, exclusive
+
+    // The values of `s`, the build's own where the builds differ.
+    static MenuServerParams From(const SyncServerParameters& s);
 };
 class IServerParamsService {
 public:
@@ -73,53 +81,37 @@ public:
     virtual MenuServerParams Params() = 0;
 };
 
-// Analytics events with their names (AnalyticsManager).
-class IAnalyticsEvents {
-public:
-    virtual ~IAnalyticsEvents() = default;
-    virtual void SendEvent(std::string_view name) = 0;
-    virtual void SendEventParameter(std::string_view name, std::string_view key, int value) = 0;
-};
-
 // The ad policy (AdsMgr).
 class IAdsService {
 public:
-    // Called once per ShowRewardedVideo, on the main thread: true when the video was
+    // Called at most once, on the main thread, for the video shown: true when it was
     // watched to the end.
     using RewardedVideoCallback = std::function<void(bool wasSuccessful)>;
     virtual ~IAdsService() = default;
+    // An interstitial occasion: the policy decides whether one shows.
     virtual void ShowVideoAd() = 0;
     // Asks the ad network to have a rewarded video ready.
     virtual void InitRewardedVideo() = 0;
     virtual bool IsRewardedVideoAvailable() = 0;
-    // Plays a rewarded video; `outOfTurns` names the placement (the end of a game).
-    virtual void ShowRewardedVideo(RewardedVideoCallback callback, bool outOfTurns) = 0;
-};
-
-// The platform games service (GPSMgr, or GameCircleMgr on the Amazon build).
-class IGamesService {
-public:
-    virtual ~IGamesService() = default;
-    virtual bool IsLoggedIn() = 0;
-    virtual void LogIn() = 0;
-    virtual void LogOut() = 0;
-    virtual void ShowAchievements() = 0;
-    virtual void ShowLeaderboards() = 0;
-};
-
-// The social login (InitFacebookScript).
-class ISocialLoginService {
-public:
-    virtual ~ISocialLoginService() = default;
-    // A valid login and a social id in the profile.
-    virtual bool IsFacebookEnabled() = 0;
+    // Plays a rewarded video; `isGameEnd` names the placement (the wheel after a
+    // time-out). False when none was ready: then the callback is dropped, never called.
+    virtual bool ShowRewardedVideo(RewardedVideoCallback callback, bool isGameEnd) = 0;
 };
 
 // Customer support (HelpshiftMgr).
 class ISupportService {
 public:
     virtual ~ISupportService() = default;
+    // Whether this machine can reach support at all (the feedback buttons show).
+    virtual bool IsAvailable() = 0;
     virtual void ShowConversation() = 0;
+};
+
+// Push registration (GCMMgr, the Amazon registration poll), started by the hub.
+class IPushService {
+public:
+    virtual ~IPushService() = default;
+    virtual void StartRegistration() = 0;
 };
 
 // The store purchase flow, for coins (Constants::CURRENCY_COINS) or gems. The flow
@@ -161,16 +153,12 @@ class GuiHooks {
 public:
     GuiHooks() = delete;
 
-    static constexpr float DESKTOP_VIDEO_SECONDS = 1.5f;
-
     static IBoardService& Board();
     static ITutorialService& Tutorials();
     static IServerParamsService& Params();
-    static IAnalyticsEvents& Analytics();
     static IAdsService& Ads();
-    static IGamesService& Games();
-    static ISocialLoginService& Social();
     static ISupportService& Support();
+    static IPushService& Push();
     static IStoreService& Store();
     static IPictureService& Pictures();
     static IMotionService& Motion();
@@ -180,11 +168,9 @@ public:
     static std::shared_ptr<IBoardService> SetBoard(std::shared_ptr<IBoardService> s);
     static std::shared_ptr<ITutorialService> SetTutorials(std::shared_ptr<ITutorialService> s);
     static std::shared_ptr<IServerParamsService> SetParams(std::shared_ptr<IServerParamsService> s);
-    static std::shared_ptr<IAnalyticsEvents> SetAnalytics(std::shared_ptr<IAnalyticsEvents> s);
     static std::shared_ptr<IAdsService> SetAds(std::shared_ptr<IAdsService> s);
-    static std::shared_ptr<IGamesService> SetGames(std::shared_ptr<IGamesService> s);
-    static std::shared_ptr<ISocialLoginService> SetSocial(std::shared_ptr<ISocialLoginService> s);
     static std::shared_ptr<ISupportService> SetSupport(std::shared_ptr<ISupportService> s);
+    static std::shared_ptr<IPushService> SetPush(std::shared_ptr<IPushService> s);
     static std::shared_ptr<IStoreService> SetStore(std::shared_ptr<IStoreService> s);
     static std::shared_ptr<IPictureService> SetPictures(std::shared_ptr<IPictureService> s);
     static std::shared_ptr<IMotionService> SetMotion(std::shared_ptr<IMotionService> s);

@@ -1,6 +1,7 @@
 #include "gui/ModalRateDialog.h"
 
 #include "data/MobilePrefs.h"
+#include "data/ServiceHooks.h"
 #include "foundation/Utils.h"
 #include "gui/GuiHooks.h"
 
@@ -23,21 +24,21 @@ const MessageTable* ModalRateDialog::GetMessageTable() const {
 }
 
 void ModalRateDialog::GoodCallback() {
-    GuiHooks::Analytics().SendEvent("ModalRateGood");
+    ServiceHooks::Analytics().SendEvent("ModalRateGood");
     QueueWindow("RateYesDialog", "Show", "Modal");
     CloseSelf();
     MobilePrefs::Instance().SetRatePopupEnabled(false);
 }
 
 void ModalRateDialog::BadCallback() {
-    GuiHooks::Analytics().SendEvent("ModalRateBad");
+    ServiceHooks::Analytics().SendEvent("ModalRateBad");
     QueueWindow("RateNoDialog", "Show", "Modal");
     CloseSelf();
     MobilePrefs::Instance().SetRatePopupEnabled(false);
 }
 
 void ModalRateDialog::CancelCallback() {
-    GuiHooks::Analytics().SendEvent("ModalRateClose");
+    ServiceHooks::Analytics().SendEvent("ModalRateClose");
     CloseSelf();
     MobilePrefs::Instance().SetRatePopupLast(Utils::GetUnixTimestamp());
     MobilePrefs::Instance().SetRatePopupEnabled(true);

@@ -7,9 +7,11 @@
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
 #include "data/MobilePrefs.h"
+#include "data/ServiceHooks.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/Sprintf.h"
 #include "foundation/T.h"
@@ -18,7 +20,6 @@
 #include "foundation/ValueUpdateEvent.h"
 #include "gui/GUIUtils.h"
 #include "gui/GuiHooks.h"
-#include "gui/SceneRefs.h"
 #include "windows/StartGamePowerup.h"
 #include "windows/WindowKit.h"
 
@@ -66,25 +67,22 @@ const WindowEvent::Callback& livesCallback() {
 }  // namespace
 
 void StartGameWindow::Load(const ComponentParams& params) {
-    paths_[0] = params.String("title");
-    paths_[1] = params.String("playButton");
-    paths_[2] = params.String("overlay");
-    slotPaths_ = WindowKit::Paths(params, "powerups");
+    paths_.Read(params, {"title", "playButton", "overlay", "powerups"});
 }
 
 void StartGameWindow::Awake() {
     SafeEventListener::Awake();
-    SceneRefs::Bind(title, gameObject(), paths_[0]);
-    SceneRefs::Bind(playButton, gameObject(), paths_[1]);
-    SceneRefs::Bind(overlay, gameObject(), paths_[2]);
-    if (powerups.empty()) powerups = WindowKit::BindAll<StartGamePowerup>(gameObject(), slotPaths_);
+    paths_.Bind(gameObject(), "title", title);
+    paths_.Bind(gameObject(), "playButton", playButton);
+    paths_.Bind(gameObject(), "overlay", overlay);
+    if (powerups.empty()) paths_.BindAll(gameObject(), "powerups", powerups);
 }
 
 void StartGameWindow::Start() {
     WindowKit::SetText(title, T::_("Select power-ups:"));
     WindowKit::SetText(playButton, T::_("Play"));
     WindowKit::SetActive(overlay, false);
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
 const MessageTable* StartGameWindow::GetMessageTable() const {
@@ -95,28 +93,39 @@ const MessageTable* StartGameWindow::GetMessageTable() const {
     return &table;
 }
 
-void StartGameWindow::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != "StartGame") return;
-    if (w->action == "Call") {
-        call();
-    } else if (w->action == "Show") {
-        // Only a start this window asked for shows it; a stray "Show" during a game or
-        // a pending start would offer a second start.
-        if (GameUtils::GameActive() || startPending_) return;
-        shown_ = true;
-        updatePowerups();
-        setInteractive(true);
-    } else if (w->action == "Hide") {
-        shown_ = false;
-        setInteractive(false);
-    } else if (w->action == "DisableAll") {
-        for (const auto& slot : powerups)
-            if (slot) slot->DisableCheck();
-    } else if (w->action == "SetPowerupAmount") {
-        for (const auto& slot : powerups)
-            if (slot && slot->powerupId == w->param) slot->Init(false);
-    }
+const WindowVerbs* StartGameWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<StartGameWindow>({
+        {"Call", &StartGameWindow::call},
+        {"Show", &StartGameWindow::answerShow},
+        {"Hide", &StartGameWindow::answerHide},
+        {"DisableAll", &StartGameWindow::disableAll},
+        {"SetPowerupAmount", &StartGameWindow::setPowerupAmount},
+    });
+    return &verbs;
+}
+
+void StartGameWindow::answerShow() {
+    // Only a start this window asked for shows it; a stray "Show" during a game or a
+    // pending start would offer a second start.
+    if (GameUtils::GameActive() || startPending_) return;
+    shown_ = true;
+    updatePowerups();
+    setInteractive(true);
+}
+
+void StartGameWindow::answerHide() {
+    shown_ = false;
+    setInteractive(false);
+}
+
+void StartGameWindow::disableAll() {
+    for (const auto& slot : powerups)
+        if (slot) slot->DisableCheck();
+}
+
+void StartGameWindow::setPowerupAmount(const WindowEvent& e) {
+    for (const auto& slot : powerups)
+        if (slot && slot->powerupId == e.param) slot->Init(false);
 }
 
 void StartGameWindow::setInteractive(bool on) {
@@ -217,7 +226,7 @@ void StartGameWindow::playGame(bool getPowerups) {
         GameManager& gm = GameManager::Instance();
         MobilePrefs& prefs = MobilePrefs::Instance();
         if (tutorialPowerupId == Constants::POWERUP_NONE) prefs.SetLastSelectedPowerups({});
-        IAnalyticsEvents& analytics = GuiHooks::Analytics();
+        IAnalyticsService& analytics = ServiceHooks::Analytics();
         for (const auto& slot : powerups) {
             if (!slot || !slot->GetCheck() || !slot->Item()) continue;
             const Constants::PowerupItem& item = *slot->Item();
@@ -230,9 +239,11 @@ void StartGameWindow::playGame(bool getPowerups) {
                 ++stock.amount;
                 gm.UpdatePowerup(stock);
                 WindowKit::QueueAction(Constants::ACTION_POWERUP_BOUGHT, item.id);
-                analytics.SendEvent("PowerupBought:" + item.nameInternal);
-                analytics.SendEventParameter(item.currency == Constants::CURRENCY_COINS ? "CoinsSpent" : "GemsSpent",
-                                             "Powerup", item.cost);
+                analytics.PowerupBought(item.nameInternal);
+                if (item.currency == Constants::CURRENCY_COINS)
+                    analytics.CoinsSpent("Powerup", item.cost);
+                else
+                    analytics.GemsSpent("Powerup", item.cost);
                 slot->animateBuyCoins();
                 slot->SetAmount(1);
                 bought = true;
@@ -241,7 +252,7 @@ void StartGameWindow::playGame(bool getPowerups) {
             --stock.amount;
             gm.UpdatePowerup(stock);
             WindowKit::QueueAction(Constants::ACTION_POWERUP_USED, item.id);
-            analytics.SendEvent("PowerupUsed:" + item.nameInternal);
+            analytics.PowerupUsed(item.nameInternal);
             ++NormalBoardInit::NUM_POWERUPS;
             NormalBoardInit::POWERUPS.push_back(item.id);
             std::vector<int> last = prefs.LastSelectedPowerups();
@@ -266,13 +277,15 @@ void StartGameWindow::doStartGame() {
     GameManager& gm = GameManager::Instance();
     GameDataStats stats = gm.Stats().Copy();
     ++stats.gamesPlayed;
+    const int gameNumber = stats.gamesPlayed;
     gm.SetStats(std::move(stats));
     GameUtils::SetGameActive(true);
     gameObject().world().LoadScene("normal", LoadSceneMode::Additive);
     GUIUtils::HideMenuUI(true);
     WindowKit::Trigger(WindowEvent("StartGame", "Hide", false));
     WindowKit::Trigger(WindowEvent("BlurCamera", "Show", false));
-    GuiHooks::Analytics().SendEventParameter("GameStarted", "type", NormalBoardInit::GAME_TYPE);
+    ServiceHooks::Analytics().GameStarted(NormalBoardInit::GAME_TYPE, NormalBoardInit::LEVEL, gameNumber,
+                                          NormalBoardInit::NUM_POWERUPS);
     if (gm.Lives() >= gm.MaxLives()) gm.SetLastLifeTime(Utils::GetUnixTimestamp());
     if (gm.Lives() > 0) {
         gm.SetLives(gm.Lives() - 1);

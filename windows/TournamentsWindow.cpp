@@ -11,6 +11,7 @@
 #include "data/DailyTournamentData.h"
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
+#include "data/ServiceHooks.h"
 #include "data/TeamBattleData.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Message.h"
@@ -170,7 +171,7 @@ UIScrollableArea* TournamentsWindow::ChallengesScroll() {
 
 void TournamentsWindow::Awake() {
     SafeEventListener::Awake();
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
     EventManager::Instance()->AddListener(this, ValueUpdateEvent::kEventName);
 }
 
@@ -251,43 +252,63 @@ void TournamentsWindow::cullRows(UIScrollableArea* area, const std::vector<Ref<G
     }
 }
 
-void TournamentsWindow::HandleEvent(const IEvent& e) {
-    if (const auto* w = e.As<WindowEvent>()) {
-        if (w->name != "Tournaments") return;
-        if (w->action == "Show") {
-            tournamentScrolled = challengesScrolled = false;
-            updateTournament(w->param > 0);
-            updateTimeLeft();
-            GuiHooks::Tutorials().OnWindowOpen("Tournaments", 0);
-            isShown = true;
-            afterShow();
-        } else if (w->action == "Hide") {
-            isShown = false;
-            lastChallengesCount = actionableChallenges();
-        } else if (w->action == "UpdateChallengeCount") {
-            updateRandomChallengeButton();
-            updateChallengeCount();
-        } else if (w->action == "SwitchChallenges") {
-            tournamentScrolled = challengesScrolled = false;
-            currentType = Constants::GAME_TYPE_CHALLENGE;
-            updateTournament(false);
-        } else if (w->action == "SwitchTeamBattle") {
-            tournamentScrolled = challengesScrolled = false;
-            currentType = Constants::GAME_TYPE_TEAM;
-            updateTournament(false);
-        } else if (w->action == "HighlightStartGame") {
-            if (GameObject* o = slots_.Object(gameObject(), "startGameHighlight")) {
-                o->SetActive(true);
-                if (auto* ps = o->GetComponent<ParticleSystem>()) ps->Play();
-            }
-        } else if (w->action == "UnhighlightStartGame") {
-            if (GameObject* o = slots_.Object(gameObject(), "startGameHighlight")) {
-                if (auto* ps = o->GetComponent<ParticleSystem>()) ps->Stop();
-                o->SetActive(false);
-            }
-        }
-        return;
+const WindowVerbs* TournamentsWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<TournamentsWindow>({
+        {"Show", &TournamentsWindow::answerShow},
+        {"Hide", &TournamentsWindow::answerHide},
+        {"UpdateChallengeCount", &TournamentsWindow::answerUpdateChallengeCount},
+        {"SwitchChallenges", &TournamentsWindow::answerSwitchChallenges},
+        {"SwitchTeamBattle", &TournamentsWindow::answerSwitchTeamBattle},
+        {"HighlightStartGame", &TournamentsWindow::answerHighlightStartGame},
+        {"UnhighlightStartGame", &TournamentsWindow::answerUnhighlightStartGame},
+    });
+    return &verbs;
+}
+
+void TournamentsWindow::answerShow(const WindowEvent& e) {
+    tournamentScrolled = challengesScrolled = false;
+    updateTournament(e.param > 0);
+    updateTimeLeft();
+    GuiHooks::Tutorials().OnWindowOpen("Tournaments", 0);
+    isShown = true;
+    afterShow();
+}
+
+void TournamentsWindow::answerHide() {
+    isShown = false;
+    lastChallengesCount = actionableChallenges();
+}
+
+void TournamentsWindow::answerUpdateChallengeCount() {
+    updateRandomChallengeButton();
+    updateChallengeCount();
+}
+
+void TournamentsWindow::answerSwitchChallenges() {
+    tournamentScrolled = challengesScrolled = false;
+    currentType = Constants::GAME_TYPE_CHALLENGE;
+    updateTournament(false);
+}
+
+void TournamentsWindow::answerSwitchTeamBattle() {
+    tournamentScrolled = challengesScrolled = false;
+    currentType = Constants::GAME_TYPE_TEAM;
+    updateTournament(false);
+}
+
+void TournamentsWindow::highlightStartGame(bool on) {
+    GameObject* o = slots_.Object(gameObject(), "startGameHighlight");
+    if (!o) return;
+    if (on) {
+        o->SetActive(true);
+        if (auto* ps = o->GetComponent<ParticleSystem>()) ps->Play();
+    } else {
+        if (auto* ps = o->GetComponent<ParticleSystem>()) ps->Stop();
+        o->SetActive(false);
     }
+}
+
+void TournamentsWindow::HandleOtherEvent(const IEvent& e) {
     const auto* v = e.As<ValueUpdateEvent>();
     if (!v) return;
     bool rebuild = false;
@@ -734,7 +755,7 @@ void TournamentsWindow::fillFriendSuggestions() {
         if (gm.CanSendChallengeToId(f.userId) && f.level >= Constants::CHALLENGES_FROM_LEVEL && roomForMore)
             candidates.push_back(f);
     while (candidates.size() > 4) Utils::GetRandomItemAndRemove(candidates);
-    const bool social = GuiHooks::Social().IsFacebookEnabled();
+    const bool social = ServiceHooks::Social().IsFacebookEnabled();
     if (!social && candidates.empty()) {
         slots_.Text(me, "chellengeConnectFacebookText", T::_("Challenge your friends!"));
         slots_.Active(me, "challengeNoFacebookCont", true);

@@ -9,6 +9,7 @@
 #include "data/Constants.h"
 #include "data/GameManager.h"
 #include "data/MobilePrefs.h"
+#include "data/ServiceHooks.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Message.h"
 #include "engine/Random.h"
@@ -101,7 +102,7 @@ bool WheelWindow::IsVideoAvailable() {
 
 void WheelWindow::Awake() {
     SafeEventListener::Awake();
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
     EventManager::Instance()->AddListener(this, ValueUpdateEvent::kEventName);
 }
 
@@ -114,28 +115,35 @@ void WheelWindow::Start() {
     idleLights();
 }
 
-void WheelWindow::HandleEvent(const IEvent& e) {
-    if (const auto* v = e.As<ValueUpdateEvent>()) {
-        // A new record while the window waits for one: lay it out.
-        if ((v->type == ValueUpdateEvent::WHEEL || v->type == ValueUpdateEvent::ALL) && isShown && !isSpinning &&
-            !spinRequested_ && GameManager::Instance().Wheel() != filledRecord_)
-            fill();
-        return;
-    }
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != "WheelWindow") return;
-    if (w->action == "Show") {
-        isShown = true;
-        isOutOfTurns = w->param > 0;
-        referrer = w->category;
-        GuiHooks::Ads().InitRewardedVideo();
+const WindowVerbs* WheelWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<WheelWindow>({
+        {"Show", &WheelWindow::answerShow},
+        {"Hide", &WheelWindow::answerHide},
+    });
+    return &verbs;
+}
+
+void WheelWindow::HandleOtherEvent(const IEvent& e) {
+    // A new record while the window waits for one: lay it out.
+    if (const auto* v = e.As<ValueUpdateEvent>();
+        v && (v->type == ValueUpdateEvent::WHEEL || v->type == ValueUpdateEvent::ALL) && isShown && !isSpinning &&
+        !spinRequested_ && GameManager::Instance().Wheel() != filledRecord_)
         fill();
-    } else if (w->action == "Hide") {
-        isShown = false;
-        if (GameObject* s = slots_.Object(gameObject(), "spinButtonScale")) {
-            vTween::Stop(s);
-            vQueue::Stop(s);
-        }
+}
+
+void WheelWindow::answerShow(const WindowEvent& e) {
+    isShown = true;
+    isOutOfTurns = e.param > 0;
+    referrer = e.category;
+    GuiHooks::Ads().InitRewardedVideo();
+    fill();
+}
+
+void WheelWindow::answerHide() {
+    isShown = false;
+    if (GameObject* s = slots_.Object(gameObject(), "spinButtonScale")) {
+        vTween::Stop(s);
+        vQueue::Stop(s);
     }
 }
 
@@ -259,7 +267,9 @@ void WheelWindow::Spin() {
     IAdsService& ads = GuiHooks::Ads();
     if (!ads.IsRewardedVideoAvailable()) {
         ads.InitRewardedVideo();
-        MessageTicker::ShowMessage(T::_("Sorry, no video is available at the moment. Please try again later!"));
+        const std::string notice = T::_("Sorry, no video is available at the moment. Please try again later!");
+        // The native notice; where none can be shown (no window), the ticker says it.
+        if (!ServiceHooks::Native().OkDialog(notice, T::_("OK"))) MessageTicker::ShowMessage(notice);
         return;
     }
     spinRequested_ = true;
@@ -268,11 +278,13 @@ void WheelWindow::Spin() {
     const bool outOfTurns = isOutOfTurns;
     ThreadsafeTimer::Instance()->Later(0.001f, [self, outOfTurns]() {
         if (!self) return;
-        GuiHooks::Ads().ShowRewardedVideo(
+        const bool shown = GuiHooks::Ads().ShowRewardedVideo(
             [self](bool watched) {
                 if (self) self->onRewardedVideoComplete(watched);
             },
             outOfTurns);
+        // Gone meanwhile: no answer will come, the spin may be asked for again.
+        if (!shown) self->spinRequested_ = false;
     });
 }
 

@@ -138,9 +138,9 @@ TEST_F(DesktopHooks, PauseWithoutADialogGoesOnAtOnce) {
     StartWithStandIns();
     EventManager::Instance()->TriggerEvent(BoardEvent("GamePaused"));
     EXPECT_FALSE(sandbox.board().gamePaused);
-    const float clock = sandbox.board().timeLeft;
+    const float clock = sandbox.board().Clock().TimeLeft();
     sandbox.Step();
-    EXPECT_LT(sandbox.board().timeLeft, clock);
+    EXPECT_LT(sandbox.board().Clock().TimeLeft(), clock);
 }
 
 // The game's own window calls, as start-up installs them, on a scene with no pause window
@@ -155,9 +155,9 @@ TEST_F(DesktopHooks, PauseWithTheMenusInstalledButNoPauseWindowGoesOnAtOnce) {
     EventManager::Instance()->TriggerEvent(BoardEvent("GamePaused"));
     sandbox.Step();
     EXPECT_FALSE(sandbox.board().gamePaused);
-    const float clock = sandbox.board().timeLeft;
+    const float clock = sandbox.board().Clock().TimeLeft();
     sandbox.Step();
-    EXPECT_LT(sandbox.board().timeLeft, clock);
+    EXPECT_LT(sandbox.board().Clock().TimeLeft(), clock);
 
     BoardHooks::SetWindows(nullptr);
     ServiceHooks::SetWindows(windowCount);
@@ -233,7 +233,7 @@ TEST(DesktopResultScreen, ShowsTheLastResultAfterTheGameAndAClickPlaysAgain) {
     ASSERT_NE(sandbox.root(), nullptr);
     EXPECT_EQ(&sandbox.board(), &board) << "a click during the game is the game's";
     board.score = 2500;
-    board.timeLeft = 0.5f;
+    board.SetTimeLeft(0.5f);
     for (int i = 0; i < 64 * 20 && sandbox.root(); ++i) sandbox.Step();
     ASSERT_EQ(sandbox.root(), nullptr) << "the game ended and left";
     sandbox.Step();

@@ -176,7 +176,7 @@ protected:
         for (const auto& record : board.mainTiles) {
             if (!GameBoard::canTileBeMatched(record.get())) continue;
             auto group = board.getMatchedGroup(record);
-            if (static_cast<int>(group.size()) >= board.MIN_MATCH_TILES) return group;
+            if (static_cast<int>(group.size()) >= kBoardTuning.MIN_MATCH_TILES) return group;
         }
         return {};
     }
@@ -237,10 +237,10 @@ TEST_F(BoardWindow, AGameOnADailyLevelGoesFromReadyToTheResultWithTheMouse) {
     GameBoard& board = sandbox().board();
     EXPECT_EQ(board.level->id, level);
     EXPECT_NE(board.currentState, GameBoard::GameState::Play) << "no opening before the play";
-    const float fullClock = board.timeLeft;
+    const float fullClock = board.Clock().TimeLeft();
     ASSERT_TRUE(Pump([&] { return board.currentState == GameBoard::GameState::Play; }, 64 * 20))
         << "the opening never ended";
-    EXPECT_EQ(board.timeLeft, fullClock) << "the clock ran during the opening";
+    EXPECT_EQ(board.Clock().TimeLeft(), fullClock) << "the clock ran during the opening";
 
     for (int taken = 0; taken < 3; ++taken) {
         ASSERT_TRUE(
@@ -252,8 +252,8 @@ TEST_F(BoardWindow, AGameOnADailyLevelGoesFromReadyToTheResultWithTheMouse) {
         EXPECT_GT(board.score, before);
     }
     const int scoredByMouse = board.score;
-    EXPECT_LT(board.timeLeft, fullClock) << "the clock stood still in play";
-    board.timeLeft = std::min(board.timeLeft, 2.0f);
+    EXPECT_LT(board.Clock().TimeLeft(), fullClock) << "the clock stood still in play";
+    board.SetTimeLeft(std::min(board.Clock().TimeLeft(), 2.0f));
 
     auto resultText = [&]() -> GameObject* {
         GameObject* screen = sandbox().world().Find("/ResultScreen");

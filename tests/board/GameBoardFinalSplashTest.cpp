@@ -28,7 +28,7 @@ protected:
         test::BoardSandbox::AddLevel(test::BoardSandbox::MakeLevel(91401, rows, {1, 2, 3}));
         sandbox.StartGame(91401);
         b = &sandbox.board();
-        b->timeLeft = 0.01f;
+        b->SetTimeLeft(0.01f);
         sandbox.StepSeconds(1.3f);
         ASSERT_TRUE(sandbox.windows->endWindows.empty());
     }
@@ -53,7 +53,7 @@ TEST_F(FinalSplash, AChainWhoseBlastTakesNoColouredPieceStillReachesTheEnd) {
 
 TEST_F(FinalSplash, TwoBoostersFireOneAfterTheOtherThenTheBarDrains) {
     TimeOut({"B123123", "2312312", "3123123", "1231231", "2312312", "3123123", "123123R"});
-    b->powerupBarCurrent = b->POWERUP_BAR_MAX * 0.04f;  // below the text's threshold, but boosters remain
+    b->powerupBarCurrent = kBoardTuning.POWERUP_BAR_MAX * 0.04f;  // below the text's threshold, but boosters remain
     const int score = b->score;
     std::vector<int> firedAt;  // the bomb and rocket counters at each refill's end
     sandbox.tutorials->onGameMatch = [&](GameBoard& board) {

@@ -88,10 +88,13 @@ TEST_F(BoardMatch, BoostersFireOnlyInPlayAndNeverMakeAWrongTap) {
     EXPECT_FALSE(Removed(b, bomb));
     EXPECT_FLOAT_EQ(b.powerupBarCurrent, 10);
     b.currentState = State::Play;
-    b.hintTime = 2;
+    b.SetTimeActive(true);
+    sandbox.StepSeconds(2);  // the hint timer runs
+    b.SetTimeActive(false);
+    ASSERT_GT(b.Clock().SinceHint(), 1.0f);
     sandbox.TapCell(1, 1);
     EXPECT_TRUE(Removed(b, bomb));
-    EXPECT_FLOAT_EQ(b.hintTime, 0.0f);
+    EXPECT_FLOAT_EQ(b.Clock().SinceHint(), 0.0f);
     EXPECT_EQ(b.currentState, State::Animate);
     EXPECT_FLOAT_EQ(b.animationTimeLeft, 0.35f - test::BoardSandbox::kFrame)
         << "a removal with a booster pauses 0.35 s";
@@ -127,7 +130,7 @@ TEST_F(BoardMatch, InAFrenzyEveryRemovalTakesItsRingScoresMoreAndPausesLess) {
     GameBoard& b = Start({"23456", "34563", "21114", "56345", "45634"});
     b.isBoosterEnabled = true;
     b.isSeriesActive = true;
-    b.seriesCurrent = b.SERIES_MAX;
+    b.seriesCurrent = kBoardTuning.SERIES_MAX;
     b.timeTillSeriesFail = 4;
     b.seriesTimeLeft = 10;
     const auto group = b.getMatchedGroup(b.GetMainTile(2, 2));

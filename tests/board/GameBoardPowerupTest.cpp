@@ -118,10 +118,10 @@ TEST_F(Powerups, APowerupWhoseGroupBreaksUpWaitsAndReturnsWithAFullLifetime) {
 TEST_F(Powerups, TheHourglassAddsTheTablesSecondsEvenAboveTheRoundTime) {
     GameBoard& b = Start({"11123", "45645", "23123", "56456"});
     b.SetTimeActive(false);
-    b.timeLeft = 58;
+    b.SetTimeLeft(58);
     b.addPowerupToCoords(1, 0, Constants::POWERUP_HOURGLASS);
     sandbox.TapCell(0, 0);
-    EXPECT_FLOAT_EQ(b.timeLeft, 63.0f);
+    EXPECT_FLOAT_EQ(b.Clock().TimeLeft(), 63.0f);
     EXPECT_EQ(b.stats->GetPowerup(Constants::POWERUP_HOURGLASS), 1);
     EXPECT_EQ(Sounds("powerup_hourglass"), 1);
     sandbox.Step();

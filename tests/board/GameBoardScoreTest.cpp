@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(Series, QuickMatchesCountUpAndTheLastOneStartsTheFrenzy) {
-    for (int i = 1; i <= b->SERIES_MAX; ++i) {
+    for (int i = 1; i <= kBoardTuning.SERIES_MAX; ++i) {
         EXPECT_FALSE(b->isSeriesActive) << i;
         b->incrementSeries();
         EXPECT_EQ(b->seriesCurrent, i);
@@ -57,13 +57,13 @@ TEST_F(Series, QuickMatchesCountUpAndTheLastOneStartsTheFrenzy) {
     }
     EXPECT_TRUE(b->isSeriesActive);
     EXPECT_TRUE(GlitterOn());
-    EXPECT_FLOAT_EQ(b->seriesTimeLeft, b->SERIES_MAX_TIME - 58 * test::BoardSandbox::kFrame);
+    EXPECT_FLOAT_EQ(b->seriesTimeLeft, kBoardTuning.SERIES_MAX_TIME - 58 * test::BoardSandbox::kFrame);
     b->incrementSeries();
-    EXPECT_EQ(b->seriesCurrent, b->SERIES_MAX) << "never above the maximum";
+    EXPECT_EQ(b->seriesCurrent, kBoardTuning.SERIES_MAX) << "never above the maximum";
 }
 
 TEST_F(Series, MoreThanASecondOfPlayWithoutAMatchBreaksAChargingSeries) {
-    const int matches = std::min(5, b->SERIES_MAX - 1);
+    const int matches = std::min(5, kBoardTuning.SERIES_MAX - 1);
     for (int i = 0; i < matches; ++i) b->incrementSeries();
     sandbox.Step(63);
     EXPECT_EQ(b->seriesCurrent, matches);
@@ -80,11 +80,11 @@ TEST_F(Series, SeriesTimerStandsOutsidePlay) {
 }
 
 TEST_F(Series, WrongTapsShortenTheFrenzyByTwoSecondsEach) {
-    for (int i = 0; i < b->SERIES_MAX; ++i) b->incrementSeries();
+    for (int i = 0; i < kBoardTuning.SERIES_MAX; ++i) b->incrementSeries();
     ASSERT_TRUE(b->isSeriesActive);
     b->failSeries();
     b->failSeries();
-    EXPECT_EQ(b->seriesCurrent, b->SERIES_MAX) << "a wrong tap keeps the count in a frenzy";
+    EXPECT_EQ(b->seriesCurrent, kBoardTuning.SERIES_MAX) << "a wrong tap keeps the count in a frenzy";
     // Matches every 3 s keep it from ending early; it ends 6 s in.
     sandbox.StepSeconds(3);
     b->incrementSeries();
@@ -97,7 +97,7 @@ TEST_F(Series, WrongTapsShortenTheFrenzyByTwoSecondsEach) {
 }
 
 TEST_F(Series, FrenzyEndsAfterFourSecondsWithoutAMatch) {
-    for (int i = 0; i < b->SERIES_MAX; ++i) b->incrementSeries();
+    for (int i = 0; i < kBoardTuning.SERIES_MAX; ++i) b->incrementSeries();
     sandbox.StepSeconds(3.9f);
     EXPECT_TRUE(b->isSeriesActive);
     sandbox.StepSeconds(0.2f);
@@ -135,14 +135,14 @@ TEST_F(Series, HitSoundsFollowTheCount) {
 
 TEST_F(Series, OutlineTurnsYellowAsTheSeriesGrows) {
     if (BuildInfo::IS_DEBUG) GTEST_SKIP() << "debug builds draw the outline side by side, not as one batch";
-    b->SetSeriesFromMax(b->SERIES_MAX / 2);
+    b->SetSeriesFromMax(kBoardTuning.SERIES_MAX / 2);
     const Mesh* mesh = b->bgBatcher->mesh();
     ASSERT_NE(mesh, nullptr);
     ASSERT_FALSE(mesh->colors32.empty());
     for (const Color32& c : mesh->colors32) EXPECT_EQ(c, Color32(255, 255, 127, 255));
     b->SetSeriesFromMax(0);
     EXPECT_EQ(mesh->colors32.front(), Color32(255, 255, 0, 255));
-    b->SetSeriesFromMax(b->SERIES_MAX);
+    b->SetSeriesFromMax(kBoardTuning.SERIES_MAX);
     EXPECT_EQ(mesh->colors32.front(), Color32(255, 255, 255, 255));
 }
 

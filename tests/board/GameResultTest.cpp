@@ -88,7 +88,7 @@ TEST_F(GameResultFixture, CoinsAndXpComeFromTheFixedRowOrTheSummedScore) {
 }
 
 TEST_F(GameResultFixture, CarriesWhatIsLeftAndWhatTheGameCountsFor) {
-    b->powerupBarCurrent = b->POWERUP_BAR_MAX / 2;
+    b->powerupBarCurrent = kBoardTuning.POWERUP_BAR_MAX / 2;
     NormalBoardInit::GAME_TYPE = Constants::GAME_TYPE_CHALLENGE;
     NormalBoardInit::CHALLENGE_ID = "C1";
     auto challenge = std::make_shared<ChallengeData>();
@@ -112,7 +112,7 @@ TEST(GameResultOfABoard, BoostersLeftOnTheBoardAreCounted) {
     test::BoardSandbox local;
     test::BoardSandbox::AddLevel(test::BoardSandbox::MakeLevel(92001, {"B11", "22B", "333"}, {1, 2, 3}));
     local.StartGame(92001);
-    local.board().powerupBarCurrent = local.board().POWERUP_BAR_MAX / 2;
+    local.board().SetBoosterBarFromMax(static_cast<int>(kBoardTuning.POWERUP_BAR_MAX / 2));
     EXPECT_EQ(local.board().getGameResult().boosters, 2);
     EXPECT_FLOAT_EQ(local.board().getGameResult().boosterBar, 0.5f);
 }
@@ -138,8 +138,8 @@ TEST(GameStatsOfAGame, FiveRedGroupsOfThreeCountFifteenRedPieces) {
     GameBoard& b = sandbox.board();
     b.SetTimeActive(false);
     // Five quick taps: with a debug build's frenzy after three, its ring would take the
-    // neighbours too. The release length keeps this about the groups alone.
-    b.SERIES_MAX = 12;
+    // neighbours too. A game without the frenzy keeps this about the groups alone.
+    b.DisableFishFrenzy();
     for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(sandbox.StepUntilSettled());
         for (int y = 0; y < 3; ++y) {

@@ -76,13 +76,13 @@ TEST(NormalBoardInit, ApplicationPauseAndResumeEachQueueOneOnPause) {
     sandbox.StartGame(20001);
     Recorder rec;
     EventManager::Instance()->AddListener(&rec, BoardEvent::kEventName);
-    const float clock = sandbox.board().timeLeft;
+    const float clock = sandbox.board().Clock().TimeLeft();
     sandbox.world().ApplicationPause(true);
     sandbox.world().ApplicationPause(false);
     sandbox.Step();
     EXPECT_EQ(rec.boardVerbs, (std::vector<std::string>{"OnPause", "OnPause"}));
     EXPECT_EQ(sandbox.board().currentState, GameBoard::GameState::Play);
-    EXPECT_LT(sandbox.board().timeLeft, clock) << "the game goes on";
+    EXPECT_LT(sandbox.board().Clock().TimeLeft(), clock) << "the game goes on";
     EventManager::Instance()->RemoveAllListeners(&rec);
 }
 
@@ -150,13 +150,15 @@ TEST(DeveloperBoard, OpensStraightIntoAGameAndKeysOneToFourPlayItAgain) {
     sandbox.Step(2);
     ASSERT_NE(sandbox.root(), nullptr);
     EXPECT_EQ(sandbox.board().level->id, 20005);
-    const GameBoard* first = &sandbox.board();
+    // The first game's statistics live as long as its board (an address could be reused).
+    const std::weak_ptr<const GameBoard::GameStats> first = sandbox.board().getGameResult().stats;
+    ASSERT_FALSE(first.expired());
     sandbox.world().input().QueueKeyDown(KeyCode::Alpha2);
     sandbox.Step();
     sandbox.world().input().QueueKeyUp(KeyCode::Alpha2);
     sandbox.Step(2);
     ASSERT_NE(sandbox.root(), nullptr);
-    EXPECT_NE(&sandbox.board(), first) << "a new game";
+    EXPECT_TRUE(first.expired()) << "a new game";
     EXPECT_EQ(sandbox.board().level->id, 20005);
     CustomGameScript::DEVELOPER_LEVEL.reset();
 }

@@ -378,7 +378,7 @@ TEST(GameDataStats, ReadingReportsNoAchievementProgress) {
     const GameDataStats s = GameDataStats::Deserialize(Json::Deserialize(R"({"powerupsUsed":50,"tile3Collected":5})"));
     EXPECT_EQ(s.powerupsUsed, 50);
     EXPECT_EQ(s.tile3Collected, 5);
-    EXPECT_TRUE(services.achievements->reported.empty());
+    EXPECT_TRUE(services.games->reported.empty());
 }
 
 struct CounterCase {
@@ -405,10 +405,10 @@ TEST_P(GameDataStatsCounter, SetterStoresOnlyItsFieldAndReportsItsThreeAchieveme
     GameDataStats expected;
     expected.*c.field = 7;
     EXPECT_EQ(s.Serialize(), expected.Serialize());
-    using P = test::FakeAchievements::Progress;
+    using P = test::FakeGames::Progress;
     const std::vector<P> want = {
         {c.keys[0], 7, c.targets[0]}, {c.keys[1], 7, c.targets[1]}, {c.keys[2], 7, c.targets[2]}};
-    EXPECT_EQ(services.achievements->reported, want);
+    EXPECT_EQ(services.games->reported, want);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counters, GameDataStatsCounter,

@@ -310,7 +310,9 @@ TEST_F(GameManagerTest, TutorialIsReportedAndStoredOnce) {
     ASSERT_EQ(services.connection->queued.size(), 1u);
     EXPECT_EQ(services.connection->queued[0].action, C::ACTION_TUTORIAL_DONE);
     EXPECT_EQ(services.connection->queued[0].intParam1, C::TUTORIAL_FIRST_GAME);
-    EXPECT_EQ(services.analytics->tutorialsDone, (std::vector<int>{C::TUTORIAL_FIRST_GAME}));
+    EXPECT_EQ(
+        services.analytics->events,
+        (std::vector<test::FakeAnalytics::Event>{{"TutorialDone", {{"id", std::to_string(C::TUTORIAL_FIRST_GAME)}}}}));
     EXPECT_EQ(StoredProfile().tutorialsDone, (std::vector<int>{C::TUTORIAL_FIRST_GAME}));
     EXPECT_TRUE(DeliveredValueTypes().empty());
 }

@@ -33,16 +33,16 @@ TEST(ServiceHooks, DesktopLanguageComesFromTheLocale) {
 }
 
 TEST(ServiceHooks, FakeServicesPutThePreviousServicesBack) {
-    auto outer = std::make_shared<test::FakeAchievements>();
-    ServiceHooks::SetAchievements(outer);
+    auto outer = std::make_shared<test::FakeGames>();
+    ServiceHooks::SetGames(outer);
     {
         test::FakeServices services;
-        ServiceHooks::Achievements().SetAchievementProgress("k", 1, 2);
-        EXPECT_EQ(services.achievements->reported.size(), 1u);
+        ServiceHooks::Games().SetAchievementProgress("k", 1, 2);
+        EXPECT_EQ(services.games->reported.size(), 1u);
     }
-    ServiceHooks::Achievements().SetAchievementProgress("k", 3, 4);
-    EXPECT_EQ(outer->reported, (std::vector<test::FakeAchievements::Progress>{{"k", 3, 4}}));
-    ServiceHooks::SetAchievements(nullptr);
+    ServiceHooks::Games().SetAchievementProgress("k", 3, 4);
+    EXPECT_EQ(outer->reported, (std::vector<test::FakeGames::Progress>{{"k", 3, 4}}));
+    ServiceHooks::SetGames(nullptr);
 }
 
 // Without a sync client, queued actions get stored ids and times, and history

@@ -74,7 +74,7 @@ TEST_F(GUIUtilsTest, SocialOfferAboveLevelFourOncePerTwoDays) {
     for (const Case& c : cases) {
         Gm().SetLevel(c.level);
         GameUtils::SetGameActive(c.game);
-        gui.social->enabled = c.loggedIn;
+        services.social->enabled = c.loggedIn;
         MobilePrefs::Instance().SetLastSocialPopup(0);
         EXPECT_EQ(GUIUtils::ShowSocialPopup("Menu"), c.offered) << c.name;
         if (c.offered) {

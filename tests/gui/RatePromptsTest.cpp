@@ -89,7 +89,7 @@ TEST_F(RatePrompts, ButtonsOpenTheNextStepBeforeClosing) {
     bottom->BadCallback();
     EXPECT_EQ(Delivered(), (std::vector<std::string>{"RateNoDialog/Show:Bottom", "BottomRateBar/Hide"}));
     EXPECT_EQ(no->referrer, "Bottom");
-    EXPECT_EQ(gui.analytics->events, (std::vector<std::string>{"ModalRateGood", "BottomRateBad"}));
+    EXPECT_EQ(services.analytics->Names(), (std::vector<std::string>{"ModalRateGood", "BottomRateBad"}));
 }
 
 TEST_F(RatePrompts, StoreAndSupportAreReachedFromTheSecondDialogs) {

@@ -126,21 +126,22 @@ TEST_F(SettingsTest, SocialConnectComesBackFromConnecting) {
     Step(2);
     EXPECT_FALSE(loading->activeSelf()) << "the login's answer refreshed the window";
     EXPECT_TRUE(off->activeSelf());
-    EXPECT_EQ(gui.analytics->events, std::vector<std::string>{"ConnectFacebookSettings"});
+    EXPECT_EQ(services.analytics->Names(), std::vector<std::string>{"ConnectFacebookSettings"});
 }
 
 TEST_F(SettingsTest, GamesButtonFollowsTheSignInState) {
-    gui.games->loggedIn = true;
+    services.games->loggedIn = true;
     Open();
     EXPECT_EQ(TextOf("Games/Text"), "Sign Out");
     Part("Games")->GetComponent<UIItem>()->SimulateClick();
-    EXPECT_EQ(gui.games->calls, std::vector<std::string>{"LogOut"});
+    EXPECT_EQ(services.games->calls, std::vector<std::string>{"LogOut"});
     EXPECT_EQ(TextOf("Games/Text"), "Sign In") << "signed out at once";
     Part("Games")->GetComponent<UIItem>()->SimulateClick();
     Part("Achievements")->GetComponent<UIItem>()->SimulateClick();
     Part("Leaderboards")->GetComponent<UIItem>()->SimulateClick();
     Part("Feedback")->GetComponent<UIItem>()->SimulateClick();
-    EXPECT_EQ(gui.games->calls, (std::vector<std::string>{"LogOut", "LogIn", "ShowAchievements", "ShowLeaderboards"}));
+    EXPECT_EQ(services.games->calls,
+              (std::vector<std::string>{"LogOut", "LogIn", "ShowAchievements", "ShowLeaderboards"}));
     EXPECT_EQ(gui.support->conversations, 1);
 }
 
@@ -158,22 +159,47 @@ TEST_F(SettingsTest, QuitAndRestartReportTheLevelIdAsTheirParameter) {
         bool restart;
         int levelId;
         const char* sent;
+        const char* param;
     };
     // clang-format off
     const Case cases[] = {
-        {false, 0, "LevelQuit:param=0"},
-        {false, 17, "LevelQuit:param=17"},
-        {true, 203, "LevelRestarted:param=203"},
+        {false, 0, "LevelQuit", "0"},
+        {false, 17, "LevelQuit", "17"},
+        {true, 203, "LevelRestarted", "203"},
     };
     // clang-format on
     for (const Case& c : cases) {
-        gui.analytics->events.clear();
+        services.analytics->events.clear();
         settings->lastLevelId = c.levelId;
         if (c.restart)
             settings->RestartGame();
         else
             settings->QuitGame();
-        EXPECT_EQ(gui.analytics->events, std::vector<std::string>{c.sent});
+        using E = test::FakeAnalytics::Event;
+        EXPECT_EQ(services.analytics->events, (std::vector<E>{{c.sent, {{"param", c.param}}}}));
+    }
+}
+
+}  // namespace
+}  // namespace mz
+
+namespace mz {
+namespace {
+
+// A service this machine does not have shows no button; one it has shows its own.
+TEST_F(SettingsTest, AbsentServicesShowNoButtons) {
+    for (bool present : {false, true}) {
+        SCOPED_TRACE(present);
+        services.games->available = present;
+        services.social->available = present;
+        gui.support->available = present;
+        Open();
+        for (const char* part : {"Games", "Achievements", "Leaderboards", "Feedback"})
+            EXPECT_EQ(Part(part)->activeSelf(), present) << part;
+        EXPECT_EQ(Part("Social/Off")->activeSelf(), present) << "the connect button";
+        EXPECT_FALSE(Part("Social/On")->activeSelf());
+        settings->QuitGame();
+        StepSeconds(0.8f);
     }
 }
 

@@ -40,16 +40,30 @@ public:
     void Synchronize() override { ++synchronizeCalls; }
 };
 
+// Every event in call order with its parameters as the senders built them.
 class FakeAnalytics : public IAnalyticsService {
 public:
+    struct Event {
+        std::string name;
+        Parameters parameters;
+        friend bool operator==(const Event&, const Event&) = default;
+    };
     int ensureStartedCalls = 0;
-    std::vector<int> tutorialsDone;
+    std::vector<Event> events;
 
     void EnsureStarted() override { ++ensureStartedCalls; }
-    void TutorialDone(int id) override { tutorialsDone.push_back(id); }
+    void SendEventImpl(std::string_view name, Parameters parameters) override {
+        events.push_back({std::string(name), std::move(parameters)});
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const Event& e : events) names.push_back(e.name);
+        return names;
+    }
 };
 
-class FakeAchievements : public IAchievementsService {
+// Records reports and requests; `available` and `loggedIn` answer the queries.
+class FakeGames : public IGamesService {
 public:
     struct Progress {
         std::string ident;
@@ -57,28 +71,63 @@ public:
         int max = 0;
         friend bool operator==(const Progress&, const Progress&) = default;
     };
+    struct Score {
+        std::string key;
+        int score = 0;
+        friend bool operator==(const Score&, const Score&) = default;
+    };
     std::vector<Progress> reported;
+    std::vector<Score> scores;
+    std::vector<std::string> calls;  // LogIn, LogOut, ShowAchievements, ShowLeaderboards
+    bool available = true;
+    bool loggedIn = false;
 
     void SetAchievementProgress(std::string_view ident, int current, int max) override {
         reported.push_back({std::string(ident), current, max});
     }
+    void SetLeaderboardScore(std::string_view key, int score) override { scores.push_back({std::string(key), score}); }
+    bool IsAvailable() override { return available; }
+    bool IsLoggedIn() override { return loggedIn; }
+    void LogIn() override { calls.emplace_back("LogIn"); }
+    void LogOut() override { calls.emplace_back("LogOut"); }
+    void ShowAchievements() override { calls.emplace_back("ShowAchievements"); }
+    void ShowLeaderboards() override { calls.emplace_back("ShowLeaderboards"); }
 };
 
 class FakeNative : public INativeUtils {
 public:
     std::string language = "unknown";
     int calls = 0;
+    bool canShow = true;               // whether a dialog can be shown
+    std::vector<std::string> dialogs;  // "yesno:message|yes|no" or "ok:message|ok"
 
     std::string GetLanguage() override {
         ++calls;
         return language;
+    }
+    std::string GetReferrer() override { return "{}"; }
+    bool YesNoDialog(const std::string& message, const std::string& yes, const std::string& no) override {
+        if (!canShow) return false;
+        dialogs.push_back("yesno:" + message + "|" + yes + "|" + no);
+        return true;
+    }
+    bool OkDialog(const std::string& message, const std::string& ok) override {
+        if (!canShow) return false;
+        dialogs.push_back("ok:" + message + "|" + ok);
+        return true;
     }
 };
 
 class FakeSocial : public ISocialService {
 public:
     int initCalls = 0;
+    int invites = 0;
+    bool available = true;
+    bool enabled = false;  // a valid login with a social id
     void InitSdk() override { ++initCalls; }
+    bool IsAvailable() override { return available; }
+    bool IsFacebookEnabled() override { return enabled; }
+    void InviteFriends() override { ++invites; }
 };
 
 class FakeWindows : public IWindowsService {
@@ -92,7 +141,7 @@ class FakeServices {
 public:
     std::shared_ptr<FakeConnection> connection = std::make_shared<FakeConnection>();
     std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
-    std::shared_ptr<FakeAchievements> achievements = std::make_shared<FakeAchievements>();
+    std::shared_ptr<FakeGames> games = std::make_shared<FakeGames>();
     std::shared_ptr<FakeNative> native = std::make_shared<FakeNative>();
     std::shared_ptr<FakeSocial> social = std::make_shared<FakeSocial>();
     std::shared_ptr<FakeWindows> windows = std::make_shared<FakeWindows>();
@@ -100,7 +149,7 @@ public:
     FakeServices()
         : previousConnection_(ServiceHooks::SetConnection(connection)),
           previousAnalytics_(ServiceHooks::SetAnalytics(analytics)),
-          previousAchievements_(ServiceHooks::SetAchievements(achievements)),
+          previousGames_(ServiceHooks::SetGames(games)),
           previousNative_(ServiceHooks::SetNative(native)),
           previousSocial_(ServiceHooks::SetSocial(social)),
           previousWindows_(ServiceHooks::SetWindows(windows)) {}
@@ -108,7 +157,7 @@ public:
     ~FakeServices() {
         ServiceHooks::SetConnection(std::move(previousConnection_));
         ServiceHooks::SetAnalytics(std::move(previousAnalytics_));
-        ServiceHooks::SetAchievements(std::move(previousAchievements_));
+        ServiceHooks::SetGames(std::move(previousGames_));
         ServiceHooks::SetNative(std::move(previousNative_));
         ServiceHooks::SetSocial(std::move(previousSocial_));
         ServiceHooks::SetWindows(std::move(previousWindows_));
@@ -120,7 +169,7 @@ public:
 private:
     std::shared_ptr<IConnectionService> previousConnection_;
     std::shared_ptr<IAnalyticsService> previousAnalytics_;
-    std::shared_ptr<IAchievementsService> previousAchievements_;
+    std::shared_ptr<IGamesService> previousGames_;
     std::shared_ptr<INativeUtils> previousNative_;
     std::shared_ptr<ISocialService> previousSocial_;
     std::shared_ptr<IWindowsService> previousWindows_;

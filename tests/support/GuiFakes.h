@@ -48,15 +48,6 @@ public:
     MenuServerParams Params() override { return params; }
 };
 
-class FakeAnalyticsEvents : public IAnalyticsEvents {
-public:
-    std::vector<std::string> events;  // names in order; parameters as "name:key=value"
-    void SendEvent(std::string_view name) override { events.emplace_back(name); }
-    void SendEventParameter(std::string_view name, std::string_view key, int value) override {
-        events.push_back(std::string(name) + ":" + std::string(key) + "=" + std::to_string(value));
-    }
-};
-
 // Rewarded videos: `available` answers the check; each shown video waits in `pending`
 // until the test finishes it with Finish(watched).
 class FakeAds : public IAdsService {
@@ -69,9 +60,12 @@ public:
     void ShowVideoAd() override { ++videoAds; }
     void InitRewardedVideo() override { ++rewardedRequests; }
     bool IsRewardedVideoAvailable() override { return available; }
-    void ShowRewardedVideo(RewardedVideoCallback callback, bool outOfTurns) override {
-        shownOutOfTurns.push_back(outOfTurns);
+    // Nothing ready: false, the callback dropped.
+    bool ShowRewardedVideo(RewardedVideoCallback callback, bool isGameEnd) override {
+        if (!available) return false;
+        shownOutOfTurns.push_back(isGameEnd);
         pending.push_back(std::move(callback));
+        return true;
     }
     // Ends the oldest video; false when none is playing.
     bool Finish(bool watched) {
@@ -83,27 +77,18 @@ public:
     }
 };
 
-class FakeGames : public IGamesService {
-public:
-    bool loggedIn = false;
-    std::vector<std::string> calls;
-    bool IsLoggedIn() override { return loggedIn; }
-    void LogIn() override { calls.push_back("LogIn"); }
-    void LogOut() override { calls.push_back("LogOut"); }
-    void ShowAchievements() override { calls.push_back("ShowAchievements"); }
-    void ShowLeaderboards() override { calls.push_back("ShowLeaderboards"); }
-};
-
-class FakeSocialLogin : public ISocialLoginService {
-public:
-    bool enabled = false;
-    bool IsFacebookEnabled() override { return enabled; }
-};
-
 class FakeSupport : public ISupportService {
 public:
+    bool available = true;
     int conversations = 0;
+    bool IsAvailable() override { return available; }
     void ShowConversation() override { ++conversations; }
+};
+
+class FakePush : public IPushService {
+public:
+    int registrations = 0;
+    void StartRegistration() override { ++registrations; }
 };
 
 // Keeps the flow open until the test closes it (Close), optionally having credited
@@ -169,11 +154,9 @@ public:
     std::shared_ptr<FakeBoard> board = std::make_shared<FakeBoard>();
     std::shared_ptr<FakeTutorials> tutorials = std::make_shared<FakeTutorials>();
     std::shared_ptr<FakeParams> params = std::make_shared<FakeParams>();
-    std::shared_ptr<FakeAnalyticsEvents> analytics = std::make_shared<FakeAnalyticsEvents>();
     std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
-    std::shared_ptr<FakeGames> games = std::make_shared<FakeGames>();
-    std::shared_ptr<FakeSocialLogin> social = std::make_shared<FakeSocialLogin>();
     std::shared_ptr<FakeSupport> support = std::make_shared<FakeSupport>();
+    std::shared_ptr<FakePush> push = std::make_shared<FakePush>();
     std::shared_ptr<FakeStore> store = std::make_shared<FakeStore>();
     std::shared_ptr<FakePictures> pictures = std::make_shared<FakePictures>();
     std::shared_ptr<FakeMotion> motion = std::make_shared<FakeMotion>();
@@ -182,11 +165,9 @@ public:
         GuiHooks::SetBoard(board);
         GuiHooks::SetTutorials(tutorials);
         GuiHooks::SetParams(params);
-        GuiHooks::SetAnalytics(analytics);
         GuiHooks::SetAds(ads);
-        GuiHooks::SetGames(games);
-        GuiHooks::SetSocial(social);
         GuiHooks::SetSupport(support);
+        GuiHooks::SetPush(push);
         GuiHooks::SetStore(store);
         GuiHooks::SetPictures(pictures);
         GuiHooks::SetMotion(motion);
@@ -195,11 +176,9 @@ public:
         GuiHooks::SetBoard(nullptr);
         GuiHooks::SetTutorials(nullptr);
         GuiHooks::SetParams(nullptr);
-        GuiHooks::SetAnalytics(nullptr);
         GuiHooks::SetAds(nullptr);
-        GuiHooks::SetGames(nullptr);
-        GuiHooks::SetSocial(nullptr);
         GuiHooks::SetSupport(nullptr);
+        GuiHooks::SetPush(nullptr);
         GuiHooks::SetStore(nullptr);
         GuiHooks::SetPictures(nullptr);
         GuiHooks::SetMotion(nullptr);

@@ -103,19 +103,19 @@ TEST_F(LevelUp, MilestoneLevelsReportTheirAchievement) {
                        {10, nullptr},  {49, "level_50"}, {99, "level_100"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
-        sandbox.services.achievements->reported.clear();
+        sandbox.services.games->reported.clear();
         Gm().SetLevel(c.from);
         Gm().SetXp(0);
         ShowWith("LevelUp", Result(100, 0, Need()));
         Step(2);
         ASSERT_EQ(Gm().Level(), c.from + 1);
         if (c.ident) {
-            ASSERT_EQ(sandbox.services.achievements->reported.size(), 1u);
-            EXPECT_EQ(sandbox.services.achievements->reported[0].ident, c.ident);
-            EXPECT_EQ(sandbox.services.achievements->reported[0].current, 1);
-            EXPECT_EQ(sandbox.services.achievements->reported[0].max, 1);
+            ASSERT_EQ(sandbox.services.games->reported.size(), 1u);
+            EXPECT_EQ(sandbox.services.games->reported[0].ident, c.ident);
+            EXPECT_EQ(sandbox.services.games->reported[0].current, 1);
+            EXPECT_EQ(sandbox.services.games->reported[0].max, 1);
         } else {
-            EXPECT_TRUE(sandbox.services.achievements->reported.empty());
+            EXPECT_TRUE(sandbox.services.games->reported.empty());
         }
         Press("LevelUp/Cont/OK");
         Step(2);

@@ -278,15 +278,27 @@ TEST_F(Wheel, AVideoNotWatchedToTheEndSpinsNothing) {
     EXPECT_EQ(gui.ads->pending.size(), 1u) << "another try";
 }
 
+// Without a video the native notice says so; where no notice can be shown the ticker does.
 TEST_F(Wheel, NoVideoShowsTheNoticeAndSpinsNothing) {
-    Gm().SetWheel(Record(Constants::REWARD_COINS, 10, {0}));
-    gui.ads->available = false;
-    Load();
-    Open();
-    Tap(Win(kSpin));
-    Step();
-    EXPECT_TRUE(gui.ads->pending.empty());
-    EXPECT_EQ(Count("MessageTicker", "Show"), 1);
+    const std::string notice = "Sorry, no video is available at the moment. Please try again later!";
+    for (bool canShow : {true, false}) {
+        SCOPED_TRACE(canShow);
+        Gm().SetWheel(Record(Constants::REWARD_COINS, 10, {0}));
+        gui.ads->available = false;
+        services.native->canShow = canShow;
+        services.native->dialogs.clear();
+        windows.entries.clear();
+        Load();
+        Open();
+        Tap(Win(kSpin));
+        Step();
+        EXPECT_TRUE(gui.ads->pending.empty());
+        EXPECT_FALSE(Window()->isSpinning);
+        if (canShow) {
+            EXPECT_EQ(services.native->dialogs, std::vector<std::string>{"ok:" + notice + "|OK"});
+        }
+        EXPECT_EQ(Count("MessageTicker", "Show"), canShow ? 0 : 1);
+    }
 }
 
 TEST_F(Wheel, ATimePrizeGoesBackToTheOutOfTimeWindowAndTheOtherCoolDownStaysFree) {
@@ -328,17 +340,18 @@ TEST_F(Wheel, TheIdleLampsStepFromLampOneAndNineteen) {
     EXPECT_EQ(lit, std::vector<int>({2, 20}));
 }
 
-TEST_F(Wheel, TheDesktopVideoEndsWatchedAfterAShortPause) {
+// The desktop has no ad network: the spin never starts and says why.
+TEST_F(Wheel, TheDesktopHasNoVideoToSpinFor) {
     Gm().SetWheel(Record(Constants::REWARD_GEMS, 3, {1}));
     GuiHooks::SetAds(nullptr);
     Load();
     Open();
     const int gems = Gm().Gems();
     Tap(Win(kSpin));
-    StepSeconds(GuiHooks::DESKTOP_VIDEO_SECONDS + 0.1f);
-    EXPECT_TRUE(Window()->isSpinning);
     StepSeconds(9);
-    EXPECT_EQ(Gm().Gems(), gems + 3);
+    EXPECT_FALSE(Window()->isSpinning);
+    EXPECT_EQ(Gm().Gems(), gems);
+    EXPECT_EQ(services.native->dialogs.size(), 1u);
     GuiHooks::SetAds(gui.ads);
 }
 
