@@ -31,6 +31,7 @@
 #include "engine/sdl/DesktopShell.h"
 #include "engine/sdl/SdlAudio.h"
 #include "net/NetComponents.h"
+#include "services/DesktopNativeUtils.h"
 #include "windows/DeveloperWindowOpener.h"
 #include "windows/DeveloperWindows.h"
 
@@ -238,6 +239,8 @@ int RunGame(const mz::CommandLineOptions& options) {
         }
         // Without a device the game stays silent (the recording sink).
         if (auto audio = mz::SdlAudio::Open()) mz::Audio::Use(std::move(audio));
+        // The native dialogs show over the window.
+        mz::DesktopNativeUtils::SetWindow(shell->window());
         // Before the scene loads: its components may lay out on the screen's size.
         world.SetScreenSize(shell->geometry().pixelWidth, shell->geometry().pixelHeight);
     }
@@ -259,6 +262,7 @@ int RunGame(const mz::CommandLineOptions& options) {
         shell->SetDrawCallback([&](mz::World& w, SDL_Renderer*) { renderer.Render(w); });
         shell->Run(world, options.frames);
         mz::Audio::Use(nullptr);  // the device closes before the window and SDL go
+        mz::DesktopNativeUtils::SetWindow(nullptr);
     } else {
         world.SetRenderHook([&](mz::World& w) { renderer.Render(w); });
         mz::FrameLoop::RunHeadless(world, options.frames);
