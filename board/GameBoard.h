@@ -221,6 +221,9 @@ public:
     void SetHighlightedTiles(const std::vector<Point>& points);
     void InitPowerup(int powerupId, int x, int y);
     Vector3 GetGlobalTileCoords(float x, float y) const;
+    // Expires when the board is destroyed: a caller that keeps the board for a later
+    // step checks it first.
+    std::weak_ptr<const int> Lifetime() const { return lifetime_; }
 
     // --- cells ---
     int getIndex(int x, int y) const { return x + y * width; }

@@ -15,12 +15,11 @@
 namespace mz {
 
 void MatchTextScript::Load(const ComponentParams& params) {
-    spritePath_ = params.String("matchTextSprite");
+    paths_.Read(params, {"matchTextSprite"});
 }
 
 void MatchTextScript::Awake() {
-    if (!spritePath_.empty())
-        if (Transform* t = transform().Find(spritePath_)) matchTextSprite = t->gameObject().GetComponent<SpriteBase>();
+    paths_.Bind(gameObject(), "matchTextSprite", matchTextSprite);
     if (SpriteBase* s = matchTextSprite.Get()) s->gameObject().SetActive(false);
     ListenToWindowEvents();
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/WindowListener.h"
 
 namespace mz {
@@ -33,7 +34,7 @@ protected:
 
 private:
     void answerShow(const WindowEvent& e) { initEffect(e.category); }
-    std::string spritePath_;
+    ScenePaths paths_;
 };
 
 }  // namespace mz

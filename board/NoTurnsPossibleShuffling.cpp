@@ -11,17 +11,14 @@
 namespace mz {
 
 void NoTurnsPossibleShuffling::Load(const ComponentParams& params) {
-    noTurnsPath_ = params.String("noTurnsText");
-    shufflingPath_ = params.String("shufflingText");
+    paths_.Read(params, {"noTurnsText", "shufflingText"});
     showTime = params.Float("showTime", showTime);
     hideDelay = params.Float("hideDelay", hideDelay);
 }
 
 void NoTurnsPossibleShuffling::Awake() {
-    if (Transform* t = noTurnsPath_.empty() ? nullptr : transform().Find(noTurnsPath_))
-        noTurnsText = t->gameObject().GetComponent<SpriteText>();
-    if (Transform* t = shufflingPath_.empty() ? nullptr : transform().Find(shufflingPath_))
-        shufflingText = t->gameObject().GetComponent<SpriteText>();
+    paths_.Bind(gameObject(), "noTurnsText", noTurnsText);
+    paths_.Bind(gameObject(), "shufflingText", shufflingText);
     if (SpriteText* text = noTurnsText.Get()) text->SetText(T::_("No Moves Possible"));
     if (SpriteText* text = shufflingText.Get()) text->SetText(T::_("Shuffling..."));
     ListenToWindowEvents();

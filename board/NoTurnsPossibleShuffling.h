@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/WindowListener.h"
 
 namespace mz {
@@ -33,7 +34,7 @@ protected:
 
 private:
     void answerShow();
-    std::string noTurnsPath_, shufflingPath_;
+    ScenePaths paths_;
 };
 
 }  // namespace mz

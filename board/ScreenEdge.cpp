@@ -10,14 +10,15 @@
 namespace mz {
 
 void ScreenEdge::Load(const ComponentParams& params) {
-    spritePath_ = params.String("bgSprite");
+    paths_.Read(params, {"bgSprite"});
 }
 
 void ScreenEdge::Awake() {
-    GameObject* o = &gameObject();
-    if (!spritePath_.empty())
-        if (Transform* t = transform().Find(spritePath_)) o = &t->gameObject();
-    bgSprite = o->GetComponent<SlicedRepeatSprite>();
+    // Without a path, the sprite on this object.
+    if (paths_.Has("bgSprite"))
+        paths_.Bind(gameObject(), "bgSprite", bgSprite);
+    else
+        bgSprite = gameObject().GetComponent<SlicedRepeatSprite>();
 }
 
 void ScreenEdge::Start() {

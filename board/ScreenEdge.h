@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/WindowListener.h"
 
 namespace mz {
@@ -28,7 +29,7 @@ protected:
 
 private:
     void showColor(const WindowEvent& e);
-    std::string spritePath_;
+    ScenePaths paths_;
 };
 
 }  // namespace mz

@@ -1,10 +1,10 @@
 #include "gui/EnableNotificationsWindow.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/T.h"
 #include "foundation/WindowEvent.h"
-#include "gui/SceneRefs.h"
 #include "gui/TextWrap.h"
 
 namespace mz {
@@ -16,7 +16,7 @@ void EnableNotificationsWindow::Load(const ComponentParams& params) {
 
 void EnableNotificationsWindow::Awake() {
     SafeEventListener::Awake();
-    SceneRefs::Bind(mainText, gameObject(), mainTextPath_);
+    ScenePaths::BindPath(mainText, gameObject(), mainTextPath_);
     ListenToWindowEvents();
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "engine/toolkit/UIItem.h"
 #include "foundation/WindowEvent.h"
 #include "gui/GUIWindowBg.h"
-#include "gui/SceneRefs.h"
 
 namespace mz {
 namespace {
@@ -81,9 +81,9 @@ void GUIWindow::Load(const ComponentParams& params) {
 
 void GUIWindow::Awake() {
     SafeEventListener::Awake();
-    if (GameObject* c = SceneRefs::FindObject(gameObject(), windowContPath_)) windowCont = c;
-    if (auto* bg = SceneRefs::Find<GUIWindowBg>(gameObject(), windowBgPath_)) windowBg = bg;
-    if (auto* b = SceneRefs::Find<UIItem>(gameObject(), closeButtonPath_)) closeButton = b;
+    if (GameObject* c = ScenePaths::FindObject(gameObject(), windowContPath_)) windowCont = c;
+    if (auto* bg = ScenePaths::Find<GUIWindowBg>(gameObject(), windowBgPath_)) windowBg = bg;
+    if (auto* b = ScenePaths::Find<UIItem>(gameObject(), closeButtonPath_)) closeButton = b;
     ListenToWindowEvents();
 }
 

@@ -46,7 +46,7 @@ public:
     // "Show" and "Hide" (the event's `animate`), "IsShown" (a bool).
     const WindowVerbs* GetWindowVerbs() const override;
 
-    // Parameters: "windowCont", "windowBg", "closeButton" (paths, see SceneRefs).
+    // Parameters: "windowCont", "windowBg", "closeButton" (paths, see ScenePaths).
     void Load(const ComponentParams& params) override;
 
 protected:

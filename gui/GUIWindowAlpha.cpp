@@ -4,9 +4,9 @@
 #include "animation/vTweenParams.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/WindowEvent.h"
-#include "gui/SceneRefs.h"
 
 namespace mz {
 
@@ -21,7 +21,7 @@ void GUIWindowAlpha::Awake() {
     SafeEventListener::Awake();
     if (bgSpritePath_.empty()) {
         if (!bgSprite) bgSprite = gameObject().GetComponent<SpriteBase>();
-    } else if (auto* s = SceneRefs::Find<SpriteBase>(gameObject(), bgSpritePath_))
+    } else if (auto* s = ScenePaths::Find<SpriteBase>(gameObject(), bgSpritePath_))
         bgSprite = s;
     if (bgSprite) {
         bgSprite->SetEnabledWithColliders(false);

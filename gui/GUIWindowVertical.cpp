@@ -3,8 +3,8 @@
 #include "animation/vTween.h"
 #include "animation/vTweenParams.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "gui/GUIWindowBg.h"
-#include "gui/SceneRefs.h"
 #include "screen/GUIManager.h"
 
 namespace mz {
@@ -46,7 +46,7 @@ void GUIWindowVertical::Awake() {
         moveFromTop ? Vector3(0, gm.DesignHeight() - parentY, z) : Vector3(0, -1.1f * gm.VirtualHeight(), z);
     finalPosition = {0, 0, z};
     for (const auto& path : stretchPaths_)
-        if (GameObject* o = SceneRefs::FindObject(gameObject(), path)) stretchObjects.emplace_back(o);
+        if (GameObject* o = ScenePaths::FindObject(gameObject(), path)) stretchObjects.emplace_back(o);
     const float s = gm.VirtualWidth() / gm.DesignWidth() + 0.01f;
     for (const auto& o : stretchObjects)
         if (o) o->transform().SetLocalScale(Vector3(s));

@@ -10,6 +10,7 @@
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/Sprintf.h"
 #include "foundation/T.h"
@@ -18,7 +19,6 @@
 #include "foundation/WindowEvent.h"
 #include "gui/GUIUtils.h"
 #include "gui/GuiHooks.h"
-#include "gui/SceneRefs.h"
 
 namespace mz {
 
@@ -51,16 +51,16 @@ void LivesCoinsBar::Awake() {
     SafeEventListener::Awake();
     GameObject& self = gameObject();
     for (const auto& path : livesPaths_)
-        if (auto* l = SceneRefs::Find<TopBarLife>(self, path)) lives.emplace_back(l);
-    SceneRefs::Bind(livesText, self, livesTextPath_);
-    SceneRefs::Bind(coinsText, self, coinsTextPath_);
-    SceneRefs::Bind(gemsText, self, gemsTextPath_);
-    SceneRefs::Bind(levelText, self, levelTextPath_);
-    SceneRefs::Bind(xpText, self, xpTextPath_);
-    SceneRefs::Bind(xpBar, self, xpBarPath_);
-    SceneRefs::Bind(coinsIcon, self, coinsIconPath_);
-    SceneRefs::Bind(gemsIcon, self, gemsIconPath_);
-    SceneRefs::Bind(xpIcon, self, xpIconPath_);
+        if (auto* l = ScenePaths::Find<TopBarLife>(self, path)) lives.emplace_back(l);
+    ScenePaths::BindPath(livesText, self, livesTextPath_);
+    ScenePaths::BindPath(coinsText, self, coinsTextPath_);
+    ScenePaths::BindPath(gemsText, self, gemsTextPath_);
+    ScenePaths::BindPath(levelText, self, levelTextPath_);
+    ScenePaths::BindPath(xpText, self, xpTextPath_);
+    ScenePaths::BindPath(xpBar, self, xpBarPath_);
+    ScenePaths::BindPath(coinsIcon, self, coinsIconPath_);
+    ScenePaths::BindPath(gemsIcon, self, gemsIconPath_);
+    ScenePaths::BindPath(xpIcon, self, xpIconPath_);
     EventManager* bus = EventManager::Instance();
     ListenToWindowEvents();
     bus->AddListener(this, ValueUpdateEvent::kEventName);

@@ -8,11 +8,11 @@
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/T.h"
 #include "foundation/ValueUpdateEvent.h"
 #include "foundation/WindowEvent.h"
-#include "gui/SceneRefs.h"
 #include "screen/GUIManager.h"
 
 namespace mz {
@@ -41,17 +41,17 @@ void MainBottomBarScript::Load(const ComponentParams& params) {
 void MainBottomBarScript::Awake() {
     SafeEventListener::Awake();
     GameObject& self = gameObject();
-    SceneRefs::Bind(mainCont, self, paths_[0]);
-    SceneRefs::Bind(battleCont, self, paths_[1]);
-    SceneRefs::Bind(team1Score, self, paths_[2]);
-    SceneRefs::Bind(team2Score, self, paths_[3]);
-    SceneRefs::Bind(team1Progress, self, paths_[4]);
-    SceneRefs::Bind(team2Progress, self, paths_[5]);
-    SceneRefs::Bind(teamBattleRewardCont, self, paths_[6]);
-    SceneRefs::Bind(teamBattleRewardSprite, self, paths_[7]);
-    SceneRefs::Bind(team1Obj, self, paths_[8]);
-    SceneRefs::Bind(team2Obj, self, paths_[9]);
-    SceneRefs::Bind(teamProgressHighlight, self, paths_[10]);
+    ScenePaths::BindPath(mainCont, self, paths_[0]);
+    ScenePaths::BindPath(battleCont, self, paths_[1]);
+    ScenePaths::BindPath(team1Score, self, paths_[2]);
+    ScenePaths::BindPath(team2Score, self, paths_[3]);
+    ScenePaths::BindPath(team1Progress, self, paths_[4]);
+    ScenePaths::BindPath(team2Progress, self, paths_[5]);
+    ScenePaths::BindPath(teamBattleRewardCont, self, paths_[6]);
+    ScenePaths::BindPath(teamBattleRewardSprite, self, paths_[7]);
+    ScenePaths::BindPath(team1Obj, self, paths_[8]);
+    ScenePaths::BindPath(team2Obj, self, paths_[9]);
+    ScenePaths::BindPath(teamProgressHighlight, self, paths_[10]);
 
     if (GameObject* reward = teamBattleRewardCont.Get()) {
         Vector3 p = reward->transform().localPosition();

@@ -5,11 +5,11 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/Sprintf.h"
 #include "foundation/T.h"
 #include "foundation/WindowEvent.h"
-#include "gui/SceneRefs.h"
 
 namespace mz {
 
@@ -22,8 +22,8 @@ void MessageTicker::Load(const ComponentParams& params) {
 
 void MessageTicker::Awake() {
     SafeEventListener::Awake();
-    if (auto* s = SceneRefs::Find<SpriteBase>(gameObject(), backgroundPath_)) background = s;
-    if (auto* t = SceneRefs::Find<SpriteText>(gameObject(), mainTextPath_)) mainText = t;
+    if (auto* s = ScenePaths::Find<SpriteBase>(gameObject(), backgroundPath_)) background = s;
+    if (auto* t = ScenePaths::Find<SpriteText>(gameObject(), mainTextPath_)) mainText = t;
 }
 
 void MessageTicker::Start() {

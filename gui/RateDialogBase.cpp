@@ -2,10 +2,10 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/T.h"
 #include "foundation/WindowEvent.h"
-#include "gui/SceneRefs.h"
 #include "gui/TextWrap.h"
 
 namespace mz {
@@ -21,7 +21,7 @@ void RateDialogBase::Awake() {
     SafeEventListener::Awake();
     const auto fields = TextFields();
     for (size_t i = 0; i < fields.size(); ++i) {
-        SpriteText* t = i < paths_.size() ? SceneRefs::Find<SpriteText>(gameObject(), paths_[i]) : nullptr;
+        SpriteText* t = i < paths_.size() ? ScenePaths::Find<SpriteText>(gameObject(), paths_[i]) : nullptr;
         texts.emplace_back(t);
         if (t) t->SetText(TextWrap::Wrap(T::_(fields[i].second), i < wraps_.size() ? wraps_[i] : 0));
     }

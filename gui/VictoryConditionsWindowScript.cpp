@@ -2,10 +2,10 @@
 
 #include "data/GameUtils.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/T.h"
 #include "foundation/WindowEvent.h"
-#include "gui/SceneRefs.h"
 
 namespace mz {
 
@@ -16,7 +16,7 @@ void VictoryConditionsWindowScript::Load(const ComponentParams& params) {
 
 void VictoryConditionsWindowScript::Awake() {
     SafeEventListener::Awake();
-    SceneRefs::Bind(titleText, gameObject(), titlePath_);
+    ScenePaths::BindPath(titleText, gameObject(), titlePath_);
     if (titleText) titleText->SetText(T::_("Goals"));
     ListenToWindowEvents();
 }

@@ -8,14 +8,14 @@
 namespace mz {
 
 void CelebrationParticleSystem::Load(const ComponentParams& params) {
-    paths_ = WindowKit::Paths(params, "particleSystems");
+    paths_.Read(params, {"particleSystems"});
 }
 
 void CelebrationParticleSystem::Awake() {
     SafeEventListener::Awake();
     if (!particleSystems.empty()) return;
-    if (!paths_.empty()) {
-        particleSystems = WindowKit::BindAll<ParticleSystem>(gameObject(), paths_);
+    if (paths_.Has("particleSystems")) {
+        paths_.BindAll(gameObject(), "particleSystems", particleSystems);
     } else {
         for (ParticleSystem* ps : gameObject().GetComponentsInChildren<ParticleSystem>(true))
             particleSystems.emplace_back(ps);

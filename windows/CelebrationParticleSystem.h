@@ -7,6 +7,7 @@
 
 #include "engine/Ref.h"
 #include "engine/toolkit/ParticleSystem.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/WindowListener.h"
 
 namespace mz {
@@ -26,7 +27,7 @@ protected:
 
 private:
     void replay();
-    std::vector<std::string> paths_;
+    ScenePaths paths_;
 };
 
 }  // namespace mz

@@ -13,6 +13,7 @@
 
 #include "board/GameBoard.h"
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "engine/toolkit/SpriteBase.h"
 #include "engine/toolkit/SpriteText.h"
 #include "foundation/WindowListener.h"
@@ -70,7 +71,7 @@ private:
 
     bool shown_ = false;
     bool teamBlockShown_ = false;
-    std::map<std::string, std::string, std::less<>> paths_;
+    ScenePaths paths_;
 };
 
 }  // namespace mz

@@ -9,13 +9,13 @@
 #include "data/GameUtils.h"
 #include "data/ServiceHooks.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/Sprintf.h"
 #include "foundation/T.h"
 #include "foundation/ValueUpdateEvent.h"
 #include "gui/GUIUtils.h"
 #include "gui/GuiHooks.h"
-#include "gui/SceneRefs.h"
 #include "windows/ResultLedger.h"
 #include "windows/WindowKit.h"
 
@@ -42,39 +42,47 @@ constexpr const char* kLists[] = {"levelText",
 }  // namespace
 
 void LevelUpWindow::Load(const ComponentParams& params) {
-    paths_ = WindowKit::ReadPaths(
-        params, {"powerupUnlockedCont", "noPowerupCont", "powerupUnlockedText", "nextLevelsText", "powerupIcon"});
-    for (const char* key : kLists) lists_[key] = WindowKit::Paths(params, key);
+    paths_.Read(params,
+                {"powerupUnlockedCont", "noPowerupCont", "powerupUnlockedText", "nextLevelsText", "powerupIcon"});
+    for (const char* key : kLists) paths_.Read(params, {key});
 }
 
 void LevelUpWindow::Awake() {
     SafeEventListener::Awake();
     GameObject& self = gameObject();
-    auto p = [this](std::string_view key) -> const std::string& { return WindowKit::PathOf(paths_, key); };
-    auto l = [this](std::string_view key) -> const std::vector<std::string>& {
-        static const std::vector<std::string> none;
-        const auto found = lists_.find(key);
-        return found == lists_.end() ? none : found->second;
-    };
-    SceneRefs::Bind(powerupUnlockedCont, self, p("powerupUnlockedCont"));
-    SceneRefs::Bind(noPowerupCont, self, p("noPowerupCont"));
-    SceneRefs::Bind(powerupUnlockedText, self, p("powerupUnlockedText"));
-    SceneRefs::Bind(nextLevelsText, self, p("nextLevelsText"));
-    SceneRefs::Bind(powerupIcon, self, p("powerupIcon"));
-    levelText = WindowKit::BindAll<SpriteText>(self, l("levelText"));
-    scoreBonus = WindowKit::BindAll<SpriteText>(self, l("scoreBonus"));
-    rewardText = WindowKit::BindAll<SpriteText>(self, l("rewardText"));
-    levelUpLabel = WindowKit::BindAll<SpriteText>(self, l("levelUpLabel"));
-    okButton = WindowKit::BindAll<SpriteText>(self, l("okButton"));
-    rewardCont = WindowKit::BindAll<GameObject>(self, l("rewardCont"));
-    raysObj = WindowKit::BindAll<GameObject>(self, l("raysObj"));
-    nextPowerups = WindowKit::BindAll<GameObject>(self, l("nextPowerups"));
-    rewardIcon = WindowKit::BindAll<SpriteBase>(self, l("rewardIcon"));
-    powerupLevelTextBomb = WindowKit::BindAll<SpriteText>(self, l("powerupLevelTextBomb"));
-    powerupLevelTextHourglass = WindowKit::BindAll<SpriteText>(self, l("powerupLevelTextHourglass"));
-    powerupLevelTextPotion = WindowKit::BindAll<SpriteText>(self, l("powerupLevelTextPotion"));
-    powerupLevelTextLightning = WindowKit::BindAll<SpriteText>(self, l("powerupLevelTextLightning"));
-    powerupLevelTextPuzzle = WindowKit::BindAll<SpriteText>(self, l("powerupLevelTextPuzzle"));
+    paths_.Bind(self, "powerupUnlockedCont", powerupUnlockedCont);
+    paths_.Bind(self, "noPowerupCont", noPowerupCont);
+    paths_.Bind(self, "powerupUnlockedText", powerupUnlockedText);
+    paths_.Bind(self, "nextLevelsText", nextLevelsText);
+    paths_.Bind(self, "powerupIcon", powerupIcon);
+    levelText.clear();
+    paths_.BindAll(self, "levelText", levelText);
+    scoreBonus.clear();
+    paths_.BindAll(self, "scoreBonus", scoreBonus);
+    rewardText.clear();
+    paths_.BindAll(self, "rewardText", rewardText);
+    levelUpLabel.clear();
+    paths_.BindAll(self, "levelUpLabel", levelUpLabel);
+    okButton.clear();
+    paths_.BindAll(self, "okButton", okButton);
+    rewardCont.clear();
+    paths_.BindAll(self, "rewardCont", rewardCont);
+    raysObj.clear();
+    paths_.BindAll(self, "raysObj", raysObj);
+    nextPowerups.clear();
+    paths_.BindAll(self, "nextPowerups", nextPowerups);
+    rewardIcon.clear();
+    paths_.BindAll(self, "rewardIcon", rewardIcon);
+    powerupLevelTextBomb.clear();
+    paths_.BindAll(self, "powerupLevelTextBomb", powerupLevelTextBomb);
+    powerupLevelTextHourglass.clear();
+    paths_.BindAll(self, "powerupLevelTextHourglass", powerupLevelTextHourglass);
+    powerupLevelTextPotion.clear();
+    paths_.BindAll(self, "powerupLevelTextPotion", powerupLevelTextPotion);
+    powerupLevelTextLightning.clear();
+    paths_.BindAll(self, "powerupLevelTextLightning", powerupLevelTextLightning);
+    powerupLevelTextPuzzle.clear();
+    paths_.BindAll(self, "powerupLevelTextPuzzle", powerupLevelTextPuzzle);
 }
 
 void LevelUpWindow::Start() {

@@ -11,6 +11,7 @@
 
 #include "board/GameBoard.h"
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "engine/toolkit/SpriteBase.h"
 #include "engine/toolkit/SpriteText.h"
 #include "foundation/WindowListener.h"
@@ -52,8 +53,7 @@ private:
     bool shown_ = false;
     std::weak_ptr<const GameBoard::GameStats> raisedFor_;  // the game whose level this window raised last
     int raisedSurplus_ = 0;
-    std::map<std::string, std::string, std::less<>> paths_;
-    std::map<std::string, std::vector<std::string>, std::less<>> lists_;
+    ScenePaths paths_;
 };
 
 }  // namespace mz

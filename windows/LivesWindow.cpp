@@ -10,6 +10,7 @@
 #include "data/GameManager.h"
 #include "data/ServiceHooks.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/Sprintf.h"
 #include "foundation/T.h"
@@ -17,7 +18,6 @@
 #include "foundation/ValueUpdateEvent.h"
 #include "gui/GUIUtils.h"
 #include "gui/GuiHooks.h"
-#include "gui/SceneRefs.h"
 #include "windows/WindowKit.h"
 
 namespace mz {
@@ -26,27 +26,24 @@ using Ease = vEasing::EaseType;
 }  // namespace
 
 void LivesWindow::Load(const ComponentParams& params) {
-    paths_ =
-        WindowKit::ReadPaths(params, {"mainText", "rechargeLabel", "rechargeText", "buyLivesText", "buyLivesCost",
-                                      "goBackText", "fullLivesText", "buyLivesButton", "goBackButton", "badgeObj"});
-    heartPaths_ = WindowKit::Paths(params, "heartSprites");
+    paths_.Read(params, {"mainText", "rechargeLabel", "rechargeText", "buyLivesText", "buyLivesCost", "goBackText",
+                         "fullLivesText", "buyLivesButton", "goBackButton", "badgeObj", "heartSprites"});
 }
 
 void LivesWindow::Awake() {
     SafeEventListener::Awake();
     GameObject& self = gameObject();
-    auto p = [this](std::string_view key) -> const std::string& { return WindowKit::PathOf(paths_, key); };
-    SceneRefs::Bind(mainText, self, p("mainText"));
-    SceneRefs::Bind(rechargeLabel, self, p("rechargeLabel"));
-    SceneRefs::Bind(rechargeText, self, p("rechargeText"));
-    SceneRefs::Bind(buyLivesText, self, p("buyLivesText"));
-    SceneRefs::Bind(buyLivesCost, self, p("buyLivesCost"));
-    SceneRefs::Bind(goBackText, self, p("goBackText"));
-    SceneRefs::Bind(fullLivesText, self, p("fullLivesText"));
-    SceneRefs::Bind(buyLivesButton, self, p("buyLivesButton"));
-    SceneRefs::Bind(goBackButton, self, p("goBackButton"));
-    SceneRefs::Bind(badgeObj, self, p("badgeObj"));
-    if (heartSprites.empty()) heartSprites = WindowKit::BindAll<GameObject>(self, heartPaths_);
+    paths_.Bind(self, "mainText", mainText);
+    paths_.Bind(self, "rechargeLabel", rechargeLabel);
+    paths_.Bind(self, "rechargeText", rechargeText);
+    paths_.Bind(self, "buyLivesText", buyLivesText);
+    paths_.Bind(self, "buyLivesCost", buyLivesCost);
+    paths_.Bind(self, "goBackText", goBackText);
+    paths_.Bind(self, "fullLivesText", fullLivesText);
+    paths_.Bind(self, "buyLivesButton", buyLivesButton);
+    paths_.Bind(self, "goBackButton", goBackButton);
+    paths_.Bind(self, "badgeObj", badgeObj);
+    if (heartSprites.empty()) paths_.BindAll(self, "heartSprites", heartSprites);
 }
 
 void LivesWindow::Start() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "engine/toolkit/SpriteText.h"
 #include "foundation/WindowListener.h"
 
@@ -40,8 +41,7 @@ private:
     void drawTexts();
     void purchase();
 
-    std::map<std::string, std::string, std::less<>> paths_;
-    std::vector<std::string> heartPaths_;
+    ScenePaths paths_;
 };
 
 }  // namespace mz

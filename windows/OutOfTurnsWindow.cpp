@@ -6,38 +6,36 @@
 #include "data/GameManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Time.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/Sprintf.h"
 #include "foundation/T.h"
 #include "foundation/ThreadsafeTimer.h"
 #include "gui/GUIUtils.h"
 #include "gui/GuiHooks.h"
-#include "gui/SceneRefs.h"
 #include "screen/GUIManager.h"
 #include "windows/WindowKit.h"
 
 namespace mz {
 
 void OutOfTurnsWindow::Load(const ComponentParams& params) {
-    paths_ = WindowKit::ReadPaths(params, {"mainCont", "spinWheelButton", "giveUpCont", "scoreText", "continueText",
-                                           "buyMovesText", "wheelMovesText", "buyMovesCost", "timeLeftText"});
-    framePaths_ = WindowKit::Paths(params, "topBotFrames");
+    paths_.Read(params, {"mainCont", "spinWheelButton", "giveUpCont", "scoreText", "continueText", "buyMovesText",
+                         "wheelMovesText", "buyMovesCost", "timeLeftText", "topBotFrames"});
 }
 
 void OutOfTurnsWindow::Awake() {
     SafeEventListener::Awake();
     GameObject& self = gameObject();
-    auto p = [this](std::string_view key) -> const std::string& { return WindowKit::PathOf(paths_, key); };
-    SceneRefs::Bind(mainCont, self, p("mainCont"));
-    SceneRefs::Bind(spinWheelButton, self, p("spinWheelButton"));
-    SceneRefs::Bind(giveUpCont, self, p("giveUpCont"));
-    SceneRefs::Bind(scoreText, self, p("scoreText"));
-    SceneRefs::Bind(continueText, self, p("continueText"));
-    SceneRefs::Bind(buyMovesText, self, p("buyMovesText"));
-    SceneRefs::Bind(wheelMovesText, self, p("wheelMovesText"));
-    SceneRefs::Bind(buyMovesCost, self, p("buyMovesCost"));
-    SceneRefs::Bind(timeLeftText, self, p("timeLeftText"));
-    if (topBotFrames.empty()) topBotFrames = WindowKit::BindAll<GameObject>(self, framePaths_);
+    paths_.Bind(self, "mainCont", mainCont);
+    paths_.Bind(self, "spinWheelButton", spinWheelButton);
+    paths_.Bind(self, "giveUpCont", giveUpCont);
+    paths_.Bind(self, "scoreText", scoreText);
+    paths_.Bind(self, "continueText", continueText);
+    paths_.Bind(self, "buyMovesText", buyMovesText);
+    paths_.Bind(self, "wheelMovesText", wheelMovesText);
+    paths_.Bind(self, "buyMovesCost", buyMovesCost);
+    paths_.Bind(self, "timeLeftText", timeLeftText);
+    if (topBotFrames.empty()) paths_.BindAll(self, "topBotFrames", topBotFrames);
 }
 
 void OutOfTurnsWindow::Start() {

@@ -13,6 +13,7 @@
 
 #include "board/GameBoard.h"
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "engine/toolkit/SpriteText.h"
 #include "foundation/WindowListener.h"
 
@@ -55,8 +56,7 @@ private:
     void drawTime();
     void removeContent();
 
-    std::map<std::string, std::string, std::less<>> paths_;
-    std::vector<std::string> framePaths_;
+    ScenePaths paths_;
     int showing_ = 0;  // counts showings, so that a late store report knows its own
 };
 

@@ -10,11 +10,11 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "engine/toolkit/SpriteBase.h"
 #include "foundation/Sprintf.h"
 #include "foundation/ThreadsafeTimer.h"
 #include "foundation/ValueUpdateEvent.h"
-#include "gui/SceneRefs.h"
 #include "windows/WindowKit.h"
 
 namespace mz {
@@ -31,10 +31,10 @@ void RewardContScript::Load(const ComponentParams& params) {
 
 void RewardContScript::Awake() {
     SafeEventListener::Awake();
-    SceneRefs::Bind(rewardCont, gameObject(), paths_[0]);
-    SceneRefs::Bind(rewardParent, gameObject(), paths_[1]);
-    SceneRefs::Bind(rewardAmountCont, gameObject(), paths_[2]);
-    SceneRefs::Bind(rewardAmountText, gameObject(), paths_[3]);
+    ScenePaths::BindPath(rewardCont, gameObject(), paths_[0]);
+    ScenePaths::BindPath(rewardParent, gameObject(), paths_[1]);
+    ScenePaths::BindPath(rewardAmountCont, gameObject(), paths_[2]);
+    ScenePaths::BindPath(rewardAmountText, gameObject(), paths_[3]);
 }
 
 void RewardContScript::AddReward(int rewardType, int rewardParam) {

@@ -11,6 +11,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/Sprintf.h"
 #include "foundation/T.h"
@@ -19,7 +20,6 @@
 #include "foundation/ValueUpdateEvent.h"
 #include "gui/GUIUtils.h"
 #include "gui/GuiHooks.h"
-#include "gui/SceneRefs.h"
 #include "windows/StartGamePowerup.h"
 #include "windows/WindowKit.h"
 
@@ -67,18 +67,15 @@ const WindowEvent::Callback& livesCallback() {
 }  // namespace
 
 void StartGameWindow::Load(const ComponentParams& params) {
-    paths_[0] = params.String("title");
-    paths_[1] = params.String("playButton");
-    paths_[2] = params.String("overlay");
-    slotPaths_ = WindowKit::Paths(params, "powerups");
+    paths_.Read(params, {"title", "playButton", "overlay", "powerups"});
 }
 
 void StartGameWindow::Awake() {
     SafeEventListener::Awake();
-    SceneRefs::Bind(title, gameObject(), paths_[0]);
-    SceneRefs::Bind(playButton, gameObject(), paths_[1]);
-    SceneRefs::Bind(overlay, gameObject(), paths_[2]);
-    if (powerups.empty()) powerups = WindowKit::BindAll<StartGamePowerup>(gameObject(), slotPaths_);
+    paths_.Bind(gameObject(), "title", title);
+    paths_.Bind(gameObject(), "playButton", playButton);
+    paths_.Bind(gameObject(), "overlay", overlay);
+    if (powerups.empty()) paths_.BindAll(gameObject(), "powerups", powerups);
 }
 
 void StartGameWindow::Start() {
@@ -114,6 +111,7 @@ void StartGameWindow::answerShow() {
     shown_ = true;
     updatePowerups();
     setInteractive(true);
+    GuiHooks::Tutorials().OnWindowOpen("StartGame", 0);
 }
 
 void StartGameWindow::answerHide() {
@@ -150,9 +148,11 @@ void StartGameWindow::call() {
         return;
     }
     tutorialPowerupId = Constants::POWERUP_NONE;
+    routedTutorial_ = Constants::TUTORIAL_NONE;
     NormalBoardInit::UPDATE_SCORE_SERVER = true;
     for (const TutorialRoute& route : kRoutes) {
         if (!tutorials.IsTutorialActive(route.tutorial)) continue;
+        routedTutorial_ = route.tutorial;
         if (route.gameType >= 0) NormalBoardInit::GAME_TYPE = route.gameType;
         NormalBoardInit::LEVEL = route.level;
         if (route.powerup) tutorialPowerupId = route.powerup;
@@ -208,6 +208,7 @@ void StartGameWindow::Play() {
     // Once per showing: a second press (or the back key) during the pause would start
     // a second game.
     if (!shown_ || startPending_) return;
+    GuiHooks::Tutorials().OnButtonClick("StartGame", 0);
     shown_ = false;
     setInteractive(false);
     playGame(true);

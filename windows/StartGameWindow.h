@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "engine/toolkit/SpriteText.h"
 #include "foundation/WindowListener.h"
 
@@ -25,6 +26,10 @@ public:
     // Buttons.
     void Play();
     void ReturnToTournaments();
+
+    // The tutorial the last start was routed to (TUTORIAL_NONE when none): only its
+    // script runs board steps in that game.
+    static int RoutedTutorial() { return routedTutorial_; }
 
     // True while a start with a purchase waits for its pause.
     bool IsStartPending() const { return startPending_; }
@@ -49,10 +54,10 @@ private:
     void doStartGame();
     void setInteractive(bool on);
 
+    static inline int routedTutorial_ = 0;
     bool shown_ = false;  // between "Show" and the press that leaves it
     bool startPending_ = false;
-    std::string paths_[3];
-    std::vector<std::string> slotPaths_;
+    ScenePaths paths_;
 };
 
 }  // namespace mz
