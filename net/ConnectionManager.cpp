@@ -355,6 +355,9 @@ void ConnectionManager::synchronize() {
             request.registering = true;
             fields.push_back({"action", "register"});
             fields.push_back({"data", data.Serialize()});
+            // The device's id makes the registration safe to repeat: a server that sees
+            // it twice (the first reply was lost) can answer with the same account.
+            fields.push_back({"device_hash", prefs.DeviceHash()});
             for (const std::shared_ptr<ActionData>& action : prefs.LocalHistory())
                 if (action) unregisteredLocalQueue.push_back(action->id);
         }

@@ -18,6 +18,7 @@
 #include "data/GameData.h"
 #include "data/MobilePrefs.h"
 #include "data/TeamBattleData.h"
+#include "engine/StoredFile.h"
 #include "foundation/HashGenerator.h"
 #include "foundation/Json.h"
 #include "tests/support/FakeServices.h"
@@ -431,6 +432,49 @@ TEST_F(MobilePrefsTest, AFrameOfManyHistoryChangesWritesTheHistoryOnceAtItsEnd) 
         EXPECT_EQ(read, expected);
         EXPECT_EQ(stored, Json::Serialize(MobilePrefs::Instance().LocalHistory())) << "built in place as in one go";
     }
+}
+
+// A history too long for the preferences reader: the oldest actions go with a warning,
+// and the file written reads back whole on the next start, the player with it (the same
+// device id, profile and counter). Texts that grow when escaped twice come closest to
+// the limit.
+TEST_F(MobilePrefsTest, AHistoryPastTheReadLimitKeepsItsNewestActionsAndTheFileReadsBack) {
+    GameData profile = GameData::Default();
+    profile.coins = 4321;
+    Prefs().SetGameDataString(profile.Serialize());
+    const std::string device = Prefs().DeviceHash();
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += (i % 4 == 0) ? '"' : (i % 4 == 1 ? '\\' : 'x');
+    constexpr int kActions = 140;  // about 24 MiB as stored
+    for (int i = 1; i <= kActions; ++i) {
+        auto action = std::make_shared<ActionData>();
+        action->id = i;
+        action->action = Constants::ACTION_GAME_COMPLETED;
+        action->stringParam1 = text;
+        Prefs().AddHistoryAction(action);
+    }
+    Prefs().SetLastLocalHistoryId(kActions);
+    test::LogCapture log;
+    sandbox.Restart();
+    EXPECT_TRUE(log.Mentions("the oldest")) << "the drop is reported";
+    EXPECT_LE(std::filesystem::file_size(sandbox.file()), StoredFile::kMaxReadBytes);
+
+    MobilePrefs& p = Prefs();
+    EXPECT_EQ(p.DeviceHash(), device) << "the same player, not a new one";
+    EXPECT_TRUE(p.GameDataReadCompletely());
+    EXPECT_EQ(GameData::Deserialize(Json::Deserialize(p.GameDataString())).coins, 4321);
+    EXPECT_EQ(p.LastLocalHistoryId(), kActions);
+    const auto& history = p.LocalHistory();
+    ASSERT_GT(history.size(), 40u) << "kept up to the bound";
+    ASSERT_LT(history.size(), static_cast<std::size_t>(kActions));
+    for (std::size_t i = 0; i < history.size(); ++i) {
+        EXPECT_EQ(history[i]->id,
+                  kActions - static_cast<std::int64_t>(history.size()) + 1 + static_cast<std::int64_t>(i))
+            << "the newest, in order";
+        EXPECT_EQ(history[i]->stringParam1, text);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(sandbox.file().parent_path()))
+        EXPECT_EQ(entry.path().filename(), sandbox.file().filename()) << "nothing set aside or kept as damaged";
 }
 
 // A damaged or lagging id counter never gives out an id that is still stored.
