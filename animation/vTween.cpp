@@ -72,7 +72,7 @@ void vTween::Init(const vTweenParams& param) {
         if (failure)
             Log::WarningOnce(line, line);
         else
-            Log::Debug(line);
+            Utils::DebugLog(line);
         done_ = true;
         gameObject().world().Destroy(this);
     };

@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/StoredFile.h"
 #include "engine/http/Url.h"
+#include "foundation/Utils.h"
 
 namespace mz {
 namespace {
@@ -246,7 +247,7 @@ const Config::Settings& Config::Current() {
         std::string bytes;
         switch (StoredFile::Read(file, bytes)) {
             case StoredFile::ReadStatus::Ok:
-                Log::Debug("deployment settings: applying overrides from " + file.string());
+                Utils::DebugLog("deployment settings: applying overrides from " + file.string());
                 overrides = std::move(bytes);
                 break;
             case StoredFile::ReadStatus::Missing:

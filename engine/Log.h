@@ -6,9 +6,9 @@
 // stored preferences, a listener or callback that throws) is written with Warning in
 // every build, and the caller goes on with a safe value (the record read so far, an
 // empty table, the next listener). Where the same failure can come back every frame
-// (a throwing listener, timer or tween), WarningOnce writes it once per cause. Debug
-// lines (Debug, Utils::DebugLog) are developer chatter, written only while debug logging
-// is on (debug builds switch it on at start-up); they never carry a failure alone. A
+// (a throwing listener, timer or tween), WarningOnce writes it once per cause. Debug lines, one channel (Debug
+// in the engine, its formatting form Utils::DebugLog above it), are developer chatter, written only while debug
+// logging is on (debug builds switch it on at start-up); they never carry a failure alone. A
 // catch block either rethrows or writes a warning: none swallows silently. Nothing
 // secret (tokens, ids of the device or session, whole server replies) goes into a line.
 

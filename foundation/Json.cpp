@@ -672,7 +672,7 @@ JsonValue Json::Deserialize(std::string_view json, JsonError* error) {
     JsonError failure = Parser(json).Parse(result);
     if (failure != JsonError::None) {
         // Never the text itself: it may be a server reply or hold an auth token.
-        if (Log::DebugEnabled()) Log::Debug(std::string("JSON parse error: ") + ErrorName(failure));
+        Utils::DebugLog(std::string("JSON parse error: ") + ErrorName(failure));
         result = JsonValue();
     }
     if (error) *error = failure;

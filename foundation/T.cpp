@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "foundation/Sprintf.h"
+#include "foundation/Utils.h"
 
 namespace mz {
 
@@ -56,7 +57,7 @@ void T::Reset() {
 
 T::T() {
     const std::string code = DeviceLanguageCode();
-    Log::Debug("LanguageCode: " + code);
+    Utils::DebugLog("LanguageCode: " + code);
     const std::string lowerCode = asciiLower(code);
 
     std::vector<Language> table;

@@ -15,9 +15,17 @@ fi
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
+# The library folders as the build lists them (the top-level CMakeLists.txt), then the
+# program, the tools and the tests' support.
+libraries=$(sed -n 's/^foreach(dir \(.*\))$/\1/p' CMakeLists.txt)
+if [ -z "$libraries" ]; then
+  echo "tidy: no 'foreach(dir ...)' list of folders in CMakeLists.txt" >&2
+  exit 2
+fi
+folders=$(echo "$libraries app tools tests/support tests/gameserver" | tr ' ' '|')
 # The build's -Werror is gcc's business: clang's own warnings must not end the run.
 run-clang-tidy-14 -p "$build" -j "$jobs" -quiet -extra-arg=-Wno-error \
-  "^$(pwd)/(engine|foundation|animation|data|net|screen|sprites|board|gui|windows|services|app|tools|tests/support|tests/gameserver)/.*\\.cpp\$" \
+  "^$(pwd)/($folders)/.*\\.cpp\$" \
   >"$log" 2>&1 || status=$?
 grep -v -E '^(clang-tidy-14 |[0-9]+ warnings? generated\.$|Suppressed [0-9]+ warnings|Use -header-filter|$)' "$log" || true
 exit "$status"

@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "foundation/Json.h"
 #include "foundation/ThreadsafeTimer.h"
+#include "foundation/Utils.h"
 
 namespace mz {
 namespace {
@@ -67,7 +68,7 @@ void BrowserManager::ExternalCall(std::string_view functionName, const std::opti
     if (const std::shared_ptr<IHostPage>& host = page()) {
         host->Call(functionName, param);
     } else {
-        Log::Debug("BrowserManager: no hosting page for " + std::string(functionName));
+        Utils::DebugLog("BrowserManager: no hosting page for " + std::string(functionName));
     }
 }
 

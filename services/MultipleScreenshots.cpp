@@ -11,6 +11,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "foundation/Sprintf.h"
+#include "foundation/Utils.h"
 
 namespace mz {
 
@@ -49,7 +50,7 @@ bool MultipleScreenshots::makeScreenshot(int w, int h, int i) {
     for (size_t p = 3; p < px.size(); p += 4) px[p] = 255;
     const std::string file = FileName(i);
     if (!WritePng(file, px, w, h)) return false;
-    Log::Debug("screenshot written: " + file);
+    Utils::DebugLog("screenshot written: " + file);
     return true;
 }
 

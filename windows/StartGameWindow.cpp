@@ -165,7 +165,7 @@ void StartGameWindow::call() {
         // untouched default (a new player's first game, whose tutorial would choose it) is not.
         const std::string line = Sprintf::s("start window: there is no level %d to play", NormalBoardInit::LEVEL);
         if (NormalBoardInit::LEVEL == kUnchosenLevel)
-            Log::Debug(line);
+            Utils::DebugLog(line);
         else
             Log::Warning(line);
         GUIUtils::ShowTournaments(true, false);
