@@ -28,6 +28,9 @@ const WindowVerbs* RateNoDialog::GetWindowVerbs() const {
 
 void RateNoDialog::answerShow(const WindowEvent& e) {
     referrer = e.category;
+    // Without support the dialog offers only to close.
+    if (Transform* contact = transform().Find("Cont/Contact"))
+        contact->gameObject().SetActive(GuiHooks::Support().IsAvailable());
 }
 
 void RateNoDialog::FeedbackCallback() {

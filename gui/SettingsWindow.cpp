@@ -58,6 +58,12 @@ void ReadList(const ComponentParams& params, const char* key, std::vector<std::s
     }
 }
 
+// The button a label sits on.
+GameObject* ButtonOf(const Ref<SpriteText>& label) {
+    Transform* parent = label ? label->transform().parent() : nullptr;
+    return parent ? &parent->gameObject() : nullptr;
+}
+
 }  // namespace
 
 void SettingsWindow::Load(const ComponentParams& params) {
@@ -190,8 +196,18 @@ void SettingsWindow::initSettings() {
     if (soundsScrollbar) soundsScrollbar->SetValue(static_cast<float>(s.soundsValue) / 100.0f);
     if (notificationsToggle) notificationsToggle->SetIsOn(s.notifications);
     if (challengeNotificationsToggle) challengeNotificationsToggle->SetIsOn(s.notificationsChallenges);
-    showSocialState(ServiceHooks::Social().IsFacebookEnabled() ? facebookOnCont.Get() : facebookOffCont.Get());
-    updateGpsButton(ServiceHooks::Games().IsLoggedIn());
+    // A service this machine does not have shows no button: no social network, no games
+    // service, no support page.
+    if (!ServiceHooks::Social().IsAvailable())
+        showSocialState(nullptr);
+    else
+        showSocialState(ServiceHooks::Social().IsFacebookEnabled() ? facebookOnCont.Get() : facebookOffCont.Get());
+    const bool games = ServiceHooks::Games().IsAvailable();
+    for (GameObject* button : {gpsButtonItem ? &gpsButtonItem->gameObject() : nullptr, ButtonOf(gpsAchievementsText),
+                               ButtonOf(gpsLeaderboardsText)})
+        if (button) button->SetActive(games);
+    if (feedbackButton) feedbackButton->SetActive(GuiHooks::Support().IsAvailable());
+    if (games) updateGpsButton(ServiceHooks::Games().IsLoggedIn());
 }
 
 void SettingsWindow::updateGpsButton(bool signedIn) {

@@ -23,7 +23,7 @@ class LevelUp : public WindowsSandbox {
 protected:
     // The result the level-up window handed on to the results.
     const GameBoard::GameResult* HandedOn() {
-        for (auto it = log.entries.rbegin(); it != log.entries.rend(); ++it)
+        for (auto it = log.Of().rbegin(); it != log.Of().rend(); ++it)
             if (it->name == "GameEnded" && it->action == "Show") return std::any_cast<GameBoard::GameResult>(&it->obj);
         return nullptr;
     }
@@ -221,7 +221,7 @@ TEST_F(Lives, TheRefillIsBoughtOncePerShowingAndNeverAtFullLives) {
 TEST_F(Lives, TooFewGemsGoToTheStoreAndAlwaysEndInTheHub) {
     for (bool gemsBought : {false, true}) {
         SCOPED_TRACE(gemsBought);
-        log.entries.clear();
+        log.Clear();
         Gm().SetLives(0);
         Gm().SetGems(4);
         Queue(WindowEvent("StartGame", "Call"));

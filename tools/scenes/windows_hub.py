@@ -405,9 +405,7 @@ def hub():
         btn("Settings", [440, -670, -3], "tournament_bot_button", 144, 148, "ShowSettings", "../..", label=None,
             extra=[node("Icon", [0, 0, -1], [sprite(MN, "icon_settings")], scale=[0.8, 0.8, 1])]),
     ])
-    # The home windows stay under the blurred backdrop while a game runs (their own z is
-    # counted from the window container's).
-    return node("Tournaments", [0, 0, _helpers["Z_HOME_WINDOWS"] + 10 - _helpers["Z_WINDOWS"]], [
+    return node("Tournaments", [0, 0, -100], [
         {"type": "GUIWindowHorizontal", "windowCont": "Cont", "windowBg": "/GUIContainer/WindowBg", "showShadow": False},
         script], [cont])
 
@@ -450,7 +448,7 @@ def reward_windows(window):
 
 
 def starter(window):
-    return window("TournamentsStarter", _helpers["Z_HOME_WINDOWS"] - _helpers["Z_WINDOWS"], 1100, 1300, "Tournaments", [
+    return window("TournamentsStarter", -110, 1100, 1300, "Tournaments", [
         node("Mascots", [0, 260, -2], children=[
             node("Red", [-200, 0, 0], [sprite(MN, "mascot_red")]),
             node("Blue", [200, 0, 0], [sprite(MN, "mascot_blue")])]),
