@@ -111,6 +111,7 @@ void StartGameWindow::answerShow() {
     shown_ = true;
     updatePowerups();
     setInteractive(true);
+    GuiHooks::Tutorials().OnWindowOpen("StartGame", 0);
 }
 
 void StartGameWindow::answerHide() {
@@ -147,9 +148,11 @@ void StartGameWindow::call() {
         return;
     }
     tutorialPowerupId = Constants::POWERUP_NONE;
+    routedTutorial_ = Constants::TUTORIAL_NONE;
     NormalBoardInit::UPDATE_SCORE_SERVER = true;
     for (const TutorialRoute& route : kRoutes) {
         if (!tutorials.IsTutorialActive(route.tutorial)) continue;
+        routedTutorial_ = route.tutorial;
         if (route.gameType >= 0) NormalBoardInit::GAME_TYPE = route.gameType;
         NormalBoardInit::LEVEL = route.level;
         if (route.powerup) tutorialPowerupId = route.powerup;
@@ -205,6 +208,7 @@ void StartGameWindow::Play() {
     // Once per showing: a second press (or the back key) during the pause would start
     // a second game.
     if (!shown_ || startPending_) return;
+    GuiHooks::Tutorials().OnButtonClick("StartGame", 0);
     shown_ = false;
     setInteractive(false);
     playGame(true);
