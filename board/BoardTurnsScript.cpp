@@ -10,22 +10,15 @@
 namespace mz {
 
 void BoardTurnsScript::Load(const ComponentParams& params) {
-    contPath_ = params.String("effectCont");
-    labelPath_ = params.String("labelText");
-    valuePath_ = params.String("valueText");
-    psPath_ = params.String("outOfTurnsPs");
+    paths_.Read(params, {"effectCont", "labelText", "valueText", "outOfTurnsPs"});
 }
 
 void BoardTurnsScript::Awake() {
-    auto find = [&](const std::string& path) -> GameObject* {
-        if (path.empty()) return nullptr;
-        Transform* t = transform().Find(path);
-        return t ? &t->gameObject() : nullptr;
-    };
-    effectCont = find(contPath_);
-    if (GameObject* o = find(labelPath_)) labelText = o->GetComponent<SpriteText>();
-    if (GameObject* o = find(valuePath_)) valueText = o->GetComponent<SpriteText>();
-    if (GameObject* o = find(psPath_)) outOfTurnsPs = o->GetComponent<ParticleSystem>();
+    GameObject& self = gameObject();
+    paths_.Bind(self, "effectCont", effectCont);
+    paths_.Bind(self, "labelText", labelText);
+    paths_.Bind(self, "valueText", valueText);
+    paths_.Bind(self, "outOfTurnsPs", outOfTurnsPs);
     if (SpriteText* label = labelText.Get()) label->SetText(T::_("moves"));
 }
 

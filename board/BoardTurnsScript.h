@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 
 namespace mz {
 
@@ -30,7 +31,7 @@ protected:
     void Awake() override;
 
 private:
-    std::string contPath_, labelPath_, valuePath_, psPath_;
+    ScenePaths paths_;
 };
 
 }  // namespace mz

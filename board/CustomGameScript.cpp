@@ -20,12 +20,11 @@ constexpr int kCustomLevelBase = 20000;
 }  // namespace
 
 void CustomGameScript::Load(const ComponentParams& params) {
-    inputPath_ = params.String("input");
+    paths_.Read(params, {"input"});
 }
 
 void CustomGameScript::Awake() {
-    if (!inputPath_.empty())
-        if (Transform* t = transform().Find(inputPath_)) input = t->gameObject().GetComponent<SpriteText>();
+    paths_.Bind(gameObject(), "input", input);
 }
 
 void CustomGameScript::Start() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/SafeEventListener.h"
 
 namespace mz {
@@ -43,7 +44,7 @@ protected:
     void Start() override;
 
 private:
-    std::string inputPath_;
+    ScenePaths paths_;
 };
 
 }  // namespace mz

@@ -19,12 +19,11 @@ std::string DesktopResultScreen::Describe(const GameBoard::GameResult& result) {
 }
 
 void DesktopResultScreen::Load(const ComponentParams& params) {
-    textPath_ = params.String("text");
+    paths_.Read(params, {"text"});
 }
 
 void DesktopResultScreen::Awake() {
-    if (!text && !textPath_.empty())
-        if (Transform* t = transform().Find(textPath_)) text = t->gameObject().GetComponent<SpriteText>();
+    if (!text) paths_.Bind(gameObject(), "text", text);
 }
 
 void DesktopResultScreen::Update() {

@@ -12,6 +12,7 @@
 #include "board/GameBoard.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 
 namespace mz {
 
@@ -32,7 +33,7 @@ protected:
     void Update() override;
 
 private:
-    std::string textPath_;
+    ScenePaths paths_;
 };
 
 }  // namespace mz

@@ -9,13 +9,12 @@
 namespace mz {
 
 void FishhookEffectScript::Load(const ComponentParams& params) {
-    contPath_ = params.String("spriteCont");
-    hookPath_ = params.String("hookSprite");
+    paths_.Read(params, {"spriteCont", "hookSprite"});
 }
 
 void FishhookEffectScript::Awake() {
-    if (Transform* t = contPath_.empty() ? nullptr : transform().Find(contPath_)) spriteCont = &t->gameObject();
-    if (Transform* t = hookPath_.empty() ? nullptr : transform().Find(hookPath_)) hookSprite = &t->gameObject();
+    paths_.Bind(gameObject(), "spriteCont", spriteCont);
+    paths_.Bind(gameObject(), "hookSprite", hookSprite);
 }
 
 void FishhookEffectScript::Init() {

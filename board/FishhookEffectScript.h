@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 
 namespace mz {
 
@@ -24,7 +25,7 @@ protected:
     void Awake() override;
 
 private:
-    std::string contPath_, hookPath_;
+    ScenePaths paths_;
 };
 
 }  // namespace mz

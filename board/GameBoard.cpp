@@ -43,13 +43,7 @@ constexpr float kExtraTimeDelay = 1.0f;
 
 }  // namespace
 
-GameBoard::GameBoard() : stats(std::make_shared<GameStats>()) {
-    POWERUP_MAIN_TIMES = {
-        {Constants::POWERUP_BOMB, {5.0f, 6.5f}},    {Constants::POWERUP_HOURGLASS, {14.5f, 15.5f}},
-        {Constants::POWERUP_POTION, {5.0f, 6.5f}},  {Constants::POWERUP_LIGHTNING, {8.0f, 10.0f}},
-        {Constants::POWERUP_PUZZLE, {9.0f, 11.0f}},
-    };
-}
+GameBoard::GameBoard() : stats(std::make_shared<GameStats>()) {}
 
 GameBoard::~GameBoard() {
     // Also when the scene went down with the application: the bus must not keep a
@@ -66,9 +60,9 @@ void GameBoard::Initialize(int levelId, const std::vector<int>& powerups, const 
     dailyTournamentId = daily && daily->tournamentId ? *daily->tournamentId : std::string();
 
     for (int id : powerups)
-        powerupsQueue.emplace_back(id, Utils::GetRandomFloat(INITIAL_POWERUP_TIME_FROM, INITIAL_POWERUP_TIME_TO));
+        powerupsQueue.emplace_back(
+            id, Utils::GetRandomFloat(kBoardTuning.INITIAL_POWERUP_TIME_FROM, kBoardTuning.INITIAL_POWERUP_TIME_TO));
 
-    isSeriesEnabled = true;
     // Boosters (the bar, the kinds it may drop, the first kind).
     IBoardTutorials& tutorials = BoardHooks::Tutorials();
     GameManager& gm = GameManager::Instance();
@@ -107,12 +101,7 @@ void GameBoard::Initialize(int levelId, const std::vector<int>& powerups, const 
     ui = boardUi;
     if (NormalBoardUI* hud = ui.Get()) hud->Init(isBoosterEnabled);
 
-    totalTime = timeLeft = static_cast<float>(ROUND_TIME);
-
-    if (BuildInfo::IS_DEBUG) {
-        POWERUP_BAR_MAX = 10;
-        SERIES_MAX = 3;
-    }
+    clock_.Start(static_cast<float>(kBoardTuning.ROUND_TIME));
 
     if (EventManager* bus = EventManager::Instance()) {
         bus->AddListener(this, BoardEvent::kEventName);
@@ -203,38 +192,38 @@ void GameBoard::Update() {
     if (gamePaused) return;
     const float dt = Time::deltaTime();
 
-    if (currentState == GameState::Play) timeTillSeriesFail -= dt;
+    if (currentState == GameState::Play) score_.RunPause(dt);
 
     const bool clockState = currentState == GameState::Play || currentState == GameState::Shuffle ||
                             (currentState == GameState::Animate && !animationStopTime);
-    if (clockState && timeActive && !hasEnded) {
-        timeLeft -= dt;
-        hintTime += dt;
-        if (timeLeft < static_cast<float>(TIME_OUT_EFFECT_TIME))
+    if (clockState && clock_.Active() && !hasEnded) {
+        clock_.Run(dt);
+        const float timeLeft = clock_.TimeLeft();
+        if (timeLeft < static_cast<float>(kBoardTuning.TIME_OUT_EFFECT_TIME))
             if (AudioMgr* audio = AudioMgr::Instance(); audio && !audio->IsPlayingLast5())
-                audio->PlayLast5(static_cast<float>(TIME_OUT_EFFECT_TIME) - timeLeft);
-        if (timeLeft > 0 && timeLeft <= static_cast<float>(TIME_OUT_EFFECT_TIME)) {
+                audio->PlayLast5(static_cast<float>(kBoardTuning.TIME_OUT_EFFECT_TIME) - timeLeft);
+        if (timeLeft > 0 && timeLeft <= static_cast<float>(kBoardTuning.TIME_OUT_EFFECT_TIME)) {
             WindowEvent edge("ScreenEdge", "ShowColor");
             edge.color = TimeOutEffectColor(timeLeft);
             if (EventManager* bus = EventManager::Instance()) bus->TriggerEvent(edge);
         } else {
             removeScreenEdge();
         }
-        seriesTimeLeft -= dt;
-        powerupBarCurrent = std::max(powerupBarCurrent - POWERUP_BAR_DECAY_PER_SECOND * dt, 0.0f);
+        score_.RunFrenzy(dt);
+        powerupBarCurrent = std::max(powerupBarCurrent - kBoardTuning.POWERUP_BAR_DECAY_PER_SECOND * dt, 0.0f);
         updateUI(false);
         checkPowerups();
         checkRemovePowerups();
         checkFailSeries();
-        if (hintTime > HINT_TIME && !highlightedTiles) {
-            hintTime = 0;
+        if (clock_.SinceHint() > kBoardTuning.HINT_TIME && !highlightedTiles) {
+            clock_.ResetHint();
             for (const auto& record : getRandomMatchableGroup3Plus(false))
                 if (record->Object()) record->Object()->AddHint();
         }
     }
 
-    if (timeLeft <= 0) {
-        timeLeft = 0;
+    if (clock_.IsOver()) {
+        clock_.StopAtZero();
         if (currentState == GameState::Play) {
             currentState = GameState::Done;
             removeAllBoardEffects();
@@ -305,10 +294,7 @@ void GameBoard::gameEnded() {
     if (!outOfTurnsShown && GameManager::Instance().Level() >= Constants::BUY_TIME_WINDOW_FROM_LEVEL) {
         BoardHooks::Windows().ShowOutOfTurns(std::make_shared<const GameResult>(getGameResult()));
         // While the offer is open the frenzy runs; it carries over into the extra time.
-        seriesCurrent = SERIES_MAX;
-        isSeriesActive = true;
-        timeTillSeriesFail = SERIES_MAX_DELAY * 2;
-        seriesTimeLeft = SERIES_MAX_TIME * 100;
+        score_.ForceFrenzy(kBoardTuning.SERIES_MAX_DELAY * 2, kBoardTuning.SERIES_MAX_TIME * 100);
         seriesStart();
         updateUI(false);
         return;
@@ -318,7 +304,7 @@ void GameBoard::gameEnded() {
 }
 
 void GameBoard::AdditionalTime(float seconds) {
-    timeLeft = seconds;
+    clock_.SetTimeLeft(seconds);
     updateUI(false);
     outOfTurnsShown = true;
     checkTimeOutEffect();
@@ -360,20 +346,21 @@ void GameBoard::HandleEvent(const IEvent& e) {
 void GameBoard::updateUI(bool) {
     NormalBoardUI* hud = ui.Get();
     if (!hud) return;
-    hud->UpdateTimeLeft(timeLeft, totalTime);
-    hud->UpdatePowerupBar(powerupBarCurrent / POWERUP_BAR_MAX);
+    hud->UpdateTimeLeft(clock_.TimeLeft(), clock_.TotalTime());
+    hud->UpdatePowerupBar(powerupBarCurrent / kBoardTuning.POWERUP_BAR_MAX);
     hud->UpdateBooster(currentBooster);
-    hud->UpdateScore(score);
-    hud->UpdateSeries(seriesCurrent, SERIES_MAX);
+    hud->UpdateScore(score_.Points());
+    hud->UpdateSeries(score_.Series(), kBoardTuning.SERIES_MAX);
 }
 
 Color GameBoard::TimeOutEffectColor(float seconds) const {
     const float c = std::ceil(seconds);
-    const float strongest = static_cast<float>(TIME_OUT_EFFECT_TIME);
-    const float peak = Lerp(TIME_OUT_EFFECT_MID_ALPHA, TIME_OUT_EFFECT_MAX_ALPHA, (strongest - c + 1) / strongest);
+    const float strongest = static_cast<float>(kBoardTuning.TIME_OUT_EFFECT_TIME);
+    const float peak = Lerp(kBoardTuning.TIME_OUT_EFFECT_MID_ALPHA, kBoardTuning.TIME_OUT_EFFECT_MAX_ALPHA,
+                            (strongest - c + 1) / strongest);
     const float b = c - seconds;  // the part of this second already gone
     float w;
-    if (seconds > static_cast<float>(TIME_OUT_EFFECT_TIME_STRONG)) {
+    if (seconds > static_cast<float>(kBoardTuning.TIME_OUT_EFFECT_TIME_STRONG)) {
         w = b < 0.5f ? 2 * b : 2 * (1 - b);  // one pulse per second
     } else if (b <= 0.25f) {                 // two per second
         w = 4 * b;
@@ -384,30 +371,30 @@ Color GameBoard::TimeOutEffectColor(float seconds) const {
     } else {
         w = 4 * (1 - b);
     }
-    Color color = TIME_OUT_EFFECT_COLOR;
-    color.a = vEasing::easeInOutSine(0, 1, Lerp(TIME_OUT_EFFECT_MIN_ALPHA, peak, w));
+    Color color = kBoardTuning.TIME_OUT_EFFECT_COLOR;
+    color.a = vEasing::easeInOutSine(0, 1, Lerp(kBoardTuning.TIME_OUT_EFFECT_MIN_ALPHA, peak, w));
     return color;
 }
 
 void GameBoard::removeScreenEdge() {
     WindowEvent edge("ScreenEdge", "ShowColor");
-    edge.color = TIME_OUT_EFFECT_COLOR;
+    edge.color = kBoardTuning.TIME_OUT_EFFECT_COLOR;
     if (EventManager* bus = EventManager::Instance()) bus->TriggerEvent(edge);
 }
 
 void GameBoard::checkTimeOutEffect() {
     AudioMgr* audio = AudioMgr::Instance();
     if (!audio) return;
-    if (timeLeft > static_cast<float>(TIME_OUT_EFFECT_TIME))
+    if (clock_.TimeLeft() > static_cast<float>(kBoardTuning.TIME_OUT_EFFECT_TIME))
         audio->PlayLast5(-1);
     else
-        audio->PlayLast5(static_cast<float>(TIME_OUT_EFFECT_TIME) - timeLeft);
+        audio->PlayLast5(static_cast<float>(kBoardTuning.TIME_OUT_EFFECT_TIME) - clock_.TimeLeft());
 }
 
 // --- tutorial setters ------------------------------------------------------------------
 
 void GameBoard::SetSeriesFromMax(int amount) {
-    seriesCurrent = SERIES_MAX - amount;
+    score_.SetSeriesFromMax(amount);
     updateSeriesBoardEdge();
 }
 

@@ -22,7 +22,10 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardTuning.h"
 #include "board/GameBoardBase.h"
+#include "board/GameClock.h"
+#include "board/GameScore.h"
 #include "board/HexBoard.h"
 #include "board/MainTile.h"
 #include "board/Point.h"
@@ -134,30 +137,9 @@ public:
     static constexpr int HEX_X_DIFF = 137;
     static constexpr int HEX_Y_DIFF = 158;
 
-    // --- tuning ---
-    float TILE_SPEED = 3500;     // falling pieces, board units per second
-    float LINE_VELOCITY = 3000;  // line fireballs, board units per second
-    float INITIAL_POWERUP_TIME_FROM = 0.2f;
-    float INITIAL_POWERUP_TIME_TO = 1;
-    float INITIAL_POWERUP_TIME_TUTORIAL = 2.5f;
-    std::map<int, Vector2> POWERUP_MAIN_TIMES;  // power-up -> (from, to) seconds to the next appearance
-    int ROUND_TIME = 60;
-    float MAX_POWERUP_DURATION = 4;
-    float POWERUP_BAR_DECAY_PER_SECOND = 1;
-    float POWERUP_BAR_WRONG_MATCH = 5;
-    float SERIES_CHARGING_FAIL_TIME = 1;
-    float SERIES_MAX_TIME = 10;
-    float SERIES_MAX_DELAY = 4;
-    float SERIES_FAIL_REMOVE_TIME = 2;
-    int BOOSTER_SCORE = 15000;
-    int FINAL_SPLASH_SCORE = 300;
-    float FINAL_SPLASH_TILE_REMOVE_TIME = 0.04f;
-    float FINAL_PLASH_SOUND_DELAY = 0.2f;
+    // --- pacing of repeated sounds (real time) ---
     float lastFinalSplashSoundTime = 0;
     int lastFinalSplashSoundIndex = 0;
-    float HINT_TIME = 4;
-    float POWERUP_BAR_MAX = 80;  // 10 in debug builds
-    int SERIES_MAX = 12;         // 3 in debug builds
     int lastFallingSoundIndex = -1;
     float lastFallingSound = 0;
     float nextFallingSoundDelay = 0.1f;
@@ -165,16 +147,6 @@ public:
     // so that they never shift the colours the game deals (a seeded game stays the same
     // in the window too).
     std::minstd_rand fallingSoundRandom{1};
-    float FALLING_SOUND_DELAY_FROM = 0.1f;
-    float FALLING_SOUND_DELAY_TO = 0.16f;
-    int TIME_OUT_EFFECT_TIME = 5;
-    int TIME_OUT_EFFECT_TIME_STRONG = 2;
-    float TIME_OUT_EFFECT_MIN_ALPHA = 0;
-    float TIME_OUT_EFFECT_MID_ALPHA = 0.3f;
-    float TIME_OUT_EFFECT_MAX_ALPHA = 0.95f;
-    Color TIME_OUT_EFFECT_COLOR{1, 1, 0, 0};
-    Color FISH_FRENZY_EDGE_COLOR_FROM{1, 1, 1, 1};
-    Color FISH_FRENZY_EDGE_COLOR_TO{1, 1, 0, 1};
 
     // --- scene objects (copied from GameObjectParams) ---
     Ref<GameObject> boardCont, boardInitCont, shakeCont, bgCont, bgTileCont, mainTileCont, fgTileCont, selectCont,
@@ -185,7 +157,6 @@ public:
 
     // --- the game ---
     std::unique_ptr<HexBoard> hexBoard;
-    int MIN_MATCH_TILES = 3;
     int width = 0, height = 0;  // cells
     Ref<NormalBoardUI> ui;
     std::vector<std::shared_ptr<MainTile>> mainTiles;  // cell (x, y) at x + y * width; null: no record
@@ -195,26 +166,16 @@ public:
     GameState nextState = GameState::Play;
     float animationTimeLeft = 0;
     bool animationStopTime = false;
-    bool timeActive = true;
-    float timeLeft = 60;
-    float totalTime = 60;
-    int score = 0;
     std::vector<PowerupsQueueEntry> powerupsQueue;
     std::vector<int> powerupsQueueIds;
     std::vector<EdgeInfo> edgeTiles;
     std::vector<Ref<GameObject>> fishFrenzyObjects;
     float powerupBarCurrent = 0;
     bool hasEnded = false;
-    bool isSeriesEnabled = true;
-    bool isSeriesActive = false;
-    int seriesCurrent = 0;
-    float timeTillSeriesFail = 0;
-    float seriesTimeLeft = 0;
     bool isBoosterEnabled = true;
     HexTile* powerupPotionHex = nullptr;
     Ref<GameObject> powerupPotion;
     int powerupPotionColor = 0;
-    float hintTime = 0;
     bool outOfTurnsShown = false;
     std::string dailyTournamentId;
     std::optional<Point> nextBoosterTile;
@@ -242,19 +203,27 @@ public:
     // Takes the board off the event bus; the scene root's clean-up calls it.
     void OnDestroy();
 
+    const GameClock& Clock() const { return clock_; }
+    const GameScore& Score() const { return score_; }
+
     // --- tutorial setters (take effect at once, send nothing) ---
-    void SetTimeActive(bool val) { timeActive = val; }
-    void SetTimeLeft(float val) { totalTime = timeLeft = val; }
+    void SetTimeActive(bool val) { clock_.SetActive(val); }
+    void SetTimeLeft(float val) { clock_.Start(val); }
     void SetSeriesFromMax(int amount);
-    void SetBoosterBarFromMax(int amount) { powerupBarCurrent = POWERUP_BAR_MAX - static_cast<float>(amount); }
+    void SetBoosterBarFromMax(int amount) {
+        powerupBarCurrent = kBoardTuning.POWERUP_BAR_MAX - static_cast<float>(amount);
+    }
     void SetBoosterType(int type);
     void SetBoosterTarget(int x, int y) { nextBoosterTile = Point(x, y); }
     void SetAvailableBoosters(std::vector<int> boosters) { availableBoosters = std::move(boosters); }
     void DisableInitialTexts() { disableInitialTexts = true; }
-    void DisableFishFrenzy() { isSeriesEnabled = false; }
+    void DisableFishFrenzy() { score_.DisableSeries(); }
     void SetHighlightedTiles(const std::vector<Point>& points);
     void InitPowerup(int powerupId, int x, int y);
     Vector3 GetGlobalTileCoords(float x, float y) const;
+    // Expires when the board is destroyed: a caller that keeps the board for a later
+    // step checks it first.
+    std::weak_ptr<const int> Lifetime() const { return lifetime_; }
 
     // --- cells ---
     int getIndex(int x, int y) const { return x + y * width; }
@@ -320,7 +289,7 @@ public:
 
     // --- score, series and frenzy ---
     static int getScoreFromTile(int count);
-    void addScore(int amount) { score += amount; }
+    void addScore(int amount) { score_.Add(amount); }
     void addScoreText(int x, int y, int amount);
     void addScoreTextDirect(float x, float y, int amount);
     void incrementSeries();
@@ -345,7 +314,7 @@ public:
     void addBombEffect(const Vector3& pos);
     void triggerEffectLine(int x, int y, float delay, const Vector2& diff, const Vector3& originOffset);
     void triggerEffectFromTo(float delay, const Vector3& fromPos, const Vector3& toPos, float velocity);
-    void triggerEffectFromToCalback(const TriggerEffectStruct& effect);
+    void triggerEffectFromToCallback(const TriggerEffectStruct& effect);
 
     // --- the chain of special pieces ---
     // One pass over `tiles`, growing it; true asks for another pass. `fired` holds the
@@ -383,7 +352,10 @@ public:
     // --- the end ---
     void gameEnded();
     GameResult getGameResult() const;
-    float getBoosterBarPercent() const { return powerupBarCurrent / POWERUP_BAR_MAX; }
+    // The result this board hands over for a game of `score` points (the bonus, coins
+    // and XP follow from the score and the player).
+    GameResult ResultFor(int score) const;
+    float getBoosterBarPercent() const { return powerupBarCurrent / kBoardTuning.POWERUP_BAR_MAX; }
     void startFinalSplash();
     void finalSplash();
     void removeRandomTile();
@@ -393,7 +365,7 @@ public:
     void updateUI(bool animate);
     void removeScreenEdge();
     void checkTimeOutEffect();
-    // The warning's colour for a clock at timeLeft (0 < timeLeft <= TIME_OUT_EFFECT_TIME).
+    // The warning's colour for a clock at timeLeft (0 < timeLeft <= kBoardTuning.TIME_OUT_EFFECT_TIME).
     Color TimeOutEffectColor(float seconds) const;
 
 private:
@@ -416,6 +388,8 @@ private:
     static void closePotionEffect(GameObject* potion);
     GameObject* InstantiateEffect(const char* name, GameObject* parent) const;
 
+    GameClock clock_;
+    GameScore score_;
     Ref<EventManager> bus_;
     // Expires with the board: global timer calls check it before they run.
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);

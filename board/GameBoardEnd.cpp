@@ -47,8 +47,8 @@ void GameBoard::finalSplash() {
     if (powerupBarCurrent > 0) {
         currentState = GameState::Done;  // no refill while the random removals go on
         shuffleCallback = [this] { finalSplash(); };
-        powerupBarCurrent =
-            std::max(powerupBarCurrent - POWERUP_BAR_MAX * Constants::FINAL_SPLASH_BOOSTER_BAR_PER_TILE, 0.0f);
+        powerupBarCurrent = std::max(
+            powerupBarCurrent - kBoardTuning.POWERUP_BAR_MAX * Constants::FINAL_SPLASH_BOOSTER_BAR_PER_TILE, 0.0f);
         updateUI(false);
         removeRandomTile();
         return;
@@ -86,7 +86,7 @@ void GameBoard::removeRandomTile() {
         }
 
     const float now = Time::realtimeSinceStartup();
-    if (now - lastFinalSplashSoundTime > FINAL_PLASH_SOUND_DELAY) {
+    if (now - lastFinalSplashSoundTime > kBoardTuning.FINAL_SPLASH_SOUND_DELAY) {
         lastFinalSplashSoundTime = now;
         ++lastFinalSplashSoundIndex;
         if (AudioMgr* audio = AudioMgr::Instance()) audio->PlaySound("hit" + std::to_string(lastFinalSplashSoundIndex));
@@ -94,9 +94,9 @@ void GameBoard::removeRandomTile() {
 
     SetMainTile(record->X(), record->Y(), nullptr);
     stats->AddTile(record->Param());
-    addScore(FINAL_SPLASH_SCORE);
+    addScore(kBoardTuning.FINAL_SPLASH_SCORE);
 
-    const float delay = powerupBarCurrent <= 0 ? kAfterLastRemoval : FINAL_SPLASH_TILE_REMOVE_TIME;
+    const float delay = powerupBarCurrent <= 0 ? kAfterLastRemoval : kBoardTuning.FINAL_SPLASH_TILE_REMOVE_TIME;
     LaterGlobal(delay, [this] {
         if (std::function<void()> next = shuffleCallback) next();
     });

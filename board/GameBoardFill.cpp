@@ -323,7 +323,7 @@ bool GameBoard::shuffleMoveTiles() {
         const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
         if (!record || !record->Object() || record->Object()->IsStable()) continue;
         moving = true;
-        if (record->Object()->UpdatePosition(TILE_SPEED)) record->Object()->Drop();
+        if (record->Object()->UpdatePosition(kBoardTuning.TILE_SPEED)) record->Object()->Drop();
     }
     if (moving) playFallingSound();
     return moving;
@@ -364,7 +364,7 @@ void GameBoard::postShuffle() {
         const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
         MainObject* piece = record ? record->Object().get() : nullptr;
         if (!piece || piece->PowerupId() == Constants::POWERUP_NONE) continue;
-        if (static_cast<int>(getMatchedGroup(record).size()) >= MIN_MATCH_TILES) continue;
+        if (static_cast<int>(getMatchedGroup(record).size()) >= kBoardTuning.MIN_MATCH_TILES) continue;
         const int id = piece->PowerupId();
         piece->RemovePowerup();
         powerupsQueueIds.push_back(id);
@@ -430,8 +430,8 @@ void GameBoard::playFallingSound() {
     if (AudioMgr* audio = AudioMgr::Instance()) audio->PlaySound("falling_gems" + std::to_string(index));
     lastFallingSoundIndex = index;
     lastFallingSound = now;
-    nextFallingSoundDelay =
-        std::uniform_real_distribution<float>(FALLING_SOUND_DELAY_FROM, FALLING_SOUND_DELAY_TO)(fallingSoundRandom);
+    nextFallingSoundDelay = std::uniform_real_distribution<float>(
+        kBoardTuning.FALLING_SOUND_DELAY_FROM, kBoardTuning.FALLING_SOUND_DELAY_TO)(fallingSoundRandom);
 }
 
 void GameBoard::debugTiles() const {

@@ -68,7 +68,8 @@ TileList GameBoard::getMatchedGroup(const std::shared_ptr<MainTile>& origin) con
 bool GameBoard::canBoardBeMatched() const {
     for (const HexTile* cell : hexBoard->GetTilesFromBottom()) {
         const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
-        if (canTileBeMatched(record.get()) && static_cast<int>(getMatchedGroup(record).size()) >= MIN_MATCH_TILES)
+        if (canTileBeMatched(record.get()) &&
+            static_cast<int>(getMatchedGroup(record).size()) >= kBoardTuning.MIN_MATCH_TILES)
             return true;
     }
     return false;
@@ -78,23 +79,23 @@ void GameBoard::OnTap(const std::shared_ptr<MainTile>& tile) {
     const bool allowed = !highlightedTiles || (tile && Holds(*highlightedTiles, tile.get()));
     if (canTileBeMatched(tile.get()) && allowed) {
         const TileList group = getMatchedGroup(tile);
-        if (static_cast<int>(group.size()) >= MIN_MATCH_TILES) {
+        if (static_cast<int>(group.size()) >= kBoardTuning.MIN_MATCH_TILES) {
             removeTiles(group);
-            hintTime = 0;
+            clock_.ResetHint();
             return;
         }
     } else if (tile && tile->Type() == MainTile::TileType::Booster) {
         if (currentState == GameState::Play && allowed) removeTiles({tile});
-        hintTime = 0;
+        clock_.ResetHint();
         return;
     }
     if (highlightedTiles) {
-        hintTime = 0;
+        clock_.ResetHint();
         return;
     }
     if (!tile) return;
     // A wrong tap: a piece whose group is too small, a falling piece or a hole.
-    powerupBarCurrent = std::max(powerupBarCurrent - POWERUP_BAR_WRONG_MATCH, 0.0f);
+    powerupBarCurrent = std::max(powerupBarCurrent - kBoardTuning.POWERUP_BAR_WRONG_MATCH, 0.0f);
     failSeries();
     updateUI(false);
 }
@@ -115,7 +116,7 @@ void GameBoard::removeTiles(const TileList& tiles) {
     if (bombFound) {
         list = extendBombTiles(list);
         PlaySound("powerup_bomb");
-    } else if (isSeriesActive) {
+    } else if (score_.FrenzyActive()) {
         list = extendBombTiles(list);  // in a frenzy every removal clears its neighbourhood
     }
 
@@ -140,15 +141,15 @@ void GameBoard::removeTiles(const TileList& tiles) {
     const bool powerupRemoval = bombFound || stats->numPowerups > powerupsBefore;
 
     deleteRemovedTiles(list,
-                       bombFound        ? "MatchEffectBomb"
-                       : isSeriesActive ? "MatchEffectSeries"
-                                        : "MatchEffect",
+                       bombFound               ? "MatchEffectBomb"
+                       : score_.FrenzyActive() ? "MatchEffectSeries"
+                                               : "MatchEffect",
                        true);
 
-    const bool frenzyPlain = isSeriesActive && !powerupRemoval;
+    const bool frenzyPlain = score_.FrenzyActive() && !powerupRemoval;
     if (isBoosterEnabled) {
         powerupBarCurrent += frenzyPlain ? 1.2f * static_cast<float>(group.size()) : static_cast<float>(n);
-        if (powerupBarCurrent >= POWERUP_BAR_MAX) {
+        if (powerupBarCurrent >= kBoardTuning.POWERUP_BAR_MAX) {
             powerupBarCurrent = 0;
             generateBooster();
         }
@@ -167,10 +168,10 @@ void GameBoard::removeTiles(const TileList& tiles) {
 
     currentState = GameState::Animate;
     nextState = GameState::Shuffle;
-    animationTimeLeft = hasBooster       ? kPauseBooster
-                        : powerupRemoval ? kPausePowerup
-                        : isSeriesActive ? kPauseFrenzy
-                                         : kPausePlain;
+    animationTimeLeft = hasBooster              ? kPauseBooster
+                        : powerupRemoval        ? kPausePowerup
+                        : score_.FrenzyActive() ? kPauseFrenzy
+                                                : kPausePlain;
     highlightedTiles.reset();
 }
 
@@ -197,7 +198,7 @@ void GameBoard::deleteRemovedTiles(const TileList& tiles, const std::string& eff
 }
 
 void GameBoard::clearHints() {
-    hintTime = 0;
+    clock_.ResetHint();
     for (const HexTile* cell : hexBoard->GetAllTilesFromBottom())
         if (auto record = GetMainTile(cell->X(), cell->Y()); record && record->Object()) record->Object()->RemoveHint();
 }
@@ -252,7 +253,7 @@ TileList GameBoard::getRandomMatchableGroup3Plus(bool withoutPowerups) const {
             continue;
         }
         TileList group = getMatchedGroup(record);
-        if (static_cast<int>(group.size()) < MIN_MATCH_TILES) continue;
+        if (static_cast<int>(group.size()) < kBoardTuning.MIN_MATCH_TILES) continue;
         if (withoutPowerups && std::any_of(group.begin(), group.end(), [](const auto& t) {
                 return t->Object() && t->Object()->PowerupId() != Constants::POWERUP_NONE;
             }))

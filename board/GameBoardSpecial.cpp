@@ -211,8 +211,8 @@ void GameBoard::fireBooster(const MainTile& booster) {
         }
         ++stats->boosterVRockets;
     }
-    addScore(BOOSTER_SCORE);
-    addScoreText(cell->X(), cell->Y(), BOOSTER_SCORE);
+    addScore(kBoardTuning.BOOSTER_SCORE);
+    addScoreText(cell->X(), cell->Y(), kBoardTuning.BOOSTER_SCORE);
     PlaySound(sound);
 }
 
@@ -229,16 +229,16 @@ void GameBoard::triggerEffectLine(int x, int y, float delay, const Vector2& diff
     const Vector2 c = GetCenterPositionFromCoordinates(x, y);
     const Vector3 from = Vector3(c.x, c.y, kEffectDepth) + originOffset;
     const Vector3 span = Vector3(diff.x, diff.y, 0.0f) * static_cast<float>(HEX_X_DIFF * width * 2);
-    triggerEffectFromTo(delay, from, from + span, LINE_VELOCITY);
-    triggerEffectFromTo(delay, from, from - span, LINE_VELOCITY);
+    triggerEffectFromTo(delay, from, from + span, kBoardTuning.LINE_VELOCITY);
+    triggerEffectFromTo(delay, from, from - span, kBoardTuning.LINE_VELOCITY);
 }
 
 void GameBoard::triggerEffectFromTo(float delay, const Vector3& fromPos, const Vector3& toPos, float velocity) {
     TriggerEffectStruct effect{fromPos, toPos, glm::length(toPos - fromPos) / velocity};
-    LaterOnBoard(delay, [this, effect] { triggerEffectFromToCalback(effect); });
+    LaterOnBoard(delay, [this, effect] { triggerEffectFromToCallback(effect); });
 }
 
-void GameBoard::triggerEffectFromToCalback(const TriggerEffectStruct& effect) {
+void GameBoard::triggerEffectFromToCallback(const TriggerEffectStruct& effect) {
     GameObject* fireball = InstantiateEffect("FireballParticleSystem", effectsCont.Get());
     if (!fireball) return;
     fireball->SetActive(false);
@@ -376,9 +376,8 @@ void GameBoard::checkPowerups() {
         powerupsQueue[i].timeLeft -= dt;
         const int id = powerupsQueue[i].powerupId;
         if (powerupsQueue[i].timeLeft <= 0 && addPowerup(id)) {
-            float next = 0;
-            if (auto it = POWERUP_MAIN_TIMES.find(id); it != POWERUP_MAIN_TIMES.end())
-                next = Utils::GetRandomFloat(it->second.x, it->second.y);
+            float next = 0, from = 0, to = 0;
+            if (BoardTuning::PowerupMainTimes(id, from, to)) next = Utils::GetRandomFloat(from, to);
             powerupsQueue.emplace_back(id, next);
             powerupsQueue.erase(powerupsQueue.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
@@ -422,7 +421,7 @@ bool GameBoard::addPowerup(int powerupId) {
     if (group.empty()) return false;
     MainObject& piece = *Utils::GetRandomItem(group)->Object();
     piece.AddPowerup(powerupId);
-    piece.PowerupTime = MAX_POWERUP_DURATION;
+    piece.PowerupTime = kBoardTuning.MAX_POWERUP_DURATION;
     return true;
 }
 
@@ -430,21 +429,21 @@ void GameBoard::addPowerupToCoords(int x, int y, int powerupId) {
     const std::shared_ptr<MainTile> record = GetMainTile(x, y);
     if (!record || !record->Object()) return;
     record->Object()->AddPowerup(powerupId);
-    record->Object()->PowerupTime = MAX_POWERUP_DURATION;
+    record->Object()->PowerupTime = kBoardTuning.MAX_POWERUP_DURATION;
 }
 
 void GameBoard::InitPowerup(int powerupId, int x, int y) {
     const std::shared_ptr<MainTile> record = GetMainTile(x, y);
     if (record && record->Object() && record->Type() == MainTile::TileType::Matchable) {
         record->Object()->AddPowerup(powerupId);
-        record->Object()->PowerupTime = MAX_POWERUP_DURATION;
+        record->Object()->PowerupTime = kBoardTuning.MAX_POWERUP_DURATION;
     } else {
         // The schedule below still brings the power-up onto a group soon.
         Log::Warning("GameBoard: no coloured piece at (" + std::to_string(x) + ", " + std::to_string(y) +
                      ") for the tutorial's power-up " + std::to_string(powerupId));
     }
     removePowerupsQueuePowerup(powerupId);
-    powerupsQueue.emplace_back(powerupId, INITIAL_POWERUP_TIME_TUTORIAL);
+    powerupsQueue.emplace_back(powerupId, kBoardTuning.INITIAL_POWERUP_TIME_TUTORIAL);
 }
 
 void GameBoard::removePowerupsQueuePowerup(int powerupId) {
@@ -491,7 +490,7 @@ void GameBoard::fireHourglass(MainObject& piece) {
         }
     }
     const auto row = GameUtils::GetPowerup(Constants::POWERUP_HOURGLASS);
-    timeLeft += static_cast<float>(row ? row->param : 0);
+    clock_.Add(static_cast<float>(row ? row->param : 0));
     PlaySound("powerup_hourglass");
     checkTimeOutEffect();
     piece.SetPowerupId(Constants::POWERUP_NONE);

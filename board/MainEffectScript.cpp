@@ -9,16 +9,13 @@
 namespace mz {
 
 void MainEffectScript::Load(const ComponentParams& params) {
-    effectPath_ = params.String("effectCont");
-    spritePath_ = params.String("bgSprite");
+    paths_.Read(params, {"effectCont", "bgSprite"});
     type = static_cast<MainObject::ObjectEffect>(params.Int("type", static_cast<int>(type)));
 }
 
 void MainEffectScript::Awake() {
-    if (!effectPath_.empty())
-        if (Transform* t = transform().Find(effectPath_)) effectCont = &t->gameObject();
-    if (!spritePath_.empty())
-        if (Transform* t = transform().Find(spritePath_)) bgSprite = t->gameObject().GetComponent<SpriteBase>();
+    paths_.Bind(gameObject(), "effectCont", effectCont);
+    paths_.Bind(gameObject(), "bgSprite", bgSprite);
 }
 
 void MainEffectScript::Appear() {

@@ -8,6 +8,7 @@
 #include "board/MainObject.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 
 namespace mz {
 
@@ -36,7 +37,7 @@ protected:
     void Awake() override;
 
 private:
-    std::string effectPath_, spritePath_;
+    ScenePaths paths_;
 };
 
 }  // namespace mz

@@ -15,20 +15,20 @@
 namespace mz {
 
 void MatchTextScript::Load(const ComponentParams& params) {
-    spritePath_ = params.String("matchTextSprite");
+    paths_.Read(params, {"matchTextSprite"});
 }
 
 void MatchTextScript::Awake() {
-    if (!spritePath_.empty())
-        if (Transform* t = transform().Find(spritePath_)) matchTextSprite = t->gameObject().GetComponent<SpriteBase>();
+    paths_.Bind(gameObject(), "matchTextSprite", matchTextSprite);
     if (SpriteBase* s = matchTextSprite.Get()) s->gameObject().SetActive(false);
-    if (EventManager* bus = EventManager::Instance()) bus->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
-void MatchTextScript::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != gameObject().name() || w->action != "Show") return;
-    initEffect(w->category);
+const WindowVerbs* MatchTextScript::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<MatchTextScript>({
+        {"Show", &MatchTextScript::answerShow},
+    });
+    return &verbs;
 }
 
 void MatchTextScript::initEffect(const std::string& id) {

@@ -10,13 +10,14 @@
 #include <string>
 
 #include "engine/Ref.h"
-#include "foundation/SafeEventListener.h"
+#include "engine/toolkit/ScenePaths.h"
+#include "foundation/WindowListener.h"
 
 namespace mz {
 
 class SpriteBase;
 
-class MatchTextScript : public SafeEventListener {
+class MatchTextScript : public WindowListener {
 public:
     Ref<SpriteBase> matchTextSprite;
 
@@ -26,12 +27,14 @@ public:
 
     void Load(const ComponentParams& params) override;
 
+    const WindowVerbs* GetWindowVerbs() const override;
+
 protected:
     void Awake() override;
-    void HandleEvent(const IEvent& e) override;
 
 private:
-    std::string spritePath_;
+    void answerShow(const WindowEvent& e) { initEffect(e.category); }
+    ScenePaths paths_;
 };
 
 }  // namespace mz

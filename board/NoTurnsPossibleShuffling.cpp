@@ -11,25 +11,27 @@
 namespace mz {
 
 void NoTurnsPossibleShuffling::Load(const ComponentParams& params) {
-    noTurnsPath_ = params.String("noTurnsText");
-    shufflingPath_ = params.String("shufflingText");
+    paths_.Read(params, {"noTurnsText", "shufflingText"});
     showTime = params.Float("showTime", showTime);
     hideDelay = params.Float("hideDelay", hideDelay);
 }
 
 void NoTurnsPossibleShuffling::Awake() {
-    if (Transform* t = noTurnsPath_.empty() ? nullptr : transform().Find(noTurnsPath_))
-        noTurnsText = t->gameObject().GetComponent<SpriteText>();
-    if (Transform* t = shufflingPath_.empty() ? nullptr : transform().Find(shufflingPath_))
-        shufflingText = t->gameObject().GetComponent<SpriteText>();
+    paths_.Bind(gameObject(), "noTurnsText", noTurnsText);
+    paths_.Bind(gameObject(), "shufflingText", shufflingText);
     if (SpriteText* text = noTurnsText.Get()) text->SetText(T::_("No Moves Possible"));
     if (SpriteText* text = shufflingText.Get()) text->SetText(T::_("Shuffling..."));
-    if (EventManager* bus = EventManager::Instance()) bus->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
-void NoTurnsPossibleShuffling::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != gameObject().name() || w->action != "Show") return;
+const WindowVerbs* NoTurnsPossibleShuffling::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<NoTurnsPossibleShuffling>({
+        {"Show", &NoTurnsPossibleShuffling::answerShow},
+    });
+    return &verbs;
+}
+
+void NoTurnsPossibleShuffling::answerShow() {
     isShown = true;
     timeLeft = showTime;
 }

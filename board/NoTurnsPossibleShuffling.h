@@ -9,13 +9,14 @@
 #include <string>
 
 #include "engine/Ref.h"
-#include "foundation/SafeEventListener.h"
+#include "engine/toolkit/ScenePaths.h"
+#include "foundation/WindowListener.h"
 
 namespace mz {
 
 class SpriteText;
 
-class NoTurnsPossibleShuffling : public SafeEventListener {
+class NoTurnsPossibleShuffling : public WindowListener {
 public:
     Ref<SpriteText> noTurnsText, shufflingText;
     float showTime = 0;   // seconds
@@ -25,13 +26,15 @@ public:
 
     void Load(const ComponentParams& params) override;
 
+    const WindowVerbs* GetWindowVerbs() const override;
+
 protected:
     void Awake() override;
     void Update() override;
-    void HandleEvent(const IEvent& e) override;
 
 private:
-    std::string noTurnsPath_, shufflingPath_;
+    void answerShow();
+    ScenePaths paths_;
 };
 
 }  // namespace mz

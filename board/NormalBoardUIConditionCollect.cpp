@@ -20,20 +20,15 @@
 namespace mz {
 
 void NormalBoardUIConditionCollect::Load(const ComponentParams& params) {
-    textPath_ = params.String("text");
-    donePath_ = params.String("doneSprite");
-    containerPath_ = params.String("container");
+    paths_.Read(params, {"text", "doneSprite", "container"});
     scale = params.Float("scale", scale);
     minEffectDelay = params.Float("minEffectDelay", minEffectDelay);
 }
 
 void NormalBoardUIConditionCollect::Awake() {
-    if (Transform* t = textPath_.empty() ? nullptr : transform().Find(textPath_))
-        text = t->gameObject().GetComponent<SpriteText>();
-    if (Transform* t = donePath_.empty() ? nullptr : transform().Find(donePath_))
-        doneSprite = t->gameObject().GetComponent<SpriteBase>();
-    if (Transform* t = containerPath_.empty() ? nullptr : transform().Find(containerPath_))
-        container = &t->gameObject();
+    paths_.Bind(gameObject(), "text", text);
+    paths_.Bind(gameObject(), "doneSprite", doneSprite);
+    paths_.Bind(gameObject(), "container", container);
 }
 
 void NormalBoardUIConditionCollect::Init(int itemId, int itemType, int, const Constants::Level&) {

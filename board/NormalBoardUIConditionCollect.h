@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 
 namespace mz {
 
@@ -44,7 +45,7 @@ protected:
     void Awake() override;
 
 private:
-    std::string textPath_, donePath_, containerPath_;
+    ScenePaths paths_;
     std::shared_ptr<MainObject> itemPiece_;  // the icon's piece, which its view points back to
 };
 

@@ -8,12 +8,17 @@
 namespace mz {
 
 void NormalGame::Awake() {
-    if (EventManager* bus = EventManager::Instance()) bus->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
-void NormalGame::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != gameObject().name() || w->action != "Destroy") return;
+const WindowVerbs* NormalGame::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<NormalGame>({
+        {"Destroy", &NormalGame::destroySelf},
+    });
+    return &verbs;
+}
+
+void NormalGame::destroySelf() {
     gameObject().world().Destroy(&gameObject());
 }
 

@@ -3,14 +3,19 @@
 // destroys it (at the end of the frame) and with it the whole game: the board, its
 // effects and its HUD. Events for other names or other verbs change nothing.
 
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 
 namespace mz {
 
-class NormalGame : public SafeEventListener {
+class NormalGame : public WindowListener {
+public:
+    const WindowVerbs* GetWindowVerbs() const override;
+
 protected:
     void Awake() override;
-    void HandleEvent(const IEvent& e) override;
+
+private:
+    void destroySelf();
 };
 
 }  // namespace mz

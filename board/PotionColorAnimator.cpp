@@ -8,14 +8,15 @@
 namespace mz {
 
 void PotionColorAnimator::Load(const ComponentParams& params) {
-    spritePath_ = params.String("sprite");
+    paths_.Read(params, {"sprite"});
 }
 
 void PotionColorAnimator::Awake() {
-    GameObject* o = &gameObject();
-    if (!spritePath_.empty())
-        if (Transform* t = transform().Find(spritePath_)) o = &t->gameObject();
-    sprite = o->GetComponent<SpriteBase>();
+    // Without a path, the sprite on this object.
+    if (paths_.Has("sprite"))
+        paths_.Bind(gameObject(), "sprite", sprite);
+    else
+        sprite = gameObject().GetComponent<SpriteBase>();
 }
 
 void PotionColorAnimator::Start() {

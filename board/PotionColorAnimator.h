@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 
 namespace mz {
 
@@ -23,7 +24,7 @@ protected:
     void Start() override;
 
 private:
-    std::string spritePath_;
+    ScenePaths paths_;
 };
 
 }  // namespace mz

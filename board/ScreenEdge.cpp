@@ -10,14 +10,15 @@
 namespace mz {
 
 void ScreenEdge::Load(const ComponentParams& params) {
-    spritePath_ = params.String("bgSprite");
+    paths_.Read(params, {"bgSprite"});
 }
 
 void ScreenEdge::Awake() {
-    GameObject* o = &gameObject();
-    if (!spritePath_.empty())
-        if (Transform* t = transform().Find(spritePath_)) o = &t->gameObject();
-    bgSprite = o->GetComponent<SlicedRepeatSprite>();
+    // Without a path, the sprite on this object.
+    if (paths_.Has("bgSprite"))
+        paths_.Bind(gameObject(), "bgSprite", bgSprite);
+    else
+        bgSprite = gameObject().GetComponent<SlicedRepeatSprite>();
 }
 
 void ScreenEdge::Start() {
@@ -29,13 +30,18 @@ void ScreenEdge::Start() {
         t.SetLocalPosition(t.localPosition() + Vector3(vw * 0.5f, -vh * 0.5f, 0));
         frame->SetColor(Color::Clear());
     }
-    if (EventManager* bus = EventManager::Instance()) bus->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
-void ScreenEdge::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != gameObject().name() || w->action != "ShowColor") return;
-    if (SlicedRepeatSprite* frame = bgSprite.Get()) frame->SetColor(w->color);
+const WindowVerbs* ScreenEdge::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<ScreenEdge>({
+        {"ShowColor", &ScreenEdge::showColor},
+    });
+    return &verbs;
+}
+
+void ScreenEdge::showColor(const WindowEvent& e) {
+    if (SlicedRepeatSprite* frame = bgSprite.Get()) frame->SetColor(e.color);
 }
 
 }  // namespace mz

@@ -8,25 +8,28 @@
 #include <string>
 
 #include "engine/Ref.h"
-#include "foundation/SafeEventListener.h"
+#include "engine/toolkit/ScenePaths.h"
+#include "foundation/WindowListener.h"
 
 namespace mz {
 
 class SlicedRepeatSprite;
 
-class ScreenEdge : public SafeEventListener {
+class ScreenEdge : public WindowListener {
 public:
     Ref<SlicedRepeatSprite> bgSprite;
 
     void Load(const ComponentParams& params) override;
 
+    const WindowVerbs* GetWindowVerbs() const override;
+
 protected:
     void Awake() override;
     void Start() override;
-    void HandleEvent(const IEvent& e) override;
 
 private:
-    std::string spritePath_;
+    void showColor(const WindowEvent& e);
+    ScenePaths paths_;
 };
 
 }  // namespace mz

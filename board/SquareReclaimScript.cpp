@@ -8,14 +8,15 @@ namespace mz {
 
 void SquareReclaimScript::Load(const ComponentParams& params) {
     hexId = params.Int("hexId", hexId);
-    spritePath_ = params.String("sprite");
+    paths_.Read(params, {"sprite"});
 }
 
 void SquareReclaimScript::Awake() {
-    GameObject* o = &gameObject();
-    if (!spritePath_.empty())
-        if (Transform* t = transform().Find(spritePath_)) o = &t->gameObject();
-    sprite = o->GetComponent<SpriteBase>();
+    // Without a path, the sprite on this object.
+    if (paths_.Has("sprite"))
+        paths_.Bind(gameObject(), "sprite", sprite);
+    else
+        sprite = gameObject().GetComponent<SpriteBase>();
 }
 
 void SquareReclaimScript::OnReclaim() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/ObjectPoolReclaimCustom.h"
 
 namespace mz {
@@ -23,7 +24,7 @@ protected:
     void Awake() override;
 
 private:
-    std::string spritePath_;
+    ScenePaths paths_;
 };
 
 }  // namespace mz

@@ -30,6 +30,15 @@ struct FileSettings {
     std::string ITUNES_APP_ID;
     std::string CROSS_PROMOTION_APP_KEY;
     std::string INSTALL_ATTRIBUTION_DEV_KEY;
+    std::string SUPPORT_URL;
+    std::string SUPPORT_API_KEY;
+    std::string SUPPORT_DOMAIN;
+    std::string SUPPORT_APP_ID;
+    std::string FACEBOOK_APP_ID;
+    std::string FACEBOOK_LIFE_ID;
+    std::string ADS_APP_KEY;
+    std::string GAMES_ACHIEVEMENT_IDS;
+    std::string GAMES_LEADERBOARD_IDS;
 };
 
 enum class Kind { ServerUrl, Address, Host, Text };
@@ -55,6 +64,15 @@ constexpr Key kKeys[] = {
     {"ITUNES_APP_ID", &FileSettings::ITUNES_APP_ID, Kind::Text},
     {"CROSS_PROMOTION_APP_KEY", &FileSettings::CROSS_PROMOTION_APP_KEY, Kind::Text},
     {"INSTALL_ATTRIBUTION_DEV_KEY", &FileSettings::INSTALL_ATTRIBUTION_DEV_KEY, Kind::Text},
+    {"SUPPORT_URL", &FileSettings::SUPPORT_URL, Kind::Address},
+    {"SUPPORT_API_KEY", &FileSettings::SUPPORT_API_KEY, Kind::Text},
+    {"SUPPORT_DOMAIN", &FileSettings::SUPPORT_DOMAIN, Kind::Text},
+    {"SUPPORT_APP_ID", &FileSettings::SUPPORT_APP_ID, Kind::Text},
+    {"FACEBOOK_APP_ID", &FileSettings::FACEBOOK_APP_ID, Kind::Text},
+    {"FACEBOOK_LIFE_ID", &FileSettings::FACEBOOK_LIFE_ID, Kind::Text},
+    {"ADS_APP_KEY", &FileSettings::ADS_APP_KEY, Kind::Text},
+    {"GAMES_ACHIEVEMENT_IDS", &FileSettings::GAMES_ACHIEVEMENT_IDS, Kind::Text},
+    {"GAMES_LEADERBOARD_IDS", &FileSettings::GAMES_LEADERBOARD_IDS, Kind::Text},
 };
 
 const Key* FindKey(std::string_view name) {
@@ -202,6 +220,15 @@ Config::Settings Config::Read(const std::optional<std::string>& packaged, const 
     settings.ITUNES_APP_ID = std::move(file.ITUNES_APP_ID);
     settings.CROSS_PROMOTION_APP_KEY = std::move(file.CROSS_PROMOTION_APP_KEY);
     settings.INSTALL_ATTRIBUTION_DEV_KEY = std::move(file.INSTALL_ATTRIBUTION_DEV_KEY);
+    settings.SUPPORT_URL = std::move(file.SUPPORT_URL);
+    settings.SUPPORT_API_KEY = std::move(file.SUPPORT_API_KEY);
+    settings.SUPPORT_DOMAIN = std::move(file.SUPPORT_DOMAIN);
+    settings.SUPPORT_APP_ID = std::move(file.SUPPORT_APP_ID);
+    settings.FACEBOOK_APP_ID = std::move(file.FACEBOOK_APP_ID);
+    settings.FACEBOOK_LIFE_ID = std::move(file.FACEBOOK_LIFE_ID);
+    settings.ADS_APP_KEY = std::move(file.ADS_APP_KEY);
+    settings.GAMES_ACHIEVEMENT_IDS = std::move(file.GAMES_ACHIEVEMENT_IDS);
+    settings.GAMES_LEADERBOARD_IDS = std::move(file.GAMES_LEADERBOARD_IDS);
 
     if (settings.APP_URL.empty()) {
         Log::Warning(std::string("deployment settings: no server address for this build (") +
@@ -272,6 +299,33 @@ const std::string& Config::CROSS_PROMOTION_APP_KEY() {
 }
 const std::string& Config::INSTALL_ATTRIBUTION_DEV_KEY() {
     return Current().INSTALL_ATTRIBUTION_DEV_KEY;
+}
+const std::string& Config::SUPPORT_URL() {
+    return Current().SUPPORT_URL;
+}
+const std::string& Config::SUPPORT_API_KEY() {
+    return Current().SUPPORT_API_KEY;
+}
+const std::string& Config::SUPPORT_DOMAIN() {
+    return Current().SUPPORT_DOMAIN;
+}
+const std::string& Config::SUPPORT_APP_ID() {
+    return Current().SUPPORT_APP_ID;
+}
+const std::string& Config::FACEBOOK_APP_ID() {
+    return Current().FACEBOOK_APP_ID;
+}
+const std::string& Config::FACEBOOK_LIFE_ID() {
+    return Current().FACEBOOK_LIFE_ID;
+}
+const std::string& Config::ADS_APP_KEY() {
+    return Current().ADS_APP_KEY;
+}
+const std::string& Config::GAMES_ACHIEVEMENT_IDS() {
+    return Current().GAMES_ACHIEVEMENT_IDS;
+}
+const std::string& Config::GAMES_LEADERBOARD_IDS() {
+    return Current().GAMES_LEADERBOARD_IDS;
 }
 
 }  // namespace mz

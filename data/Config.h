@@ -19,6 +19,13 @@
 //   FACEBOOK_IMAGE_HOST       host[:port] of the public profile-picture endpoint
 //   PACKAGE_NAME, GCM_SENDER_ID, FB_CANVAS_NAME, GOOGLE_PLAY_SERVICES_CLIENT_ID,
 //   ITUNES_APP_ID, CROSS_PROMOTION_APP_KEY, INSTALL_ATTRIBUTION_DEV_KEY
+//   SUPPORT_URL               the customer-support page (an address)
+//   SUPPORT_API_KEY, SUPPORT_DOMAIN, SUPPORT_APP_ID, FACEBOOK_APP_ID, FACEBOOK_LIFE_ID,
+//   ADS_APP_KEY               the outside services' ids and keys
+//   GAMES_ACHIEVEMENT_IDS, GAMES_LEADERBOARD_IDS
+//                             the games service's ids of the game's own keys, as
+//                             "key=id" pairs separated by commas
+// An empty id or key turns its service off. Values are logged by name only.
 // Every address follows one rule: https, or plain http to a loopback host (localhost,
 // 127.0.0.0/8, [::1]: a test server on this machine), and never credentials in it.
 // A member that is invalid is logged by name (never by value) and ignored, so the
@@ -63,6 +70,15 @@ public:
     static const std::string& ITUNES_APP_ID();
     static const std::string& CROSS_PROMOTION_APP_KEY();
     static const std::string& INSTALL_ATTRIBUTION_DEV_KEY();
+    static const std::string& SUPPORT_URL();
+    static const std::string& SUPPORT_API_KEY();
+    static const std::string& SUPPORT_DOMAIN();
+    static const std::string& SUPPORT_APP_ID();
+    static const std::string& FACEBOOK_APP_ID();
+    static const std::string& FACEBOOK_LIFE_ID();
+    static const std::string& ADS_APP_KEY();
+    static const std::string& GAMES_ACHIEVEMENT_IDS();
+    static const std::string& GAMES_LEADERBOARD_IDS();
 
     // Packaged settings, below the assets folder.
     static constexpr std::string_view SETTINGS_ASSET = "settings/deployment.json";
@@ -85,6 +101,15 @@ public:
         std::string ITUNES_APP_ID;
         std::string CROSS_PROMOTION_APP_KEY;
         std::string INSTALL_ATTRIBUTION_DEV_KEY;
+        std::string SUPPORT_URL;
+        std::string SUPPORT_API_KEY;
+        std::string SUPPORT_DOMAIN;
+        std::string SUPPORT_APP_ID;
+        std::string FACEBOOK_APP_ID;
+        std::string FACEBOOK_LIFE_ID;
+        std::string ADS_APP_KEY;
+        std::string GAMES_ACHIEVEMENT_IDS;
+        std::string GAMES_LEADERBOARD_IDS;
     };
 
     // The settings from the texts of the packaged file and the override file (nullopt:

@@ -100,6 +100,23 @@ bool readsCompletely(std::string_view key, const std::string& text, Read read) {
     return false;
 }
 
+// Bytes a text takes inside the file, where it is a JSON string: quotes, backslashes and
+// control characters are escaped (bytes of other kinds pass as they are).
+std::size_t escapedSize(std::string_view text) {
+    std::size_t size = 2;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            size += 2;
+        } else if (byte < 0x20) {
+            size += 6;
+        } else {
+            ++size;
+        }
+    }
+    return size;
+}
+
 void writeFlag(std::string_view key, bool value) {
     Preferences::SetInt(key, value ? 1 : 0);
 }
@@ -187,6 +204,11 @@ void MobilePrefs::ResetForTesting() {
 
 MobilePrefs::MobilePrefs() {
     init();
+    Preferences::SetPendingWriter([this] { WritePending(); });
+}
+
+MobilePrefs::~MobilePrefs() {
+    Preferences::SetPendingWriter({});
 }
 
 void MobilePrefs::init() {
@@ -231,6 +253,11 @@ void MobilePrefs::init() {
     readList(kRandomFactIds, randomFactIds_, [](const JsonValue& e) { return e.LenientInt(); });
     readList(kLastSelectedPowerups, lastSelectedPowerups_, [](const JsonValue& e) { return e.LenientInt(); });
 
+    // A counter below a stored id would give that id to a new action, and the server
+    // would drop the new one as a repeat.
+    for (const std::shared_ptr<ActionData>& action : localHistory_)
+        if (action && action->id > lastLocalHistoryId_) lastLocalHistoryId_ = action->id;
+
     if (gameData_.empty()) {
         gameData_ = GameData::Default().Serialize();
         commit();
@@ -239,7 +266,9 @@ void MobilePrefs::init() {
         deviceHash_ = HashGenerator::Generate();
         commit();
     }
-    // The tournament text stays "" until the player state stores one.
+    // The tournament text stays "" until the player state stores one. A first run's
+    // keys are in the preferences from the start.
+    WritePending();
 }
 
 void MobilePrefs::readAuthHash() {
@@ -283,12 +312,53 @@ void MobilePrefs::storeAuthHash() {
 }
 
 void MobilePrefs::commit() {
+    // The token goes to protected storage at once (a failed store is retried here).
+    storeAuthHash();
+    pending_ = true;
+    Preferences::SaveLater();
+}
+
+void MobilePrefs::writeText(std::string_view key, const std::string& text) {
+    ++keyWrites_;
+    Preferences::SetString(key, text);
+}
+
+const std::string& MobilePrefs::boundedHistoryText() {
+    if (!historyText_) historyText_ = Json::Serialize(localHistory_);
+    // Room left by the other keys, as they will be stored.
+    std::size_t others = 0;
+    for (const std::string* text : {&gameData_, &allTournamentsData_}) others += escapedSize(*text);
+    others += escapedSize(Json::Serialize(localNotifications_)) + escapedSize(Json::Serialize(updatedLevels_));
+    const std::size_t budget = kFileBudget > others ? kFileBudget - others : 0;
+    if (escapedSize(*historyText_) <= budget) return *historyText_;
+
+    // Too long to read back: the oldest actions go, the newest that fit stay.
+    std::size_t size = 2;  // the brackets
+    std::size_t keep = 0;
+    for (auto it = localHistory_.rbegin(); it != localHistory_.rend(); ++it) {
+        const std::size_t element = (*it ? escapedSize((*it)->Serialize()) : 6) - 2 + 1;  // and a comma
+        if (size + element > budget) break;
+        size += element;
+        ++keep;
+    }
+    const std::size_t dropped = localHistory_.size() - keep;
+    localHistory_.erase(localHistory_.begin(), localHistory_.begin() + static_cast<std::ptrdiff_t>(dropped));
+    Log::Warning("MobilePrefs: the stored history is too long to read back; the oldest " + std::to_string(dropped) +
+                 " actions are dropped, " + std::to_string(keep) + " kept");
+    historyText_ = Json::Serialize(localHistory_);
+    return *historyText_;
+}
+
+void MobilePrefs::WritePending() {
+    if (!pending_) return;
+    pending_ = false;
     writeFlag(kUserRegistered, userRegistered_);
     Preferences::SetString(kUserId, std::to_string(userId_));
     Preferences::SetString(kHighestLevelId, std::to_string(highestLevelId_));
     storeAuthHash();
-    Preferences::SetString(kGameData, gameData_);
-    Preferences::SetString(kAllTournamentsData, allTournamentsData_);
+    if (gameDataChanged_ || !Preferences::HasKey(kGameData)) writeText(kGameData, gameData_);
+    if (tournamentsChanged_ || !Preferences::HasKey(kAllTournamentsData))
+        writeText(kAllTournamentsData, allTournamentsData_);
     Preferences::SetString(kLastLocalHistoryId, std::to_string(lastLocalHistoryId_));
     Preferences::SetString(kDeviceHash, deviceHash_);
     Preferences::SetString(kCurrentVersion, currentVersion_);
@@ -303,15 +373,15 @@ void MobilePrefs::commit() {
     Preferences::SetInt(kLastPushPopupChallenges, lastPushPopupChallenges_);
     Preferences::SetInt(kLastWheelTime, lastWheelTime_);
     Preferences::SetInt(kLastWheelTimeGameEnd, lastWheelTimeGameEnd_);
-    Preferences::SetString(kLocalHistory, Json::Serialize(localHistory_));
+    if (historyChanged_ || !Preferences::HasKey(kLocalHistory)) writeText(kLocalHistory, boundedHistoryText());
     Preferences::SetString(kLocalNotifications, Json::Serialize(localNotifications_));
     Preferences::SetString(kUpdatedLevels, Json::Serialize(updatedLevels_));
     Preferences::SetString(kRandomFactIds, Json::Serialize(randomFactIds_));
     Preferences::SetString(kLastSelectedPowerups, Json::Serialize(lastSelectedPowerups_));
-    Preferences::SaveLater();
+    gameDataChanged_ = tournamentsChanged_ = historyChanged_ = false;
 }
 
-// Setters: store, then rewrite every key.
+// Setters: store in memory, mark, and ask for a save.
 
 void MobilePrefs::SetIsUserRegistered(bool value) {
     userRegistered_ = value;
@@ -331,10 +401,12 @@ void MobilePrefs::SetAuthHash(std::string value) {
 }
 void MobilePrefs::SetGameDataString(std::string value) {
     gameData_ = std::move(value);
+    gameDataChanged_ = true;
     commit();
 }
 void MobilePrefs::SetAllTournamentsDataString(std::string value) {
     allTournamentsData_ = std::move(value);
+    tournamentsChanged_ = true;
     commit();
 }
 void MobilePrefs::SetLastLocalHistoryId(std::int64_t value) {
@@ -395,7 +467,33 @@ void MobilePrefs::SetLastWheelTimeGameEnd(int value) {
 }
 void MobilePrefs::SetLocalHistory(std::vector<std::shared_ptr<ActionData>> value) {
     localHistory_ = std::move(value);
+    historyText_.reset();
+    historyChanged_ = true;
     commit();
+}
+
+void MobilePrefs::AddHistoryAction(std::shared_ptr<ActionData> action) {
+    if (!action) return;
+    if (historyText_) {
+        historyText_->pop_back();  // the closing bracket
+        if (!localHistory_.empty()) *historyText_ += ',';
+        *historyText_ += action->Serialize();
+        *historyText_ += ']';
+    }
+    localHistory_.push_back(std::move(action));
+    historyChanged_ = true;
+    commit();
+}
+
+std::size_t MobilePrefs::RemoveHistoryIds(const std::set<std::int64_t>& ids) {
+    if (ids.empty()) return 0;
+    const std::size_t removed = std::erase_if(
+        localHistory_, [&ids](const std::shared_ptr<ActionData>& a) { return a && ids.count(a->id) != 0; });
+    if (removed == 0) return 0;
+    historyText_.reset();
+    historyChanged_ = true;
+    commit();
+    return removed;
 }
 void MobilePrefs::SetLocalNotifications(std::vector<LocalNotificationInfo> value) {
     localNotifications_ = std::move(value);

@@ -7,10 +7,21 @@
 // that did not read completely (the wrong kind, a record with a member it could not
 // read, not an array) is kept with a copy of the preferences file before anything is
 // written over it (PreferenceStore::KeepDamaged), and the warning names the key. Every
-// setter stores its value and then rewrites every key and asks for a save: the engine
-// writes the file once at the end of the frame, and only when something changed. List
-// getters return the live list: a change made in place is stored by the next setter call
-// of any key, or by passing the list back to its setter.
+// setter stores its value in memory, marks what changed and asks for a save; the
+// changes reach the engine's preferences in the frame's save phase (the pending writer
+// of Preferences), once, and the engine writes the file then, only when something
+// changed. So a frame that queues or acknowledges any number of actions serialises the
+// stored history once, and appending to it serialises only the new action.
+//
+// What is written always reads back: the stored history is bounded so that the file
+// stays within what the preferences reader accepts (StoredFile::kMaxReadBytes). Past the
+// bound the oldest actions are dropped with a warning; the player's record and the
+// other keys are never dropped. The history's actions are shared with the sync
+// client's queue and must not change once stored.
+//
+// The small lists (notifications, levels, fact ids, power-ups) are returned live: a
+// change made in place is stored by the next setter call of any key, or by passing the
+// list back to its setter. The history changes only through its own calls.
 //
 // Properties: the getter carries the property's name, the setter Set + that name.
 // Main thread only. Creation is not re-entrant: nothing reached from it (the first-run
@@ -19,12 +30,14 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/ActionData.h"
 #include "data/Constants.h"
+#include "engine/StoredFile.h"
 #include "foundation/JSerializable.h"
 #include "foundation/JsonValue.h"
 
@@ -58,6 +71,17 @@ public:
 
     MobilePrefs(const MobilePrefs&) = delete;
     MobilePrefs& operator=(const MobilePrefs&) = delete;
+    ~MobilePrefs();
+
+    // Bytes of the preferences file left for the stored history: the reader's limit less
+    // room for every other key. Tests may lower it to reach the bound quickly.
+    static inline std::size_t kFileBudget = StoredFile::kMaxReadBytes - (std::size_t{256} << 10);
+
+    // Hands what changed to the engine's preferences (the save phase does it).
+    void WritePending();
+    // Writes of the record's keys into the engine's preferences since the store was
+    // created, for measuring: each key whose text was handed over counts once.
+    int KeyWrites() const { return keyWrites_; }
 
     // The server has registered this player; while false the sync client registers.
     bool IsUserRegistered() const { return userRegistered_; }
@@ -79,7 +103,9 @@ public:
     // JSON of the stored tournament state (AllTournamentsData); "" until first stored.
     const std::string& AllTournamentsDataString() const { return allTournamentsData_; }
     void SetAllTournamentsDataString(std::string value);
-    // The last id given to a queued server action (1 on a fresh install).
+    // The last id given to a queued server action (1 on a fresh install). Read as the
+    // larger of the stored value and the highest stored id, so a damaged counter never
+    // gives out an id that is still stored.
     std::int64_t LastLocalHistoryId() const { return lastLocalHistoryId_; }
     void SetLastLocalHistoryId(std::int64_t value);
     // The install's random id: 32 upper-case hexadecimal digits.
@@ -110,10 +136,14 @@ public:
     int LastWheelTimeGameEnd() const { return lastWheelTimeGameEnd_; }  // Unix s, end-of-game spin
     void SetLastWheelTimeGameEnd(int value);
 
-    // Server actions not yet acknowledged. Shared so that the sync client's queue
-    // entry and the history record can be the same object.
-    std::vector<std::shared_ptr<ActionData>>& LocalHistory() { return localHistory_; }
+    // Server actions not yet acknowledged, oldest first. Shared so that the sync client's
+    // queue entry and the history record can be the same object.
+    const std::vector<std::shared_ptr<ActionData>>& LocalHistory() const { return localHistory_; }
     void SetLocalHistory(std::vector<std::shared_ptr<ActionData>> value);
+    // Appends one action (null is ignored); costs only its own serialisation.
+    void AddHistoryAction(std::shared_ptr<ActionData> action);
+    // Removes every stored action whose id is in `ids`, in one pass; the count removed.
+    std::size_t RemoveHistoryIds(const std::set<std::int64_t>& ids);
     std::vector<LocalNotificationInfo>& LocalNotifications() { return localNotifications_; }
     void SetLocalNotifications(std::vector<LocalNotificationInfo> value);
     // Level definitions from the server that the packaged table lacks.
@@ -136,9 +166,12 @@ private:
 
     void init();
     void readAuthHash();
-    // Writes every key, then asks for a save (Preferences::SaveLater).
+    // Marks the small keys as changed and asks for a save (Preferences::SaveLater).
     void commit();
     void storeAuthHash();
+    void writeText(std::string_view key, const std::string& text);
+    // The history's JSON within the file's budget; drops the oldest actions past it.
+    const std::string& boundedHistoryText();
 
     bool userRegistered_ = false;
     std::int64_t userId_ = 0;
@@ -166,6 +199,16 @@ private:
     std::vector<Constants::Level> updatedLevels_;
     std::vector<int> randomFactIds_;
     std::vector<int> lastSelectedPowerups_;
+
+    // What WritePending still has to hand over.
+    bool pending_ = false;
+    bool gameDataChanged_ = false;
+    bool tournamentsChanged_ = false;
+    bool historyChanged_ = false;
+    // The history's JSON as last built, extended in place by AddHistoryAction; none
+    // when it must be built again (after a removal).
+    std::optional<std::string> historyText_;
+    int keyWrites_ = 0;
 
     // The token as protected storage last confirmed it, so a commit that leaves it
     // unchanged does not touch the (possibly slow) storage again.

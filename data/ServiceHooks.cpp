@@ -22,11 +22,7 @@ public:
         prefs.SetLastLocalHistoryId(id);
         data.id = id;
         data.timeParam1 = Utils::GetUnixTimestamp();
-        if (data.IsHistoryAction()) {
-            std::vector<std::shared_ptr<ActionData>> history = prefs.LocalHistory();
-            history.push_back(std::make_shared<ActionData>(std::move(data)));
-            prefs.SetLocalHistory(std::move(history));
-        }
+        if (data.IsHistoryAction()) prefs.AddHistoryAction(std::make_shared<ActionData>(std::move(data)));
         return id;
     }
     void Synchronize() override { Utils::DebugLog("Synchronize: no sync client installed"); }

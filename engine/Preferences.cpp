@@ -1,5 +1,7 @@
 #include "engine/Preferences.h"
 
+#include <utility>
+
 #include "engine/Paths.h"
 
 namespace mz {
@@ -10,7 +12,20 @@ std::unique_ptr<PreferenceStore>& Slot() {
     return store;
 }
 
+std::function<void()>& PendingWriter() {
+    static std::function<void()> writer;
+    return writer;
+}
+
+void WritePending() {
+    if (const std::function<void()>& writer = PendingWriter()) writer();
+}
+
 }  // namespace
+
+void Preferences::SetPendingWriter(std::function<void()> writer) {
+    PendingWriter() = std::move(writer);
+}
 
 PreferenceStore& Preferences::Current() {
     std::unique_ptr<PreferenceStore>& store = Slot();
@@ -46,6 +61,7 @@ void Preferences::DeleteAll() {
     Current().DeleteAll();
 }
 bool Preferences::Save() {
+    WritePending();
     return Current().Save();
 }
 void Preferences::SaveLater() {
@@ -53,9 +69,11 @@ void Preferences::SaveLater() {
 }
 // Neither makes a store: with none, nothing was asked for.
 void Preferences::FlushAtFrameEnd() {
+    WritePending();
     if (Slot()) Slot()->FlushAtFrameEnd();
 }
 void Preferences::FlushNow() {
+    WritePending();
     if (Slot()) Slot()->FlushNow();
 }
 

@@ -6,8 +6,10 @@
 // for a save after its changes with SaveLater: the world writes it once at the end of
 // the frame (World::Step's last phase), and at once when the game quits, pauses or
 // loses focus, so a crash loses at most the changes of the frame it happens in. Save
-// writes at once. Main thread only.
+// writes at once. A pending writer (SetPendingWriter) puts its changes into the store
+// first. Main thread only.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +35,10 @@ public:
     // (a failed write waits for the next change) and its quit, pause and focus loss.
     static void FlushAtFrameEnd();
     static void FlushNow();
+    // A writer that keeps its own values in memory and hands them to the store only when
+    // a save comes (the game's record): called before every Save and flush, so what it
+    // marked as changed reaches the same write. One at a time; an empty function removes it.
+    static void SetPendingWriter(std::function<void()> writer);
 
     static PreferenceStore& Current();
     // Replaces the current store and returns the previous one (null if none was made

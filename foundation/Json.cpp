@@ -1,10 +1,13 @@
 #include "foundation/Json.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -188,6 +191,75 @@ enum class Token : uint8_t {
     Null = 11,
 };
 
+// What a parse keeps by nesting depth: the size of the last object and array closed
+// there (the first few depths), and the key table of the object open there.
+struct ParseScratch {
+    static constexpr std::size_t kHintedDepths = 16;
+    std::array<uint32_t, kHintedDepths> memberHints{};
+    std::array<uint32_t, kHintedDepths> elementHints{};
+    std::vector<std::vector<uint32_t>> keyTables;
+
+    static std::size_t Hint(const std::array<uint32_t, kHintedDepths>& hints, int depth, std::size_t fallback) {
+        const auto at = static_cast<std::size_t>(depth);
+        return at < kHintedDepths && hints[at] != 0 ? hints[at] : fallback;
+    }
+    static void NoteSize(std::array<uint32_t, kHintedDepths>& hints, int depth, std::size_t size) {
+        const auto at = static_cast<std::size_t>(depth);
+        if (at < kHintedDepths) hints[at] = static_cast<uint32_t>(std::min<std::size_t>(size, 1024));
+    }
+    std::vector<uint32_t>& KeyTable(int depth) {
+        const auto at = static_cast<std::size_t>(depth);
+        if (keyTables.size() <= at) keyTables.resize(at + 1);
+        return keyTables[at];
+    }
+};
+
+// The first byte from `p` that is a quote, a backslash or not ASCII, or `end`: eight
+// bytes at a time.
+const unsigned char* SkipPlainAscii(const unsigned char* p, const unsigned char* end) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
+    if constexpr (std::endian::native == std::endian::little) {
+        while (end - p >= 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, p, 8);
+            const uint64_t quote = word ^ (kOnes * '"');
+            const uint64_t backslash = word ^ (kOnes * '\\');
+            // A byte's high bit is set where it is zero in `quote` or `backslash` (exact
+            // for the lowest such byte), or where the byte itself is not ASCII.
+            const uint64_t hits = (((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash) | word) & kHighs;
+            if (hits != 0) return p + (std::countr_zero(hits) >> 3);
+            p += 8;
+        }
+    }
+    while (p != end && *p != '"' && *p != '\\' && *p < 0x80) ++p;
+    return p;
+}
+
+// The first byte from `p` that the string writer must escape (a control character, a
+// quote, a backslash, DEL or a byte that is not ASCII), or `end`: eight bytes at a time.
+const unsigned char* SkipPrintableAscii(const unsigned char* p, const unsigned char* end) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
+    if constexpr (std::endian::native == std::endian::little) {
+        while (end - p >= 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, p, 8);
+            const uint64_t quote = word ^ (kOnes * '"');
+            const uint64_t backslash = word ^ (kOnes * '\\');
+            const uint64_t del = word ^ (kOnes * 0x7F);
+            // Bytes below 0x20 borrow when 0x20 is taken from them (exact for the lowest).
+            const uint64_t hits = (((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash) |
+                                   ((del - kOnes) & ~del) | ((word - kOnes * 0x20) & ~word) | word) &
+                                  kHighs;
+            if (hits != 0) return p + (std::countr_zero(hits) >> 3);
+            p += 8;
+        }
+    }
+    while (p != end && kPlain[*p]) ++p;
+    return p;
+}
+
 // One parse of one text. Recursive descent; every method that can meet a parse error
 // checks Failed() after its nested calls, so the first error unwinds the whole parse.
 class Parser {
@@ -279,8 +351,7 @@ private:
                 ParseArray(out);
                 break;
             case Token::String: {
-                std::string text;
-                if (ParseString(text)) out = JsonValue(std::move(text));
+                if (!ParseString(out.SetString())) out = JsonValue();
                 break;
             }
             case Token::Number:
@@ -311,19 +382,21 @@ private:
         return true;
     }
 
+    // Members and elements are parsed in place. Their room is reserved as the last
+    // container closed at the same depth needed: a record's lists hold records alike.
     void ParseObject(JsonValue& out) {
         if (!Enter()) return;
         DepthGuard guard{depth_};
-        ++pos_;                                 // '{'
-        JsonMap& map = out.SetMap();            // built in place; reset to null when the object fails
-        map.Reserve(JsonMap::kIndexThreshold);  // records have a handful of members or more
+        ++pos_;                       // '{'
+        JsonMap& map = out.SetMap();  // built in place; reset to null when the object fails
+        map.Reserve(ParseScratch::Hint(scratch_.memberHints, depth_, JsonMap::kIndexThreshold));
         for (;;) {
             Token token = NextTokenSkippingCommas();
             if (token == Token::None) {  // unclosed, or a stray word: the object is null
                 out = JsonValue();
                 return;
             }
-            if (token == Token::CurlyClose) return;
+            if (token == Token::CurlyClose) break;
             std::string key;
             if (token == Token::String) {
                 if (!ParseString(key)) Fail(JsonError::BadKey);
@@ -342,14 +415,50 @@ private:
                 return;
             }
             ++pos_;
-            JsonValue* value = map.Insert(std::move(key), JsonValue());
-            if (!value) {
+            if (IsDuplicate(map, key)) {
                 Fail(JsonError::DuplicateKey);
                 return;
             }
-            ParseValue(*value);
+            ParseValue(map.InsertNew(std::move(key)));
             if (Failed()) return;
         }
+        ParseScratch::NoteSize(scratch_.memberHints, depth_, map.Size());
+    }
+
+    // Whether `key` names a member of `map` already. Small objects are scanned; past
+    // kScanned members a table of their keys' hashes (one per nesting depth, reused)
+    // answers, and the key is noted in it as the next member's.
+    bool IsDuplicate(const JsonMap& map, std::string_view key) {
+        static constexpr std::size_t kScanned = 8;
+        const std::size_t count = map.Size();
+        if (count < kScanned) {
+            for (const auto& member : map) {
+                if (member.first == key) return true;
+            }
+            return false;
+        }
+        std::vector<uint32_t>& table = scratch_.KeyTable(depth_);
+        const auto at = [&map](uint32_t entry) -> const std::string& { return (map.begin() + (entry - 1))->first; };
+        if (count == kScanned || table.size() < 2 * (count + 1)) {
+            table.assign(std::bit_ceil(4 * (count + 1)), 0);
+            std::size_t i = 0;
+            for (const auto& member : map) NoteKey(table, member.first, i++);
+        }
+        const std::size_t mask = table.size() - 1;
+        for (std::size_t slot = JsonKeyHash(key) & mask;; slot = (slot + 1) & mask) {
+            uint32_t entry = table[slot];
+            if (entry == 0) break;
+            if (at(entry) == key) return true;
+        }
+        NoteKey(table, key, count);
+        return false;
+    }
+
+    static void NoteKey(std::vector<uint32_t>& table, std::string_view key, std::size_t position) {
+        const std::size_t mask = table.size() - 1;
+        std::size_t slot = JsonKeyHash(key) & mask;
+        while (table[slot] != 0) slot = (slot + 1) & mask;
+        table[slot] = static_cast<uint32_t>(position + 1);
     }
 
     void ParseArray(JsonValue& out) {
@@ -357,17 +466,19 @@ private:
         DepthGuard guard{depth_};
         ++pos_;  // '['
         JsonValue::List& list = out.SetList();
+        list.reserve(ParseScratch::Hint(scratch_.elementHints, depth_, 0));
         for (;;) {
             Token token = NextTokenSkippingCommas();
             if (token == Token::None || token == Token::Colon) {  // the array is null
                 out = JsonValue();
                 return;
             }
-            if (token == Token::SquaredClose) return;
+            if (token == Token::SquaredClose) break;
             list.emplace_back();
             ParseValue(token, list.back());
             if (Failed()) return;
         }
+        ParseScratch::NoteSize(scratch_.elementHints, depth_, list.size());
     }
 
     // Reads up to `count` characters as hexadecimal; a non-hex character counts as 0
@@ -396,7 +507,7 @@ private:
         };
         for (;;) {
             const unsigned char* run = pos_;
-            while (pos_ != end_ && *pos_ != '"' && *pos_ != '\\' && *pos_ < 0x80) ++pos_;
+            pos_ = SkipPlainAscii(pos_, end_);
             if (pos_ != run) {
                 flush();
                 out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(pos_ - run));
@@ -529,6 +640,7 @@ private:
     const unsigned char* end_;
     int depth_ = 0;
     JsonError error_ = JsonError::None;
+    ParseScratch scratch_;
 };
 
 // A member that a scalar reader can use: present, not null, not a container.
@@ -649,7 +761,7 @@ void Json::Serializer::SerializeString(std::string_view text) {
     builder_ += '"';
     while (p != end) {
         const unsigned char* run = p;
-        while (p != end && kPlain[*p]) ++p;
+        p = SkipPrintableAscii(p, end);
         builder_.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
         if (p == end) break;
         unsigned char c = *p;

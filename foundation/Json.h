@@ -159,6 +159,12 @@ public:
 template <class T>
 std::string Json::Serialize(const T& value) {
     std::string builder;
+    // A record's text is some KB: start beyond the first few doublings.
+    if constexpr (std::is_same_v<T, JsonValue>) {
+        if (value.IsMap() || value.IsList()) builder.reserve(256);
+    } else if constexpr (std::is_same_v<T, JsonMap>) {
+        builder.reserve(256);
+    }
     Serializer(builder).SerializeValue(value);
     return builder;
 }

@@ -1,7 +1,8 @@
 #include "foundation/JsonMap.h"
 
 #include <bit>
-#include <functional>
+#include <cstring>
+#include <tuple>
 
 #include "foundation/JsonValue.h"
 
@@ -13,8 +14,43 @@ std::size_t SlotCount(std::size_t count) {
     return std::bit_ceil(count * 2);
 }
 
-std::size_t HashKey(std::string_view key) {
-    return std::hash<std::string_view>{}(key);
+}  // namespace
+
+// Keys are short names: a word-at-a-time multiply-xor hash over their bytes.
+std::size_t JsonKeyHash(std::string_view key) noexcept {
+    constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    uint64_t hash = key.size() * kMul;
+    const char* p = key.data();
+    std::size_t left = key.size();
+    for (; left >= 8; left -= 8, p += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, p, 8);
+        hash = (hash ^ word) * kMul;
+        hash ^= hash >> 29;
+    }
+    if (left > 0) {
+        uint64_t word = 0;
+        std::memcpy(&word, p, left);
+        hash = (hash ^ word) * kMul;
+        hash ^= hash >> 29;
+    }
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
+}
+
+namespace {
+
+void IndexInsert(uint32_t* slots, std::size_t slotCount, std::string_view key, std::size_t position) noexcept {
+    std::size_t mask = slotCount - 1;
+    std::size_t slot = JsonKeyHash(key) & mask;
+    while (slots[slot] != 0) slot = (slot + 1) & mask;
+    slots[slot] = static_cast<uint32_t>(position + 1);
+}
+
+uint32_t* BuildIndex(const std::vector<JsonMap::Member>& members) {
+    std::size_t count = SlotCount(members.size());
+    auto* slots = new uint32_t[count]();
+    for (std::size_t i = 0; i < members.size(); ++i) IndexInsert(slots, count, members[i].first, i);
+    return slots;
 }
 
 }  // namespace
@@ -26,34 +62,55 @@ JsonMap::JsonMap(std::initializer_list<Member> members) {
     for (const Member& member : members) Set(member.first, member.second);
 }
 
-JsonMap::JsonMap(const JsonMap& other) : members_(other.members_) {
-    if (other.slots_) {
-        std::size_t count = SlotCount(members_.size());
-        slots_ = std::make_unique<uint32_t[]>(count);
-        std::copy(other.slots_.get(), other.slots_.get() + count, slots_.get());
-    }
-}
+// A copy builds its own index when it is first searched.
+JsonMap::JsonMap(const JsonMap& other) : members_(other.members_) {}
 
-JsonMap::JsonMap(JsonMap&& other) noexcept = default;
+JsonMap::JsonMap(JsonMap&& other) noexcept
+    : members_(std::move(other.members_)), slots_(other.slots_.exchange(nullptr, std::memory_order_acq_rel)) {}
 
 JsonMap& JsonMap::operator=(const JsonMap& other) {
     if (this != &other) *this = JsonMap(other);
     return *this;
 }
 
-JsonMap& JsonMap::operator=(JsonMap&& other) noexcept = default;
-JsonMap::~JsonMap() = default;
+JsonMap& JsonMap::operator=(JsonMap&& other) noexcept {
+    if (this != &other) {
+        DropIndex();
+        members_ = std::move(other.members_);
+        slots_.store(other.slots_.exchange(nullptr, std::memory_order_acq_rel), std::memory_order_release);
+    }
+    return *this;
+}
+
+JsonMap::~JsonMap() {
+    DropIndex();
+}
+
+void JsonMap::DropIndex() noexcept {
+    delete[] slots_.exchange(nullptr, std::memory_order_acq_rel);
+}
+
+const uint32_t* JsonMap::Index() const noexcept {
+    if (members_.size() <= kIndexThreshold) return nullptr;
+    uint32_t* slots = slots_.load(std::memory_order_acquire);
+    if (slots) return slots;
+    uint32_t* built = BuildIndex(members_);
+    if (slots_.compare_exchange_strong(slots, built, std::memory_order_acq_rel)) return built;
+    delete[] built;  // another reader published its table first
+    return slots;
+}
 
 std::ptrdiff_t JsonMap::IndexOf(std::string_view key) const noexcept {
-    if (!slots_) {
+    const uint32_t* slots = Index();
+    if (!slots) {
         for (std::size_t i = 0; i < members_.size(); ++i) {
             if (members_[i].first == key) return static_cast<std::ptrdiff_t>(i);
         }
         return -1;
     }
     std::size_t mask = SlotCount(members_.size()) - 1;
-    for (std::size_t slot = HashKey(key) & mask;; slot = (slot + 1) & mask) {
-        uint32_t entry = slots_[slot];
+    for (std::size_t slot = JsonKeyHash(key) & mask;; slot = (slot + 1) & mask) {
+        uint32_t entry = slots[slot];
         if (entry == 0) return -1;
         if (members_[entry - 1].first == key) return entry - 1;
     }
@@ -71,36 +128,42 @@ JsonValue* JsonMap::Find(std::string_view key) noexcept {
 
 JsonValue* JsonMap::Insert(std::string key, JsonValue value) {
     if (IndexOf(key) >= 0) return nullptr;
+    InsertNew(std::move(key), std::move(value));
+    return &members_.back().second;
+}
+
+void JsonMap::InsertNew(std::string key, JsonValue value) {
     std::size_t before = members_.size();
     members_.emplace_back(std::move(key), std::move(value));
-    if (members_.size() > kIndexThreshold) {
-        if (!slots_ || SlotCount(before) != SlotCount(members_.size())) {
-            RebuildIndex();
-        } else {
-            IndexInsert(before);
-        }
+    AfterAppend(before);
+}
+
+JsonValue& JsonMap::InsertNew(std::string key) {
+    std::size_t before = members_.size();
+    members_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(key)), std::forward_as_tuple());
+    AfterAppend(before);
+    return members_.back().second;
+}
+
+// A present index follows the new member (or is rebuilt when its size changes); an
+// absent one stays absent until the next lookup.
+void JsonMap::AfterAppend(std::size_t before) {
+    uint32_t* slots = slots_.load(std::memory_order_relaxed);
+    if (!slots) return;
+    if (SlotCount(before) != SlotCount(members_.size())) {
+        DropIndex();
+        slots_.store(BuildIndex(members_), std::memory_order_release);
+    } else {
+        IndexInsert(slots, SlotCount(members_.size()), members_[before].first, before);
     }
-    return &members_.back().second;
 }
 
 void JsonMap::Set(std::string key, JsonValue value) {
     if (JsonValue* present = Find(key)) {
         *present = std::move(value);
     } else {
-        Insert(std::move(key), std::move(value));
+        InsertNew(std::move(key), std::move(value));
     }
-}
-
-void JsonMap::RebuildIndex() {
-    slots_ = std::make_unique<uint32_t[]>(SlotCount(members_.size()));
-    for (std::size_t i = 0; i < members_.size(); ++i) IndexInsert(i);
-}
-
-void JsonMap::IndexInsert(std::size_t position) noexcept {
-    std::size_t mask = SlotCount(members_.size()) - 1;
-    std::size_t slot = HashKey(members_[position].first) & mask;
-    while (slots_[slot] != 0) slot = (slot + 1) & mask;
-    slots_[slot] = static_cast<uint32_t>(position + 1);
 }
 
 bool operator==(const JsonMap& a, const JsonMap& b) {

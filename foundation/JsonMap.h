@@ -1,8 +1,11 @@
 #pragma once
 // A JSON object in memory: members in the order they were added, each key at most once.
 // Small objects are searched linearly; past kIndexThreshold members a hash index of
-// member positions keeps lookups and the parser's duplicate check O(1).
+// member positions keeps lookups O(1). The index is built when the map is first searched
+// (a parsed object that is only walked or written never hashes its keys), and from then
+// on kept up to date by Insert and Set.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -15,6 +18,9 @@
 namespace mz {
 
 class JsonValue;
+
+// The hash of a member key that the map's index uses (and the parser's duplicate check).
+std::size_t JsonKeyHash(std::string_view key) noexcept;
 
 class JsonMap {
 public:
@@ -48,6 +54,12 @@ public:
     JsonValue* Insert(std::string key, JsonValue value);
     // Appends a member, or replaces the value of the present one in its place.
     void Set(std::string key, JsonValue value);
+    // Appends a member whose key the caller knows is not there yet (the parser, which
+    // checks its keys itself).
+    void InsertNew(std::string key, JsonValue value);
+    // The same, for a null value to be filled in place; the reference lasts until the
+    // next member is added.
+    JsonValue& InsertNew(std::string key);
 
     void Reserve(std::size_t count);
 
@@ -56,13 +68,17 @@ public:
 
 private:
     std::ptrdiff_t IndexOf(std::string_view key) const noexcept;
-    void RebuildIndex();
-    void IndexInsert(std::size_t position) noexcept;
+    // The index, built on first use; nullptr while the map is small enough to scan.
+    const uint32_t* Index() const noexcept;
+    void AfterAppend(std::size_t before);
+    void DropIndex() noexcept;
 
     std::vector<Member> members_;
     // Open-addressed table of member position + 1 (0 = empty); its size is a function of
-    // members_.size() (SlotCount), so it is rebuilt whenever that size crosses a power of two.
-    std::unique_ptr<uint32_t[]> slots_;
+    // members_.size() (SlotCount), so it is rebuilt whenever that size crosses a power of
+    // two. Built lazily by const lookups, which may run on several threads at once: the
+    // first finished table is published with a compare-exchange.
+    mutable std::atomic<uint32_t*> slots_{nullptr};
 };
 
 }  // namespace mz

@@ -122,6 +122,13 @@ void JsonValue::MoveHeapFrom(JsonValue&& other) noexcept {
     other.Destroy();
 }
 
+std::string& JsonValue::SetString() {
+    Destroy();
+    new (&string_) std::string();
+    kind_ = Kind::String;
+    return string_;
+}
+
 JsonValue::List& JsonValue::SetList() {
     Destroy();
     new (&list_) List();

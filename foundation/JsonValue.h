@@ -73,7 +73,9 @@ public:
     const List& AsList() const noexcept;
     const Map& AsMap() const noexcept;
 
-    // Replace this value by an empty list or map and return it, to build a tree in place.
+    // Replace this value by an empty string, list or map and return it, to build a tree
+    // in place.
+    std::string& SetString();
     List& SetList();
     Map& SetMap();
 

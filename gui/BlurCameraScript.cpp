@@ -45,7 +45,7 @@ void BlurCameraScript::Load(const ComponentParams& params) {
 void BlurCameraScript::Awake() {
     SafeEventListener::Awake();
     iterations_ = IterationsFor(gameObject().world().screenWidth());
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
 void BlurCameraScript::Start() {
@@ -107,13 +107,12 @@ void BlurCameraScript::doRender() {
     ++snapshots_;
 }
 
-void BlurCameraScript::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != gameObject().name()) return;
-    if (w->action == "Show")
-        Show(w->animate);
-    else if (w->action == "Hide")
-        Hide(w->animate);
+const WindowVerbs* BlurCameraScript::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<BlurCameraScript>({
+        {"Show", &BlurCameraScript::Show},
+        {"Hide", &BlurCameraScript::Hide},
+    });
+    return &verbs;
 }
 
 void BlurCameraScript::Show(bool animate) {

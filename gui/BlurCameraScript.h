@@ -13,11 +13,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 
 namespace mz {
 
-class BlurCameraScript : public ComponentOf<BlurCameraScript, SafeEventListener> {
+class BlurCameraScript : public ComponentOf<BlurCameraScript, WindowListener> {
 public:
     Color color = Color::White();
     std::shared_ptr<Material> materialTransparent, materialOpaque;
@@ -47,13 +47,13 @@ public:
     void vtcHideAll() { setEnabled(false); }
 
     const MessageTable* GetMessageTable() const override;
+    const WindowVerbs* GetWindowVerbs() const override;
     // Parameters: "color", "materialTransparent", "materialOpaque" (material names).
     void Load(const ComponentParams& params) override;
 
 protected:
     void Awake() override;
     void Start() override;
-    void HandleEvent(const IEvent& e) override;
 
 private:
     void doRender();

@@ -36,11 +36,12 @@ void BottomRateBar::MoveTo(const Vector3& target) {
                                                          vEasing::EaseType::easeInSine, "vtuLocalPosition"));
 }
 
-void BottomRateBar::OnWindowEvent(const WindowEvent& e) {
-    if (e.action == "Show")
-        MoveTo(targetPos);
-    else if (e.action == "Hide")
-        MoveTo(initialPos);
+const WindowVerbs* BottomRateBar::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<BottomRateBar>({
+        {"Show", &BottomRateBar::rise},
+        {"Hide", &BottomRateBar::sink},
+    });
+    return &verbs;
 }
 
 void BottomRateBar::GoodCallback() {

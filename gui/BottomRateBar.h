@@ -15,14 +15,16 @@ public:
     void BadCallback();
     void CancelCallback();
     const MessageTable* GetMessageTable() const override;
+    const WindowVerbs* GetWindowVerbs() const override;
 
 protected:
     std::vector<std::pair<const char*, const char*>> TextFields() const override;
     void Awake() override;
-    void OnWindowEvent(const WindowEvent& e) override;
 
 private:
     void MoveTo(const Vector3& target);
+    void rise() { MoveTo(targetPos); }
+    void sink() { MoveTo(initialPos); }
 };
 
 }  // namespace mz

@@ -6,10 +6,10 @@
 #include "data/ServiceHooks.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Time.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/ConnectionStateEvent.h"
 #include "foundation/EventManager.h"
 #include "foundation/Utils.h"
-#include "gui/SceneRefs.h"
 #include "screen/GUIPosition.h"
 
 namespace mz {
@@ -27,10 +27,10 @@ void ConnectionStateScript::Load(const ComponentParams& params) {
 void ConnectionStateScript::Awake() {
     SafeEventListener::Awake();
     GameObject& self = gameObject();
-    SceneRefs::Bind(cont, self, contPath_);
-    SceneRefs::Bind(iconObj, self, iconPath_);
-    SceneRefs::Bind(iconInnerObj, self, iconInnerPath_);
-    SceneRefs::Bind(stateIcon, self, stateIconPath_);
+    ScenePaths::BindPath(cont, self, contPath_);
+    ScenePaths::BindPath(iconObj, self, iconPath_);
+    ScenePaths::BindPath(iconInnerObj, self, iconInnerPath_);
+    ScenePaths::BindPath(stateIcon, self, stateIconPath_);
     const float z = transform().localPosition().z;
     finalPosition = GUIPosition::GetPosition(transform(), position);
     originalPositionShow = {10000, 10000, z};

@@ -1,10 +1,10 @@
 #include "gui/EnableNotificationsWindow.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/T.h"
 #include "foundation/WindowEvent.h"
-#include "gui/SceneRefs.h"
 #include "gui/TextWrap.h"
 
 namespace mz {
@@ -16,8 +16,8 @@ void EnableNotificationsWindow::Load(const ComponentParams& params) {
 
 void EnableNotificationsWindow::Awake() {
     SafeEventListener::Awake();
-    SceneRefs::Bind(mainText, gameObject(), mainTextPath_);
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ScenePaths::BindPath(mainText, gameObject(), mainTextPath_);
+    ListenToWindowEvents();
 }
 
 const MessageTable* EnableNotificationsWindow::GetMessageTable() const {
@@ -28,10 +28,16 @@ const MessageTable* EnableNotificationsWindow::GetMessageTable() const {
     return &table;
 }
 
-void EnableNotificationsWindow::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != "EnableNotificationsWindow" || w->action != "Show" || !mainText) return;
-    switch (w->param) {
+const WindowVerbs* EnableNotificationsWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<EnableNotificationsWindow>({
+        {"Show", &EnableNotificationsWindow::answerShow},
+    });
+    return &verbs;
+}
+
+void EnableNotificationsWindow::answerShow(const WindowEvent& e) {
+    if (!mainText) return;
+    switch (e.param) {
         case TYPE_LIVES:
             mainText->SetText(
                 TextWrap::Wrap(T::_("Should we let you know when your lives have recharged?"), mainTextWrap_));

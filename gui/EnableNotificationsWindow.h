@@ -6,11 +6,11 @@
 
 #include "engine/Ref.h"
 #include "engine/toolkit/SpriteText.h"
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 
 namespace mz {
 
-class EnableNotificationsWindow : public ComponentOf<EnableNotificationsWindow, SafeEventListener> {
+class EnableNotificationsWindow : public ComponentOf<EnableNotificationsWindow, WindowListener> {
 public:
     static constexpr int TYPE_LIVES = 1;
     static constexpr int TYPE_TOURNAMENT = 2;
@@ -21,14 +21,15 @@ public:
     void EnableNotifications();
 
     const MessageTable* GetMessageTable() const override;
+    const WindowVerbs* GetWindowVerbs() const override;
     // Parameters: "mainText" (path), "wrap" ({"mainText": characters per line}).
     void Load(const ComponentParams& params) override;
 
 protected:
     void Awake() override;
-    void HandleEvent(const IEvent& e) override;
 
 private:
+    void answerShow(const WindowEvent& e);
     std::string mainTextPath_;
     int mainTextWrap_ = 0;
 };

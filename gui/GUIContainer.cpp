@@ -12,12 +12,12 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/Json.h"
 #include "foundation/ValueUpdateEvent.h"
 #include "gui/GUIWindow.h"
 #include "gui/GuiHooks.h"
-#include "gui/SceneRefs.h"
 #include "screen/GUIManager.h"
 
 namespace mz {
@@ -28,8 +28,8 @@ void GUIContainer::Load(const ComponentParams& params) {
 }
 
 void GUIContainer::Awake() {
-    if (GameObject* c = SceneRefs::FindObject(gameObject(), guiCamPath_)) guiCam = c;
-    if (GameObject* b = SceneRefs::FindObject(gameObject(), backgroundPath_)) background = b;
+    if (GameObject* c = ScenePaths::FindObject(gameObject(), guiCamPath_)) guiCam = c;
+    if (GameObject* b = ScenePaths::FindObject(gameObject(), backgroundPath_)) background = b;
 
     if (!InitScript::INITIALIZING) {
         // Opened without the start-up scene: the player state comes from the stored texts.

@@ -12,19 +12,25 @@ void GUIUnclickableOverlay::Awake() {
     initPos = transform().localPosition();
     hidePos = {-10000, -10000, initPos.z};
     transform().SetLocalPosition(hidePos);
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
-void GUIUnclickableOverlay::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != gameObject().name()) return;
-    if (w->action == "Show") {
-        Utils::DebugLog("UnclickableOverlay: %s", w->action);
-        transform().SetLocalPosition(initPos);
-    } else if (w->action == "Hide") {
-        Utils::DebugLog("UnclickableOverlay: %s", w->action);
-        transform().SetLocalPosition(hidePos);
-    }
+const WindowVerbs* GUIUnclickableOverlay::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<GUIUnclickableOverlay>({
+        {"Show", &GUIUnclickableOverlay::answerShow},
+        {"Hide", &GUIUnclickableOverlay::answerHide},
+    });
+    return &verbs;
+}
+
+void GUIUnclickableOverlay::answerShow() {
+    Utils::DebugLog("UnclickableOverlay: Show");
+    transform().SetLocalPosition(initPos);
+}
+
+void GUIUnclickableOverlay::answerHide() {
+    Utils::DebugLog("UnclickableOverlay: Hide");
+    transform().SetLocalPosition(hidePos);
 }
 
 }  // namespace mz

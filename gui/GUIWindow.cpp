@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "engine/toolkit/UIItem.h"
-#include "foundation/EventManager.h"
 #include "foundation/WindowEvent.h"
 #include "gui/GUIWindowBg.h"
-#include "gui/SceneRefs.h"
 
 namespace mz {
 namespace {
@@ -82,15 +81,19 @@ void GUIWindow::Load(const ComponentParams& params) {
 
 void GUIWindow::Awake() {
     SafeEventListener::Awake();
-    if (GameObject* c = SceneRefs::FindObject(gameObject(), windowContPath_)) windowCont = c;
-    if (auto* bg = SceneRefs::Find<GUIWindowBg>(gameObject(), windowBgPath_)) windowBg = bg;
-    if (auto* b = SceneRefs::Find<UIItem>(gameObject(), closeButtonPath_)) closeButton = b;
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    if (GameObject* c = ScenePaths::FindObject(gameObject(), windowContPath_)) windowCont = c;
+    if (auto* bg = ScenePaths::Find<GUIWindowBg>(gameObject(), windowBgPath_)) windowBg = bg;
+    if (auto* b = ScenePaths::Find<UIItem>(gameObject(), closeButtonPath_)) closeButton = b;
+    ListenToWindowEvents();
 }
 
-const WindowEvent* GUIWindow::ForMe(const IEvent& e) const {
-    const auto* w = e.As<WindowEvent>();
-    return w && w->name == gameObject().name() ? w : nullptr;
+const WindowVerbs* GUIWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<GUIWindow>({
+        {"Show", &GUIWindow::Show},
+        {"Hide", &GUIWindow::Hide},
+        {"IsShown", &GUIWindow::IsShown},
+    });
+    return &verbs;
 }
 
 }  // namespace mz

@@ -11,15 +11,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 
 namespace mz {
 
 class GUIWindowBg;
 class UIItem;
-class WindowEvent;
-
-class GUIWindow : public SafeEventListener {
+class GUIWindow : public WindowListener {
 public:
     Ref<GameObject> windowCont;  // the content the animator scales
     Ref<GUIWindowBg> windowBg;   // the shared shadow
@@ -45,13 +43,14 @@ public:
     virtual void Show(bool animate) = 0;
     virtual void Hide(bool animate) = 0;
 
-    // Parameters: "windowCont", "windowBg", "closeButton" (paths, see SceneRefs).
+    // "Show" and "Hide" (the event's `animate`), "IsShown" (a bool).
+    const WindowVerbs* GetWindowVerbs() const override;
+
+    // Parameters: "windowCont", "windowBg", "closeButton" (paths, see ScenePaths).
     void Load(const ComponentParams& params) override;
 
 protected:
     void Awake() override;
-    // True when the event is a WindowEvent addressed to this object.
-    const WindowEvent* ForMe(const IEvent& e) const;
 
 private:
     std::string windowContPath_, windowBgPath_, closeButtonPath_;

@@ -4,9 +4,9 @@
 #include "animation/vTweenParams.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/WindowEvent.h"
-#include "gui/SceneRefs.h"
 
 namespace mz {
 
@@ -21,13 +21,13 @@ void GUIWindowAlpha::Awake() {
     SafeEventListener::Awake();
     if (bgSpritePath_.empty()) {
         if (!bgSprite) bgSprite = gameObject().GetComponent<SpriteBase>();
-    } else if (auto* s = SceneRefs::Find<SpriteBase>(gameObject(), bgSpritePath_))
+    } else if (auto* s = ScenePaths::Find<SpriteBase>(gameObject(), bgSpritePath_))
         bgSprite = s;
     if (bgSprite) {
         bgSprite->SetEnabledWithColliders(false);
         bgSprite->SetAlpha(disabledAlpha);
     }
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
 const MessageTable* GUIWindowAlpha::GetMessageTable() const {
@@ -38,13 +38,12 @@ const MessageTable* GUIWindowAlpha::GetMessageTable() const {
     return &table;
 }
 
-void GUIWindowAlpha::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != gameObject().name()) return;
-    if (w->action == "Show")
-        Show(w->animate);
-    else if (w->action == "Hide")
-        Hide(w->animate);
+const WindowVerbs* GUIWindowAlpha::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<GUIWindowAlpha>({
+        {"Show", &GUIWindowAlpha::Show},
+        {"Hide", &GUIWindowAlpha::Hide},
+    });
+    return &verbs;
 }
 
 void GUIWindowAlpha::Show(bool animate) {

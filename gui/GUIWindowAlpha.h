@@ -6,11 +6,11 @@
 
 #include "engine/Ref.h"
 #include "engine/toolkit/SpriteBase.h"
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 
 namespace mz {
 
-class GUIWindowAlpha : public ComponentOf<GUIWindowAlpha, SafeEventListener> {
+class GUIWindowAlpha : public ComponentOf<GUIWindowAlpha, WindowListener> {
 public:
     Ref<SpriteBase> bgSprite;
     float disabledAlpha = 0, enabledAlpha = 0.4f;
@@ -25,12 +25,12 @@ public:
     void vtcHideAll();
 
     const MessageTable* GetMessageTable() const override;
+    const WindowVerbs* GetWindowVerbs() const override;
     // Parameters: "bgSprite" (path; the own object's sprite when absent), "enabledAlpha".
     void Load(const ComponentParams& params) override;
 
 protected:
     void Awake() override;
-    void HandleEvent(const IEvent& e) override;
 
 private:
     bool isShown = false;

@@ -5,7 +5,7 @@
 #include "animation/vTween.h"
 #include "animation/vTweenParams.h"
 #include "engine/ComponentRegistry.h"
-#include "gui/SceneRefs.h"
+#include "engine/toolkit/ScenePaths.h"
 
 namespace mz {
 
@@ -19,8 +19,8 @@ void GUIWindowBg::Load(const ComponentParams& params) {
 }
 
 void GUIWindowBg::Awake() {
-    if (auto* s = SceneRefs::Find<SpriteBase>(gameObject(), bgSprite1Path_)) bgSprite1 = s;
-    if (auto* s = SceneRefs::Find<SpriteBase>(gameObject(), bgSprite2Path_)) bgSprite2 = s;
+    if (auto* s = ScenePaths::Find<SpriteBase>(gameObject(), bgSprite1Path_)) bgSprite1 = s;
+    if (auto* s = ScenePaths::Find<SpriteBase>(gameObject(), bgSprite2Path_)) bgSprite2 = s;
     bgSprites_ = {bgSprite1, bgSprite2};
     Color c = bgSprite1 ? bgSprite1->color() : Color::Black();
     c.a = 0;

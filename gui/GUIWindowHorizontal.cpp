@@ -45,19 +45,22 @@ const MessageTable* GUIWindowHorizontal::GetMessageTable() const {
     return &table;
 }
 
-void GUIWindowHorizontal::HandleEvent(const IEvent& e) {
-    const WindowEvent* w = ForMe(e);
-    if (!w) return;
-    if (w->action == "Show") {
-        callback = w->callback;
-        Show(w->animate);
-    } else if (w->action == "Hide") {
-        Hide(w->animate);
-    } else if (w->action == "IsShown") {
-        if (w->callback) w->callback(std::any(isShown));
-    } else if (w->action == "SetCallback") {
-        callback = w->callback;
-    }
+const WindowVerbs* GUIWindowHorizontal::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<GUIWindowHorizontal>(
+        GUIWindow::GetWindowVerbs(), {
+                                         {"Show", &GUIWindowHorizontal::showAndKeepCallback},
+                                         {"SetCallback", &GUIWindowHorizontal::keepCallback},
+                                     });
+    return &verbs;
+}
+
+void GUIWindowHorizontal::showAndKeepCallback(const WindowEvent& e) {
+    callback = e.callback;
+    Show(e.animate);
+}
+
+void GUIWindowHorizontal::keepCallback(const WindowEvent& e) {
+    callback = e.callback;
 }
 
 // The window's own motion and its content's squash: a motion left running in either

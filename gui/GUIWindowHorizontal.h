@@ -30,14 +30,16 @@ public:
     void onHideDone();
 
     const MessageTable* GetMessageTable() const override;
+    const WindowVerbs* GetWindowVerbs() const override;
     // Parameters: those of GUIWindow, "showShadow", "animationTime".
     void Load(const ComponentParams& params) override;
 
 protected:
     void Awake() override;
-    void HandleEvent(const IEvent& e) override;
 
 private:
+    void showAndKeepCallback(const WindowEvent& e);
+    void keepCallback(const WindowEvent& e);
     float timeIn() const { return animationTime > 0 ? animationTime : ANIM_TIME_IN; }
     float timeOut() const { return animationTime > 0 ? animationTime : ANIM_TIME_OUT; }
     void stopMotion();

@@ -1,13 +1,10 @@
 #include "gui/GUIWindowVertical.h"
 
-#include <any>
-
 #include "animation/vTween.h"
 #include "animation/vTweenParams.h"
 #include "engine/ComponentRegistry.h"
-#include "foundation/WindowEvent.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "gui/GUIWindowBg.h"
-#include "gui/SceneRefs.h"
 #include "screen/GUIManager.h"
 
 namespace mz {
@@ -49,7 +46,7 @@ void GUIWindowVertical::Awake() {
         moveFromTop ? Vector3(0, gm.DesignHeight() - parentY, z) : Vector3(0, -1.1f * gm.VirtualHeight(), z);
     finalPosition = {0, 0, z};
     for (const auto& path : stretchPaths_)
-        if (GameObject* o = SceneRefs::FindObject(gameObject(), path)) stretchObjects.emplace_back(o);
+        if (GameObject* o = ScenePaths::FindObject(gameObject(), path)) stretchObjects.emplace_back(o);
     const float s = gm.VirtualWidth() / gm.DesignWidth() + 0.01f;
     for (const auto& o : stretchObjects)
         if (o) o->transform().SetLocalScale(Vector3(s));
@@ -62,17 +59,6 @@ const MessageTable* GUIWindowVertical::GetMessageTable() const {
         MessageTable::Entry<GUIWindowVertical>("onHideDone", &GUIWindowVertical::onHideDone),
     });
     return &table;
-}
-
-void GUIWindowVertical::HandleEvent(const IEvent& e) {
-    const WindowEvent* w = ForMe(e);
-    if (!w) return;
-    if (w->action == "Show")
-        Show(w->animate);
-    else if (w->action == "Hide")
-        Hide(w->animate);
-    else if (w->action == "IsShown" && w->callback)
-        w->callback(std::any(isShown));
 }
 
 void GUIWindowVertical::stopMotion() {

@@ -36,7 +36,6 @@ public:
 
 protected:
     void Awake() override;
-    void HandleEvent(const IEvent& e) override;
 
 private:
     float timeIn() const { return animationTime > 0 ? animationTime : ANIM_TIME_IN; }

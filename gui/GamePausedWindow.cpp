@@ -2,12 +2,12 @@
 
 #include "data/GameManager.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/T.h"
 #include "foundation/WindowEvent.h"
 #include "gui/GUIUtils.h"
 #include "gui/GuiHooks.h"
-#include "gui/SceneRefs.h"
 
 namespace mz {
 
@@ -21,16 +21,15 @@ void GamePausedWindow::Awake() {
     SafeEventListener::Awake();
     if (!counted_) ++live_;
     counted_ = true;
-    SceneRefs::Bind(title, gameObject(), paths_[0]);
-    SceneRefs::Bind(resumeText, gameObject(), paths_[1]);
-    SceneRefs::Bind(quitText, gameObject(), paths_[2]);
+    ScenePaths::BindPath(title, gameObject(), paths_[0]);
+    ScenePaths::BindPath(resumeText, gameObject(), paths_[1]);
+    ScenePaths::BindPath(quitText, gameObject(), paths_[2]);
 }
 
 void GamePausedWindow::Start() {
     if (title) title->SetText(T::_("Game Paused"));
     if (resumeText) resumeText->SetText(T::_("Resume"));
     if (quitText) quitText->SetText(T::_("Quit"));
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
 }
 
 void GamePausedWindow::OnDestroy() {

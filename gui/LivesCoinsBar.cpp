@@ -10,6 +10,7 @@
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/Sprintf.h"
 #include "foundation/T.h"
@@ -18,7 +19,6 @@
 #include "foundation/WindowEvent.h"
 #include "gui/GUIUtils.h"
 #include "gui/GuiHooks.h"
-#include "gui/SceneRefs.h"
 
 namespace mz {
 
@@ -51,18 +51,18 @@ void LivesCoinsBar::Awake() {
     SafeEventListener::Awake();
     GameObject& self = gameObject();
     for (const auto& path : livesPaths_)
-        if (auto* l = SceneRefs::Find<TopBarLife>(self, path)) lives.emplace_back(l);
-    SceneRefs::Bind(livesText, self, livesTextPath_);
-    SceneRefs::Bind(coinsText, self, coinsTextPath_);
-    SceneRefs::Bind(gemsText, self, gemsTextPath_);
-    SceneRefs::Bind(levelText, self, levelTextPath_);
-    SceneRefs::Bind(xpText, self, xpTextPath_);
-    SceneRefs::Bind(xpBar, self, xpBarPath_);
-    SceneRefs::Bind(coinsIcon, self, coinsIconPath_);
-    SceneRefs::Bind(gemsIcon, self, gemsIconPath_);
-    SceneRefs::Bind(xpIcon, self, xpIconPath_);
+        if (auto* l = ScenePaths::Find<TopBarLife>(self, path)) lives.emplace_back(l);
+    ScenePaths::BindPath(livesText, self, livesTextPath_);
+    ScenePaths::BindPath(coinsText, self, coinsTextPath_);
+    ScenePaths::BindPath(gemsText, self, gemsTextPath_);
+    ScenePaths::BindPath(levelText, self, levelTextPath_);
+    ScenePaths::BindPath(xpText, self, xpTextPath_);
+    ScenePaths::BindPath(xpBar, self, xpBarPath_);
+    ScenePaths::BindPath(coinsIcon, self, coinsIconPath_);
+    ScenePaths::BindPath(gemsIcon, self, gemsIconPath_);
+    ScenePaths::BindPath(xpIcon, self, xpIconPath_);
     EventManager* bus = EventManager::Instance();
-    bus->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
     bus->AddListener(this, ValueUpdateEvent::kEventName);
 }
 
@@ -85,27 +85,41 @@ const MessageTable* LivesCoinsBar::GetMessageTable() const {
     return &table;
 }
 
-void LivesCoinsBar::HandleEvent(const IEvent& e) {
-    if (const auto* v = e.As<ValueUpdateEvent>()) {
-        const int t = v->type;
-        if (t == ValueUpdateEvent::LIVES || t == ValueUpdateEvent::ALL) updateLives(v->animate);
-        if (t == ValueUpdateEvent::COINS || t == ValueUpdateEvent::ALL) updateCoins(v->animate);
-        if (t == ValueUpdateEvent::GEMS || t == ValueUpdateEvent::ALL) updateGems(v->animate);
-        if (t == ValueUpdateEvent::XP || t == ValueUpdateEvent::ALL) updateXp(v->animate);
-        return;
-    }
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != gameObject().name() || !w->callback) return;
-    GameObject* icon = nullptr;
-    if (w->action == "CoinIconPosition")
-        icon = coinsIcon.Get();
-    else if (w->action == "GemIconPosition")
-        icon = gemsIcon.Get();
-    else if (w->action == "XpIconPosition")
-        icon = xpIcon.Get();
-    else
-        return;
-    w->callback(std::any(icon ? icon->transform().position() : Vector3(0.0f)));
+const WindowVerbs* LivesCoinsBar::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<LivesCoinsBar>({
+        {"CoinIconPosition", &LivesCoinsBar::coinIconPosition},
+        {"GemIconPosition", &LivesCoinsBar::gemIconPosition},
+        {"XpIconPosition", &LivesCoinsBar::xpIconPosition},
+    });
+    return &verbs;
+}
+
+namespace {
+Vector3 WorldPosition(const Ref<GameObject>& icon) {
+    return icon ? icon->transform().position() : Vector3(0.0f);
+}
+}  // namespace
+
+Vector3 LivesCoinsBar::coinIconPosition() const {
+    return WorldPosition(coinsIcon);
+}
+
+Vector3 LivesCoinsBar::gemIconPosition() const {
+    return WorldPosition(gemsIcon);
+}
+
+Vector3 LivesCoinsBar::xpIconPosition() const {
+    return WorldPosition(xpIcon);
+}
+
+void LivesCoinsBar::HandleOtherEvent(const IEvent& e) {
+    const auto* v = e.As<ValueUpdateEvent>();
+    if (!v) return;
+    const int t = v->type;
+    if (t == ValueUpdateEvent::LIVES || t == ValueUpdateEvent::ALL) updateLives(v->animate);
+    if (t == ValueUpdateEvent::COINS || t == ValueUpdateEvent::ALL) updateCoins(v->animate);
+    if (t == ValueUpdateEvent::GEMS || t == ValueUpdateEvent::ALL) updateGems(v->animate);
+    if (t == ValueUpdateEvent::XP || t == ValueUpdateEvent::ALL) updateXp(v->animate);
 }
 
 void LivesCoinsBar::AddLives() {

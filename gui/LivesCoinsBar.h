@@ -11,12 +11,12 @@
 #include "engine/Ref.h"
 #include "engine/toolkit/SpriteText.h"
 #include "engine/toolkit/UIProgressBar.h"
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 #include "gui/TopBarLife.h"
 
 namespace mz {
 
-class LivesCoinsBar : public ComponentOf<LivesCoinsBar, SafeEventListener> {
+class LivesCoinsBar : public ComponentOf<LivesCoinsBar, WindowListener> {
 public:
     std::vector<Ref<TopBarLife>> lives;  // one per heart slot
     Ref<SpriteText> livesText, coinsText, gemsText, levelText, xpText;
@@ -40,6 +40,7 @@ public:
     void updateXpProgress(float amount);
 
     const MessageTable* GetMessageTable() const override;
+    const WindowVerbs* GetWindowVerbs() const override;
     // Parameters: "lives" (list of paths), "livesText", "coinsText", "gemsText",
     // "levelText", "xpText", "xpBar", "coinsIcon", "gemsIcon", "xpIcon" (paths).
     void Load(const ComponentParams& params) override;
@@ -47,9 +48,12 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void HandleEvent(const IEvent& e) override;
+    void HandleOtherEvent(const IEvent& e) override;
 
 private:
+    Vector3 coinIconPosition() const;
+    Vector3 gemIconPosition() const;
+    Vector3 xpIconPosition() const;
     int heartsToShow() const;
     void updateTimerText();
 

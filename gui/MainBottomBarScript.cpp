@@ -8,11 +8,11 @@
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/T.h"
 #include "foundation/ValueUpdateEvent.h"
 #include "foundation/WindowEvent.h"
-#include "gui/SceneRefs.h"
 #include "screen/GUIManager.h"
 
 namespace mz {
@@ -41,17 +41,17 @@ void MainBottomBarScript::Load(const ComponentParams& params) {
 void MainBottomBarScript::Awake() {
     SafeEventListener::Awake();
     GameObject& self = gameObject();
-    SceneRefs::Bind(mainCont, self, paths_[0]);
-    SceneRefs::Bind(battleCont, self, paths_[1]);
-    SceneRefs::Bind(team1Score, self, paths_[2]);
-    SceneRefs::Bind(team2Score, self, paths_[3]);
-    SceneRefs::Bind(team1Progress, self, paths_[4]);
-    SceneRefs::Bind(team2Progress, self, paths_[5]);
-    SceneRefs::Bind(teamBattleRewardCont, self, paths_[6]);
-    SceneRefs::Bind(teamBattleRewardSprite, self, paths_[7]);
-    SceneRefs::Bind(team1Obj, self, paths_[8]);
-    SceneRefs::Bind(team2Obj, self, paths_[9]);
-    SceneRefs::Bind(teamProgressHighlight, self, paths_[10]);
+    ScenePaths::BindPath(mainCont, self, paths_[0]);
+    ScenePaths::BindPath(battleCont, self, paths_[1]);
+    ScenePaths::BindPath(team1Score, self, paths_[2]);
+    ScenePaths::BindPath(team2Score, self, paths_[3]);
+    ScenePaths::BindPath(team1Progress, self, paths_[4]);
+    ScenePaths::BindPath(team2Progress, self, paths_[5]);
+    ScenePaths::BindPath(teamBattleRewardCont, self, paths_[6]);
+    ScenePaths::BindPath(teamBattleRewardSprite, self, paths_[7]);
+    ScenePaths::BindPath(team1Obj, self, paths_[8]);
+    ScenePaths::BindPath(team2Obj, self, paths_[9]);
+    ScenePaths::BindPath(teamProgressHighlight, self, paths_[10]);
 
     if (GameObject* reward = teamBattleRewardCont.Get()) {
         Vector3 p = reward->transform().localPosition();
@@ -60,7 +60,7 @@ void MainBottomBarScript::Awake() {
     }
     updateCont();
     EventManager* bus = EventManager::Instance();
-    bus->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
     bus->AddListener(this, ValueUpdateEvent::kEventName);
 }
 
@@ -73,23 +73,37 @@ const MessageTable* MainBottomBarScript::GetMessageTable() const {
     return &table;
 }
 
-void MainBottomBarScript::HandleEvent(const IEvent& e) {
-    if (const auto* v = e.As<ValueUpdateEvent>()) {
-        if (v->type == ValueUpdateEvent::TOURNAMENTS || v->type == ValueUpdateEvent::ALL) updateCont();
-        return;
-    }
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != gameObject().name()) return;
-    if (w->action == "Show") {
+const WindowVerbs* MainBottomBarScript::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<MainBottomBarScript>({
+        {"Show", &MainBottomBarScript::updateCont},
+        {"Team1Position", &MainBottomBarScript::team1Position},
+        {"Team2Position", &MainBottomBarScript::team2Position},
+        {"AnimateTeam1", &MainBottomBarScript::animateTeam1},
+        {"AnimateTeam2", &MainBottomBarScript::animateTeam2},
+    });
+    return &verbs;
+}
+
+void MainBottomBarScript::HandleOtherEvent(const IEvent& e) {
+    if (const auto* v = e.As<ValueUpdateEvent>();
+        v && (v->type == ValueUpdateEvent::TOURNAMENTS || v->type == ValueUpdateEvent::ALL))
         updateCont();
-    } else if (w->action == "Team1Position" || w->action == "Team2Position") {
-        GameObject* o = w->action == "Team1Position" ? team1Obj.Get() : team2Obj.Get();
-        if (w->callback) w->callback(std::any(o ? o->transform().position() : Vector3(0.0f)));
-    } else if (w->action == "AnimateTeam1") {
-        animateTeam(1, w->param);
-    } else if (w->action == "AnimateTeam2") {
-        animateTeam(2, w->param);
-    }
+}
+
+Vector3 MainBottomBarScript::team1Position() const {
+    return team1Obj ? team1Obj->transform().position() : Vector3(0.0f);
+}
+
+Vector3 MainBottomBarScript::team2Position() const {
+    return team2Obj ? team2Obj->transform().position() : Vector3(0.0f);
+}
+
+void MainBottomBarScript::animateTeam1(const WindowEvent& e) {
+    animateTeam(1, e.param);
+}
+
+void MainBottomBarScript::animateTeam2(const WindowEvent& e) {
+    animateTeam(2, e.param);
 }
 
 float MainBottomBarScript::Share(std::int64_t red, std::int64_t blue) {

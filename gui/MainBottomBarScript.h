@@ -12,11 +12,11 @@
 #include "engine/toolkit/SpriteBase.h"
 #include "engine/toolkit/SpriteText.h"
 #include "engine/toolkit/UIProgressBar.h"
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 
 namespace mz {
 
-class MainBottomBarScript : public ComponentOf<MainBottomBarScript, SafeEventListener> {
+class MainBottomBarScript : public ComponentOf<MainBottomBarScript, WindowListener> {
 public:
     Ref<GameObject> mainCont, battleCont;
     Ref<SpriteText> team1Score, team2Score;
@@ -37,14 +37,19 @@ public:
     void animateScores(float t);
 
     const MessageTable* GetMessageTable() const override;
+    const WindowVerbs* GetWindowVerbs() const override;
     // Parameters: every reference above by its name (paths).
     void Load(const ComponentParams& params) override;
 
 protected:
     void Awake() override;
-    void HandleEvent(const IEvent& e) override;
+    void HandleOtherEvent(const IEvent& e) override;
 
 private:
+    Vector3 team1Position() const;
+    Vector3 team2Position() const;
+    void animateTeam1(const WindowEvent& e);
+    void animateTeam2(const WindowEvent& e);
     std::string paths_[12];
     // The count-up in progress: totals from and to.
     std::int64_t fromRed_ = 0, fromBlue_ = 0, toRed_ = 0, toBlue_ = 0;

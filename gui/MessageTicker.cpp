@@ -5,11 +5,11 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/Sprintf.h"
 #include "foundation/T.h"
 #include "foundation/WindowEvent.h"
-#include "gui/SceneRefs.h"
 
 namespace mz {
 
@@ -22,13 +22,13 @@ void MessageTicker::Load(const ComponentParams& params) {
 
 void MessageTicker::Awake() {
     SafeEventListener::Awake();
-    if (auto* s = SceneRefs::Find<SpriteBase>(gameObject(), backgroundPath_)) background = s;
-    if (auto* t = SceneRefs::Find<SpriteText>(gameObject(), mainTextPath_)) mainText = t;
+    if (auto* s = ScenePaths::Find<SpriteBase>(gameObject(), backgroundPath_)) background = s;
+    if (auto* t = ScenePaths::Find<SpriteText>(gameObject(), mainTextPath_)) mainText = t;
 }
 
 void MessageTicker::Start() {
     updateAlpha(0);
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
 const MessageTable* MessageTicker::GetMessageTable() const {
@@ -49,10 +49,15 @@ void MessageTicker::ShowMessageChallengeError(const std::string& name) {
     ShowMessage(Sprintf::s(T::_("^1%s^0 can't receive challenges right now."), name.empty() ? "Player" : name));
 }
 
-void MessageTicker::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != gameObject().name()) return;
-    if (w->action == "Show") Show(w->category);
+const WindowVerbs* MessageTicker::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<MessageTicker>({
+        {"Show", &MessageTicker::answerShow},
+    });
+    return &verbs;
+}
+
+void MessageTicker::answerShow(const WindowEvent& e) {
+    Show(e.category);
 }
 
 void MessageTicker::Show(const std::string& text) {

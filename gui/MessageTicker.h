@@ -7,11 +7,11 @@
 #include "engine/Ref.h"
 #include "engine/toolkit/SpriteBase.h"
 #include "engine/toolkit/SpriteText.h"
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 
 namespace mz {
 
-class MessageTicker : public ComponentOf<MessageTicker, SafeEventListener> {
+class MessageTicker : public ComponentOf<MessageTicker, WindowListener> {
 public:
     Ref<SpriteBase> background;
     Ref<SpriteText> mainText;
@@ -32,6 +32,7 @@ public:
     void closeWindow();
 
     const MessageTable* GetMessageTable() const override;
+    const WindowVerbs* GetWindowVerbs() const override;
     // Parameters: "background", "mainText" (paths).
     void Load(const ComponentParams& params) override;
 
@@ -39,9 +40,9 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void HandleEvent(const IEvent& e) override;
 
 private:
+    void answerShow(const WindowEvent& e);
     bool isShown = false;
     float timeLeft = 0;  // s
     std::string backgroundPath_, mainTextPath_;

@@ -1,11 +1,9 @@
 #include "gui/OutOfSyncWindow.h"
 
 #include "engine/ComponentRegistry.h"
-#include "foundation/EventManager.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/T.h"
 #include "foundation/Utils.h"
-#include "foundation/WindowEvent.h"
-#include "gui/SceneRefs.h"
 #include "gui/TextWrap.h"
 
 namespace mz {
@@ -20,15 +18,14 @@ void OutOfSyncWindow::Load(const ComponentParams& params) {
 void OutOfSyncWindow::Awake() {
     SafeEventListener::Awake();
     Utils::DebugLog("Settings outofsync texts");
-    SceneRefs::Bind(titleText, gameObject(), paths_[0]);
-    SceneRefs::Bind(descriptionText, gameObject(), paths_[1]);
-    SceneRefs::Bind(buttonText, gameObject(), paths_[2]);
+    ScenePaths::BindPath(titleText, gameObject(), paths_[0]);
+    ScenePaths::BindPath(descriptionText, gameObject(), paths_[1]);
+    ScenePaths::BindPath(buttonText, gameObject(), paths_[2]);
     if (titleText) titleText->SetText(T::_("Out Of Sync"));
     if (descriptionText)
         descriptionText->SetText(TextWrap::Wrap(
             T::_("Oops, Marlop Zennik lost contact with the server!\nPlease reload the game."), descriptionWrap_));
     if (buttonText) buttonText->SetText(T::_("Reload"));
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
 }
 
 }  // namespace mz

@@ -21,7 +21,6 @@ public:
 
 protected:
     void Awake() override;
-    void HandleEvent(const IEvent& e) override {}
 
 private:
     std::string paths_[3];

@@ -4,7 +4,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "gui/SceneRefs.h"
+#include "engine/toolkit/ScenePaths.h"
 
 namespace mz {
 
@@ -53,7 +53,7 @@ void PlaceBadgeScript::Awake() {
     if (backgroundPath_.empty()) {
         if (!background) background = gameObject().GetComponent<SpriteBase>();
     } else
-        SceneRefs::Bind(background, gameObject(), backgroundPath_);
+        ScenePaths::BindPath(background, gameObject(), backgroundPath_);
 }
 
 void PlaceBadgeScript::Init(int index, int max) {

@@ -10,10 +10,10 @@
 #include "engine/GameObject.h"
 #include "engine/Md5.h"
 #include "engine/render/Texture.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/Sprintf.h"
 #include "foundation/Utils.h"
 #include "gui/GuiHooks.h"
-#include "gui/SceneRefs.h"
 
 namespace mz {
 
@@ -30,9 +30,9 @@ void PlayerIconScript::Load(const ComponentParams& params) {
 
 void PlayerIconScript::Awake() {
     GameObject& self = gameObject();
-    SceneRefs::Bind(iconRenderer, self, rendererPath_);
-    SceneRefs::Bind(iconBackground, self, backgroundPath_);
-    SceneRefs::Bind(iconSprite, self, spritePath_);
+    ScenePaths::BindPath(iconRenderer, self, rendererPath_);
+    ScenePaths::BindPath(iconBackground, self, backgroundPath_);
+    ScenePaths::BindPath(iconSprite, self, spritePath_);
 }
 
 void PlayerIconScript::OnDestroy() {

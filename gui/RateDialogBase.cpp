@@ -2,10 +2,10 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/T.h"
 #include "foundation/WindowEvent.h"
-#include "gui/SceneRefs.h"
 #include "gui/TextWrap.h"
 
 namespace mz {
@@ -21,16 +21,11 @@ void RateDialogBase::Awake() {
     SafeEventListener::Awake();
     const auto fields = TextFields();
     for (size_t i = 0; i < fields.size(); ++i) {
-        SpriteText* t = i < paths_.size() ? SceneRefs::Find<SpriteText>(gameObject(), paths_[i]) : nullptr;
+        SpriteText* t = i < paths_.size() ? ScenePaths::Find<SpriteText>(gameObject(), paths_[i]) : nullptr;
         texts.emplace_back(t);
         if (t) t->SetText(TextWrap::Wrap(T::_(fields[i].second), i < wraps_.size() ? wraps_[i] : 0));
     }
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
-}
-
-void RateDialogBase::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (w && w->name == gameObject().name()) OnWindowEvent(*w);
+    ListenToWindowEvents();
 }
 
 void RateDialogBase::QueueWindow(const std::string& name, const std::string& verb, const std::string& category) {

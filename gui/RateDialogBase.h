@@ -1,7 +1,7 @@
 #pragma once
 // What the rate prompts share: texts set once through the translator from scene paths
 // (each wrapped at the characters per line its "wrap" entry gives), a WindowEvent
-// listener for the dialog's own name, and the queued sends.
+// listener for the dialog's own name (its verbs are its subclass's), and the queued sends.
 
 #include <initializer_list>
 #include <string>
@@ -11,21 +11,17 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/toolkit/SpriteText.h"
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 
 namespace mz {
 
-class WindowEvent;
-
-class RateDialogBase : public SafeEventListener {
+class RateDialogBase : public WindowListener {
 protected:
     // (parameter key, source text) of each text field, in the order of `texts`.
     virtual std::vector<std::pair<const char*, const char*>> TextFields() const = 0;
-    virtual void OnWindowEvent(const WindowEvent& e) {}
 
     void Load(const ComponentParams& params) override;
     void Awake() override;
-    void HandleEvent(const IEvent& e) override;
 
     // Queues (name, verb) with an optional category.
     static void QueueWindow(const std::string& name, const std::string& verb, const std::string& category = {});

@@ -19,8 +19,18 @@ const MessageTable* RateNoDialog::GetMessageTable() const {
     return &table;
 }
 
-void RateNoDialog::OnWindowEvent(const WindowEvent& e) {
-    if (e.action == "Show") referrer = e.category;
+const WindowVerbs* RateNoDialog::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<RateNoDialog>({
+        {"Show", &RateNoDialog::answerShow},
+    });
+    return &verbs;
+}
+
+void RateNoDialog::answerShow(const WindowEvent& e) {
+    referrer = e.category;
+    // Without support the dialog offers only to close.
+    if (Transform* contact = transform().Find("Cont/Contact"))
+        contact->gameObject().SetActive(GuiHooks::Support().IsAvailable());
 }
 
 void RateNoDialog::FeedbackCallback() {

@@ -14,10 +14,13 @@ public:
     void FeedbackCallback();
     void CloseCallback();
     const MessageTable* GetMessageTable() const override;
+    const WindowVerbs* GetWindowVerbs() const override;
 
 protected:
     std::vector<std::pair<const char*, const char*>> TextFields() const override;
-    void OnWindowEvent(const WindowEvent& e) override;
+
+private:
+    void answerShow(const WindowEvent& e);
 };
 
 }  // namespace mz

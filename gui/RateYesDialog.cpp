@@ -23,8 +23,15 @@ const MessageTable* RateYesDialog::GetMessageTable() const {
     return &table;
 }
 
-void RateYesDialog::OnWindowEvent(const WindowEvent& e) {
-    if (e.action == "Show") referrer = e.category;
+const WindowVerbs* RateYesDialog::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<RateYesDialog>({
+        {"Show", &RateYesDialog::answerShow},
+    });
+    return &verbs;
+}
+
+void RateYesDialog::answerShow(const WindowEvent& e) {
+    referrer = e.category;
 }
 
 void RateYesDialog::RateCallback() {

@@ -8,6 +8,7 @@
 #include "data/GameManager.h"
 #include "data/ServiceHooks.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/FacebookEvent.h"
 #include "foundation/Json.h"
@@ -16,7 +17,6 @@
 #include "foundation/ValueUpdateEvent.h"
 #include "foundation/WindowEvent.h"
 #include "gui/GuiHooks.h"
-#include "gui/SceneRefs.h"
 #include "gui/TextWrap.h"
 
 namespace mz {
@@ -58,6 +58,12 @@ void ReadList(const ComponentParams& params, const char* key, std::vector<std::s
     }
 }
 
+// The button a label sits on.
+GameObject* ButtonOf(const Ref<SpriteText>& label) {
+    Transform* parent = label ? label->transform().parent() : nullptr;
+    return parent ? &parent->gameObject() : nullptr;
+}
+
 }  // namespace
 
 void SettingsWindow::Load(const ComponentParams& params) {
@@ -90,18 +96,18 @@ void SettingsWindow::Awake() {
                                 &gpsButtonText,
                                 &gpsAchievementsText,
                                 &gpsLeaderboardsText};
-    for (size_t i = 0; i < std::size(kTexts); ++i) SceneRefs::Bind(*texts[i], self, path(kTexts[i]));
+    for (size_t i = 0; i < std::size(kTexts); ++i) ScenePaths::BindPath(*texts[i], self, path(kTexts[i]));
     Ref<GameObject>* objects[] = {&webCont,        &mobileCont,          &facebookOffCont,
                                   &facebookOnCont, &facebookLoadingCont, &feedbackButton};
-    for (size_t i = 0; i < std::size(kObjects); ++i) SceneRefs::Bind(*objects[i], self, path(kObjects[i]));
-    SceneRefs::Bind(soundsToggle, self, path("soundsToggle"));
-    SceneRefs::Bind(soundsScrollbar, self, path("soundsScrollbar"));
-    SceneRefs::Bind(notificationsToggle, self, path("notificationsToggle"));
-    SceneRefs::Bind(challengeNotificationsToggle, self, path("challengeNotificationsToggle"));
-    SceneRefs::Bind(gpsButtonItem, self, path("gpsButtonItem"));
-    for (const auto& p : googlePaths_) googleSprites.emplace_back(SceneRefs::Find<SpriteBase>(self, p));
-    for (const auto& p : amazonPaths_) amazonSprites.emplace_back(SceneRefs::Find<SpriteBase>(self, p));
-    for (const auto& p : applePaths_) appleSprites.emplace_back(SceneRefs::Find<SpriteBase>(self, p));
+    for (size_t i = 0; i < std::size(kObjects); ++i) ScenePaths::BindPath(*objects[i], self, path(kObjects[i]));
+    ScenePaths::BindPath(soundsToggle, self, path("soundsToggle"));
+    ScenePaths::BindPath(soundsScrollbar, self, path("soundsScrollbar"));
+    ScenePaths::BindPath(notificationsToggle, self, path("notificationsToggle"));
+    ScenePaths::BindPath(challengeNotificationsToggle, self, path("challengeNotificationsToggle"));
+    ScenePaths::BindPath(gpsButtonItem, self, path("gpsButtonItem"));
+    for (const auto& p : googlePaths_) googleSprites.emplace_back(ScenePaths::Find<SpriteBase>(self, p));
+    for (const auto& p : amazonPaths_) amazonSprites.emplace_back(ScenePaths::Find<SpriteBase>(self, p));
+    for (const auto& p : applePaths_) appleSprites.emplace_back(ScenePaths::Find<SpriteBase>(self, p));
     // The controls report every change the player makes.
     for (UIItem* control : std::initializer_list<UIItem*>{soundsToggle.Get(), notificationsToggle.Get(),
                                                           challengeNotificationsToggle.Get()})
@@ -129,7 +135,7 @@ void SettingsWindow::Start() {
     for (const auto& s : AmazonBuild() ? amazonSprites : googleSprites)
         if (s) s->SetEnabledWithColliders(true);
     EventManager* bus = EventManager::Instance();
-    bus->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
     bus->AddListener(this, ValueUpdateEvent::kEventName);
 }
 
@@ -153,19 +159,19 @@ const MessageTable* SettingsWindow::GetMessageTable() const {
     return &table;
 }
 
-void SettingsWindow::HandleEvent(const IEvent& e) {
-    if (const auto* v = e.As<ValueUpdateEvent>()) {
-        if (v->type == ValueUpdateEvent::GPS || v->type == ValueUpdateEvent::FACEBOOK ||
-            v->type == ValueUpdateEvent::ALL)
-            initSettings();
-        return;
-    }
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != "SettingsWindow") return;
-    if (w->action == "Show")
+const WindowVerbs* SettingsWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<SettingsWindow>({
+        {"Show", &SettingsWindow::initSettings},
+        {"Hide", &SettingsWindow::CommitData},
+    });
+    return &verbs;
+}
+
+void SettingsWindow::HandleOtherEvent(const IEvent& e) {
+    if (const auto* v = e.As<ValueUpdateEvent>();
+        v &&
+        (v->type == ValueUpdateEvent::GPS || v->type == ValueUpdateEvent::FACEBOOK || v->type == ValueUpdateEvent::ALL))
         initSettings();
-    else if (w->action == "Hide")
-        CommitData();
 }
 
 void SettingsWindow::ShowWindow() {
@@ -190,8 +196,18 @@ void SettingsWindow::initSettings() {
     if (soundsScrollbar) soundsScrollbar->SetValue(static_cast<float>(s.soundsValue) / 100.0f);
     if (notificationsToggle) notificationsToggle->SetIsOn(s.notifications);
     if (challengeNotificationsToggle) challengeNotificationsToggle->SetIsOn(s.notificationsChallenges);
-    showSocialState(ServiceHooks::Social().IsFacebookEnabled() ? facebookOnCont.Get() : facebookOffCont.Get());
-    updateGpsButton(ServiceHooks::Games().IsLoggedIn());
+    // A service this machine does not have shows no button: no social network, no games
+    // service, no support page.
+    if (!ServiceHooks::Social().IsAvailable())
+        showSocialState(nullptr);
+    else
+        showSocialState(ServiceHooks::Social().IsFacebookEnabled() ? facebookOnCont.Get() : facebookOffCont.Get());
+    const bool games = ServiceHooks::Games().IsAvailable();
+    for (GameObject* button : {gpsButtonItem ? &gpsButtonItem->gameObject() : nullptr, ButtonOf(gpsAchievementsText),
+                               ButtonOf(gpsLeaderboardsText)})
+        if (button) button->SetActive(games);
+    if (feedbackButton) feedbackButton->SetActive(GuiHooks::Support().IsAvailable());
+    if (games) updateGpsButton(ServiceHooks::Games().IsLoggedIn());
 }
 
 void SettingsWindow::updateGpsButton(bool signedIn) {

@@ -13,13 +13,13 @@
 #include "engine/toolkit/UIItem.h"
 #include "engine/toolkit/UISlider.h"
 #include "engine/toolkit/UIToggleButton.h"
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 
 namespace mz {
 
 class GameDataSettings;
 
-class SettingsWindow : public ComponentOf<SettingsWindow, SafeEventListener> {
+class SettingsWindow : public ComponentOf<SettingsWindow, WindowListener> {
 public:
     Ref<GameObject> webCont, mobileCont;  // not touched by the window
     Ref<SpriteText> titleText;
@@ -58,13 +58,14 @@ public:
     void RestartGame();
 
     const MessageTable* GetMessageTable() const override;
+    const WindowVerbs* GetWindowVerbs() const override;
     // Parameters: every reference above by its name (paths; the logo lists as lists).
     void Load(const ComponentParams& params) override;
 
 protected:
     void Awake() override;
     void Start() override;
-    void HandleEvent(const IEvent& e) override;
+    void HandleOtherEvent(const IEvent& e) override;
 
 private:
     void showSocialState(GameObject* on);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "gui/GuiHooks.h"
-#include "gui/SceneRefs.h"
 
 namespace mz {
 
@@ -20,7 +20,7 @@ void SideBubbles::Load(const ComponentParams& params) {
 
 void SideBubbles::Awake() {
     Ref<ParticleSystem>* refs[5] = {&ps, &psLeft, &psRight, &psTop, &psBot};
-    for (int i = 0; i < 5; ++i) SceneRefs::Bind(*refs[i], gameObject(), paths_[i]);
+    for (int i = 0; i < 5; ++i) ScenePaths::BindPath(*refs[i], gameObject(), paths_[i]);
 }
 
 void SideBubbles::Update() {

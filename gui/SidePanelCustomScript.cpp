@@ -1,11 +1,7 @@
 #include "gui/SidePanelCustomScript.h"
 
-#include <any>
-
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "foundation/EventManager.h"
-#include "foundation/WindowEvent.h"
 #include "screen/GUIPosition.h"
 
 namespace mz {
@@ -17,21 +13,16 @@ void SidePanelCustomScript::Load(const ComponentParams& params) {
 void SidePanelCustomScript::Awake() {
     SafeEventListener::Awake();
     transform().SetLocalPosition(GUIPosition::GetPosition(transform(), position));
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
-void SidePanelCustomScript::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w) return;
-    if (w->name == gameObject().name()) {
-        if (w->action == "Show")
-            Show(w->animate);
-        else if (w->action == "Hide")
-            Hide(w->animate);
-        else if (w->action == "IsShown" && w->callback)
-            w->callback(std::any(isShown));
-    }
-    onHandleEvent(*w);
+const WindowVerbs* SidePanelCustomScript::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<SidePanelCustomScript>({
+        {"Show", &SidePanelCustomScript::Show},
+        {"Hide", &SidePanelCustomScript::Hide},
+        {"IsShown", &SidePanelCustomScript::IsShown},
+    });
+    return &verbs;
 }
 
 void SidePanelCustomScript::Show(bool animate) {

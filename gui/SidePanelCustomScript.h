@@ -4,14 +4,12 @@
 // reaches onHandleEvent after the verb handling. Non-animated calls always reach the
 // hook.
 
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 #include "screen/ScreenPosition.h"
 
 namespace mz {
 
-class WindowEvent;
-
-class SidePanelCustomScript : public SafeEventListener {
+class SidePanelCustomScript : public WindowListener {
 public:
     ScreenPosition position = ScreenPosition::Zero;
 
@@ -19,12 +17,14 @@ public:
     void Show(bool animate);
     void Hide(bool animate);
 
+    const WindowVerbs* GetWindowVerbs() const override;
     // Parameters: "position" (anchor).
     void Load(const ComponentParams& params) override;
 
 protected:
     void Awake() override;
-    void HandleEvent(const IEvent& e) override;
+    bool HearsEveryWindowEvent() const final { return true; }
+    void OnEveryWindowEvent(const WindowEvent& e) final { onHandleEvent(e); }
 
     virtual void onHandleEvent(const WindowEvent& e) {}
     virtual void onShow(bool animate) {}

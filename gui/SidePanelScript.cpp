@@ -25,19 +25,17 @@ void SidePanelScript::Awake() {
     transform().SetLocalPosition({10000, 10000, z});
     finalPosition = GUIPosition::GetPosition(transform(), position);
     originalPositionShow = GUIPosition::GetFinalPosition(transform(), position, height, height);
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
     Show(false);
 }
 
-void SidePanelScript::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != gameObject().name()) return;
-    if (w->action == "Show")
-        Show(w->animate);
-    else if (w->action == "Hide")
-        Hide(w->animate);
-    else if (w->action == "IsShown" && w->callback)
-        w->callback(std::any(isShown));
+const WindowVerbs* SidePanelScript::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<SidePanelScript>({
+        {"Show", &SidePanelScript::Show},
+        {"Hide", &SidePanelScript::Hide},
+        {"IsShown", &SidePanelScript::IsShown},
+    });
+    return &verbs;
 }
 
 void SidePanelScript::Show(bool animate) {

@@ -2,12 +2,12 @@
 // A bar at a screen edge that slides out past its anchor and back ("Show", "Hide",
 // "IsShown"). It starts shown.
 
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 #include "screen/ScreenPosition.h"
 
 namespace mz {
 
-class SidePanelScript : public ComponentOf<SidePanelScript, SafeEventListener> {
+class SidePanelScript : public ComponentOf<SidePanelScript, WindowListener> {
 public:
     ScreenPosition position = ScreenPosition::TopHalf;
     float height = 0;                                 // design units: how far it slides
@@ -22,9 +22,10 @@ public:
     // Parameters: "position" (anchor), "height".
     void Load(const ComponentParams& params) override;
 
+    const WindowVerbs* GetWindowVerbs() const override;
+
 protected:
     void Awake() override;
-    void HandleEvent(const IEvent& e) override;
 
 private:
     bool isShown = false;

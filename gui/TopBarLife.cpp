@@ -3,7 +3,7 @@
 #include "animation/vTween.h"
 #include "animation/vTweenParams.h"
 #include "engine/ComponentRegistry.h"
-#include "gui/SceneRefs.h"
+#include "engine/toolkit/ScenePaths.h"
 
 namespace mz {
 
@@ -16,7 +16,7 @@ void TopBarLife::Load(const ComponentParams& params) {
 void TopBarLife::Awake() {
     if (fgSpritePath_.empty()) {
         if (!fgSprite) fgSprite = gameObject().GetComponent<SpriteBase>();
-    } else if (auto* s = SceneRefs::Find<SpriteBase>(gameObject(), fgSpritePath_))
+    } else if (auto* s = ScenePaths::Find<SpriteBase>(gameObject(), fgSpritePath_))
         fgSprite = s;
 }
 

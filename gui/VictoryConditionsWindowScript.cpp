@@ -2,10 +2,10 @@
 
 #include "data/GameUtils.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/T.h"
 #include "foundation/WindowEvent.h"
-#include "gui/SceneRefs.h"
 
 namespace mz {
 
@@ -16,15 +16,20 @@ void VictoryConditionsWindowScript::Load(const ComponentParams& params) {
 
 void VictoryConditionsWindowScript::Awake() {
     SafeEventListener::Awake();
-    SceneRefs::Bind(titleText, gameObject(), titlePath_);
+    ScenePaths::BindPath(titleText, gameObject(), titlePath_);
     if (titleText) titleText->SetText(T::_("Goals"));
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
-void VictoryConditionsWindowScript::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != gameObject().name() || w->action != "Init") return;
-    levelId = w->param;
+const WindowVerbs* VictoryConditionsWindowScript::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<VictoryConditionsWindowScript>({
+        {"Init", &VictoryConditionsWindowScript::answerInit},
+    });
+    return &verbs;
+}
+
+void VictoryConditionsWindowScript::answerInit(const WindowEvent& e) {
+    levelId = e.param;
     level_ = GameUtils::GetLevel(levelId);
 }
 

@@ -8,11 +8,11 @@
 #include "data/Constants.h"
 #include "engine/Ref.h"
 #include "engine/toolkit/SpriteText.h"
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 
 namespace mz {
 
-class VictoryConditionsWindowScript : public ComponentOf<VictoryConditionsWindowScript, SafeEventListener> {
+class VictoryConditionsWindowScript : public ComponentOf<VictoryConditionsWindowScript, WindowListener> {
 public:
     Ref<SpriteText> titleText;
     int levelId = 0;
@@ -23,11 +23,13 @@ public:
     // Parameters: "titleText" (path), "levelId".
     void Load(const ComponentParams& params) override;
 
+    const WindowVerbs* GetWindowVerbs() const override;
+
 protected:
     void Awake() override;
-    void HandleEvent(const IEvent& e) override;
 
 private:
+    void answerInit(const WindowEvent& e);
     std::shared_ptr<const Constants::Level> level_;
     std::string titlePath_;
 };

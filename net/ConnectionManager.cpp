@@ -1,6 +1,8 @@
 #include "net/ConnectionManager.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -83,11 +85,7 @@ std::int64_t ConnectionManager::addAction(ActionData data, ActionCallback callba
     data.timeParam1 = Utils::GetUnixTimestamp();
     auto shared = std::make_shared<ActionData>(std::move(data));
     actionQueue.push_back({shared, std::move(callback)});
-    if (shared->IsHistoryAction()) {
-        std::vector<std::shared_ptr<ActionData>> history = prefs.LocalHistory();
-        history.push_back(shared);
-        prefs.SetLocalHistory(std::move(history));
-    }
+    if (shared->IsHistoryAction()) prefs.AddHistoryAction(shared);
     return id;
 }
 
@@ -187,24 +185,39 @@ void ConnectionManager::actionCallback(const BatchRequest& batch, const HttpMana
         const JsonValue parsed = Json::Deserialize(result.text, &error);
         if (!parsed.IsMap()) warnOnce("a batch reply is not a JSON object");
         ActionRawResult raw = ActionRawResult::Deserialize(parsed);
-        for (std::size_t i = 0; i < raw.responses.size(); ++i) {
-            const ActionResponse& response = raw.responses[i];
+        // Never take an answer for an action this batch did not carry (one queued after
+        // it left would be dropped unsent).
+        std::vector<const ActionResponse*> answers;
+        std::set<std::int64_t> answered;
+        for (const ActionResponse& response : raw.responses) {
             if (batch.ids.count(response.id) == 0) {
-                // Never take an answer for an action this batch did not carry (one queued
-                // after it left would be dropped unsent).
                 warnOnce("a batch reply answers an action it was not sent");
                 continue;
             }
-            removeHistoryId(response.id);
-            if (isSynchronized) processActionResponse(response);
-            if (batch.generation != generation_) {
-                // A callback dropped the queue: the rest of the reply is stale.
-                std::vector<std::int64_t> rest;
-                for (std::size_t j = i + 1; j < raw.responses.size(); ++j) rest.push_back(raw.responses[j].id);
-                staleReply(batch.ids, rest, batch.historyEpoch);
-                return;
+            if (!answered.insert(response.id).second) {
+                warnOnce("a batch reply answers an action twice");
+                continue;
             }
+            answers.push_back(&response);
         }
+        // One pass over the history and one over the queue, however long the reply. The
+        // history forgets what was answered once the callbacks ran: up to the one that
+        // failed, and nothing when one of them cleared the history (ids start again).
+        const std::uint64_t epoch = historyEpoch_;
+        const auto forget = [&](std::size_t count) {
+            if (epoch != historyEpoch_) return;
+            std::set<std::int64_t> ids;
+            for (std::size_t i = 0; i < count && i < answers.size(); ++i) ids.insert(answers[i]->id);
+            MobilePrefs::Instance().RemoveHistoryIds(ids);
+        };
+        std::size_t reached = 0;
+        try {
+            if (isSynchronized) answerQueued(batch.generation, answers, reached);
+        } catch (...) {
+            forget(reached + 1);
+            throw;
+        }
+        forget(answers.size());
         if (raw.result != Constants::RESULT_OK) {
             warnOnce("a batch reply has result " + std::to_string(raw.result));
             throw std::runtime_error("Invalid result");
@@ -220,35 +233,43 @@ void ConnectionManager::staleReply(const std::set<std::int64_t>& sent, const std
                                    std::uint64_t historyEpoch) {
     // After ClearHistory ids start again: an old id may name a new action.
     if (historyEpoch != historyEpoch_) return;
+    std::set<std::int64_t> ids;
     for (const std::int64_t id : acknowledged)
-        if (sent.count(id) != 0) removeHistoryId(id);
+        if (sent.count(id) != 0) ids.insert(id);
+    MobilePrefs::Instance().RemoveHistoryIds(ids);
 }
 
-void ConnectionManager::processActionResponse(const ActionResponse& response) {
-    auto it = std::find_if(actionQueue.begin(), actionQueue.end(),
-                           [&](const QueueItem& item) { return item.data->id == response.id; });
-    if (it == actionQueue.end()) return;
-    // Out of the queue before the callback runs, so a SendAction from inside it does not
-    // send the answered action again.
-    ActionCallback callback = std::move(it->callback);
-    removeQueueId(response.id);
-    try {
-        if (callback) callback(response);
-    } catch (const std::exception& e) {
-        Log::Warning(std::string("sync: an action's reply handler failed: ") + e.what());
-        throw;
+void ConnectionManager::answerQueued(std::uint64_t generation, const std::vector<const ActionResponse*>& answers,
+                                     std::size_t& reached) {
+    // Out of the queue before any callback runs, so a SendAction from inside one does not
+    // send an answered action again.
+    std::set<std::int64_t> ids;
+    for (const ActionResponse* response : answers) ids.insert(response->id);
+    std::map<std::int64_t, ActionCallback> callbacks;
+    std::erase_if(actionQueue, [&](QueueItem& item) {
+        if (ids.count(item.data->id) == 0) return false;
+        callbacks.emplace(item.data->id, std::move(item.callback));
+        return true;
+    });
+    for (reached = 0; reached < answers.size(); ++reached) {
+        // A callback that dropped the queue or the synchronisation makes the rest stale.
+        if (generation != generation_ || !isSynchronized) return;
+        const ActionResponse* response = answers[reached];
+        const auto it = callbacks.find(response->id);
+        if (it == callbacks.end() || !it->second) continue;
+        const ActionCallback callback = std::move(it->second);
+        try {
+            callback(*response);
+        } catch (const std::exception& e) {
+            Log::Warning(std::string("sync: an action's reply handler failed: ") + e.what());
+            throw;
+        }
     }
 }
 
-void ConnectionManager::removeQueueId(std::int64_t id) {
-    std::erase_if(actionQueue, [id](const QueueItem& item) { return item.data->id == id; });
-}
-
-void ConnectionManager::removeHistoryId(std::int64_t id) {
-    MobilePrefs& prefs = MobilePrefs::Instance();
-    std::vector<std::shared_ptr<ActionData>> history = prefs.LocalHistory();
-    std::erase_if(history, [id](const std::shared_ptr<ActionData>& a) { return a && a->id == id; });
-    prefs.SetLocalHistory(std::move(history));
+void ConnectionManager::removeQueueIds(const std::set<std::int64_t>& ids) {
+    if (ids.empty()) return;
+    std::erase_if(actionQueue, [&ids](const QueueItem& item) { return ids.count(item.data->id) != 0; });
 }
 
 void ConnectionManager::forceSync() {
@@ -334,6 +355,9 @@ void ConnectionManager::synchronize() {
             request.registering = true;
             fields.push_back({"action", "register"});
             fields.push_back({"data", data.Serialize()});
+            // The device's id makes the registration safe to repeat: a server that sees
+            // it twice (the first reply was lost) can answer with the same account.
+            fields.push_back({"device_hash", prefs.DeviceHash()});
             for (const std::shared_ptr<ActionData>& action : prefs.LocalHistory())
                 if (action) unregisteredLocalQueue.push_back(action->id);
         }
@@ -406,16 +430,18 @@ void ConnectionManager::applySyncReply(const SyncRequest& request, const std::st
     // Only ids this request uploaded: an action queued after it left stays until a
     // later synchronisation carries it. After ClearHistory ids mean other actions.
     const bool sameHistory = request.historyEpoch == historyEpoch_;
-    std::size_t acknowledged = 0;
+    std::set<std::int64_t> acknowledgedIds;
     for (const std::int64_t id : sync.localHistory) {
         if (!sameHistory || request.historyIds.count(id) == 0) {
             if (sameHistory) warnOnce("a synchronisation reply acknowledges an action it was not sent");
             continue;
         }
-        ++acknowledged;
-        removeHistoryId(id);
-        removeQueueId(id);
+        acknowledgedIds.insert(id);
     }
+    // One pass over the history and one over the queue, however many ids.
+    const std::size_t acknowledged = acknowledgedIds.size();
+    MobilePrefs::Instance().RemoveHistoryIds(acknowledgedIds);
+    removeQueueIds(acknowledgedIds);
 
     if (sync.result != Constants::RESULT_OK) {
         // A registration answered "not registered" would register again at once, every frame.
@@ -456,10 +482,9 @@ void ConnectionManager::applySyncReply(const SyncRequest& request, const std::st
     QueueValues(ValueUpdateEvent::ALL);
 
     if (sameHistory) {
-        for (const std::int64_t id : unregisteredLocalQueue) {
-            removeHistoryId(id);
-            removeQueueId(id);
-        }
+        const std::set<std::int64_t> ids(unregisteredLocalQueue.begin(), unregisteredLocalQueue.end());
+        prefs.RemoveHistoryIds(ids);
+        removeQueueIds(ids);
     }
     unregisteredLocalQueue.clear();
 

@@ -136,9 +136,12 @@ private:
     void actionCallback(const BatchRequest& batch, const HttpManager::HttpRequestResult& result);
     void staleReply(const std::set<std::int64_t>& sent, const std::vector<std::int64_t>& acknowledged,
                     std::uint64_t historyEpoch);
-    void processActionResponse(const ActionResponse& response);
-    void removeQueueId(std::int64_t id);
-    void removeHistoryId(std::int64_t id);
+    // Takes the answered actions out of the queue in one pass, then runs their callbacks
+    // in the reply's order while the batch's generation lasts; `reached` is the index of
+    // the last one started.
+    void answerQueued(std::uint64_t generation, const std::vector<const ActionResponse*>& answers,
+                      std::size_t& reached);
+    void removeQueueIds(const std::set<std::int64_t>& ids);
     void forceSync();
     void synchronize();
     void syncCallback(const SyncRequest& request, const HttpManager::HttpRequestResult& result);

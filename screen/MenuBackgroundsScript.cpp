@@ -33,14 +33,14 @@ void MenuBackgroundsScript::Start() {
         Transform& t = midCont->transform();
         t.SetLocalScale(t.localScale() * k);
     }
-    if (EventManager* bus = EventManager::Instance()) bus->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
-void MenuBackgroundsScript::HandleEvent(const IEvent& e) {
-    if (e.GetName() != WindowEvent::kEventName) return;
-    const auto& w = static_cast<const WindowEvent&>(e);
-    if (w.name != gameObject().name()) return;
-    // "ChangeBackground" is accepted; there is only one background to show.
+const WindowVerbs* MenuBackgroundsScript::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<MenuBackgroundsScript>({
+        {"ChangeBackground", &MenuBackgroundsScript::changeBackground},
+    });
+    return &verbs;
 }
 
 }  // namespace mz

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "engine/Ref.h"
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 
 namespace mz {
 
 class GameObject;
 
-class MenuBackgroundsScript : public ComponentOf<MenuBackgroundsScript, SafeEventListener> {
+class MenuBackgroundsScript : public ComponentOf<MenuBackgroundsScript, WindowListener> {
 public:
     // The middle layer; set in code, or found by "midCont" (a path from this object).
     Ref<GameObject> midCont;
@@ -20,11 +20,14 @@ public:
     void Load(const ComponentParams& params) override;
     void RemapReferences(const CloneMap& map) override;
 
+    const WindowVerbs* GetWindowVerbs() const override;
+
 protected:
     void Start() override;
-    void HandleEvent(const IEvent& e) override;
 
 private:
+    // There is only one background to show.
+    void changeBackground() {}
     std::string midContPath_;
 };
 

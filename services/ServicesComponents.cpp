@@ -1,14 +1,54 @@
 #include "services/ServicesComponents.h"
 
+#include <memory>
+#include <utility>
+
+#include "data/BuildInfo.h"
+#include "data/Constants.h"
+#include "data/ServiceHooks.h"
 #include "engine/ComponentRegistry.h"
+#include "gui/GuiHooks.h"
+#include "services/AchievementsMgr.h"
+#include "services/AdNetwork.h"
+#include "services/AdsMgr.h"
+#include "services/AnalyticsManager.h"
+#include "services/AndroidNativeManager.h"
 #include "services/BrowserManager.h"
 #include "services/CaptureMovie.h"
+#include "services/DesktopNativeUtils.h"
 #include "services/Framerate.h"
 #include "services/InitBrowserScript.h"
 #include "services/MultipleScreenshots.h"
 #include "services/PreloadLoading.h"
+#include "services/SupportPage.h"
 
 namespace mz {
+namespace {
+
+// The analytics hook over the manager (made on first use).
+class Analytics : public IAnalyticsService {
+public:
+    void EnsureStarted() override { AnalyticsManager::Instance(); }
+    void SendEventImpl(std::string_view name, Parameters parameters) override {
+        if (AnalyticsManager* manager = AnalyticsManager::Instance())
+            manager->sendEventImpl(name, std::move(parameters));
+    }
+};
+
+// No ad network serves the desktop: nothing is ever cached, so nothing is shown.
+class DesktopAdNetwork : public IAdNetwork {
+public:
+    void SetListener(Listener*) override {}
+    void SetCustomUserId(const std::string&) override {}
+    void CacheInterstitial() override {}
+    bool HasInterstitial() override { return false; }
+    void ShowInterstitial() override {}
+    void CacheRewardedVideo() override {}
+    bool HasRewardedVideo() override { return false; }
+    void ShowRewardedVideo() override {}
+};
+
+}  // namespace
 
 void RegisterServicesComponents(ComponentRegistry& registry) {
     MZ_REGISTER_COMPONENT(registry, MultipleScreenshots);
@@ -17,6 +57,20 @@ void RegisterServicesComponents(ComponentRegistry& registry) {
     MZ_REGISTER_COMPONENT(registry, BrowserManager);
     MZ_REGISTER_COMPONENT(registry, InitBrowserScript);
     MZ_REGISTER_COMPONENT(registry, PreloadLoading);
+    MZ_REGISTER_COMPONENT(registry, AnalyticsManager);
+    MZ_REGISTER_COMPONENT(registry, AndroidNativeManager);
+}
+
+void InstallServices() {
+    ServiceHooks::SetAnalytics(std::make_shared<Analytics>());
+    ServiceHooks::SetNative(std::make_shared<DesktopNativeUtils>());
+    // No games service serves the desktop: the router has no manager, reports are dropped
+    // (a build with one maps the keys by Config::GAMES_ACHIEVEMENT_IDS and ..._LEADERBOARD_IDS).
+    ServiceHooks::SetGames(
+        std::make_shared<AchievementsMgr>(BuildInfo::ANDROID_VERSION == Constants::ANDROID_VERSION_AMAZON, nullptr,
+                                          nullptr, AchievementsMgr::Mapping{}, AchievementsMgr::Mapping{}));
+    GuiHooks::SetAds(std::make_shared<AdsMgr>(std::make_shared<DesktopAdNetwork>()));
+    GuiHooks::SetSupport(std::make_shared<SupportPage>());
 }
 
 }  // namespace mz

@@ -4,4 +4,7 @@ namespace mz {
 class ComponentRegistry;
 // The platform services' component types, by name.
 void RegisterServicesComponents(ComponentRegistry& registry);
+// The platform services behind the hooks of the earlier layers (analytics, ...), each
+// the desktop's implementation of its outside service.
+void InstallServices();
 }  // namespace mz

@@ -8,14 +8,14 @@
 namespace mz {
 
 void CelebrationParticleSystem::Load(const ComponentParams& params) {
-    paths_ = WindowKit::Paths(params, "particleSystems");
+    paths_.Read(params, {"particleSystems"});
 }
 
 void CelebrationParticleSystem::Awake() {
     SafeEventListener::Awake();
     if (!particleSystems.empty()) return;
-    if (!paths_.empty()) {
-        particleSystems = WindowKit::BindAll<ParticleSystem>(gameObject(), paths_);
+    if (paths_.Has("particleSystems")) {
+        paths_.BindAll(gameObject(), "particleSystems", particleSystems);
     } else {
         for (ParticleSystem* ps : gameObject().GetComponentsInChildren<ParticleSystem>(true))
             particleSystems.emplace_back(ps);
@@ -23,12 +23,17 @@ void CelebrationParticleSystem::Awake() {
 }
 
 void CelebrationParticleSystem::Start() {
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
-void CelebrationParticleSystem::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->action != "Show" || w->name != gameObject().name()) return;
+const WindowVerbs* CelebrationParticleSystem::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<CelebrationParticleSystem>({
+        {"Show", &CelebrationParticleSystem::replay},
+    });
+    return &verbs;
+}
+
+void CelebrationParticleSystem::replay() {
     for (const auto& ps : particleSystems) {
         if (!ps) continue;
         ps->Stop();

@@ -7,24 +7,27 @@
 
 #include "engine/Ref.h"
 #include "engine/toolkit/ParticleSystem.h"
-#include "foundation/SafeEventListener.h"
+#include "engine/toolkit/ScenePaths.h"
+#include "foundation/WindowListener.h"
 
 namespace mz {
 
-class CelebrationParticleSystem : public ComponentOf<CelebrationParticleSystem, SafeEventListener> {
+class CelebrationParticleSystem : public ComponentOf<CelebrationParticleSystem, WindowListener> {
 public:
     std::vector<Ref<ParticleSystem>> particleSystems;
 
     // Parameters: "particleSystems" (paths; none: the systems on this object and below).
     void Load(const ComponentParams& params) override;
 
+    const WindowVerbs* GetWindowVerbs() const override;
+
 protected:
     void Awake() override;
     void Start() override;
-    void HandleEvent(const IEvent& e) override;
 
 private:
-    std::vector<std::string> paths_;
+    void replay();
+    ScenePaths paths_;
 };
 
 }  // namespace mz

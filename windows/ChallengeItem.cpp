@@ -242,7 +242,7 @@ const MessageTable* ChallengeFinishedWindow::GetMessageTable() const {
 
 void ChallengeFinishedWindow::Awake() {
     SafeEventListener::Awake();
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
 void ChallengeFinishedWindow::Start() {
@@ -250,15 +250,17 @@ void ChallengeFinishedWindow::Start() {
     slots_.Text(gameObject(), "closeButtonText", T::_("Close"));
 }
 
-void ChallengeFinishedWindow::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != "ChallengeFinished") return;
-    if (w->action == "Show")
-        initCont(w->category, w->param, w->param2);
-    else if (w->action == "Hide")
-        isShown = false;
-    else if (w->action == "Call")
-        removeResult(w->category);
+const WindowVerbs* ChallengeFinishedWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<ChallengeFinishedWindow>({
+        {"Show", &ChallengeFinishedWindow::answerShow},
+        {"Hide", &ChallengeFinishedWindow::answerHide},
+        {"Call", &ChallengeFinishedWindow::answerCall},
+    });
+    return &verbs;
+}
+
+void ChallengeFinishedWindow::answerShow(const WindowEvent& e) {
+    initCont(e.category, e.param, e.param2);
 }
 
 void ChallengeFinishedWindow::removeResult(const std::string& challengeId) {

@@ -13,7 +13,7 @@
 
 #include "data/ChallengeData.h"
 #include "engine/Component.h"
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 #include "windows/SceneSlots.h"
 
 namespace mz {
@@ -55,7 +55,7 @@ private:
     SceneSlots slots_;
 };
 
-class ChallengeFinishedWindow : public ComponentOf<ChallengeFinishedWindow, SafeEventListener> {
+class ChallengeFinishedWindow : public ComponentOf<ChallengeFinishedWindow, WindowListener> {
 public:
     std::shared_ptr<ChallengeData> challenge;
     bool isShown = false;
@@ -66,6 +66,7 @@ public:
     static void removeResult(const std::string& challengeId);
 
     const MessageTable* GetMessageTable() const override;
+    const WindowVerbs* GetWindowVerbs() const override;
     // Parameters (paths): "rematchButton", "closeButton", "titleText", "titleCont",
     // "topCont", "botCont", "wonCont", "lostCont", "leftPlayer", "rightPlayer",
     // "rewardCont", "rematchButtonText", "closeButtonText".
@@ -74,9 +75,11 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void HandleEvent(const IEvent& e) override;
 
 private:
+    void answerShow(const WindowEvent& e);
+    void answerHide() { isShown = false; }
+    void answerCall(const WindowEvent& e) { removeResult(e.category); }
     void initCont(const std::string& challengeId, int score, int opponentScore);
     SceneSlots slots_;
 };

@@ -18,6 +18,7 @@
 #include "data/ServiceHooks.h"
 #include "data/TeamBattleData.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/FacebookEvent.h"
 #include "foundation/Json.h"
@@ -27,7 +28,6 @@
 #include "foundation/ValueUpdateEvent.h"
 #include "gui/GUIUtils.h"
 #include "gui/GuiHooks.h"
-#include "gui/SceneRefs.h"
 #include "net/ActionResponse.h"
 #include "windows/HubServer.h"
 #include "windows/IconFlight.h"
@@ -49,8 +49,8 @@ bool hasVisibleTeamBattle() {
 }  // namespace
 
 void GameEndedWindow::Load(const ComponentParams& params) {
-    paths_ = WindowKit::ReadPaths(
-        params, {"windowCont", "connectFacebookCont", "challengeResult", "scoreLabel", "scoreText", "scoreBonus",
+    paths_.Read(params,
+                {"windowCont", "connectFacebookCont", "challengeResult", "scoreLabel", "scoreText", "scoreBonus",
                  "coinsIcon", "coinsText", "xpIcon", "xpText", "scoreXpCoinsCont", "teamBattleCont", "teamBattleLabel",
                  "teamBattleIcon", "teamBattleText", "buttonObj", "buttonText"});
     noTeamBattleDiff = params.Float("noTeamBattleDiff", noTeamBattleDiff);
@@ -61,29 +61,28 @@ void GameEndedWindow::Load(const ComponentParams& params) {
 void GameEndedWindow::Awake() {
     SafeEventListener::Awake();
     GameObject& self = gameObject();
-    auto p = [this](std::string_view key) -> const std::string& { return WindowKit::PathOf(paths_, key); };
-    SceneRefs::Bind(windowCont, self, p("windowCont"));
-    SceneRefs::Bind(connectFacebookCont, self, p("connectFacebookCont"));
-    SceneRefs::Bind(challengeResult, self, p("challengeResult"));
-    SceneRefs::Bind(scoreLabel, self, p("scoreLabel"));
-    SceneRefs::Bind(scoreText, self, p("scoreText"));
-    SceneRefs::Bind(scoreBonus, self, p("scoreBonus"));
-    SceneRefs::Bind(coinsIcon, self, p("coinsIcon"));
-    SceneRefs::Bind(coinsText, self, p("coinsText"));
-    SceneRefs::Bind(xpIcon, self, p("xpIcon"));
-    SceneRefs::Bind(xpText, self, p("xpText"));
-    SceneRefs::Bind(scoreXpCoinsCont, self, p("scoreXpCoinsCont"));
-    SceneRefs::Bind(teamBattleCont, self, p("teamBattleCont"));
-    SceneRefs::Bind(teamBattleLabel, self, p("teamBattleLabel"));
-    SceneRefs::Bind(teamBattleIcon, self, p("teamBattleIcon"));
-    SceneRefs::Bind(teamBattleText, self, p("teamBattleText"));
-    SceneRefs::Bind(buttonObj, self, p("buttonObj"));
-    SceneRefs::Bind(buttonText, self, p("buttonText"));
+    paths_.Bind(self, "windowCont", windowCont);
+    paths_.Bind(self, "connectFacebookCont", connectFacebookCont);
+    paths_.Bind(self, "challengeResult", challengeResult);
+    paths_.Bind(self, "scoreLabel", scoreLabel);
+    paths_.Bind(self, "scoreText", scoreText);
+    paths_.Bind(self, "scoreBonus", scoreBonus);
+    paths_.Bind(self, "coinsIcon", coinsIcon);
+    paths_.Bind(self, "coinsText", coinsText);
+    paths_.Bind(self, "xpIcon", xpIcon);
+    paths_.Bind(self, "xpText", xpText);
+    paths_.Bind(self, "scoreXpCoinsCont", scoreXpCoinsCont);
+    paths_.Bind(self, "teamBattleCont", teamBattleCont);
+    paths_.Bind(self, "teamBattleLabel", teamBattleLabel);
+    paths_.Bind(self, "teamBattleIcon", teamBattleIcon);
+    paths_.Bind(self, "teamBattleText", teamBattleText);
+    paths_.Bind(self, "buttonObj", buttonObj);
+    paths_.Bind(self, "buttonText", buttonText);
 }
 
 void GameEndedWindow::Start() {
     WindowKit::SetText(buttonText, T::_("OK"));
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
     EventManager::Instance()->AddListener(this, ValueUpdateEvent::kEventName);
 }
 
@@ -96,20 +95,22 @@ const MessageTable* GameEndedWindow::GetMessageTable() const {
     return &table;
 }
 
-void GameEndedWindow::HandleEvent(const IEvent& e) {
-    if (const auto* v = e.As<ValueUpdateEvent>()) {
-        if (v->type == ValueUpdateEvent::FACEBOOK || v->type == ValueUpdateEvent::ALL) layoutSocial();
-        return;
-    }
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != "GameEnded") return;
-    if (w->action == "Show") {
-        const GameBoard::GameResult* result = WindowKit::ResultOf(*w);
-        if (!result) return;
-        open(*result);
-    } else if (w->action == "Hide") {
-        shown_ = false;
-    }
+const WindowVerbs* GameEndedWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<GameEndedWindow>({
+        {"Show", &GameEndedWindow::answerShow},
+        {"Hide", &GameEndedWindow::answerHide},
+    });
+    return &verbs;
+}
+
+void GameEndedWindow::HandleOtherEvent(const IEvent& e) {
+    if (const auto* v = e.As<ValueUpdateEvent>();
+        v && (v->type == ValueUpdateEvent::FACEBOOK || v->type == ValueUpdateEvent::ALL))
+        layoutSocial();
+}
+
+void GameEndedWindow::answerShow(const WindowEvent& e) {
+    if (const GameBoard::GameResult* result = WindowKit::ResultOf(e)) open(*result);
 }
 
 void GameEndedWindow::animateScoreBonus(int amount) {

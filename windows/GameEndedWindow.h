@@ -13,15 +13,16 @@
 
 #include "board/GameBoard.h"
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "engine/toolkit/SpriteBase.h"
 #include "engine/toolkit/SpriteText.h"
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 
 namespace mz {
 
 struct ActionResponse;
 
-class GameEndedWindow : public ComponentOf<GameEndedWindow, SafeEventListener> {
+class GameEndedWindow : public ComponentOf<GameEndedWindow, WindowListener> {
 public:
     Ref<GameObject> windowCont, connectFacebookCont, coinsIcon, xpIcon, scoreXpCoinsCont, teamBattleCont, buttonObj;
     Ref<SpriteText> challengeResult, scoreLabel, scoreText, scoreBonus, coinsText, xpText, teamBattleLabel,
@@ -45,15 +46,18 @@ public:
     bool IsShown() const { return shown_; }
 
     const MessageTable* GetMessageTable() const override;
+    const WindowVerbs* GetWindowVerbs() const override;
     // Parameters: the paths of the fields above by their names, and the three offsets.
     void Load(const ComponentParams& params) override;
 
 protected:
     void Awake() override;
     void Start() override;
-    void HandleEvent(const IEvent& e) override;
+    void HandleOtherEvent(const IEvent& e) override;
 
 private:
+    void answerShow(const WindowEvent& e);
+    void answerHide() { shown_ = false; }
     void open(const GameBoard::GameResult& result);
     void report();
     void updateStarterTournament();
@@ -67,7 +71,7 @@ private:
 
     bool shown_ = false;
     bool teamBlockShown_ = false;
-    std::map<std::string, std::string, std::less<>> paths_;
+    ScenePaths paths_;
 };
 
 }  // namespace mz

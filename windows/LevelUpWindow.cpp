@@ -9,13 +9,13 @@
 #include "data/GameUtils.h"
 #include "data/ServiceHooks.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/Sprintf.h"
 #include "foundation/T.h"
 #include "foundation/ValueUpdateEvent.h"
 #include "gui/GUIUtils.h"
 #include "gui/GuiHooks.h"
-#include "gui/SceneRefs.h"
 #include "windows/ResultLedger.h"
 #include "windows/WindowKit.h"
 
@@ -42,46 +42,54 @@ constexpr const char* kLists[] = {"levelText",
 }  // namespace
 
 void LevelUpWindow::Load(const ComponentParams& params) {
-    paths_ = WindowKit::ReadPaths(
-        params, {"powerupUnlockedCont", "noPowerupCont", "powerupUnlockedText", "nextLevelsText", "powerupIcon"});
-    for (const char* key : kLists) lists_[key] = WindowKit::Paths(params, key);
+    paths_.Read(params,
+                {"powerupUnlockedCont", "noPowerupCont", "powerupUnlockedText", "nextLevelsText", "powerupIcon"});
+    for (const char* key : kLists) paths_.Read(params, {key});
 }
 
 void LevelUpWindow::Awake() {
     SafeEventListener::Awake();
     GameObject& self = gameObject();
-    auto p = [this](std::string_view key) -> const std::string& { return WindowKit::PathOf(paths_, key); };
-    auto l = [this](std::string_view key) -> const std::vector<std::string>& {
-        static const std::vector<std::string> none;
-        const auto found = lists_.find(key);
-        return found == lists_.end() ? none : found->second;
-    };
-    SceneRefs::Bind(powerupUnlockedCont, self, p("powerupUnlockedCont"));
-    SceneRefs::Bind(noPowerupCont, self, p("noPowerupCont"));
-    SceneRefs::Bind(powerupUnlockedText, self, p("powerupUnlockedText"));
-    SceneRefs::Bind(nextLevelsText, self, p("nextLevelsText"));
-    SceneRefs::Bind(powerupIcon, self, p("powerupIcon"));
-    levelText = WindowKit::BindAll<SpriteText>(self, l("levelText"));
-    scoreBonus = WindowKit::BindAll<SpriteText>(self, l("scoreBonus"));
-    rewardText = WindowKit::BindAll<SpriteText>(self, l("rewardText"));
-    levelUpLabel = WindowKit::BindAll<SpriteText>(self, l("levelUpLabel"));
-    okButton = WindowKit::BindAll<SpriteText>(self, l("okButton"));
-    rewardCont = WindowKit::BindAll<GameObject>(self, l("rewardCont"));
-    raysObj = WindowKit::BindAll<GameObject>(self, l("raysObj"));
-    nextPowerups = WindowKit::BindAll<GameObject>(self, l("nextPowerups"));
-    rewardIcon = WindowKit::BindAll<SpriteBase>(self, l("rewardIcon"));
-    powerupLevelTextBomb = WindowKit::BindAll<SpriteText>(self, l("powerupLevelTextBomb"));
-    powerupLevelTextHourglass = WindowKit::BindAll<SpriteText>(self, l("powerupLevelTextHourglass"));
-    powerupLevelTextPotion = WindowKit::BindAll<SpriteText>(self, l("powerupLevelTextPotion"));
-    powerupLevelTextLightning = WindowKit::BindAll<SpriteText>(self, l("powerupLevelTextLightning"));
-    powerupLevelTextPuzzle = WindowKit::BindAll<SpriteText>(self, l("powerupLevelTextPuzzle"));
+    paths_.Bind(self, "powerupUnlockedCont", powerupUnlockedCont);
+    paths_.Bind(self, "noPowerupCont", noPowerupCont);
+    paths_.Bind(self, "powerupUnlockedText", powerupUnlockedText);
+    paths_.Bind(self, "nextLevelsText", nextLevelsText);
+    paths_.Bind(self, "powerupIcon", powerupIcon);
+    levelText.clear();
+    paths_.BindAll(self, "levelText", levelText);
+    scoreBonus.clear();
+    paths_.BindAll(self, "scoreBonus", scoreBonus);
+    rewardText.clear();
+    paths_.BindAll(self, "rewardText", rewardText);
+    levelUpLabel.clear();
+    paths_.BindAll(self, "levelUpLabel", levelUpLabel);
+    okButton.clear();
+    paths_.BindAll(self, "okButton", okButton);
+    rewardCont.clear();
+    paths_.BindAll(self, "rewardCont", rewardCont);
+    raysObj.clear();
+    paths_.BindAll(self, "raysObj", raysObj);
+    nextPowerups.clear();
+    paths_.BindAll(self, "nextPowerups", nextPowerups);
+    rewardIcon.clear();
+    paths_.BindAll(self, "rewardIcon", rewardIcon);
+    powerupLevelTextBomb.clear();
+    paths_.BindAll(self, "powerupLevelTextBomb", powerupLevelTextBomb);
+    powerupLevelTextHourglass.clear();
+    paths_.BindAll(self, "powerupLevelTextHourglass", powerupLevelTextHourglass);
+    powerupLevelTextPotion.clear();
+    paths_.BindAll(self, "powerupLevelTextPotion", powerupLevelTextPotion);
+    powerupLevelTextLightning.clear();
+    paths_.BindAll(self, "powerupLevelTextLightning", powerupLevelTextLightning);
+    powerupLevelTextPuzzle.clear();
+    paths_.BindAll(self, "powerupLevelTextPuzzle", powerupLevelTextPuzzle);
 }
 
 void LevelUpWindow::Start() {
     WindowKit::SetTexts(okButton, T::_("Yay!"));
     WindowKit::SetTexts(levelUpLabel, T::_("Level Up!"));
     WindowKit::SetText(nextLevelsText, T::_("Next Levels:"));
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
 const MessageTable* LevelUpWindow::GetMessageTable() const {
@@ -91,22 +99,28 @@ const MessageTable* LevelUpWindow::GetMessageTable() const {
     return &table;
 }
 
-void LevelUpWindow::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != "LevelUp") return;
-    if (w->action == "Show") {
-        const GameBoard::GameResult* result = WindowKit::ResultOf(*w);
-        if (!result) return;
-        GUIUtils::HideMenuUI(true);
-        GUIUtils::HideBoardUI();
-        show(*result);
-        WindowKit::PlaySound("level_up");
-    } else if (w->action == "Hide") {
-        shown_ = false;
-        for (const auto& rays : raysObj) {
-            vQueue::Stop(rays.Get());
-            vTween::Stop(rays.Get());
-        }
+const WindowVerbs* LevelUpWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<LevelUpWindow>({
+        {"Show", &LevelUpWindow::answerShow},
+        {"Hide", &LevelUpWindow::answerHide},
+    });
+    return &verbs;
+}
+
+void LevelUpWindow::answerShow(const WindowEvent& e) {
+    const GameBoard::GameResult* result = WindowKit::ResultOf(e);
+    if (!result) return;
+    GUIUtils::HideMenuUI(true);
+    GUIUtils::HideBoardUI();
+    show(*result);
+    WindowKit::PlaySound("level_up");
+}
+
+void LevelUpWindow::answerHide() {
+    shown_ = false;
+    for (const auto& rays : raysObj) {
+        vQueue::Stop(rays.Get());
+        vTween::Stop(rays.Get());
     }
 }
 

@@ -11,13 +11,14 @@
 
 #include "board/GameBoard.h"
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "engine/toolkit/SpriteBase.h"
 #include "engine/toolkit/SpriteText.h"
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 
 namespace mz {
 
-class LevelUpWindow : public ComponentOf<LevelUpWindow, SafeEventListener> {
+class LevelUpWindow : public ComponentOf<LevelUpWindow, WindowListener> {
 public:
     Ref<GameObject> powerupUnlockedCont, noPowerupCont;
     std::vector<Ref<SpriteText>> levelText, scoreBonus, rewardText, levelUpLabel, okButton;
@@ -36,22 +37,23 @@ public:
     static int UnlockedPowerup(int level);
 
     const MessageTable* GetMessageTable() const override;
+    const WindowVerbs* GetWindowVerbs() const override;
     // Parameters: the paths of the fields above by their names (lists for the arrays).
     void Load(const ComponentParams& params) override;
 
 protected:
     void Awake() override;
     void Start() override;
-    void HandleEvent(const IEvent& e) override;
 
 private:
+    void answerShow(const WindowEvent& e);
+    void answerHide();
     void show(const GameBoard::GameResult& result);
 
     bool shown_ = false;
     std::weak_ptr<const GameBoard::GameStats> raisedFor_;  // the game whose level this window raised last
     int raisedSurplus_ = 0;
-    std::map<std::string, std::string, std::less<>> paths_;
-    std::map<std::string, std::vector<std::string>, std::less<>> lists_;
+    ScenePaths paths_;
 };
 
 }  // namespace mz

@@ -10,6 +10,7 @@
 #include "data/GameManager.h"
 #include "data/ServiceHooks.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/Sprintf.h"
 #include "foundation/T.h"
@@ -17,7 +18,6 @@
 #include "foundation/ValueUpdateEvent.h"
 #include "gui/GUIUtils.h"
 #include "gui/GuiHooks.h"
-#include "gui/SceneRefs.h"
 #include "windows/WindowKit.h"
 
 namespace mz {
@@ -26,27 +26,24 @@ using Ease = vEasing::EaseType;
 }  // namespace
 
 void LivesWindow::Load(const ComponentParams& params) {
-    paths_ =
-        WindowKit::ReadPaths(params, {"mainText", "rechargeLabel", "rechargeText", "buyLivesText", "buyLivesCost",
-                                      "goBackText", "fullLivesText", "buyLivesButton", "goBackButton", "badgeObj"});
-    heartPaths_ = WindowKit::Paths(params, "heartSprites");
+    paths_.Read(params, {"mainText", "rechargeLabel", "rechargeText", "buyLivesText", "buyLivesCost", "goBackText",
+                         "fullLivesText", "buyLivesButton", "goBackButton", "badgeObj", "heartSprites"});
 }
 
 void LivesWindow::Awake() {
     SafeEventListener::Awake();
     GameObject& self = gameObject();
-    auto p = [this](std::string_view key) -> const std::string& { return WindowKit::PathOf(paths_, key); };
-    SceneRefs::Bind(mainText, self, p("mainText"));
-    SceneRefs::Bind(rechargeLabel, self, p("rechargeLabel"));
-    SceneRefs::Bind(rechargeText, self, p("rechargeText"));
-    SceneRefs::Bind(buyLivesText, self, p("buyLivesText"));
-    SceneRefs::Bind(buyLivesCost, self, p("buyLivesCost"));
-    SceneRefs::Bind(goBackText, self, p("goBackText"));
-    SceneRefs::Bind(fullLivesText, self, p("fullLivesText"));
-    SceneRefs::Bind(buyLivesButton, self, p("buyLivesButton"));
-    SceneRefs::Bind(goBackButton, self, p("goBackButton"));
-    SceneRefs::Bind(badgeObj, self, p("badgeObj"));
-    if (heartSprites.empty()) heartSprites = WindowKit::BindAll<GameObject>(self, heartPaths_);
+    paths_.Bind(self, "mainText", mainText);
+    paths_.Bind(self, "rechargeLabel", rechargeLabel);
+    paths_.Bind(self, "rechargeText", rechargeText);
+    paths_.Bind(self, "buyLivesText", buyLivesText);
+    paths_.Bind(self, "buyLivesCost", buyLivesCost);
+    paths_.Bind(self, "goBackText", goBackText);
+    paths_.Bind(self, "fullLivesText", fullLivesText);
+    paths_.Bind(self, "buyLivesButton", buyLivesButton);
+    paths_.Bind(self, "goBackButton", goBackButton);
+    paths_.Bind(self, "badgeObj", badgeObj);
+    if (heartSprites.empty()) paths_.BindAll(self, "heartSprites", heartSprites);
 }
 
 void LivesWindow::Start() {
@@ -54,7 +51,7 @@ void LivesWindow::Start() {
     WindowKit::SetText(buyLivesText, T::_("Buy"));
     WindowKit::SetText(buyLivesCost, Sprintf::s("%d", Constants::FULL_LIVES_COST));
     WindowKit::SetText(goBackText, T::_("Go Back"));
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
 const MessageTable* LivesWindow::GetMessageTable() const {
@@ -64,30 +61,36 @@ const MessageTable* LivesWindow::GetMessageTable() const {
     return &table;
 }
 
-void LivesWindow::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != "LivesWindow") return;
-    if (w->action == "Show") {
-        referrer = w->category;
-        isShown = true;
-        WindowKit::SetText(fullLivesText, Sprintf::s("%dx", GameManager::Instance().MaxLives()));
-        for (const auto& heart : heartSprites) {
-            if (!heart) continue;
-            vQueue::Stop(heart.Get());
-            vTween::Stop(heart.Get());
-            vQueue* q = vQueue::AddQueue(heart.Get(), true);
-            q->AddTween(heart.Get(), vTweenParams::BuildF(0.9f, 1, 0.3f, Ease::easeInOutSine, "vtuLocalScale"), 0.3f);
-            q->AddTween(heart.Get(), vTweenParams::BuildF(1, 0.9f, 0.8f, Ease::easeOutSine, "vtuLocalScale"), 0.8f);
-        }
-        drawTexts();
-    } else if (w->action == "Hide") {
-        isShown = false;
-        for (const auto& heart : heartSprites) {
-            vQueue::Stop(heart.Get());
-            vTween::Stop(heart.Get());
-        }
-        if (badgeObj) vTween::Stop(badgeObj.Get());
+const WindowVerbs* LivesWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<LivesWindow>({
+        {"Show", &LivesWindow::answerShow},
+        {"Hide", &LivesWindow::answerHide},
+    });
+    return &verbs;
+}
+
+void LivesWindow::answerShow(const WindowEvent& e) {
+    referrer = e.category;
+    isShown = true;
+    WindowKit::SetText(fullLivesText, Sprintf::s("%dx", GameManager::Instance().MaxLives()));
+    for (const auto& heart : heartSprites) {
+        if (!heart) continue;
+        vQueue::Stop(heart.Get());
+        vTween::Stop(heart.Get());
+        vQueue* q = vQueue::AddQueue(heart.Get(), true);
+        q->AddTween(heart.Get(), vTweenParams::BuildF(0.9f, 1, 0.3f, Ease::easeInOutSine, "vtuLocalScale"), 0.3f);
+        q->AddTween(heart.Get(), vTweenParams::BuildF(1, 0.9f, 0.8f, Ease::easeOutSine, "vtuLocalScale"), 0.8f);
     }
+    drawTexts();
+}
+
+void LivesWindow::answerHide() {
+    isShown = false;
+    for (const auto& heart : heartSprites) {
+        vQueue::Stop(heart.Get());
+        vTween::Stop(heart.Get());
+    }
+    if (badgeObj) vTween::Stop(badgeObj.Get());
 }
 
 std::string LivesWindow::Countdown(int lastLifeTime, int now) {

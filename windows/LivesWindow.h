@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "engine/toolkit/SpriteText.h"
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 
 namespace mz {
 
-class LivesWindow : public ComponentOf<LivesWindow, SafeEventListener> {
+class LivesWindow : public ComponentOf<LivesWindow, WindowListener> {
 public:
     Ref<SpriteText> mainText, rechargeLabel, rechargeText, buyLivesText, buyLivesCost, goBackText, fullLivesText;
     std::vector<Ref<GameObject>> heartSprites;
@@ -25,6 +26,7 @@ public:
     static std::string Countdown(int lastLifeTime, int now);
 
     const MessageTable* GetMessageTable() const override;
+    const WindowVerbs* GetWindowVerbs() const override;
     // Parameters: the paths of the fields above by their names ("heartSprites" a list).
     void Load(const ComponentParams& params) override;
 
@@ -32,14 +34,14 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void HandleEvent(const IEvent& e) override;
 
 private:
+    void answerShow(const WindowEvent& e);
+    void answerHide();
     void drawTexts();
     void purchase();
 
-    std::map<std::string, std::string, std::less<>> paths_;
-    std::vector<std::string> heartPaths_;
+    ScenePaths paths_;
 };
 
 }  // namespace mz

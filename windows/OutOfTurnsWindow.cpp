@@ -6,38 +6,36 @@
 #include "data/GameManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Time.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/Sprintf.h"
 #include "foundation/T.h"
 #include "foundation/ThreadsafeTimer.h"
 #include "gui/GUIUtils.h"
 #include "gui/GuiHooks.h"
-#include "gui/SceneRefs.h"
 #include "screen/GUIManager.h"
 #include "windows/WindowKit.h"
 
 namespace mz {
 
 void OutOfTurnsWindow::Load(const ComponentParams& params) {
-    paths_ = WindowKit::ReadPaths(params, {"mainCont", "spinWheelButton", "giveUpCont", "scoreText", "continueText",
-                                           "buyMovesText", "wheelMovesText", "buyMovesCost", "timeLeftText"});
-    framePaths_ = WindowKit::Paths(params, "topBotFrames");
+    paths_.Read(params, {"mainCont", "spinWheelButton", "giveUpCont", "scoreText", "continueText", "buyMovesText",
+                         "wheelMovesText", "buyMovesCost", "timeLeftText", "topBotFrames"});
 }
 
 void OutOfTurnsWindow::Awake() {
     SafeEventListener::Awake();
     GameObject& self = gameObject();
-    auto p = [this](std::string_view key) -> const std::string& { return WindowKit::PathOf(paths_, key); };
-    SceneRefs::Bind(mainCont, self, p("mainCont"));
-    SceneRefs::Bind(spinWheelButton, self, p("spinWheelButton"));
-    SceneRefs::Bind(giveUpCont, self, p("giveUpCont"));
-    SceneRefs::Bind(scoreText, self, p("scoreText"));
-    SceneRefs::Bind(continueText, self, p("continueText"));
-    SceneRefs::Bind(buyMovesText, self, p("buyMovesText"));
-    SceneRefs::Bind(wheelMovesText, self, p("wheelMovesText"));
-    SceneRefs::Bind(buyMovesCost, self, p("buyMovesCost"));
-    SceneRefs::Bind(timeLeftText, self, p("timeLeftText"));
-    if (topBotFrames.empty()) topBotFrames = WindowKit::BindAll<GameObject>(self, framePaths_);
+    paths_.Bind(self, "mainCont", mainCont);
+    paths_.Bind(self, "spinWheelButton", spinWheelButton);
+    paths_.Bind(self, "giveUpCont", giveUpCont);
+    paths_.Bind(self, "scoreText", scoreText);
+    paths_.Bind(self, "continueText", continueText);
+    paths_.Bind(self, "buyMovesText", buyMovesText);
+    paths_.Bind(self, "wheelMovesText", wheelMovesText);
+    paths_.Bind(self, "buyMovesCost", buyMovesCost);
+    paths_.Bind(self, "timeLeftText", timeLeftText);
+    if (topBotFrames.empty()) paths_.BindAll(self, "topBotFrames", topBotFrames);
 }
 
 void OutOfTurnsWindow::Start() {
@@ -53,7 +51,7 @@ void OutOfTurnsWindow::Start() {
     }
     for (const auto& frame : topBotFrames)
         if (frame) frame->transform().SetLocalScale(Vector3(width / design + 0.01f, 1, 1));
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
 const MessageTable* OutOfTurnsWindow::GetMessageTable() const {
@@ -65,27 +63,33 @@ const MessageTable* OutOfTurnsWindow::GetMessageTable() const {
     return &table;
 }
 
-void OutOfTurnsWindow::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != "OutOfTurns") return;
-    if (w->action == "Show") {
-        const GameBoard::GameResult* result = WindowKit::ResultOf(*w);
-        if (!result) return;
-        show(*result);
-    } else if (w->action == "Hide") {
-        isShown = false;
-    } else if (w->action == "PauseTimer") {
-        if (isShown) pauseTime = true;
-    } else if (w->action == "AddWheelMoves") {
-        // A wheel prize is one more way out: only while the offer stands.
-        if (!isShown) return;
-        isShown = false;
-        WindowKit::Queue(WindowEvent("OutOfTurns", "Hide"));
-        const int seconds = w->param;
-        ThreadsafeTimer::Instance()->Later(
-            0.2f, [seconds] { GuiHooks::Board().SendBoardEvent("AdditionalGameTimeWheel", seconds, false); });
-        removeContent();
-    }
+const WindowVerbs* OutOfTurnsWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<OutOfTurnsWindow>({
+        {"Show", &OutOfTurnsWindow::answerShow},
+        {"Hide", &OutOfTurnsWindow::answerHide},
+        {"PauseTimer", &OutOfTurnsWindow::pauseTimer},
+        {"AddWheelMoves", &OutOfTurnsWindow::addWheelMoves},
+    });
+    return &verbs;
+}
+
+void OutOfTurnsWindow::answerShow(const WindowEvent& e) {
+    if (const GameBoard::GameResult* result = WindowKit::ResultOf(e)) show(*result);
+}
+
+void OutOfTurnsWindow::pauseTimer() {
+    if (isShown) pauseTime = true;
+}
+
+void OutOfTurnsWindow::addWheelMoves(const WindowEvent& e) {
+    // A wheel prize is one more way out: only while the offer stands.
+    if (!isShown) return;
+    isShown = false;
+    WindowKit::Queue(WindowEvent("OutOfTurns", "Hide"));
+    const int seconds = e.param;
+    ThreadsafeTimer::Instance()->Later(
+        0.2f, [seconds] { GuiHooks::Board().SendBoardEvent("AdditionalGameTimeWheel", seconds, false); });
+    removeContent();
 }
 
 void OutOfTurnsWindow::show(const GameBoard::GameResult& result) {

@@ -13,12 +13,13 @@
 
 #include "board/GameBoard.h"
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "engine/toolkit/SpriteText.h"
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 
 namespace mz {
 
-class OutOfTurnsWindow : public ComponentOf<OutOfTurnsWindow, SafeEventListener> {
+class OutOfTurnsWindow : public ComponentOf<OutOfTurnsWindow, WindowListener> {
 public:
     static constexpr float TIME_LEFT_INITIAL = 8.45f;
 
@@ -37,6 +38,7 @@ public:
     void GiveUp();
 
     const MessageTable* GetMessageTable() const override;
+    const WindowVerbs* GetWindowVerbs() const override;
     // Parameters: the paths of the fields above by their names ("topBotFrames" a list).
     void Load(const ComponentParams& params) override;
 
@@ -44,15 +46,17 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void HandleEvent(const IEvent& e) override;
 
 private:
+    void answerShow(const WindowEvent& e);
+    void answerHide() { isShown = false; }
+    void pauseTimer();
+    void addWheelMoves(const WindowEvent& e);
     void show(const GameBoard::GameResult& result);
     void drawTime();
     void removeContent();
 
-    std::map<std::string, std::string, std::less<>> paths_;
-    std::vector<std::string> framePaths_;
+    ScenePaths paths_;
     int showing_ = 0;  // counts showings, so that a late store report knows its own
 };
 

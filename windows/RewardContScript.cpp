@@ -1,20 +1,23 @@
 #include "windows/RewardContScript.h"
 
+#include <algorithm>
+
 #include "animation/vEasing.h"
 #include "animation/vQueue.h"
 #include "animation/vTween.h"
 #include "animation/vTweenParams.h"
 #include "data/Constants.h"
+#include "data/Counts.h"
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "engine/toolkit/SpriteBase.h"
 #include "foundation/Sprintf.h"
 #include "foundation/ThreadsafeTimer.h"
 #include "foundation/ValueUpdateEvent.h"
-#include "gui/SceneRefs.h"
 #include "windows/WindowKit.h"
 
 namespace mz {
@@ -31,27 +34,29 @@ void RewardContScript::Load(const ComponentParams& params) {
 
 void RewardContScript::Awake() {
     SafeEventListener::Awake();
-    SceneRefs::Bind(rewardCont, gameObject(), paths_[0]);
-    SceneRefs::Bind(rewardParent, gameObject(), paths_[1]);
-    SceneRefs::Bind(rewardAmountCont, gameObject(), paths_[2]);
-    SceneRefs::Bind(rewardAmountText, gameObject(), paths_[3]);
+    ScenePaths::BindPath(rewardCont, gameObject(), paths_[0]);
+    ScenePaths::BindPath(rewardParent, gameObject(), paths_[1]);
+    ScenePaths::BindPath(rewardAmountCont, gameObject(), paths_[2]);
+    ScenePaths::BindPath(rewardAmountText, gameObject(), paths_[3]);
 }
 
 void RewardContScript::AddReward(int rewardType, int rewardParam) {
     GameManager& gm = GameManager::Instance();
     switch (rewardType) {
         case Constants::REWARD_COINS:
-            gm.SetCoins(gm.Coins() + rewardParam);
+            gm.SetCoins(Counts::Add(gm.Coins(), rewardParam));
             WindowKit::PlaySound("gui_coins");
             WindowKit::QueueValueUpdate(ValueUpdateEvent::COINS, true);
             break;
         case Constants::REWARD_GEMS:
-            gm.SetGems(gm.Gems() + rewardParam);
+            gm.SetGems(Counts::Add(gm.Gems(), rewardParam));
             WindowKit::PlaySound("gui_coins");
             WindowKit::QueueValueUpdate(ValueUpdateEvent::GEMS, true);
             break;
         case Constants::REWARD_LIVES:
-            for (int i = 0; i < rewardParam && gm.Lives() < gm.MaxLives(); ++i) gm.SetLives(gm.Lives() + 1);
+            // Up to the most lives the player may hold, in one change however many.
+            if (rewardParam > 0 && gm.Lives() < gm.MaxLives())
+                gm.SetLives(std::min(Counts::Add(gm.Lives(), rewardParam), gm.MaxLives()));
             WindowKit::QueueValueUpdate(ValueUpdateEvent::LIVES, true);
             break;
         case Constants::REWARD_POWERUPS:

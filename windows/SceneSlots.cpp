@@ -20,32 +20,27 @@ bool IsWindowShown(const std::string& window) {
 }
 
 void SceneSlots::Load(const ComponentParams& params, std::initializer_list<std::string_view> keys) {
-    for (std::string_view key : keys)
-        if (params.Has(key)) slots_[std::string(key)] = Slot{params.String(key), {}, false, 0};
+    paths_.Read(params, keys);
     const auto* wrap = params.Raw("wrap");
     if (!wrap) return;
     if (!wrap->is_object()) params.Fail("'wrap' must map text keys to line lengths");
     for (const auto& [key, chars] : wrap->items()) {
         if (!chars.is_number_integer()) params.Fail("'wrap' lengths must be whole numbers");
-        slots_[key].wrap = chars.get<int>();
+        wraps_[key] = chars.get<int>();
     }
 }
 
 void SceneSlots::Set(std::string_view key, GameObject* object) {
-    Slot& s = slots_[std::string(key)];
-    s.object = object;
-    s.resolved = true;
+    found_[std::string(key)] = object;
 }
 
 GameObject* SceneSlots::Object(GameObject& from, std::string_view key) {
-    auto it = slots_.find(key);
-    if (it == slots_.end()) return nullptr;
-    Slot& s = it->second;
-    if (!s.resolved) {
-        s.object = SceneRefs::FindObject(from, s.path);
-        s.resolved = true;
+    auto it = found_.find(key);
+    if (it == found_.end()) {
+        if (!paths_.Has(key)) return nullptr;
+        it = found_.emplace(std::string(key), ScenePaths::FindObject(from, paths_.Path(key))).first;
     }
-    return s.object.Get();
+    return it->second.Get();
 }
 
 void SceneSlots::Active(GameObject& from, std::string_view key, bool on) {
@@ -53,10 +48,10 @@ void SceneSlots::Active(GameObject& from, std::string_view key, bool on) {
 }
 
 void SceneSlots::Text(GameObject& from, std::string_view key, const std::string& text) {
-    auto it = slots_.find(key);
-    if (it == slots_.end()) return;
-    if (auto* t = Get<SpriteText>(from, key))
-        t->SetText(it->second.wrap > 0 ? TextWrap::Wrap(text, it->second.wrap) : text);
+    auto* t = Get<SpriteText>(from, key);
+    if (!t) return;
+    const auto wrap = wraps_.find(key);
+    t->SetText(wrap != wraps_.end() && wrap->second > 0 ? TextWrap::Wrap(text, wrap->second) : text);
 }
 
 void SceneSlots::Sprite(GameObject& from, std::string_view key, std::string_view spriteName) {

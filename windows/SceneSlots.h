@@ -1,7 +1,8 @@
 #pragma once
-// The scene references of a window script by name: the paths its scene data gives
-// for a fixed list of keys, resolved (SceneRefs) on first use and kept. A key the data
-// leaves out is null without a warning; a path that names nothing is warned about once.
+// The scene references of a window script by key, looked up when first used: the paths
+// its scene data gives for a fixed list of keys (read and resolved by ScenePaths, failing
+// its way), kept once found, with the texts' line lengths and small setters for texts,
+// objects and sprites. A key the data leaves out is null without a warning.
 
 #include <initializer_list>
 #include <map>
@@ -10,8 +11,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "engine/toolkit/SpriteText.h"
-#include "gui/SceneRefs.h"
 
 namespace mz {
 
@@ -45,13 +46,9 @@ public:
     void Sprite(GameObject& from, std::string_view key, std::string_view spriteName);
 
 private:
-    struct Slot {
-        std::string path;
-        Ref<GameObject> object;
-        bool resolved = false;
-        int wrap = 0;
-    };
-    std::map<std::string, Slot, std::less<>> slots_;
+    ScenePaths paths_;
+    std::map<std::string, Ref<GameObject>, std::less<>> found_;  // looked up, or set by code
+    std::map<std::string, int, std::less<>> wraps_;
 };
 
 }  // namespace mz

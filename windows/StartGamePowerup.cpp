@@ -9,11 +9,11 @@
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/Sprintf.h"
 #include "foundation/T.h"
 #include "foundation/ThreadsafeTimer.h"
 #include "gui/GuiHooks.h"
-#include "gui/SceneRefs.h"
 #include "windows/IconFlight.h"
 #include "windows/WindowKit.h"
 
@@ -34,21 +34,21 @@ void StartGamePowerup::Load(const ComponentParams& params) {
 void StartGamePowerup::Awake() {
     SafeEventListener::Awake();
     GameObject& self = gameObject();
-    SceneRefs::Bind(unlockedCont, self, paths_[0]);
-    SceneRefs::Bind(lockedCont, self, paths_[1]);
-    SceneRefs::Bind(buyCont, self, paths_[2]);
-    SceneRefs::Bind(teamBattleCont, self, paths_[3]);
-    SceneRefs::Bind(buttonItem, self, paths_[4]);
-    SceneRefs::Bind(amountText, self, paths_[5]);
-    SceneRefs::Bind(powerupSprite, self, paths_[6]);
-    SceneRefs::Bind(powerupName, self, paths_[7]);
-    SceneRefs::Bind(costText, self, paths_[8]);
-    SceneRefs::Bind(currencyCoins, self, paths_[9]);
-    SceneRefs::Bind(currencyGems, self, paths_[10]);
-    SceneRefs::Bind(checkSprite, self, paths_[11]);
-    SceneRefs::Bind(unlockText, self, paths_[12]);
-    SceneRefs::Bind(teamBattleText, self, paths_[13]);
-    SceneRefs::Bind(buyButton, self, paths_[14]);
+    ScenePaths::BindPath(unlockedCont, self, paths_[0]);
+    ScenePaths::BindPath(lockedCont, self, paths_[1]);
+    ScenePaths::BindPath(buyCont, self, paths_[2]);
+    ScenePaths::BindPath(teamBattleCont, self, paths_[3]);
+    ScenePaths::BindPath(buttonItem, self, paths_[4]);
+    ScenePaths::BindPath(amountText, self, paths_[5]);
+    ScenePaths::BindPath(powerupSprite, self, paths_[6]);
+    ScenePaths::BindPath(powerupName, self, paths_[7]);
+    ScenePaths::BindPath(costText, self, paths_[8]);
+    ScenePaths::BindPath(currencyCoins, self, paths_[9]);
+    ScenePaths::BindPath(currencyGems, self, paths_[10]);
+    ScenePaths::BindPath(checkSprite, self, paths_[11]);
+    ScenePaths::BindPath(unlockText, self, paths_[12]);
+    ScenePaths::BindPath(teamBattleText, self, paths_[13]);
+    ScenePaths::BindPath(buyButton, self, paths_[14]);
 
     item_ = GameUtils::GetPowerup(powerupId);
     if (!item_) {
@@ -115,11 +115,17 @@ void StartGamePowerup::SwitchCheckbox() {
     } else {
         buyPowerup(true);
     }
+    reportCheck();
 }
 
 void StartGamePowerup::Buy() {
     if (!interactive_ || !unlocked_ || isFree || !item_) return;
     buyPowerup(false);
+    reportCheck();
+}
+
+void StartGamePowerup::reportCheck() const {
+    GuiHooks::Tutorials().OnButtonClick(isChecked ? "PowerupChecked" : "PowerupUnchecked", powerupId);
 }
 
 bool StartGamePowerup::buyPowerup(bool check) {

@@ -11,6 +11,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/EventManager.h"
 #include "foundation/Sprintf.h"
 #include "foundation/T.h"
@@ -19,7 +20,6 @@
 #include "foundation/ValueUpdateEvent.h"
 #include "gui/GUIUtils.h"
 #include "gui/GuiHooks.h"
-#include "gui/SceneRefs.h"
 #include "windows/StartGamePowerup.h"
 #include "windows/WindowKit.h"
 
@@ -67,25 +67,22 @@ const WindowEvent::Callback& livesCallback() {
 }  // namespace
 
 void StartGameWindow::Load(const ComponentParams& params) {
-    paths_[0] = params.String("title");
-    paths_[1] = params.String("playButton");
-    paths_[2] = params.String("overlay");
-    slotPaths_ = WindowKit::Paths(params, "powerups");
+    paths_.Read(params, {"title", "playButton", "overlay", "powerups"});
 }
 
 void StartGameWindow::Awake() {
     SafeEventListener::Awake();
-    SceneRefs::Bind(title, gameObject(), paths_[0]);
-    SceneRefs::Bind(playButton, gameObject(), paths_[1]);
-    SceneRefs::Bind(overlay, gameObject(), paths_[2]);
-    if (powerups.empty()) powerups = WindowKit::BindAll<StartGamePowerup>(gameObject(), slotPaths_);
+    paths_.Bind(gameObject(), "title", title);
+    paths_.Bind(gameObject(), "playButton", playButton);
+    paths_.Bind(gameObject(), "overlay", overlay);
+    if (powerups.empty()) paths_.BindAll(gameObject(), "powerups", powerups);
 }
 
 void StartGameWindow::Start() {
     WindowKit::SetText(title, T::_("Select power-ups:"));
     WindowKit::SetText(playButton, T::_("Play"));
     WindowKit::SetActive(overlay, false);
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
 }
 
 const MessageTable* StartGameWindow::GetMessageTable() const {
@@ -96,28 +93,40 @@ const MessageTable* StartGameWindow::GetMessageTable() const {
     return &table;
 }
 
-void StartGameWindow::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != "StartGame") return;
-    if (w->action == "Call") {
-        call();
-    } else if (w->action == "Show") {
-        // Only a start this window asked for shows it; a stray "Show" during a game or
-        // a pending start would offer a second start.
-        if (GameUtils::GameActive() || startPending_) return;
-        shown_ = true;
-        updatePowerups();
-        setInteractive(true);
-    } else if (w->action == "Hide") {
-        shown_ = false;
-        setInteractive(false);
-    } else if (w->action == "DisableAll") {
-        for (const auto& slot : powerups)
-            if (slot) slot->DisableCheck();
-    } else if (w->action == "SetPowerupAmount") {
-        for (const auto& slot : powerups)
-            if (slot && slot->powerupId == w->param) slot->Init(false);
-    }
+const WindowVerbs* StartGameWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<StartGameWindow>({
+        {"Call", &StartGameWindow::call},
+        {"Show", &StartGameWindow::answerShow},
+        {"Hide", &StartGameWindow::answerHide},
+        {"DisableAll", &StartGameWindow::disableAll},
+        {"SetPowerupAmount", &StartGameWindow::setPowerupAmount},
+    });
+    return &verbs;
+}
+
+void StartGameWindow::answerShow() {
+    // Only a start this window asked for shows it; a stray "Show" during a game or a
+    // pending start would offer a second start.
+    if (GameUtils::GameActive() || startPending_) return;
+    shown_ = true;
+    updatePowerups();
+    setInteractive(true);
+    GuiHooks::Tutorials().OnWindowOpen("StartGame", 0);
+}
+
+void StartGameWindow::answerHide() {
+    shown_ = false;
+    setInteractive(false);
+}
+
+void StartGameWindow::disableAll() {
+    for (const auto& slot : powerups)
+        if (slot) slot->DisableCheck();
+}
+
+void StartGameWindow::setPowerupAmount(const WindowEvent& e) {
+    for (const auto& slot : powerups)
+        if (slot && slot->powerupId == e.param) slot->Init(false);
 }
 
 void StartGameWindow::setInteractive(bool on) {
@@ -139,9 +148,11 @@ void StartGameWindow::call() {
         return;
     }
     tutorialPowerupId = Constants::POWERUP_NONE;
+    routedTutorial_ = Constants::TUTORIAL_NONE;
     NormalBoardInit::UPDATE_SCORE_SERVER = true;
     for (const TutorialRoute& route : kRoutes) {
         if (!tutorials.IsTutorialActive(route.tutorial)) continue;
+        routedTutorial_ = route.tutorial;
         if (route.gameType >= 0) NormalBoardInit::GAME_TYPE = route.gameType;
         NormalBoardInit::LEVEL = route.level;
         if (route.powerup) tutorialPowerupId = route.powerup;
@@ -197,6 +208,7 @@ void StartGameWindow::Play() {
     // Once per showing: a second press (or the back key) during the pause would start
     // a second game.
     if (!shown_ || startPending_) return;
+    GuiHooks::Tutorials().OnButtonClick("StartGame", 0);
     shown_ = false;
     setInteractive(false);
     playGame(true);

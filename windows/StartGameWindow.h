@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "engine/toolkit/SpriteText.h"
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 
 namespace mz {
 
 class StartGamePowerup;
 
-class StartGameWindow : public ComponentOf<StartGameWindow, SafeEventListener> {
+class StartGameWindow : public ComponentOf<StartGameWindow, WindowListener> {
 public:
     Ref<SpriteText> title, playButton;
     std::vector<Ref<StartGamePowerup>> powerups;  // slot order: budget and charging order
@@ -26,29 +27,37 @@ public:
     void Play();
     void ReturnToTournaments();
 
+    // The tutorial the last start was routed to (TUTORIAL_NONE when none): only its
+    // script runs board steps in that game.
+    static int RoutedTutorial() { return routedTutorial_; }
+
     // True while a start with a purchase waits for its pause.
     bool IsStartPending() const { return startPending_; }
 
     const MessageTable* GetMessageTable() const override;
+    const WindowVerbs* GetWindowVerbs() const override;
     // Parameters: "title", "playButton", "overlay" (paths), "powerups" (list of paths).
     void Load(const ComponentParams& params) override;
 
 protected:
     void Awake() override;
     void Start() override;
-    void HandleEvent(const IEvent& e) override;
 
 private:
+    void answerShow();
+    void answerHide();
+    void disableAll();
+    void setPowerupAmount(const WindowEvent& e);
     void call();
     void updatePowerups();
     void playGame(bool getPowerups);
     void doStartGame();
     void setInteractive(bool on);
 
+    static inline int routedTutorial_ = 0;
     bool shown_ = false;  // between "Show" and the press that leaves it
     bool startPending_ = false;
-    std::string paths_[3];
-    std::vector<std::string> slotPaths_;
+    ScenePaths paths_;
 };
 
 }  // namespace mz

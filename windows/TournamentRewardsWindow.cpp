@@ -56,7 +56,7 @@ const MessageTable* TournamentRewardsWindow::GetMessageTable() const {
 
 void TournamentRewardsWindow::Awake() {
     SafeEventListener::Awake();
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
     EventManager::Instance()->AddListener(this, ValueUpdateEvent::kEventName);
 }
 
@@ -87,15 +87,17 @@ void TournamentRewardsWindow::checkState() {
     }
 }
 
-void TournamentRewardsWindow::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != "TournamentRewards") return;
-    if (w->action == "Show") {
-        isShown = true;
-        initContent(w->param);
-    } else if (w->action == "Hide") {
-        isShown = false;
-    }
+const WindowVerbs* TournamentRewardsWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<TournamentRewardsWindow>({
+        {"Show", &TournamentRewardsWindow::answerShow},
+        {"Hide", &TournamentRewardsWindow::answerHide},
+    });
+    return &verbs;
+}
+
+void TournamentRewardsWindow::answerShow(const WindowEvent& e) {
+    isShown = true;
+    initContent(e.param);
 }
 
 void TournamentRewardsWindow::initContent(int type) {
@@ -150,7 +152,7 @@ const MessageTable* TeamBattleRewardsWindow::GetMessageTable() const {
 
 void TeamBattleRewardsWindow::Awake() {
     SafeEventListener::Awake();
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
     EventManager::Instance()->AddListener(this, ValueUpdateEvent::kEventName);
 }
 
@@ -158,15 +160,17 @@ void TeamBattleRewardsWindow::Start() {
     slots_.Text(gameObject(), "buttonText", T::_("Yay!"));
 }
 
-void TeamBattleRewardsWindow::HandleEvent(const IEvent& e) {
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != "TeamBattleRewards") return;
-    if (w->action == "Show") {
-        isShown = true;
-        initContent(w->param == 0);
-    } else if (w->action == "Hide") {
-        isShown = false;
-    }
+const WindowVerbs* TeamBattleRewardsWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<TeamBattleRewardsWindow>({
+        {"Show", &TeamBattleRewardsWindow::answerShow},
+        {"Hide", &TeamBattleRewardsWindow::answerHide},
+    });
+    return &verbs;
+}
+
+void TeamBattleRewardsWindow::answerShow(const WindowEvent& e) {
+    isShown = true;
+    initContent(e.param == 0);
 }
 
 void TeamBattleRewardsWindow::initContent(bool updateServer) {

@@ -10,12 +10,12 @@
 #include <set>
 #include <string>
 
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 #include "windows/SceneSlots.h"
 
 namespace mz {
 
-class TournamentRewardsWindow : public ComponentOf<TournamentRewardsWindow, SafeEventListener> {
+class TournamentRewardsWindow : public ComponentOf<TournamentRewardsWindow, WindowListener> {
 public:
     bool isShown = false;
     std::set<std::string> tournamentRewardsDone;
@@ -25,6 +25,7 @@ public:
     void Close();
 
     const MessageTable* GetMessageTable() const override;
+    const WindowVerbs* GetWindowVerbs() const override;
     // Parameters (paths): "placeBadge", "firstPlaceCont", "restCont", "buttonText",
     // "restText", "firstPlaceText", "firstPlacePowerupSprite", "firstPlacePowerupText",
     // "firstPlaceCoinsText", "firstPlaceGemsText".
@@ -33,15 +34,16 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void HandleEvent(const IEvent& e) override;
 
 private:
+    void answerShow(const WindowEvent& e);
+    void answerHide() { isShown = false; }
     void initContent(int type);
     SceneSlots slots_;
     bool started_ = false;
 };
 
-class TeamBattleRewardsWindow : public ComponentOf<TeamBattleRewardsWindow, SafeEventListener> {
+class TeamBattleRewardsWindow : public ComponentOf<TeamBattleRewardsWindow, WindowListener> {
 public:
     bool isShown = false;
 
@@ -49,6 +51,7 @@ public:
     void updateTimeLeft();
 
     const MessageTable* GetMessageTable() const override;
+    const WindowVerbs* GetWindowVerbs() const override;
     // Parameters (paths): "mainText", "buttonText", "timeLeftText", "redSprite", "blueSprite".
     void Load(const ComponentParams& params) override;
 
@@ -56,9 +59,10 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void HandleEvent(const IEvent& e) override;
 
 private:
+    void answerShow(const WindowEvent& e);
+    void answerHide() { isShown = false; }
     void initContent(bool updateServer);
     SceneSlots slots_;
 };

@@ -32,7 +32,7 @@ const MessageTable* TournamentsStarterWindow::GetMessageTable() const {
 
 void TournamentsStarterWindow::Awake() {
     SafeEventListener::Awake();
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
     EventManager::Instance()->AddListener(this, ValueUpdateEvent::kEventName);
 }
 
@@ -40,17 +40,20 @@ void TournamentsStarterWindow::refreshButton() {
     slots_.Active(gameObject(), "connectFacebookButton", !ServiceHooks::Social().IsFacebookEnabled());
 }
 
-void TournamentsStarterWindow::HandleEvent(const IEvent& e) {
-    if (const auto* w = e.As<WindowEvent>()) {
-        if (w->name != "TournamentsStarter") return;
-        if (w->action == "Show") {
-            isShown = true;
-            refreshButton();
-        } else if (w->action == "Hide") {
-            isShown = false;
-        }
-        return;
-    }
+const WindowVerbs* TournamentsStarterWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<TournamentsStarterWindow>({
+        {"Show", &TournamentsStarterWindow::answerShow},
+        {"Hide", &TournamentsStarterWindow::answerHide},
+    });
+    return &verbs;
+}
+
+void TournamentsStarterWindow::answerShow() {
+    isShown = true;
+    refreshButton();
+}
+
+void TournamentsStarterWindow::HandleOtherEvent(const IEvent& e) {
     const auto* v = e.As<ValueUpdateEvent>();
     if (!v || (v->type != ValueUpdateEvent::FACEBOOK && v->type != ValueUpdateEvent::ALL)) return;
     refreshButton();

@@ -3,12 +3,12 @@
 // fish-frenzy tutorial is done, with a play button (a tutorial-type game on a random
 // level) and a social-connect button.
 
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 #include "windows/SceneSlots.h"
 
 namespace mz {
 
-class TournamentsStarterWindow : public ComponentOf<TournamentsStarterWindow, SafeEventListener> {
+class TournamentsStarterWindow : public ComponentOf<TournamentsStarterWindow, WindowListener> {
 public:
     bool isShown = false;
 
@@ -16,14 +16,17 @@ public:
     void ConnectFacebook();
 
     const MessageTable* GetMessageTable() const override;
+    const WindowVerbs* GetWindowVerbs() const override;
     // Parameters: "connectFacebookButton" (path).
     void Load(const ComponentParams& params) override;
 
 protected:
     void Awake() override;
-    void HandleEvent(const IEvent& e) override;
+    void HandleOtherEvent(const IEvent& e) override;
 
 private:
+    void answerShow();
+    void answerHide() { isShown = false; }
     void refreshButton();
     SceneSlots slots_;
 };

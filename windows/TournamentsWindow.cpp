@@ -171,7 +171,7 @@ UIScrollableArea* TournamentsWindow::ChallengesScroll() {
 
 void TournamentsWindow::Awake() {
     SafeEventListener::Awake();
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
     EventManager::Instance()->AddListener(this, ValueUpdateEvent::kEventName);
 }
 
@@ -252,43 +252,63 @@ void TournamentsWindow::cullRows(UIScrollableArea* area, const std::vector<Ref<G
     }
 }
 
-void TournamentsWindow::HandleEvent(const IEvent& e) {
-    if (const auto* w = e.As<WindowEvent>()) {
-        if (w->name != "Tournaments") return;
-        if (w->action == "Show") {
-            tournamentScrolled = challengesScrolled = false;
-            updateTournament(w->param > 0);
-            updateTimeLeft();
-            GuiHooks::Tutorials().OnWindowOpen("Tournaments", 0);
-            isShown = true;
-            afterShow();
-        } else if (w->action == "Hide") {
-            isShown = false;
-            lastChallengesCount = actionableChallenges();
-        } else if (w->action == "UpdateChallengeCount") {
-            updateRandomChallengeButton();
-            updateChallengeCount();
-        } else if (w->action == "SwitchChallenges") {
-            tournamentScrolled = challengesScrolled = false;
-            currentType = Constants::GAME_TYPE_CHALLENGE;
-            updateTournament(false);
-        } else if (w->action == "SwitchTeamBattle") {
-            tournamentScrolled = challengesScrolled = false;
-            currentType = Constants::GAME_TYPE_TEAM;
-            updateTournament(false);
-        } else if (w->action == "HighlightStartGame") {
-            if (GameObject* o = slots_.Object(gameObject(), "startGameHighlight")) {
-                o->SetActive(true);
-                if (auto* ps = o->GetComponent<ParticleSystem>()) ps->Play();
-            }
-        } else if (w->action == "UnhighlightStartGame") {
-            if (GameObject* o = slots_.Object(gameObject(), "startGameHighlight")) {
-                if (auto* ps = o->GetComponent<ParticleSystem>()) ps->Stop();
-                o->SetActive(false);
-            }
-        }
-        return;
+const WindowVerbs* TournamentsWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<TournamentsWindow>({
+        {"Show", &TournamentsWindow::answerShow},
+        {"Hide", &TournamentsWindow::answerHide},
+        {"UpdateChallengeCount", &TournamentsWindow::answerUpdateChallengeCount},
+        {"SwitchChallenges", &TournamentsWindow::answerSwitchChallenges},
+        {"SwitchTeamBattle", &TournamentsWindow::answerSwitchTeamBattle},
+        {"HighlightStartGame", &TournamentsWindow::answerHighlightStartGame},
+        {"UnhighlightStartGame", &TournamentsWindow::answerUnhighlightStartGame},
+    });
+    return &verbs;
+}
+
+void TournamentsWindow::answerShow(const WindowEvent& e) {
+    tournamentScrolled = challengesScrolled = false;
+    updateTournament(e.param > 0);
+    updateTimeLeft();
+    GuiHooks::Tutorials().OnWindowOpen("Tournaments", 0);
+    isShown = true;
+    afterShow();
+}
+
+void TournamentsWindow::answerHide() {
+    isShown = false;
+    lastChallengesCount = actionableChallenges();
+}
+
+void TournamentsWindow::answerUpdateChallengeCount() {
+    updateRandomChallengeButton();
+    updateChallengeCount();
+}
+
+void TournamentsWindow::answerSwitchChallenges() {
+    tournamentScrolled = challengesScrolled = false;
+    currentType = Constants::GAME_TYPE_CHALLENGE;
+    updateTournament(false);
+}
+
+void TournamentsWindow::answerSwitchTeamBattle() {
+    tournamentScrolled = challengesScrolled = false;
+    currentType = Constants::GAME_TYPE_TEAM;
+    updateTournament(false);
+}
+
+void TournamentsWindow::highlightStartGame(bool on) {
+    GameObject* o = slots_.Object(gameObject(), "startGameHighlight");
+    if (!o) return;
+    if (on) {
+        o->SetActive(true);
+        if (auto* ps = o->GetComponent<ParticleSystem>()) ps->Play();
+    } else {
+        if (auto* ps = o->GetComponent<ParticleSystem>()) ps->Stop();
+        o->SetActive(false);
     }
+}
+
+void TournamentsWindow::HandleOtherEvent(const IEvent& e) {
     const auto* v = e.As<ValueUpdateEvent>();
     if (!v) return;
     bool rebuild = false;

@@ -16,14 +16,14 @@
 #include <vector>
 
 #include "data/ChallengeData.h"
-#include "foundation/SafeEventListener.h"
+#include "foundation/WindowListener.h"
 #include "windows/SceneSlots.h"
 
 namespace mz {
 
 class UIScrollableArea;
 
-class TournamentsWindow : public ComponentOf<TournamentsWindow, SafeEventListener> {
+class TournamentsWindow : public ComponentOf<TournamentsWindow, WindowListener> {
 public:
     static constexpr int TOURNAMENT_UPDATE_DELAY = 30;
     static constexpr float TEAM_BATTLE_BAR_WIDTH = 868;
@@ -73,6 +73,7 @@ public:
     UIScrollableArea* ChallengesScroll();
 
     const MessageTable* GetMessageTable() const override;
+    const WindowVerbs* GetWindowVerbs() const override;
     // Parameters: the scene paths of the hub's parts (see the key list in the source),
     // "itemsOffset", "itemsHeight", "challengeItemsOffset", "challengeItemsHeight".
     void Load(const ComponentParams& params) override;
@@ -81,11 +82,20 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void HandleEvent(const IEvent& e) override;
+    void HandleOtherEvent(const IEvent& e) override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
 private:
+    // Verbs.
+    void answerShow(const WindowEvent& e);
+    void answerHide();
+    void answerUpdateChallengeCount();
+    void answerSwitchChallenges();
+    void answerSwitchTeamBattle();
+    void highlightStartGame(bool on);
+    void answerHighlightStartGame() { highlightStartGame(true); }
+    void answerUnhighlightStartGame() { highlightStartGame(false); }
     void fillDaily(bool animatePos);
     void fillTeam();
     void fillChallenges();

@@ -102,7 +102,7 @@ bool WheelWindow::IsVideoAvailable() {
 
 void WheelWindow::Awake() {
     SafeEventListener::Awake();
-    EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
+    ListenToWindowEvents();
     EventManager::Instance()->AddListener(this, ValueUpdateEvent::kEventName);
 }
 
@@ -115,28 +115,35 @@ void WheelWindow::Start() {
     idleLights();
 }
 
-void WheelWindow::HandleEvent(const IEvent& e) {
-    if (const auto* v = e.As<ValueUpdateEvent>()) {
-        // A new record while the window waits for one: lay it out.
-        if ((v->type == ValueUpdateEvent::WHEEL || v->type == ValueUpdateEvent::ALL) && isShown && !isSpinning &&
-            !spinRequested_ && GameManager::Instance().Wheel() != filledRecord_)
-            fill();
-        return;
-    }
-    const auto* w = e.As<WindowEvent>();
-    if (!w || w->name != "WheelWindow") return;
-    if (w->action == "Show") {
-        isShown = true;
-        isOutOfTurns = w->param > 0;
-        referrer = w->category;
-        GuiHooks::Ads().InitRewardedVideo();
+const WindowVerbs* WheelWindow::GetWindowVerbs() const {
+    static const WindowVerbs verbs = WindowVerbs::Of<WheelWindow>({
+        {"Show", &WheelWindow::answerShow},
+        {"Hide", &WheelWindow::answerHide},
+    });
+    return &verbs;
+}
+
+void WheelWindow::HandleOtherEvent(const IEvent& e) {
+    // A new record while the window waits for one: lay it out.
+    if (const auto* v = e.As<ValueUpdateEvent>();
+        v && (v->type == ValueUpdateEvent::WHEEL || v->type == ValueUpdateEvent::ALL) && isShown && !isSpinning &&
+        !spinRequested_ && GameManager::Instance().Wheel() != filledRecord_)
         fill();
-    } else if (w->action == "Hide") {
-        isShown = false;
-        if (GameObject* s = slots_.Object(gameObject(), "spinButtonScale")) {
-            vTween::Stop(s);
-            vQueue::Stop(s);
-        }
+}
+
+void WheelWindow::answerShow(const WindowEvent& e) {
+    isShown = true;
+    isOutOfTurns = e.param > 0;
+    referrer = e.category;
+    GuiHooks::Ads().InitRewardedVideo();
+    fill();
+}
+
+void WheelWindow::answerHide() {
+    isShown = false;
+    if (GameObject* s = slots_.Object(gameObject(), "spinButtonScale")) {
+        vTween::Stop(s);
+        vQueue::Stop(s);
     }
 }
 

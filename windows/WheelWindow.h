@@ -16,8 +16,8 @@
 
 #include "data/GameDataWheel.h"
 #include "engine/Component.h"
-#include "foundation/SafeEventListener.h"
 #include "foundation/WindowEvent.h"
+#include "foundation/WindowListener.h"
 #include "windows/SceneSlots.h"
 
 namespace mz {
@@ -47,7 +47,7 @@ private:
     SceneSlots slots_;
 };
 
-class WheelWindow : public ComponentOf<WheelWindow, SafeEventListener> {
+class WheelWindow : public ComponentOf<WheelWindow, WindowListener> {
 public:
     static constexpr float kTurnTimes[3] = {3, 2, 3};
     static constexpr float kTurnStepTimes[3] = {0.041666f, 0.5f, 0.3f};
@@ -82,6 +82,7 @@ public:
     const std::vector<Ref<GameObject>>& SectorItems() const { return sectorItems_; }
 
     const MessageTable* GetMessageTable() const override;
+    const WindowVerbs* GetWindowVerbs() const override;
     // Parameters (paths): "titleText", "wheelSprite", "wheelSpriteInner", "handSprite",
     // "wheelItemsCont", "rewardCont" (a RewardContScript), "spinButton", "spinButtonScale",
     // "creatureText", "timeLeftText", "lightsCont".
@@ -91,9 +92,11 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void HandleEvent(const IEvent& e) override;
+    void HandleOtherEvent(const IEvent& e) override;
 
 private:
+    void answerShow(const WindowEvent& e);
+    void answerHide();
     void fill();
     void layOut(const GameDataWheel& wheel);
     void clearSectors();

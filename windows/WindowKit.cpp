@@ -12,26 +12,6 @@
 
 namespace mz {
 
-std::map<std::string, std::string, std::less<>> WindowKit::ReadPaths(const ComponentParams& params,
-                                                                     std::initializer_list<std::string_view> keys) {
-    std::map<std::string, std::string, std::less<>> out;
-    for (std::string_view key : keys) out[std::string(key)] = params.String(key);
-    return out;
-}
-
-std::vector<std::string> WindowKit::Paths(const ComponentParams& params, std::string_view key) {
-    std::vector<std::string> out;
-    const nlohmann::json* raw = params.Raw(key);
-    if (!raw) return out;
-    if (raw->is_string()) {
-        out.push_back(raw->get<std::string>());
-    } else if (raw->is_array()) {
-        for (const auto& item : *raw)
-            if (item.is_string()) out.push_back(item.get<std::string>());
-    }
-    return out;
-}
-
 void WindowKit::SetText(const Ref<SpriteText>& text, const std::string& value) {
     if (text) text->SetText(value);
 }
@@ -52,13 +32,6 @@ const GameBoard::GameResult* WindowKit::ResultOf(const WindowEvent& show) {
     const auto* result = std::any_cast<GameBoard::GameResult>(&show.obj);
     if (!result) Log::Warning("window '" + show.name + "': \"Show\" without a game result");
     return result;
-}
-
-const std::string& WindowKit::PathOf(const std::map<std::string, std::string, std::less<>>& paths,
-                                     std::string_view key) {
-    static const std::string none;
-    const auto found = paths.find(key);
-    return found == paths.end() ? none : found->second;
 }
 
 Vector3 WindowKit::AskPosition(const std::string& window, const std::string& verb) {

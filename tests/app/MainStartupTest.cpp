@@ -60,6 +60,18 @@ json Stored(const fs::path& data) {
     return json::parse(test::ReadBytes(data / "preferences.json"));
 }
 
+// The stored profile text, parsed, and its session count taken out of it: every start
+// counts an analytics session.
+json ProfileApartFromSessions(const json& profileText, int* sessions = nullptr) {
+    json profile = json::parse(profileText.get<std::string>(), nullptr, false);
+    if (profile.is_discarded()) return profileText;  // not JSON: the text itself
+    if (profile.is_object() && profile.contains("stats") && profile["stats"].is_object()) {
+        if (sessions) *sessions = profile["stats"].value("sessions", 0);
+        profile["stats"].erase("sessions");
+    }
+    return profile;
+}
+
 // --- a damaged installation -------------------------------------------------------
 
 TEST(MainStartup, DamagedInstallationStopsWithOneLineNamingTheFileAndSavesNothing) {
@@ -212,7 +224,8 @@ TEST(MainStartup, StoredValueThatDoesNotReadCompletelyIsKeptBesideThePreferences
 
         const json after = Stored(data);
         if (c.profileKept && prefs["gameData"].is_string()) {
-            EXPECT_EQ(after["gameData"], prefs["gameData"]) << "a profile read in part is not written over";
+            EXPECT_EQ(ProfileApartFromSessions(after["gameData"]), ProfileApartFromSessions(prefs["gameData"]))
+                << "a profile read in part is not written over";
         }
         EXPECT_TRUE(after["gameData"].is_string());
     }
@@ -240,7 +253,11 @@ TEST(MainStartup, StaleTemporaryFileOfAKilledSaveIsGoneAfterTheNextStart) {
     const test::ProcessResult run = RunGame(data);
     EXPECT_TRUE(run.ExitedWith(0)) << run.err;
     EXPECT_FALSE(fs::exists(data / "preferences.json.tmp"));
-    EXPECT_EQ(Stored(data)["gameData"], json::parse(before)["gameData"]) << "the whole file was the one read";
+    int sessionsBefore = 0, sessionsAfter = 0;
+    EXPECT_EQ(ProfileApartFromSessions(Stored(data)["gameData"], &sessionsAfter),
+              ProfileApartFromSessions(json::parse(before)["gameData"], &sessionsBefore))
+        << "the whole file was the one read";
+    EXPECT_EQ(sessionsAfter, sessionsBefore + 1) << "the start counted its session";
 }
 
 // --- identifiers ------------------------------------------------------------------

@@ -92,7 +92,7 @@ TEST(BoardMovie, ATappedGroupBurstsAndTheRefillFallsFrameByFrame) {
     for (const auto& record : board.mainTiles) {
         if (!GameBoard::canTileBeMatched(record.get())) continue;
         auto found = board.getMatchedGroup(record);
-        if (static_cast<int>(found.size()) >= board.MIN_MATCH_TILES) {
+        if (static_cast<int>(found.size()) >= kBoardTuning.MIN_MATCH_TILES) {
             group = std::move(found);
             break;
         }

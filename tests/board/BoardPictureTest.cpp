@@ -97,6 +97,8 @@ bool Looks(int colour, Color32 c) {
 }
 
 TEST_F(BoardPicture, MidGameFrameShowsBoardPiecesHudAndTheWarningFrame) {
+    // A short round, as the tutorials set one: six seconds of play bring it into its last seconds.
+    sandbox.tutorials->onGameInit = [](GameBoard& board) { board.SetTimeLeft(11.5f); };
     sandbox.StartGame(20015, true, 4);  // six colours
     GameBoard& b = sandbox.board();
     test::ScriptedPlayer player(sandbox, 11);
@@ -105,8 +107,8 @@ TEST_F(BoardPicture, MidGameFrameShowsBoardPiecesHudAndTheWarningFrame) {
         sandbox.Step();
     }
     ASSERT_TRUE(sandbox.StepUntilSettled());
-    ASSERT_GT(b.score, 0);
-    b.timeLeft = 4.6f;  // inside the last seconds: the screen's frame shows its warning
+    ASSERT_GT(b.Score().Points(), 0);
+    while (b.Clock().TimeLeft() > 4.6f) sandbox.Step();  // inside the last seconds: the frame shows its warning
     Frame();
     sandbox.Step(2);
     b.SetTimeActive(false);
@@ -126,7 +128,7 @@ TEST_F(BoardPicture, MidGameFrameShowsBoardPiecesHudAndTheWarningFrame) {
 
     // The score is written on its plate, the seconds on the stopwatch.
     NormalBoardUI* hud = sandbox.root()->boardUi.Get();
-    EXPECT_EQ(hud->scoreText->Text(), T::FormatNumber(b.score));
+    EXPECT_EQ(hud->scoreText->Text(), T::FormatNumber(b.Score().Points()));
     const Vector3 score = sandbox.camera()->WorldToScreenPoint(hud->scoreText->transform().position());
     const int sx = static_cast<int>(score.x), sy = kH - static_cast<int>(score.y);
     EXPECT_GT(LightPixels(sx - 100, sy - 25, sx + 100, sy + 25), 150) << "white digits on the plate";
@@ -135,7 +137,7 @@ TEST_F(BoardPicture, MidGameFrameShowsBoardPiecesHudAndTheWarningFrame) {
     EXPECT_EQ(hud->progressText->Text(), "5");
 
     // The time bar is lit up to the clock's share and dark beyond it.
-    const float share = b.timeLeft / b.totalTime;
+    const float share = b.Clock().TimeLeft() / b.Clock().TotalTime();
     const Vector3 barLeft = sandbox.camera()->WorldToScreenPoint(hud->progressPSCont->transform().position());
     const int barY = kH - static_cast<int>(barLeft.y);
     const float barPixels = 1148.0f * kW / 1280.0f;

@@ -176,7 +176,7 @@ protected:
         for (const auto& record : board.mainTiles) {
             if (!GameBoard::canTileBeMatched(record.get())) continue;
             auto group = board.getMatchedGroup(record);
-            if (static_cast<int>(group.size()) >= board.MIN_MATCH_TILES) return group;
+            if (static_cast<int>(group.size()) >= kBoardTuning.MIN_MATCH_TILES) return group;
         }
         return {};
     }
@@ -215,7 +215,7 @@ TEST_F(BoardWindow, AClickThroughTheWindowSystemRemovesTheGroupUnderIt) {
     ASSERT_FALSE(group.empty());
     Click(sandbox().CellOnScreen(static_cast<float>(group[0]->X()), static_cast<float>(group[0]->Y())));
     EXPECT_TRUE(Pump([&] { return Gone(board, group); }, 600)) << "the group under the click is still there";
-    EXPECT_GE(board.score, 300);
+    EXPECT_GE(board.Score().Points(), 300);
 }
 
 // The developer board on a daily level, as the game starts it: "ready" and "go" at real
@@ -237,23 +237,23 @@ TEST_F(BoardWindow, AGameOnADailyLevelGoesFromReadyToTheResultWithTheMouse) {
     GameBoard& board = sandbox().board();
     EXPECT_EQ(board.level->id, level);
     EXPECT_NE(board.currentState, GameBoard::GameState::Play) << "no opening before the play";
-    const float fullClock = board.timeLeft;
+    const float fullClock = board.Clock().TimeLeft();
     ASSERT_TRUE(Pump([&] { return board.currentState == GameBoard::GameState::Play; }, 64 * 20))
         << "the opening never ended";
-    EXPECT_EQ(board.timeLeft, fullClock) << "the clock ran during the opening";
+    EXPECT_EQ(board.Clock().TimeLeft(), fullClock) << "the clock ran during the opening";
 
     for (int taken = 0; taken < 3; ++taken) {
         ASSERT_TRUE(
             Pump([&] { return board.currentState == GameBoard::GameState::Play && !AGroup(board).empty(); }, 64 * 10));
         const std::vector<std::shared_ptr<MainTile>> group = AGroup(board);
-        const int before = board.score;
+        const int before = board.Score().Points();
         Click(sandbox().CellOnScreen(static_cast<float>(group[0]->X()), static_cast<float>(group[0]->Y())));
         ASSERT_TRUE(Pump([&] { return Gone(board, group); }, 64 * 10)) << "click " << taken + 1 << " took nothing";
-        EXPECT_GT(board.score, before);
+        EXPECT_GT(board.Score().Points(), before);
     }
-    const int scoredByMouse = board.score;
-    EXPECT_LT(board.timeLeft, fullClock) << "the clock stood still in play";
-    board.timeLeft = std::min(board.timeLeft, 2.0f);
+    const int scoredByMouse = board.Score().Points();
+    EXPECT_LT(board.Clock().TimeLeft(), fullClock) << "the clock stood still in play";
+    board.SetTimeLeft(std::min(board.Clock().TimeLeft(), 2.0f));
 
     auto resultText = [&]() -> GameObject* {
         GameObject* screen = sandbox().world().Find("/ResultScreen");

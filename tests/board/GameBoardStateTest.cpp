@@ -49,7 +49,7 @@ protected:
         return answer;
     }
     // Runs the clock down to `seconds` left without ending the game.
-    void ClockTo(float seconds) { b->timeLeft = seconds; }
+    void ClockTo(float seconds) { b->SetTimeLeft(seconds); }
     const AudioRecord* LastMain() {
         const AudioRecord* last = nullptr;
         for (const AudioRecord& r : sandbox.audio().records())
@@ -109,8 +109,8 @@ TEST_F(BoardState, TapsCountOnlyOnceTheOpeningIsOver) {
         ++taps;
     }
     EXPECT_GT(taps, 60);
-    EXPECT_EQ(b->score, 0);
-    EXPECT_EQ(b->seriesCurrent, 0);
+    EXPECT_EQ(b->Score().Points(), 0);
+    EXPECT_EQ(b->Score().Series(), 0);
     EXPECT_GT(b->powerupBarCurrent, 4.9f) << "no wrong tap either (the clock ran one frame)";
 }
 
@@ -118,19 +118,19 @@ TEST_F(BoardState, StoppedClockHoldsTimeHintAndBarButTapsStillWork) {
     Start();
     b->SetTimeActive(false);
     b->powerupBarCurrent = 5;
-    const float clock = b->timeLeft, hint = b->hintTime;
+    const float clock = b->Clock().TimeLeft(), hint = b->Clock().SinceHint();
     sandbox.StepSeconds(6);
-    EXPECT_FLOAT_EQ(b->timeLeft, clock);
-    EXPECT_FLOAT_EQ(b->hintTime, hint);
+    EXPECT_FLOAT_EQ(b->Clock().TimeLeft(), clock);
+    EXPECT_FLOAT_EQ(b->Clock().SinceHint(), hint);
     EXPECT_FLOAT_EQ(b->powerupBarCurrent, 5);
     for (const auto& record : b->mainTiles) EXPECT_EQ(record->Object()->HintObj(), nullptr);
     // A charging series still times out in play, as soon as the clock runs again.
     b->incrementSeries();
     sandbox.StepSeconds(2);
-    EXPECT_EQ(b->seriesCurrent, 1);
+    EXPECT_EQ(b->Score().Series(), 1);
     b->SetTimeActive(true);
     sandbox.Step();
-    EXPECT_EQ(b->seriesCurrent, 0);
+    EXPECT_EQ(b->Score().Series(), 0);
 }
 
 TEST_F(BoardState, HintMarksAGroupAfterFourSecondsWithoutATap) {
@@ -194,7 +194,7 @@ TEST_F(BoardState, ClockAtZeroDuringARefillWaitsForPlay) {
     b->animationTimeLeft = 0.5f;
     ClockTo(0.1f);
     sandbox.StepSeconds(0.2f);
-    EXPECT_FLOAT_EQ(b->timeLeft, 0);
+    EXPECT_FLOAT_EQ(b->Clock().TimeLeft(), 0);
     EXPECT_NE(b->currentState, State::Done);
     ASSERT_TRUE(sandbox.StepUntilSettled());
     sandbox.Step();
@@ -220,7 +220,7 @@ TEST(BoardTimeOut, OffersExtraTimeFromPlayerLevelThreeOnElseEndsTheGame) {
         GameManager::Instance().SetLevel(c.playerLevel);
         local.StartGame(20001);
         GameBoard& game = local.board();
-        game.timeLeft = 0.01f;
+        game.SetTimeLeft(0.01f);
         local.Step();
         EXPECT_EQ(game.currentState, State::Done);
         local.StepSeconds(1.15f);
@@ -229,8 +229,8 @@ TEST(BoardTimeOut, OffersExtraTimeFromPlayerLevelThreeOnElseEndsTheGame) {
         if (c.offer) {
             ASSERT_EQ(local.windows->outOfTurns.size(), 1u);
             EXPECT_TRUE(local.windows->endWindows.empty());
-            EXPECT_TRUE(game.isSeriesActive) << "a frenzy while the offer is open";
-            EXPECT_EQ(game.seriesCurrent, game.SERIES_MAX);
+            EXPECT_TRUE(game.Score().FrenzyActive()) << "a frenzy while the offer is open";
+            EXPECT_EQ(game.Score().Series(), kBoardTuning.SERIES_MAX);
         } else {
             ASSERT_EQ(local.windows->endWindows.size(), 1u);
             EXPECT_TRUE(local.windows->outOfTurns.empty());
@@ -240,12 +240,12 @@ TEST(BoardTimeOut, OffersExtraTimeFromPlayerLevelThreeOnElseEndsTheGame) {
 
 TEST_F(BoardState, ExtraTimeSetsTheClockAndPlaysOnASecondLater) {
     Start(true, 5);
-    b->timeLeft = 0.01f;
+    b->SetTimeLeft(0.01f);
     sandbox.StepSeconds(1.3f);
     ASSERT_EQ(sandbox.windows->outOfTurns.size(), 1u);
     Queue("AdditionalGameTimeWheel", 3);
     sandbox.Step();
-    EXPECT_FLOAT_EQ(b->timeLeft, 3);
+    EXPECT_FLOAT_EQ(b->Clock().TimeLeft(), 3);
     EXPECT_TRUE(b->outOfTurnsShown);
     const AudioRecord* last5 = LastMain();
     ASSERT_NE(last5, nullptr);
@@ -253,9 +253,9 @@ TEST_F(BoardState, ExtraTimeSetsTheClockAndPlaysOnASecondLater) {
     EXPECT_EQ(b->currentState, State::Done);
     sandbox.StepSeconds(1.05f);
     EXPECT_EQ(b->currentState, State::Play);
-    EXPECT_TRUE(b->isSeriesActive) << "the frenzy carries over";
+    EXPECT_TRUE(b->Score().FrenzyActive()) << "the frenzy carries over";
     // The second time-out goes to the end of the game, never to a second offer.
-    b->timeLeft = 0.01f;
+    b->SetTimeLeft(0.01f);
     for (int i = 0; i < 64 * 5 && sandbox.windows->endWindows.empty(); ++i) sandbox.Step();
     EXPECT_EQ(sandbox.windows->outOfTurns.size(), 1u);
     EXPECT_EQ(sandbox.windows->endWindows.size(), 1u);
@@ -273,15 +273,15 @@ TEST(BoardExtraTime, SecondsFromTheWheelStopOrMoveTheCountdownSound) {
         GameManager::Instance().SetLevel(5);
         local.StartGame(20001);
         GameBoard& game = local.board();
-        game.timeLeft = 4;  // the countdown starts 1 s into its clip
+        game.SetTimeLeft(4);  // the countdown starts 1 s into its clip
         local.Step();
-        game.timeLeft = 0.01f;
+        game.SetTimeLeft(0.01f);
         local.StepSeconds(1.3f);
         ASSERT_EQ(local.windows->outOfTurns.size(), 1u);
         ASSERT_TRUE(Audio::Current().IsMainPlaying());
         EventManager::Instance()->QueueEvent(BoardEvent("AdditionalGameTimeWheel", c.seconds));
         local.Step();
-        EXPECT_FLOAT_EQ(game.timeLeft, static_cast<float>(c.seconds));
+        EXPECT_FLOAT_EQ(game.Clock().TimeLeft(), static_cast<float>(c.seconds));
         const AudioRecord& last = local.audio().records().back();
         EXPECT_EQ(last.action, c.action);
         if (c.action == AudioAction::Seek) {
@@ -292,7 +292,7 @@ TEST(BoardExtraTime, SecondsFromTheWheelStopOrMoveTheCountdownSound) {
 
 TEST_F(BoardState, GivingUpTheOfferWithNothingToCashEndsTheGame) {
     Start(true, 5);
-    b->timeLeft = 0.01f;
+    b->SetTimeLeft(0.01f);
     sandbox.StepSeconds(1.3f);
     Queue("FinalSplash");
     for (int i = 0; i < 64 * 3 && sandbox.windows->endWindows.empty(); ++i) sandbox.Step();
@@ -306,17 +306,17 @@ TEST_F(BoardState, GivingUpTheOfferWithNothingToCashEndsTheGame) {
 
 TEST_F(BoardState, FinalSplashDrainsTheBarIntoRandomRemovalsOfThreeHundredPoints) {
     Start(true, 5);
-    b->timeLeft = 0.01f;
+    b->SetTimeLeft(0.01f);
     sandbox.StepSeconds(1.3f);
-    b->powerupBarCurrent = b->POWERUP_BAR_MAX * 0.03f;  // below the splash text's threshold
-    const int score = b->score;
+    b->powerupBarCurrent = kBoardTuning.POWERUP_BAR_MAX * 0.03f;  // below the splash text's threshold
+    const int score = b->Score().Points();
     sandbox.windows->calls.clear();
     Queue("FinalSplash");
     for (int i = 0; i < 64 * 5 && sandbox.windows->endWindows.empty(); ++i) sandbox.Step();
     ASSERT_EQ(sandbox.windows->endWindows.size(), 1u);
-    EXPECT_EQ(b->score - score, 600) << "a bar at 3 % of its maximum: two removals";
+    EXPECT_EQ(b->Score().Points() - score, 600) << "a bar at 3 % of its maximum: two removals";
     EXPECT_FLOAT_EQ(b->powerupBarCurrent, 0);
-    EXPECT_EQ(sandbox.windows->endWindows.front().score, b->score);
+    EXPECT_EQ(sandbox.windows->endWindows.front().score, b->Score().Points());
 }
 
 TEST_F(BoardState, PauseOnlyInPlayAndTheBoardStandsStillUntilResumed) {
@@ -329,12 +329,12 @@ TEST_F(BoardState, PauseOnlyInPlayAndTheBoardStandsStillUntilResumed) {
     Send("GamePaused");
     EXPECT_TRUE(b->gamePaused);
     EXPECT_EQ(sandbox.windows->pausedShown, 1);
-    const float clock = b->timeLeft;
+    const float clock = b->Clock().TimeLeft();
     sandbox.StepSeconds(2);
-    EXPECT_FLOAT_EQ(b->timeLeft, clock);
+    EXPECT_FLOAT_EQ(b->Clock().TimeLeft(), clock);
     Send("GameResumed");
     sandbox.Step();
-    EXPECT_LT(b->timeLeft, clock);
+    EXPECT_LT(b->Clock().TimeLeft(), clock);
 }
 
 TEST_F(BoardState, PauseDuringARefillDoesNothing) {

@@ -60,8 +60,7 @@ TEST_F(GameResultFixture, BonusIsTheLevelAndTeamPercentOfTheScore) {
         GameManager::Instance().SetLevel(c.playerLevel);
         GameManager::Instance().SetTeamRewards(nullptr);
         if (c.teamParam >= 0) TeamReward(Constants::TEAM_BATTLE_REWARD_SCORE_BONUS, c.teamParam, c.teamValidTo);
-        b->score = c.score;
-        const GameBoard::GameResult r = b->getGameResult();
+        const GameBoard::GameResult r = b->ResultFor(c.score);
         EXPECT_EQ(r.scoreBonus, c.expectedBonus) << c.why;
         EXPECT_EQ(r.sumScore, c.score + c.expectedBonus) << c.why;
     }
@@ -70,25 +69,22 @@ TEST_F(GameResultFixture, BonusIsTheLevelAndTeamPercentOfTheScore) {
 TEST_F(GameResultFixture, TeamRewardsOfAnotherKindGiveNoBonus) {
     GameManager::Instance().SetLevel(1);
     TeamReward(Constants::TEAM_BATTLE_REWARD_SCORE_BONUS + 1, 50, kNow + 60);
-    b->score = 10000;
-    EXPECT_EQ(b->getGameResult().scoreBonus, 0);
+    EXPECT_EQ(b->ResultFor(10000).scoreBonus, 0);
 }
 
 TEST_F(GameResultFixture, CoinsAndXpComeFromTheFixedRowOrTheSummedScore) {
     GameManager::Instance().SetLevel(1);  // a fixed row: whatever the score
-    b->score = 500;
-    EXPECT_EQ(b->getGameResult().coins, 20);
-    EXPECT_EQ(b->getGameResult().xp, 600);
+    EXPECT_EQ(b->ResultFor(500).coins, 20);
+    EXPECT_EQ(b->ResultFor(500).xp, 600);
     GameManager::Instance().SetLevel(10);  // by the summed score: 9500 + 950
-    b->score = 9500;
-    const auto r = b->getGameResult();
+    const auto r = b->ResultFor(9500);
     EXPECT_EQ(r.coins, 10);
     EXPECT_EQ(r.xp, 250);
     EXPECT_EQ(r.showXp, r.xp);
 }
 
 TEST_F(GameResultFixture, CarriesWhatIsLeftAndWhatTheGameCountsFor) {
-    b->powerupBarCurrent = b->POWERUP_BAR_MAX / 2;
+    b->powerupBarCurrent = kBoardTuning.POWERUP_BAR_MAX / 2;
     NormalBoardInit::GAME_TYPE = Constants::GAME_TYPE_CHALLENGE;
     NormalBoardInit::CHALLENGE_ID = "C1";
     auto challenge = std::make_shared<ChallengeData>();
@@ -112,7 +108,7 @@ TEST(GameResultOfABoard, BoostersLeftOnTheBoardAreCounted) {
     test::BoardSandbox local;
     test::BoardSandbox::AddLevel(test::BoardSandbox::MakeLevel(92001, {"B11", "22B", "333"}, {1, 2, 3}));
     local.StartGame(92001);
-    local.board().powerupBarCurrent = local.board().POWERUP_BAR_MAX / 2;
+    local.board().SetBoosterBarFromMax(static_cast<int>(kBoardTuning.POWERUP_BAR_MAX / 2));
     EXPECT_EQ(local.board().getGameResult().boosters, 2);
     EXPECT_FLOAT_EQ(local.board().getGameResult().boosterBar, 0.5f);
 }
@@ -138,8 +134,8 @@ TEST(GameStatsOfAGame, FiveRedGroupsOfThreeCountFifteenRedPieces) {
     GameBoard& b = sandbox.board();
     b.SetTimeActive(false);
     // Five quick taps: with a debug build's frenzy after three, its ring would take the
-    // neighbours too. The release length keeps this about the groups alone.
-    b.SERIES_MAX = 12;
+    // neighbours too. A game without the frenzy keeps this about the groups alone.
+    b.DisableFishFrenzy();
     for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(sandbox.StepUntilSettled());
         for (int y = 0; y < 3; ++y) {

@@ -109,7 +109,7 @@ TEST_F(Hud, ClockAboveItsLengthOverfillsTheRightEnd) {
 
 TEST_F(Hud, ClockOfNoLengthShowsAnEmptyBar) {
     b->SetTimeLeft(0);
-    hud->UpdateTimeLeft(b->timeLeft, b->totalTime);
+    hud->UpdateTimeLeft(b->Clock().TimeLeft(), b->Clock().TotalTime());
     EXPECT_EQ(Segments(), (std::vector<float>{0, 0, 0}));
     EXPECT_FALSE(std::isnan(hud->bottomProgressBarHighlight->transform().localPosition().x));
     EXPECT_EQ(hud->progressText->Text(), "0");
@@ -157,13 +157,12 @@ TEST(HudBoosters, ShowWhenTheBoosterTutorialIsActive) {
 }
 
 TEST_F(Hud, ScoreShowsGroupedDigits) {
-    b->score = 1234567;
-    sandbox.Step();
+    hud->UpdateScore(1234567);
     EXPECT_EQ(hud->scoreText->Text(), "1,234,567");
 }
 
 TEST_F(Hud, PauseButtonPausesOnlyAGameInPlay) {
-    GameObject* pause = sandbox.world().Find("/NormalGame/HUD/TopBar/Pause");
+    GameObject* pause = sandbox.world().Find("/NormalGame/HUD/BoardTopBar/Pause");
     ASSERT_NE(pause, nullptr);
     b->currentState = GameBoard::GameState::Shuffle;
     pause->GetComponent<UIItem>()->SimulateClick();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "data/GameData.h"
 #include "data/MobilePrefs.h"
 #include "data/TeamBattleData.h"
+#include "engine/StoredFile.h"
 #include "foundation/HashGenerator.h"
 #include "foundation/Json.h"
 #include "tests/support/FakeServices.h"
@@ -372,6 +374,133 @@ TEST_F(MobilePrefsTest, InPlaceListChangeIsStoredByTheNextSetterOfAnyKey) {
     sandbox.Restart();
     EXPECT_EQ(Prefs().LastSelectedPowerups(), std::vector<int>{3});
     EXPECT_TRUE(Prefs().HelpOpened());
+}
+
+// The history under long offline play: a frame that adds and removes many actions
+// hands the history to the preferences once, in the save phase, and what it hands over
+// is what was built up in place (appends) or rebuilt once (removals).
+TEST_F(MobilePrefsTest, AFrameOfManyHistoryChangesWritesTheHistoryOnceAtItsEnd) {
+    Prefs();
+    sandbox.EndFrame();
+    const auto action = [](std::int64_t id) {
+        auto a = std::make_shared<ActionData>();
+        a->id = id;
+        a->action = Constants::ACTION_GAME_COMPLETED;
+        a->stringParam1 = "q\"uote";
+        return a;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(MobilePrefs&)> change;
+        std::vector<std::int64_t> ids;  // stored afterwards
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"five hundred appends", [&](MobilePrefs& p) { for (int i = 1; i <= 500; ++i) p.AddHistoryAction(action(i)); }, {}},
+        {"appends, then removals of most", [&](MobilePrefs& p) {
+            for (int i = 1; i <= 300; ++i) p.AddHistoryAction(action(i));
+            std::set<std::int64_t> gone;
+            for (int i = 1; i <= 300; ++i) if (i % 100 != 0) gone.insert(i);
+            EXPECT_EQ(p.RemoveHistoryIds(gone), 297u);
+            p.AddHistoryAction(action(301));
+        }, {100, 200, 300, 301}},
+        {"removing ids that are not stored", [&](MobilePrefs& p) { p.AddHistoryAction(action(1)); EXPECT_EQ(p.RemoveHistoryIds({7, 8}), 0u); }, {1}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::StoreSandbox fresh;
+        MobilePrefs::Instance();
+        fresh.EndFrame();
+        const int saves = fresh.saves();
+        const int writes = MobilePrefs::Instance().KeyWrites();
+        c.change(MobilePrefs::Instance());
+        EXPECT_EQ(MobilePrefs::Instance().KeyWrites(), writes) << "nothing is handed over during the frame";
+        fresh.EndFrame();
+        EXPECT_EQ(MobilePrefs::Instance().KeyWrites(), writes + 1) << "the history alone, once";
+        EXPECT_EQ(fresh.saves(), saves + 1);
+        std::vector<std::int64_t> expected = c.ids;
+        if (expected.empty())
+            for (int i = 1; i <= 500; ++i) expected.push_back(i);
+        const std::string stored = fresh.store().GetString("localHistory");
+        fresh.Restart();
+        std::vector<std::int64_t> read;
+        for (const auto& a : MobilePrefs::Instance().LocalHistory()) {
+            read.push_back(a->id);
+            EXPECT_EQ(a->stringParam1, "q\"uote");
+        }
+        EXPECT_EQ(read, expected);
+        EXPECT_EQ(stored, Json::Serialize(MobilePrefs::Instance().LocalHistory())) << "built in place as in one go";
+    }
+}
+
+// A history too long for the preferences reader: the oldest actions go with a warning,
+// and the file written reads back whole on the next start, the player with it (the same
+// device id, profile and counter). Texts that grow when escaped twice come closest to
+// the limit.
+TEST_F(MobilePrefsTest, AHistoryPastTheReadLimitKeepsItsNewestActionsAndTheFileReadsBack) {
+    GameData profile = GameData::Default();
+    profile.coins = 4321;
+    Prefs().SetGameDataString(profile.Serialize());
+    const std::string device = Prefs().DeviceHash();
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += (i % 4 == 0) ? '"' : (i % 4 == 1 ? '\\' : 'x');
+    constexpr int kActions = 140;  // about 24 MiB as stored
+    for (int i = 1; i <= kActions; ++i) {
+        auto action = std::make_shared<ActionData>();
+        action->id = i;
+        action->action = Constants::ACTION_GAME_COMPLETED;
+        action->stringParam1 = text;
+        Prefs().AddHistoryAction(action);
+    }
+    Prefs().SetLastLocalHistoryId(kActions);
+    test::LogCapture log;
+    sandbox.Restart();
+    EXPECT_TRUE(log.Mentions("the oldest")) << "the drop is reported";
+    EXPECT_LE(std::filesystem::file_size(sandbox.file()), StoredFile::kMaxReadBytes);
+
+    MobilePrefs& p = Prefs();
+    EXPECT_EQ(p.DeviceHash(), device) << "the same player, not a new one";
+    EXPECT_TRUE(p.GameDataReadCompletely());
+    EXPECT_EQ(GameData::Deserialize(Json::Deserialize(p.GameDataString())).coins, 4321);
+    EXPECT_EQ(p.LastLocalHistoryId(), kActions);
+    const auto& history = p.LocalHistory();
+    ASSERT_GT(history.size(), 40u) << "kept up to the bound";
+    ASSERT_LT(history.size(), static_cast<std::size_t>(kActions));
+    for (std::size_t i = 0; i < history.size(); ++i) {
+        EXPECT_EQ(history[i]->id,
+                  kActions - static_cast<std::int64_t>(history.size()) + 1 + static_cast<std::int64_t>(i))
+            << "the newest, in order";
+        EXPECT_EQ(history[i]->stringParam1, text);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(sandbox.file().parent_path()))
+        EXPECT_EQ(entry.path().filename(), sandbox.file().filename()) << "nothing set aside or kept as damaged";
+}
+
+// A damaged or lagging id counter never gives out an id that is still stored.
+TEST_F(MobilePrefsTest, TheIdCounterIsNeverBelowTheHighestStoredId) {
+    struct Case {
+        const char* name;
+        const char* counter;  // stored lastLocalHistoryId, null for none
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {"unreadable", "12abc", 40},
+        {"missing", nullptr, 40},
+        {"behind the history", "3", 40},
+        {"ahead of the history", "90", 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::StoreSandbox fresh;
+        fresh.store().SetString("gameData", GameData::Default().Serialize());
+        fresh.store().SetString("deviceHash", std::string(32, 'D'));
+        fresh.store().SetString("localHistory",
+                                R"([{"id":7,"action":107},{"id":40,"action":107},{"id":12,"action":107}])");
+        if (c.counter) fresh.store().SetString("lastLocalHistoryId", c.counter);
+        ASSERT_TRUE(fresh.store().Save());
+        EXPECT_EQ(MobilePrefs::Instance().LastLocalHistoryId(), c.expected);
+    }
 }
 
 // The setters of one frame reach the file in one write at its end, and only when the

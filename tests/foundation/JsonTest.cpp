@@ -1,7 +1,9 @@
 // The reader: lenient forms, malformed input, parse errors, strings, numbers and nesting.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/Json.h"
@@ -261,6 +263,62 @@ TEST(Json, LargeObjectsFindEveryMemberAndCatchDuplicates) {
         Json::Deserialize(text + "\"key" + std::to_string(duplicate) + "\":0}", &error);
         EXPECT_EQ(error, JsonError::DuplicateKey) << duplicate;
     }
+}
+
+TEST(Json, StringsEndAndEscapeAtEveryPositionOfAWord) {
+    // The string reader scans eight bytes at a time: whatever stops it (the closing quote,
+    // an escape, a byte that is not ASCII) must be found at any offset within the word.
+    struct Stop {
+        const char* text;
+        const char* read;
+    };
+    const Stop stops[] = {{"\\\"", "\""},           {"\\\\", "\\"},           {"\\n", "\n"},
+                          {"\xc3\xa9", "\xc3\xa9"}, {"\xff", "\xef\xbf\xbd"}, {"", ""}};
+    for (const Stop& stop : stops) {
+        for (std::size_t before = 0; before < 19; ++before) {
+            const std::string lead(before, 'a');
+            const std::string text = "[\"" + lead + stop.text + "bcdefghij\",\"" + lead + stop.text + "\"]";
+            JsonValue value = Json::Deserialize(text);
+            ASSERT_EQ(value.AsList().size(), 2u) << text;
+            EXPECT_EQ(value.AsList()[0].AsString(), lead + stop.read + "bcdefghij") << text;
+            EXPECT_EQ(value.AsList()[1].AsString(), lead + stop.read) << text;
+        }
+    }
+    // Cut off before its quote, at any length: no string (the array is null).
+    for (std::size_t length = 0; length < 19; ++length) {
+        EXPECT_TRUE(Json::Deserialize("[\"" + std::string(length, 'a')).IsNull()) << length;
+    }
+}
+
+TEST(Json, ParsedLargeObjectsAreSearchedFromSeveralThreadsAndGrow) {
+    // A parsed object builds its index on its first search, which may come from any thread.
+    std::string text = "{";
+    for (int i = 0; i < 100; ++i) text += "\"key" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    const JsonValue value = Json::Deserialize(text + "}");
+    std::vector<std::thread> readers;
+    std::atomic<int> found{0};
+    for (int t = 0; t < 4; ++t) {
+        readers.emplace_back([&value, &found] {
+            for (int i = 0; i < 100; ++i) {
+                const JsonValue* member = value.Find("key" + std::to_string(i));
+                if (member && member->AsInt() == i) ++found;
+            }
+        });
+    }
+    for (std::thread& reader : readers) reader.join();
+    EXPECT_EQ(found.load(), 400);
+
+    JsonMap map = value.AsMap();  // a copy, searched first after it grows past a power of two
+    for (int i = 100; i < 140; ++i) map.Insert("key" + std::to_string(i), i);
+    EXPECT_EQ(map.Insert("key7", 0), nullptr);
+    for (int i = 140; i < 300; ++i) map.Set("key" + std::to_string(i), i);
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_NE(map.Find("key" + std::to_string(i)), nullptr) << i;
+        EXPECT_EQ(map.Find("key" + std::to_string(i))->AsInt(), i);
+    }
+    JsonMap moved = std::move(map);
+    EXPECT_EQ(moved.Find("key299")->AsInt(), 299);
+    EXPECT_EQ(moved.Find("key300"), nullptr);
 }
 
 TEST(Json, CanonicalTextIsWrittenBackUnchanged) {

@@ -205,8 +205,10 @@ TEST_F(UtilsClock, RealClockIsUtcUnixTime) {
     const long long before = static_cast<long long>(std::time(nullptr));
     const long long now = Utils::GetUnixTimestamp();
     const long long after = static_cast<long long>(std::time(nullptr));
+    // time() reads the coarse clock, which may lag the precise one by a tick: near a
+    // second's edge the game's reading can already be one second on.
     EXPECT_GE(now, before);
-    EXPECT_LE(now, after);
+    EXPECT_LE(now, after + 1);
     EXPECT_LE(Utils::GetUnixTimestampMilli() / 1000 - after, 1);
 }
 

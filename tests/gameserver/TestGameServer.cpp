@@ -210,6 +210,7 @@ void TestGameServer::Reset() {
     randomFaults_.clear();
     randomProbability_ = 0.0;
     now_.reset();
+    registeredDevices_.clear();
     nextUserId_ = kFirstUserId;  // as a fresh server: tests in one process see the same ids
     ++releaseGeneration_;
     released_.notify_all();
@@ -416,7 +417,12 @@ TestGameServer::Reply TestGameServer::Synchronize(const Request& request, const 
         reply = {{"result", RESULT_OK}};
     } else if (action == "register") {
         const json data = json::parse(request.Field("data").value_or(""), nullptr, false);
-        if (!data.is_object()) {
+        const std::string device = request.Field("device_hash").value_or("");
+        const auto known = device.empty() ? registeredDevices_.end() : registeredDevices_.find(device);
+        if (known != registeredDevices_.end() && players_.count(known->second) != 0) {
+            // The same registration again (its reply was lost): the same account.
+            reply = SyncReplyFor(players_[known->second], fault);
+        } else if (!data.is_object()) {
             reply = {{"result", RESULT_ERROR}};
         } else {
             Player player;
@@ -428,6 +434,7 @@ TestGameServer::Reply TestGameServer::Synchronize(const Request& request, const 
             player.profile["lastLifeTime"] = now + ToInt(data, "lastLifeTime");
             player.profile["registeredTime"] = now;
             players_[player.userId] = player;
+            if (!device.empty()) registeredDevices_[device] = player.userId;
             reply = SyncReplyFor(player, fault);
         }
     } else if (action == "synchronize") {

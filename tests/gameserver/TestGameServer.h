@@ -2,7 +2,8 @@
 // A game server for tests, on 127.0.0.1 at a port chosen at run time (or given, for the
 // standalone executable), keeping its state in memory:
 //   POST synchronize.php  "ping", "register" (a new player with a user id and an auth
-//                         token) and "synchronize" (takes the uploaded history, answers
+//                         token; a repeated registration of one device id gets the same
+//                         account) and "synchronize" (takes the uploaded history, answers
 //                         with the stored player record and the ids it took)
 //   POST actions.php      ?sid=&gd_sid= with a batch of actions; answers each by id
 // With the meta-game on (SetMetaGame) it also hands out wheel records whose coin
@@ -142,6 +143,7 @@ private:
     std::optional<int> now_;
     static constexpr std::int64_t kFirstUserId = 1001;
     std::int64_t nextUserId_ = kFirstUserId;
+    std::map<std::string, std::int64_t> registeredDevices_;  // device id of a registration -> user id
     int nextGameSession_ = 1;
     std::size_t held_ = 0;
     std::size_t received_ = 0;

@@ -314,7 +314,7 @@ TEST_F(MenuScene, InAGameTheBackKeyPausesAndThePauseWindowResumesOrQuits) {
     Queue(WindowEvent("GamePaused", "Show", false));
     Queue(WindowEvent("BlurCamera", "Show", false));
     Step();
-    windows.entries.clear();
+    windows.Clear();
     Find("/GUIContainer/GUIWindowContainer/GamePaused/Cont/Quit")->GetComponent<UIItem>()->SimulateClick();
     EXPECT_FALSE(GameUtils::GameActive());
     EXPECT_EQ(gui.ads->videoAds, 1);
@@ -443,7 +443,10 @@ TEST_F(MenuScene, GoalsWindowTakesTheLevelOfItsOwnInit) {
 TEST_F(MenuScene, UnclickableOverlayBlocksPressesOnlyWhileShown) {
     Load();
     GameObject* overlay = Find("/GUIContainer/UnclickableOverlay");
-    EXPECT_EQ(overlay->transform().localPosition(), Vector3(-10000, -10000, -900)) << "parked off screen";
+    const float z = overlay->transform().localPosition().z;
+    EXPECT_LT(z, Find("/GUIContainer/GUIWindowContainer/GamePaused")->transform().position().z)
+        << "in front of every window";
+    EXPECT_EQ(overlay->transform().localPosition(), Vector3(-10000, -10000, z)) << "parked off screen";
     Camera* cam = Find("/GUIContainer/GUICamera")->GetComponent<Camera>();
     const Vector3 onScreen =
         cam->WorldToScreenPoint(Find("/GUIContainer/MainBottomBar/Bar/Settings")->transform().position());
@@ -462,7 +465,7 @@ TEST_F(MenuScene, UnclickableOverlayBlocksPressesOnlyWhileShown) {
     for (const Case& c : {Case{"Show", false}, Case{"Show", false}, Case{"Hide", true}, Case{"Hide", true}}) {
         Trigger(WindowEvent("UnclickableOverlay", c.verb));
         EXPECT_EQ(overlay->transform().localPosition(),
-                  std::string(c.verb) == "Show" ? Vector3(640, -1136, -900) : Vector3(-10000, -10000, -900))
+                  std::string(c.verb) == "Show" ? Vector3(640, -1136, z) : Vector3(-10000, -10000, z))
             << c.verb;
         tap();
         EXPECT_EQ(settings->IsShown(), c.opens) << "tap with the overlay after " << c.verb;

@@ -182,3 +182,26 @@ TEST_F(SettingsTest, QuitAndRestartReportTheLevelIdAsTheirParameter) {
 
 }  // namespace
 }  // namespace mz
+
+namespace mz {
+namespace {
+
+// A service this machine does not have shows no button; one it has shows its own.
+TEST_F(SettingsTest, AbsentServicesShowNoButtons) {
+    for (bool present : {false, true}) {
+        SCOPED_TRACE(present);
+        services.games->available = present;
+        services.social->available = present;
+        gui.support->available = present;
+        Open();
+        for (const char* part : {"Games", "Achievements", "Leaderboards", "Feedback"})
+            EXPECT_EQ(Part(part)->activeSelf(), present) << part;
+        EXPECT_EQ(Part("Social/Off")->activeSelf(), present) << "the connect button";
+        EXPECT_FALSE(Part("Social/On")->activeSelf());
+        settings->QuitGame();
+        StepSeconds(0.8f);
+    }
+}
+
+}  // namespace
+}  // namespace mz

@@ -32,7 +32,8 @@ TEST_F(ConnectionManagerTest, FirstStepRegistersWithTheWholeProfile) {
     ASSERT_EQ(OpenTo("synchronize.php").size(), 1u);
     const auto& request = http->Last();
     EXPECT_EQ(request.outgoing.url, Config::APP_URL() + "synchronize.php");
-    EXPECT_EQ(request.FieldKeys(), (std::vector<std::string>{"platform", "action", "data", "levels", "language"}));
+    EXPECT_EQ(request.FieldKeys(),
+              (std::vector<std::string>{"platform", "action", "data", "device_hash", "levels", "language"}));
     EXPECT_EQ(request.Field("action"), "register");
     EXPECT_EQ(request.Field("platform"), GameUtils::GetPlatform());
     EXPECT_EQ(request.Field("levels"), LevelsField());
@@ -333,7 +334,8 @@ TEST_F(ConnectionManagerTest, SynchronizeDropsTheQueueAndAnnouncesConnectingEven
     EXPECT_EQ(client->QueuedCount(), 0u);
     client->Synchronize();
     Step();
-    EXPECT_EQ(std::count(states.types.begin(), states.types.end(), ConnectionStateEvent::STATE_CONNECTING), 2);
+    const std::vector<int> types = StateTypes(states);
+    EXPECT_EQ(std::count(types.begin(), types.end(), ConnectionStateEvent::STATE_CONNECTING), 2);
 }
 
 TEST_F(ConnectionManagerTest, LogsNeverCarryTokenDeviceIdSessionIdOrReplies) {

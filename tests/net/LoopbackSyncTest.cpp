@@ -25,7 +25,8 @@ TEST_F(LoopbackSync, NewPlayerRegistersAndAdoptsTheServersIdentity) {
     ASSERT_EQ(server.PlayerCount(), 1u);
     const auto registers = RequestsTo("synchronize.php");
     ASSERT_FALSE(registers.empty());
-    EXPECT_EQ(registers[0].FieldKeys(), (std::vector<std::string>{"platform", "action", "data", "levels", "language"}));
+    EXPECT_EQ(registers[0].FieldKeys(),
+              (std::vector<std::string>{"platform", "action", "data", "device_hash", "levels", "language"}));
     EXPECT_EQ(registers[0].Field("action"), "register");
     EXPECT_TRUE(prefs().IsUserRegistered());
     EXPECT_EQ(prefs().UserId(), 1001);
@@ -178,7 +179,34 @@ TEST_F(LoopbackSync, UnansweredSynchronisationTimesOutAndPingsBeforeTryingAgain)
     ASSERT_GE(syncs.size(), 3u);
     EXPECT_EQ(syncs[1].Field("action"), "ping");
     EXPECT_EQ(syncs.back().Field("action"), "register");
-    EXPECT_EQ(server.PlayerCount(), 2u) << "the unanswered registration made an account the client never learnt";
+    EXPECT_EQ(server.PlayerCount(), 1u) << "the repeated registration carries the device id: the same account";
+    EXPECT_EQ(syncs.back().Field("device_hash"), prefs().DeviceHash());
+    EXPECT_EQ(prefs().UserId(), 1001);
+    EXPECT_EQ(prefs().AuthHash(), server.AuthHashOf(1001));
+}
+
+// A registration the server took whose reply never reached the client is sent again;
+// the second gets the account the first made, whatever became of the first reply.
+TEST_F(LoopbackSync, ARegistrationWhoseReplyIsLostMakesOneAccount) {
+    const ServerFault lost[] = {ServerFault::ResetConnection, ServerFault::Http500, ServerFault::EmptyBody,
+                                ServerFault::NotJson, ServerFault::MissingData};
+    for (const ServerFault fault : lost) {
+        SCOPED_TRACE(test::FaultName(fault));
+        server.Reset();
+        client->ClearHistory(true);
+        prefs().SetIsUserRegistered(false);
+        client->Synchronize();
+        server.ScriptFault({fault, "synchronize.php"});
+        server.ScriptFault({fault, "synchronize.php"});
+        ASSERT_TRUE(Synchronised());
+        std::size_t registrations = 0;
+        for (const auto& r : RequestsTo("synchronize.php"))
+            if (r.Field("action") == "register") ++registrations;
+        EXPECT_GE(registrations, 3u) << "two lost replies, then the answered one";
+        EXPECT_EQ(server.PlayerCount(), 1u);
+        EXPECT_EQ(prefs().UserId(), 1001);
+        EXPECT_EQ(prefs().AuthHash(), server.AuthHashOf(1001));
+    }
 }
 
 struct FaultCase {

@@ -1,5 +1,6 @@
 #include "tests/windows/WindowsSandbox.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "board/BoardHooks.h"
@@ -152,7 +153,8 @@ std::vector<std::uint8_t> WindowsSandbox::Draw(const std::string& tag) {
     int w = 0, h = 0;
     std::vector<std::uint8_t> px = backend_->ReadScreenPixels(w, h);
     if (const char* dir = std::getenv("MZ_SHOT_DIR")) {
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');  // a parameterised test's name
         WritePng(std::string(dir) + "/" + name + "_" + tag + ".png", px, w, h);
     }
     return px;

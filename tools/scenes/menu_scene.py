@@ -7,6 +7,36 @@ CX, CY = 640, -1136        # its centre
 UI, SC, BD, MN = "ui", "scenery", "board", "menus"
 BOLD = "DejaVuSans-Bold"
 
+# The order of layers, back to front, as world z (larger z is further back; the camera that
+# draws last sorts everything it sees by z). While a game runs the board camera draws the
+# whole picture:
+#   the menu: scenery, bars, the home windows ("Tournaments", "TournamentsStarter")   +900 .. -1200
+#   the blurred backdrop, in front of what the menu left    Z_BACKDROP (the quad is 100 in front of its camera)
+#   the game: board, effects, HUD, centre texts, frame      Z_GAME (normal scene's root) +40000 .. -20000
+#   every other window and its shadow                       Z_WINDOWS + the window's place
+#   the unclickable overlay                                 Z_OVERLAY
+#   the connection badge and the message ticker             Z_CHROME
+#   the tutorial overlay and its highlights                 Z_TUTORIAL
+# Windows keep the order of their own z, WINDOW_SPACING apart: the shadow sits 90 behind the
+# frontmost window, in front of the one under it.
+WINDOW_SPACING = 10
+HOME_WINDOWS = ("Tournaments", "TournamentsStarter")
+Z_BACKDROP = -1940         # its camera: it sees the menu in front of it, not the windows over the game
+Z_GAME = -100000           # keep in step with the root of assets/scenes/normal.json
+Z_WINDOWS = -200000
+Z_OVERLAY = -290000
+Z_CHROME = -300000
+Z_TUTORIAL = -400000
+Z_GUI_CAMERA = -600000     # sees 10^6 in front of it: everything above
+
+
+def place_windows(windows):
+    """Spreads the windows out in z and keeps the home windows in the menu's band."""
+    for w in windows:
+        z = w["position"][2] * WINDOW_SPACING
+        w["position"][2] = z if w["name"] in HOME_WINDOWS else Z_WINDOWS + z
+    return windows
+
 def node(name, pos=None, comps=None, children=None, **kw):
     n = {"name": name}
     if pos is not None: n["position"] = pos
@@ -297,7 +327,7 @@ bottom_rate = node("BottomRateBar", [CX, CY - 1136 + 160, -2], [
 ])
 
 # --- the connection badge and the ticker ----------------------------------------------------
-badge = node("ConnectionState", [0, 0, -60], [
+badge = node("ConnectionState", [0, 0, Z_CHROME], [
     {"type": "ConnectionStateScript", "position": "TopRight", "cont": "Cont", "iconObj": "Cont/Icon",
      "iconInnerObj": "Cont/Icon/Spinner", "stateIcon": "Cont/State"}], [
     node("Cont", [-100, -330, 0], children=[
@@ -308,7 +338,7 @@ badge = node("ConnectionState", [0, 0, -60], [
              scale=[0, 0, 1]),
     ])])
 
-ticker = node("MessageTicker", [CX, -720, -70], [
+ticker = node("MessageTicker", [CX, -720, Z_CHROME - 10], [
     {"type": "MessageTicker", "background": "Band", "mainText": "Text"}], [
     node("Band", [0, 0, 0], [sliced(MN, "ticker_band", 1280, 110)]),
     node("Text", [0, 0, -1], [text("", 44, maxChars=120, inlineColors=[[1, 0.85, 0.3, 1]])]),
@@ -319,10 +349,10 @@ shadow = node("WindowBg", [CX, CY, 0], [{"type": "GUIWindowBg", "bgSprite1": "Sh
     node("Shadow2", [0, 0, 0], [sprite(UI, "white", color=[0, 0.02, 0.08, 1])], scale=[200, 420, 1]),
 ])
 
-overlay = node("UnclickableOverlay", [CX, CY, -900], [
+overlay = node("UnclickableOverlay", [CX, CY, Z_OVERLAY], [
     {"type": "BoxCollider", "size": [4000, 6000, 1]}, {"type": "GUIUnclickableOverlay"}])
 
-blur = node("BlurCamera", [0, 0, -60], [
+blur = node("BlurCamera", [0, 0, Z_BACKDROP], [
     {"type": "GUIPosition", "position": "Center"},
     {"type": "Camera", "enabled": False, "orthographicSize": 1136, "cullingMask": [0], "background": "#0a3a74"},
     {"type": "AspectRatio"},
@@ -341,13 +371,13 @@ texture_quality = node("TextureQuality", [0, 0, 0], [{"type": "TXQMaterialSelect
 scene = {"objects": [
     texture_quality,
     node("GUIContainer", [0, 0, 0], [{"type": "GUIContainer", "guiCam": "GUICamera", "background": "Background"}], [
-        node("GUICamera", [0, 0, -1000], [
+        node("GUICamera", [0, 0, Z_GUI_CAMERA], [
             {"type": "Camera", "orthographicSize": 1136, "background": "#0a3a74", "cullingMask": [0, 9], "depth": 0},
             {"type": "AspectRatio"}, {"type": "UICamera"}], tag="MainCamera"),
         background, top_bar, bottom_bar, badge, ticker, shadow, overlay, blur, bubbles, bottom_rate,
-        node("GUIWindowContainer", [0, 0, 0], [{"type": "GUIWindowContainer"}], [
+        node("GUIWindowContainer", [0, 0, 0], [{"type": "GUIWindowContainer"}], place_windows([
             settings, paused, modal_rate, rate_yes, rate_no, notifications, out_of_sync, goals]
-            + windows_game.build(globals()) + windows_hub.windows(globals())),
+            + windows_game.build(globals()) + windows_hub.windows(globals()))),
         node("SocialLogin", [0, 0, 0], [{"type": "DesktopSocialLogin"}]),
     ])]}
 import os, sys

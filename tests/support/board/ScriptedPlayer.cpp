@@ -40,7 +40,7 @@ bool ScriptedPlayer::ChooseTap(Vector2& screen) {
         if (record && record->Type() == MainTile::TileType::Booster && board.currentState == GameBoard::GameState::Play)
             specialCells.push_back(record);
         if (!GameBoard::canTileBeMatched(record.get())) continue;
-        if (static_cast<int>(board.getMatchedGroup(record).size()) >= board.MIN_MATCH_TILES) {
+        if (static_cast<int>(board.getMatchedGroup(record).size()) >= kBoardTuning.MIN_MATCH_TILES) {
             groupCells.push_back(record);
             if (record->Object()->PowerupId() != Constants::POWERUP_NONE) specialCells.push_back(record);
         } else {

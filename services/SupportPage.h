@@ -1,0 +1,17 @@
+#pragma once
+// Customer support on the desktop: the feedback buttons open the support page named in
+// the deployment settings (SUPPORT_URL) in the desktop's browser. Without a page there is
+// no support: the buttons are hidden. There is no support desk to ask for unread replies.
+
+#include "gui/GuiHooks.h"
+
+namespace mz {
+
+class SupportPage : public ISupportService {
+public:
+    bool IsAvailable() override;
+    // Opens the page and remembers that the player has opened support.
+    void ShowConversation() override;
+};
+
+}  // namespace mz

@@ -1,0 +1,220 @@
+// The road a player takes from the menu into a game, drawn headless with the software
+// renderer: whichever button starts the game (the starter window's play, the hub's play
+// and the start window's, a challenge's accept), the frame a moment into the game shows
+// every piece in its colour where the board is, above the menu's blurred backdrop.
+// Frames are written as PNGs when MZ_SHOT_DIR names a folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "board/GameBoard.h"
+#include "board/MainTile.h"
+#include "board/NormalBoardInit.h"
+#include "data/ChallengeData.h"
+#include "data/Constants.h"
+#include "data/GameManager.h"
+#include "data/GameUtils.h"
+#include "engine/render/Camera.h"
+#include "engine/toolkit/UIItem.h"
+#include "gui/GUIWindow.h"
+#include "gui/GuiHooks.h"
+#include "gui/SidePanelScript.h"
+#include "tests/windows/WindowsSandbox.h"
+#include "windows/ChallengeItem.h"
+#include "windows/SceneSlots.h"
+#include "windows/TournamentsWindow.h"
+
+namespace mz::test {
+namespace {
+
+// The colour a piece of each kind shows at its centre (1 red heart .. 6 purple hexagon).
+bool LooksLikePiece(int colour, Color32 c) {
+    switch (colour) {
+        case 1:
+            return c.r > 150 && c.r > c.g + 60 && c.r > c.b + 60;
+        case 2:
+            return c.r > 170 && c.g > 70 && c.g < c.r - 40 && c.b < 80;
+        case 3:
+            return c.r > 150 && c.g > 120 && c.b < c.g - 60;
+        case 4:
+            return c.g > c.r + 40 && c.g > c.b + 30;
+        case 5:
+            return c.b > c.r + 60 && c.b > 130;
+        case 6:
+            return c.r > c.g + 30 && c.b > c.g + 30;
+    }
+    return false;
+}
+
+struct Start {
+    const char* name;
+    std::function<void(WindowsSandbox&)> press;
+};
+void PrintTo(const Start& s, std::ostream* os) {
+    *os << s.name;
+}
+
+class Road : public WindowsSandbox, public ::testing::WithParamInterface<Start> {
+public:
+    using WindowsSandbox::Find;
+    using WindowsSandbox::Press;
+    using WindowsSandbox::Queue;
+    using WindowsSandbox::StepSeconds;
+    GameManager& Manager() { return Gm(); }
+
+protected:
+    void SetUp() override {
+        WindowsSandbox::SetUp();
+        GuiHooks::SetBoard(nullptr);  // the board hears the windows' board events itself
+    }
+
+    // A frame of the game: the share of the board's pieces that show their own colour.
+    double PiecesSeen(const std::vector<std::uint8_t>& px) {
+        GameBoard& b = sandbox.board();
+        Camera* cam = sandbox.camera();
+        int pieces = 0, seen = 0;
+        for (const auto& record : b.mainTiles) {
+            if (!GameBoard::canTileBeMatched(record.get())) continue;
+            const Vector3 s = cam->WorldToScreenPoint(
+                b.GetGlobalTileCoords(static_cast<float>(record->X()), static_cast<float>(record->Y())));
+            const int x = static_cast<int>(s.x), y = kH - 1 - static_cast<int>(s.y);
+            if (x < 0 || y < 0 || x >= kW || y >= kH) continue;
+            const size_t i = (static_cast<size_t>(y) * kW + static_cast<size_t>(x)) * 4;
+            ++pieces;
+            seen += LooksLikePiece(record->Param(), Color32(px[i], px[i + 1], px[i + 2]));
+        }
+        EXPECT_GT(pieces, 20) << "the board's pieces lie on the screen";
+        return pieces ? static_cast<double>(seen) / pieces : 0.0;
+    }
+};
+
+void PressHubPlay(WindowsSandbox& s) {
+    auto& r = static_cast<Road&>(s);
+    r.Queue(WindowEvent("Tournaments", "Show"));
+    r.StepSeconds(1.0f);
+    ASSERT_TRUE(r.Press("Tournaments/Cont/Play"));
+    r.StepSeconds(1.0f);
+    ASSERT_TRUE(r.Press("StartGame/Cont/Play"));
+}
+
+constexpr int kScreenW = 720, kScreenH = 1280;  // the sandbox's screen
+
+// The average colour of a square of pixels around a screen point (origin bottom left).
+Color32 Average(const std::vector<std::uint8_t>& px, Vector2 at, int half = 4) {
+    int r = 0, g = 0, b = 0, n = 0;
+    for (int dy = -half; dy <= half; ++dy)
+        for (int dx = -half; dx <= half; ++dx) {
+            const int x = static_cast<int>(at.x) + dx, y = kScreenH - 1 - (static_cast<int>(at.y) + dy);
+            if (x < 0 || y < 0 || x >= kScreenW || y >= kScreenH) continue;
+            const size_t i = (static_cast<size_t>(y) * kScreenW + static_cast<size_t>(x)) * 4;
+            r += px[i];
+            g += px[i + 1];
+            b += px[i + 2];
+            ++n;
+        }
+    if (n == 0) return {};
+    return Color32(static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
+                   static_cast<std::uint8_t>(b / n));
+}
+int Distance(Color32 a, Color32 b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+class RoadEnd : public Road {};
+
+TEST_P(Road, TheBoardIsSeenInAGameStartedFromTheMenu) {
+    GetParam().press(*this);
+    StepSeconds(4.0f);  // the windows slide away, the board deals and says "ready", "go"
+    ASSERT_TRUE(GameUtils::GameActive()) << "the press started a game; window events: "
+                                         << ::testing::PrintToString(log.Verbs());
+    ASSERT_NE(sandbox.root(), nullptr);
+    ASSERT_NE(sandbox.root()->gameBoard(), nullptr);
+    const auto px = Draw(std::string(GetParam().name) + "_game");
+    EXPECT_GT(PiecesSeen(px), 0.9) << "the pieces show their colours, not the menu's backdrop";
+}
+
+// From the hub's play to the time-out: the out-of-time offer and the results each draw
+// over the game, and nothing of the game's HUD (score plate, pause button, time bar)
+// shows over them: the HUD's bars slide away with the offer (the results window then
+// takes the game's scene away).
+TEST_F(RoadEnd, NothingOfTheHudShowsOverTheOutOfTimeOfferOrTheResults) {
+    PressHubPlay(*this);
+    StepSeconds(4.0f);
+    ASSERT_TRUE(GameUtils::GameActive());
+    const auto game = Draw("game");
+    // Where the HUD draws in the game: the pause button, the score plate, the time bar.
+    const std::vector<std::string> hud = {"/NormalGame/HUD/BoardTopBar/Pause", "/NormalGame/HUD/BoardTopBar/ScorePlate",
+                                          "/NormalGame/HUD/BoardBottomBar/Frame"};
+    std::vector<Vector2> spots;
+    for (const std::string& path : hud) {
+        GameObject* o = world().Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        const Vector3 s = sandbox.camera()->WorldToScreenPoint(o->transform().position());
+        spots.push_back({s.x, s.y});
+    }
+    auto sameAsInTheGame = [&](const std::vector<std::uint8_t>& px, size_t k) {
+        return Distance(Average(game, spots[k]), Average(px, spots[k])) < 30;
+    };
+
+    sandbox.board().SetTimeLeft(0.05f);
+    StepSeconds(2.5f);
+    ASSERT_TRUE(IsWindowShown("OutOfTurns")) << ::testing::PrintToString(log.Verbs());
+    const auto offer = Draw("out_of_time");
+    for (size_t k = 0; k < spots.size(); ++k) EXPECT_FALSE(sameAsInTheGame(offer, k)) << hud[k] << " over the offer";
+
+    for (const char* bar : {"/NormalGame/HUD/BoardTopBar", "/NormalGame/HUD/BoardBottomBar"}) {
+        GameObject* o = world().Find(bar);
+        ASSERT_NE(o, nullptr) << bar;
+        ASSERT_NE(o->GetComponent<SidePanelScript>(), nullptr) << bar << " hears \"Show\" and \"Hide\"";
+        EXPECT_FALSE(o->GetComponent<SidePanelScript>()->IsShown()) << bar;
+    }
+
+    ASSERT_TRUE(Press("OutOfTurns/Cont/Screen/GiveUp/Button"));
+    StepSeconds(4.0f);
+    ASSERT_TRUE(IsWindowShown("GameEnded") || IsWindowShown("LevelUp")) << ::testing::PrintToString(log.Verbs());
+    const auto results = Draw("results");
+    for (size_t k = 0; k < spots.size(); ++k)
+        EXPECT_FALSE(sameAsInTheGame(results, k)) << hud[k] << " over the results";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FromTheMenu, Road,
+    ::testing::Values(Start{"starter",
+                            [](WindowsSandbox& s) {
+                                auto& r = static_cast<Road&>(s);
+                                r.Queue(WindowEvent("TournamentsStarter", "Show"));
+                                r.StepSeconds(1.0f);
+                                ASSERT_TRUE(r.Press("TournamentsStarter/Cont/Play"));
+                                r.StepSeconds(1.0f);
+                                if (r.Find("StartGame/Cont/Play")->activeInHierarchy()) r.Press("StartGame/Cont/Play");
+                            }},
+                      Start{"hub", PressHubPlay},
+                      Start{"challenge",
+                            [](WindowsSandbox& s) {
+                                auto& r = static_cast<Road&>(s);
+                                r.Manager().Challenges().push_back(std::make_shared<ChallengeData>(
+                                    "N", 73, "", "Rival", 5, Constants::CHALLENGE_TYPE_NORMAL, 0, 20001,
+                                    1700000000 + 3600));
+                                r.Queue(WindowEvent("Tournaments", "Show"));
+                                r.StepSeconds(1.0f);
+                                r.Queue(WindowEvent("Tournaments", "SwitchChallenges"));
+                                r.StepSeconds(0.5f);
+                                auto* hub = r.Find("Tournaments")->GetComponent<TournamentsWindow>();
+                                GameObject* accept = nullptr;
+                                for (const auto& row : hub->ChallengeRows())
+                                    if (auto* item = row->GetComponent<ChallengeItem>();
+                                        item && item->challenge && item->challenge->challengeId == "N")
+                                        if (Transform* t = row->transform().Find("AcceptReject/Accept"))
+                                            accept = &t->gameObject();
+                                ASSERT_NE(accept, nullptr);
+                                ASSERT_TRUE(accept->activeInHierarchy()) << "the row's accept button is on screen";
+                                accept->GetComponent<UIItem>()->SimulateClick();
+                                r.StepSeconds(1.0f);
+                                ASSERT_TRUE(r.Press("StartGame/Cont/Play"));
+                            }}),
+    [](const ::testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace mz::test
