@@ -12,6 +12,7 @@
 #include "screen/ScreenComponents.h"
 #include "services/ServicesComponents.h"
 #include "sprites/SpritesComponents.h"
+#include "tutorials/TutorialsComponents.h"
 #include "windows/WindowsComponents.h"
 
 namespace mz {
@@ -32,6 +33,7 @@ constexpr RegisterComponentsFunction kLibraries[] = {
     RegisterBoardComponents,
     RegisterGuiComponents,
     RegisterWindowsComponents,
+    RegisterTutorialsComponents,
     RegisterServicesComponents,
 };
 // clang-format on

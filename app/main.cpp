@@ -2,17 +2,20 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/GameComponents.h"
 #include "board/CustomGameScript.h"
 #include "data/Config.h"
+#include "data/GameUtils.h"
 #include "data/StartupCheck.h"
 #include "engine/Audio.h"
 #include "engine/FrameLoop.h"
@@ -120,7 +123,48 @@ int Stopped() {
     return 0;
 }
 
+// The scenes the installation packages, by name, sorted; empty when it has no scenes
+// folder (then the installation check says what is wrong).
+std::vector<std::string> PackagedScenes() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(mz::Resources::AssetRoot() / "scenes", ec))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+// A usage error for a --level the tables lack, naming the ids there are; nothing when
+// the level is there.
+std::optional<std::string> MissingLevel(int id) {
+    if (mz::GameUtils::GetLevel(id)) return std::nullopt;
+    std::vector<int> ids;
+    for (const auto& level : mz::GameUtils::GetLevelsList())
+        if (level) ids.push_back(level->id);
+    std::string ranges;
+    // Runs of consecutive ids, e.g. "10001 to 10012, 20001 to 20021".
+    for (size_t i = 0; i < ids.size();) {
+        size_t j = i;
+        while (j + 1 < ids.size() && ids[j + 1] == ids[j] + 1) ++j;
+        ranges += (ranges.empty() ? "" : ", ") + std::to_string(ids[i]) +
+                  (j > i ? " to " + std::to_string(ids[j]) : std::string());
+        i = j + 1;
+    }
+    return "no level " + std::to_string(id) + " for --level (the levels are " + ranges + ")";
+}
+
 int RunGame(const mz::CommandLineOptions& options) {
+    if (const std::vector<std::string> scenes = PackagedScenes();
+        !scenes.empty() && std::find(scenes.begin(), scenes.end(), options.scene) == scenes.end()) {
+        PrintError("no scene \"" + options.scene + "\" to start (known: " + Joined(scenes) + ")");
+        return mz::CommandLine::kUsageExitCode;
+    }
     if (options.window && !mz::DeveloperWindows::Find(*options.window)) {
         PrintError("no window \"" + *options.window + "\" to open (known: " + mz::DeveloperWindows::Names() + ")");
         return mz::CommandLine::kUsageExitCode;
@@ -166,6 +210,11 @@ int RunGame(const mz::CommandLineOptions& options) {
         PrintError("the installation is damaged (assets in " + mz::Resources::AssetRoot().string() + "): " + *fault);
         return kStartFailed;
     }
+    if (options.level)
+        if (const std::optional<std::string> missing = MissingLevel(*options.level)) {
+            PrintError(*missing);
+            return mz::CommandLine::kUsageExitCode;
+        }
     if (mz::StopRequest::Requested()) return Stopped();
     const std::filesystem::path dataDir = mz::Paths::DataDirPath();
     if (const std::optional<std::string> unwritable = mz::Paths::CheckWritable(dataDir)) {

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "foundation/FloatChars.h"
 #include "foundation/ReadCheck.h"
 #include "foundation/Utils.h"
 
@@ -111,7 +112,7 @@ int HexDigit(unsigned char c) {
 template <class F>
 void AppendDecimal(std::string& out, F value, int fixedLimit) {
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    auto result = FloatChars::Scientific(buffer, buffer + sizeof buffer, value);
     const char* p = buffer;
     if (*p == '-') {
         out += '-';
@@ -635,7 +636,7 @@ private:
         // Only digits and '.' may follow the sign: from_chars would also take "inf" and "nan".
         if (p == last || !((*p >= '0' && *p <= '9') || *p == '.')) return 0.0f;
         float value = 0.0f;
-        auto result = std::from_chars(first, last, value, std::chars_format::general);
+        auto result = FloatChars::Read(first, last, value);
         if (result.ec != std::errc() || result.ptr != last) return 0.0f;
         return value;
     }

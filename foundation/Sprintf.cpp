@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "foundation/FloatChars.h"
+
 namespace mz {
 
 // Decisions where printf-style formatting leaves a choice:
@@ -63,9 +65,8 @@ Digits DigitsOfFloating(double magnitude, bool single) {
     Digits digits;
     if (magnitude == 0) return digits;
     char buf[48];
-    const auto res =
-        single ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(magnitude), std::chars_format::scientific)
-               : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+    const auto res = single ? FloatChars::Scientific(buf, buf + sizeof buf, static_cast<float>(magnitude))
+                            : FloatChars::Scientific(buf, buf + sizeof buf, magnitude);
     // "d.ddde+XX" or "de-XX"
     const char* p = buf;
     for (; p < res.ptr && *p != 'e'; ++p) {

@@ -115,11 +115,17 @@ void StartGamePowerup::SwitchCheckbox() {
     } else {
         buyPowerup(true);
     }
+    reportCheck();
 }
 
 void StartGamePowerup::Buy() {
     if (!interactive_ || !unlocked_ || isFree || !item_) return;
     buyPowerup(false);
+    reportCheck();
+}
+
+void StartGamePowerup::reportCheck() const {
+    GuiHooks::Tutorials().OnButtonClick(isChecked ? "PowerupChecked" : "PowerupUnchecked", powerupId);
 }
 
 bool StartGamePowerup::buyPowerup(bool check) {

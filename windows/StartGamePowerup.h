@@ -25,6 +25,8 @@ public:
     int powerupId = 0;
 
     void Init(bool isChecked);
+    // The check box and the buy button; each press then tells the tutorials the slot's
+    // checked state ("PowerupChecked" or "PowerupUnchecked" with the power-up id).
     void SwitchCheckbox();
     void Buy();
     // Buys one (the store when short; it tries again once the store reports back with
@@ -38,6 +40,7 @@ public:
     void updateChecked();
     void DisableCheck();
     bool GetCheck() const { return isChecked; }
+    void reportCheck() const;
     void SetCheck(bool check) { isChecked = check; }
     bool IsFree() const { return isFree; }
     bool IsUnlocked() const { return unlocked_; }

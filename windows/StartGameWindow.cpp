@@ -111,6 +111,7 @@ void StartGameWindow::answerShow() {
     shown_ = true;
     updatePowerups();
     setInteractive(true);
+    GuiHooks::Tutorials().OnWindowOpen("StartGame", 0);
 }
 
 void StartGameWindow::answerHide() {
@@ -147,9 +148,11 @@ void StartGameWindow::call() {
         return;
     }
     tutorialPowerupId = Constants::POWERUP_NONE;
+    routedTutorial_ = Constants::TUTORIAL_NONE;
     NormalBoardInit::UPDATE_SCORE_SERVER = true;
     for (const TutorialRoute& route : kRoutes) {
         if (!tutorials.IsTutorialActive(route.tutorial)) continue;
+        routedTutorial_ = route.tutorial;
         if (route.gameType >= 0) NormalBoardInit::GAME_TYPE = route.gameType;
         NormalBoardInit::LEVEL = route.level;
         if (route.powerup) tutorialPowerupId = route.powerup;
@@ -186,7 +189,7 @@ void StartGameWindow::updatePowerups() {
         if (!slot) continue;
         bool flag = false;
         const Constants::PowerupItem* item = slot->Item();
-        if (item && gm.Level() >= item->unlockLevel && std::ranges::find(last, item->id) != last.end()) {
+        if (item && gm.Level() >= item->unlockLevel && std::find(last.begin(), last.end(), item->id) != last.end()) {
             const int currency = item->currency == Constants::CURRENCY_COINS ? 1 : 2;
             if (gm.GetPowerup(item->id).amount >= 1) {
                 flag = true;
@@ -205,6 +208,7 @@ void StartGameWindow::Play() {
     // Once per showing: a second press (or the back key) during the pause would start
     // a second game.
     if (!shown_ || startPending_) return;
+    GuiHooks::Tutorials().OnButtonClick("StartGame", 0);
     shown_ = false;
     setInteractive(false);
     playGame(true);

@@ -27,6 +27,10 @@ public:
     void Play();
     void ReturnToTournaments();
 
+    // The tutorial the last start was routed to (TUTORIAL_NONE when none): only its
+    // script runs board steps in that game.
+    static int RoutedTutorial() { return routedTutorial_; }
+
     // True while a start with a purchase waits for its pause.
     bool IsStartPending() const { return startPending_; }
 
@@ -50,6 +54,7 @@ private:
     void doStartGame();
     void setInteractive(bool on);
 
+    static inline int routedTutorial_ = 0;
     bool shown_ = false;  // between "Show" and the press that leaves it
     bool startPending_ = false;
     ScenePaths paths_;

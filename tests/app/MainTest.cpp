@@ -176,5 +176,29 @@ TEST(Main, WindowOptionShowsTheNamedWindowOrListsTheNames) {
     EXPECT_GT(fs::file_size(shot), 10000u);
 }
 
+TEST(Main, AStartSceneOrLevelThatIsNotThereIsAUsageErrorNamingWhatThereIs) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* said;
+        const char* names;
+    };
+    const Case cases[] = {
+        {{"--scene", "mneu"}, "no scene \"mneu\" to start", "menu, normal, startup"},
+        {{"--level", "99"}, "no level 99 for --level", "20001 to 20021"},
+        {{"--level", "20022"}, "no level 20022 for --level", "20001 to 20021"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        test::TempDir data;
+        std::vector<std::string> args{"--headless", "--frames", "1", "--data-dir", data.Path().string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const test::ProcessResult run = RunGame(args);
+        EXPECT_TRUE(run.ExitedWith(2)) << run.err;
+        EXPECT_EQ(LinesWith(run.err, c.said), 1) << run.err;
+        EXPECT_EQ(LinesWith(run.err, c.names), 1) << run.err;
+        EXPECT_EQ(LinesWith(run.err, "damaged"), 0) << run.err;
+    }
+}
+
 }  // namespace
 }  // namespace mz

@@ -1,0 +1,222 @@
+#include "tutorials/GUITutorialCont.h"
+
+#include <vector>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Template.h"
+#include "engine/World.h"
+#include "foundation/EventManager.h"
+#include "foundation/Sprintf.h"
+#include "foundation/ThreadsafeTimer.h"
+#include "foundation/WindowEvent.h"
+#include "gui/SidePanelScript.h"
+#include "tutorials/GUITutorialBase.h"
+#include "tutorials/GUITutorials.h"
+#include "tutorials/TutorialCreature.h"
+#include "tutorials/TutorialHighlight.h"
+#include "windows/StartGameWindow.h"
+
+namespace mz {
+namespace {
+
+Ref<GUITutorialCont>& cached() {
+    static Ref<GUITutorialCont> instance;
+    return instance;
+}
+
+// The running game's board and the tutorial its board steps belong to.
+struct GameRoute {
+    BoardRef board;
+    int tutorial = Constants::TUTORIAL_NONE;
+};
+GameRoute& route() {
+    static GameRoute r;
+    return r;
+}
+
+// The routed tutorial's script while it is active, for a hook of this board.
+GUITutorialBase* boardScript(const GameBoard* board) {
+    const GameRoute& r = route();
+    if (r.tutorial == Constants::TUTORIAL_NONE || !r.board) return nullptr;
+    if (board && !r.board.Is(*board)) return nullptr;
+    GUITutorials& table = GUITutorials::Instance();
+    if (!table.IsTutorialActive(r.tutorial)) return nullptr;
+    const GUITutorialData* row = table.GetTutorial(r.tutorial);
+    return row ? row->tutorial.get() : nullptr;
+}
+
+template <class F>
+void dispatch(F&& call) {
+    // A snapshot: a tutorial opened by this dispatch hears first of the next hook.
+    for (const GUITutorialData* row : GUITutorials::Instance().GetActiveTutorials()) call(*row->tutorial);
+}
+
+}  // namespace
+
+GUITutorialCont* GUITutorialCont::Instance() {
+    Ref<GUITutorialCont>& instance = cached();
+    if (instance) return instance.Get();
+    if (!World::HasCurrent()) return nullptr;
+    GameObject* object = World::Current().Find("GUITutorialCont");
+    instance = object ? Ref<GUITutorialCont>(object->GetComponent<GUITutorialCont>()) : Ref<GUITutorialCont>();
+    return instance.Get();
+}
+
+void GUITutorialCont::OnGameInit(GameBoard& board) {
+    GameRoute& r = route();
+    r.board = BoardRef(board);
+    r.tutorial = StartGameWindow::RoutedTutorial();
+    if (GUITutorialBase* script = boardScript(&board)) script->OnGameInit(board);
+}
+
+void GUITutorialCont::OnGameMatch(GameBoard& board) {
+    if (GUITutorialBase* script = boardScript(&board)) script->OnGameMatch(board);
+}
+
+bool GUITutorialCont::TutorialsPreventMatching() {
+    GUITutorialBase* script = boardScript(nullptr);
+    return script && script->PreventMatching();
+}
+
+int GUITutorialCont::GameTutorial() {
+    const GameRoute& r = route();
+    return r.board ? r.tutorial : Constants::TUTORIAL_NONE;
+}
+
+void GUITutorialCont::OnGameEnded(const GameBoard::GameResult& res) {
+    dispatch([&](GUITutorialBase& s) { s.OnGameEnded(res); });
+}
+
+void GUITutorialCont::OnWindowOpen(const std::string& name, int param) {
+    dispatch([&](GUITutorialBase& s) { s.OnWindowOpen(name, param); });
+}
+
+void GUITutorialCont::OnButtonClick(const std::string& name, int param) {
+    dispatch([&](GUITutorialBase& s) { s.OnButtonClick(name, param); });
+}
+
+// --- overlay -----------------------------------------------------------------------------
+
+void GUITutorialCont::Load(const ComponentParams& params) {
+    paths_.Read(params, {"windowCont", "topBarCont"});
+}
+
+void GUITutorialCont::Awake() {
+    paths_.Bind(gameObject(), "windowCont", windowContTutorialCont);
+    paths_.Bind(gameObject(), "topBarCont", topBarTutorialCont);
+    if (topBarTutorialCont && !topBarTutorialContScript)
+        topBarTutorialContScript = Ref<SidePanelScript>(topBarTutorialCont->GetComponent<SidePanelScript>());
+    cached() = Ref<GUITutorialCont>(this);
+}
+
+void GUITutorialCont::Start() {
+    if (topBarTutorialContScript) topBarTutorialContScript->Show(false);
+}
+
+void GUITutorialCont::InitGameContHighlight(const TutorialHighlightData& highlight,
+                                            const TutorialCreatureData& creature, const std::string& text,
+                                            Callback callback, float delay) {
+    initHighlight(windowContTutorialCont.Get(), highlight, creature, text, std::move(callback), delay, true);
+}
+
+void GUITutorialCont::InitWindowContHighlight(const TutorialHighlightData& highlight,
+                                              const TutorialCreatureData& creature, const std::string& text,
+                                              Callback callback, float delay) {
+    initHighlight(windowContTutorialCont.Get(), highlight, creature, text, std::move(callback), delay, false);
+}
+
+void GUITutorialCont::InitTopBarHighlight(const TutorialHighlightData& highlight, const TutorialCreatureData& creature,
+                                          const std::string& text, Callback callback, float delay) {
+    initHighlight(topBarTutorialCont.Get(), highlight, creature, text, std::move(callback), delay, false);
+}
+
+void GUITutorialCont::CloseWindows() {
+    EventManager* bus = EventManager::Instance();
+    if (!bus) return;
+    for (const char* name : {"TournamentRewards", "TeamBattleRewards", "OfferFacebookConnectWindow",
+                             "EnableNotificationsWindow", "ModalRateDialog"})
+        bus->TriggerEvent(WindowEvent(name, "Hide", false));
+}
+
+void GUITutorialCont::place(GameObject& object, const Vector2& position, float z, bool isGlobal) {
+    Transform& t = object.transform();
+    if (isGlobal) {
+        const Vector3 world = t.position();
+        t.SetPosition(Vector3(position.x, position.y, world.z));
+        Vector3 local = t.localPosition();
+        local.z = z;
+        t.SetLocalPosition(local);
+    } else {
+        t.SetLocalPosition(Vector3(position.x, -position.y, z));
+    }
+}
+
+void GUITutorialCont::initHighlight(GameObject* parent, const TutorialHighlightData& highlight,
+                                    const TutorialCreatureData& creature, const std::string& text, Callback callback,
+                                    float delay, bool isGlobal) {
+    CloseHighlight();
+    CloseWindows();
+    if (delay <= 0) {
+        showCreature(creature, text, std::move(callback), isGlobal);
+    } else {
+        auto token = std::make_shared<int>(0);
+        pendingCreature_ = token;
+        std::weak_ptr<int> step = token;
+        ThreadsafeTimer::Instance()->Later(
+            delay, ThreadsafeTimer::Callback::Of(this, [this, step, creature, text, callback, isGlobal] {
+                // A later step or CloseHighlight dropped this one: no character of its own.
+                if (step.expired() || pendingCreature_ != step.lock()) return;
+                pendingCreature_.reset();
+                showCreature(creature, text, callback, isGlobal);
+            }));
+    }
+    const char* name = highlight.shape == TutorialHighlightData::Shape::Circle      ? "TutorialHighlightCircle"
+                       : highlight.shape == TutorialHighlightData::Shape::Rectangle ? "TutorialHighlightRectangle"
+                                                                                    : "TutorialHighlightNone";
+    std::shared_ptr<const Template> tmpl = Template::Load(name);
+    if (!tmpl || !parent) return;
+    GameObject* made = World::Current().Instantiate(*tmpl, parent);
+    if (!made) return;
+    Log::Debug(Sprintf::s("highlight pos: %f,%f", highlight.position.x, highlight.position.y));
+    place(*made, highlight.position, 0, isGlobal);
+    TutorialHighlight* h = made->GetComponent<TutorialHighlight>();
+    if (!h) return;
+    h->Scale(highlight.scale.x, highlight.scale.y);
+    h->Appear();
+    tutorialHighlight_ = Ref<TutorialHighlight>(h);
+}
+
+void GUITutorialCont::showCreature(const TutorialCreatureData& creature, const std::string& text, Callback callback,
+                                   bool isGlobal) {
+    std::shared_ptr<const Template> tmpl = Template::Load("TutorialCreature");
+    if (!tmpl || !windowContTutorialCont) return;
+    GameObject* made = World::Current().Instantiate(*tmpl, windowContTutorialCont.Get());
+    if (!made) return;
+    Log::Debug(Sprintf::s("creature pos: %f,%f", creature.position.x, creature.position.y));
+    place(*made, creature.position, -100, isGlobal);
+    TutorialCreature* c = made->GetComponent<TutorialCreature>();
+    if (!c) return;
+    c->Init(creature, text, std::move(callback));
+    c->Appear();
+    tutorialCreature_ = Ref<TutorialCreature>(c);
+}
+
+TutorialCreature* GUITutorialCont::tutorialCreature() const {
+    return tutorialCreature_.Get();
+}
+
+TutorialHighlight* GUITutorialCont::tutorialHighlight() const {
+    return tutorialHighlight_.Get();
+}
+
+void GUITutorialCont::CloseHighlight() {
+    pendingCreature_.reset();
+    if (tutorialCreature_) tutorialCreature_->Remove();
+    tutorialCreature_ = Ref<TutorialCreature>();
+    if (tutorialHighlight_) tutorialHighlight_->Remove();
+    tutorialHighlight_ = Ref<TutorialHighlight>();
+}
+
+}  // namespace mz

@@ -1,0 +1,27 @@
+#include "tutorials/TutorialsComponents.h"
+
+#include <memory>
+
+#include "board/BoardHooks.h"
+#include "engine/ComponentRegistry.h"
+#include "gui/GuiHooks.h"
+#include "tutorials/GUITutorialCont.h"
+#include "tutorials/TutorialCreature.h"
+#include "tutorials/TutorialHighlight.h"
+#include "tutorials/TutorialService.h"
+
+namespace mz {
+
+void RegisterTutorialsComponents(ComponentRegistry& registry) {
+    MZ_REGISTER_COMPONENT(registry, GUITutorialCont);
+    MZ_REGISTER_COMPONENT(registry, TutorialCreature);
+    MZ_REGISTER_COMPONENT(registry, TutorialHighlight);
+}
+
+void InstallTutorialsServices() {
+    auto service = std::make_shared<TutorialService>();
+    BoardHooks::SetTutorials(service);
+    GuiHooks::SetTutorials(service);
+}
+
+}  // namespace mz
