@@ -73,7 +73,7 @@ void BM_WholeGame(benchmark::State& state) {
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         frames += n;
-        benchmark::DoNotOptimize(sandbox.board().score);
+        benchmark::DoNotOptimize(sandbox.board().Score().Points());
     }
     state.counters["framesPerGame"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
     state.counters["percentOfGame"] = seconds / static_cast<double>(state.iterations()) / 60.0 * 100.0;
@@ -103,15 +103,8 @@ void BusiestFrames(benchmark::State& state, bool specials) {
     fast.wrongTapChance = 0;
     fast.specialTapChance = specials ? 0.6f : 0.0f;
     test::ScriptedPlayer player(sandbox, 7, fast);
-    auto frenzy = [&] {
-        board.seriesCurrent = kBoardTuning.SERIES_MAX;
-        board.isSeriesActive = true;
-        board.timeTillSeriesFail = kBoardTuning.SERIES_MAX_DELAY;
-        board.seriesTimeLeft = kBoardTuning.SERIES_MAX_TIME;
-        board.seriesStart();
-    };
     auto before = [&] {
-        if (!board.isSeriesActive) frenzy();
+        if (!board.Score().FrenzyActive()) board.SetSeriesFromMax(0);  // the next match starts a frenzy
         if (specials && board.currentState == GameBoard::GameState::Play) {
             if (board.getBoosters().size() < 4) board.generateBooster();
             for (auto& e : board.powerupsQueue) e.timeLeft = std::min(e.timeLeft, 0.5f);

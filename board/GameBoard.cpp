@@ -63,7 +63,6 @@ void GameBoard::Initialize(int levelId, const std::vector<int>& powerups, const 
         powerupsQueue.emplace_back(
             id, Utils::GetRandomFloat(kBoardTuning.INITIAL_POWERUP_TIME_FROM, kBoardTuning.INITIAL_POWERUP_TIME_TO));
 
-    isSeriesEnabled = true;
     // Boosters (the bar, the kinds it may drop, the first kind).
     IBoardTutorials& tutorials = BoardHooks::Tutorials();
     GameManager& gm = GameManager::Instance();
@@ -193,7 +192,7 @@ void GameBoard::Update() {
     if (gamePaused) return;
     const float dt = Time::deltaTime();
 
-    if (currentState == GameState::Play) timeTillSeriesFail -= dt;
+    if (currentState == GameState::Play) score_.RunPause(dt);
 
     const bool clockState = currentState == GameState::Play || currentState == GameState::Shuffle ||
                             (currentState == GameState::Animate && !animationStopTime);
@@ -210,7 +209,7 @@ void GameBoard::Update() {
         } else {
             removeScreenEdge();
         }
-        seriesTimeLeft -= dt;
+        score_.RunFrenzy(dt);
         powerupBarCurrent = std::max(powerupBarCurrent - kBoardTuning.POWERUP_BAR_DECAY_PER_SECOND * dt, 0.0f);
         updateUI(false);
         checkPowerups();
@@ -295,10 +294,7 @@ void GameBoard::gameEnded() {
     if (!outOfTurnsShown && GameManager::Instance().Level() >= Constants::BUY_TIME_WINDOW_FROM_LEVEL) {
         BoardHooks::Windows().ShowOutOfTurns(std::make_shared<const GameResult>(getGameResult()));
         // While the offer is open the frenzy runs; it carries over into the extra time.
-        seriesCurrent = kBoardTuning.SERIES_MAX;
-        isSeriesActive = true;
-        timeTillSeriesFail = kBoardTuning.SERIES_MAX_DELAY * 2;
-        seriesTimeLeft = kBoardTuning.SERIES_MAX_TIME * 100;
+        score_.ForceFrenzy(kBoardTuning.SERIES_MAX_DELAY * 2, kBoardTuning.SERIES_MAX_TIME * 100);
         seriesStart();
         updateUI(false);
         return;
@@ -353,8 +349,8 @@ void GameBoard::updateUI(bool) {
     hud->UpdateTimeLeft(clock_.TimeLeft(), clock_.TotalTime());
     hud->UpdatePowerupBar(powerupBarCurrent / kBoardTuning.POWERUP_BAR_MAX);
     hud->UpdateBooster(currentBooster);
-    hud->UpdateScore(score);
-    hud->UpdateSeries(seriesCurrent, kBoardTuning.SERIES_MAX);
+    hud->UpdateScore(score_.Points());
+    hud->UpdateSeries(score_.Series(), kBoardTuning.SERIES_MAX);
 }
 
 Color GameBoard::TimeOutEffectColor(float seconds) const {
@@ -398,7 +394,7 @@ void GameBoard::checkTimeOutEffect() {
 // --- tutorial setters ------------------------------------------------------------------
 
 void GameBoard::SetSeriesFromMax(int amount) {
-    seriesCurrent = kBoardTuning.SERIES_MAX - amount;
+    score_.SetSeriesFromMax(amount);
     updateSeriesBoardEdge();
 }
 

@@ -25,6 +25,7 @@
 #include "board/BoardTuning.h"
 #include "board/GameBoardBase.h"
 #include "board/GameClock.h"
+#include "board/GameScore.h"
 #include "board/HexBoard.h"
 #include "board/MainTile.h"
 #include "board/Point.h"
@@ -165,18 +166,12 @@ public:
     GameState nextState = GameState::Play;
     float animationTimeLeft = 0;
     bool animationStopTime = false;
-    int score = 0;
     std::vector<PowerupsQueueEntry> powerupsQueue;
     std::vector<int> powerupsQueueIds;
     std::vector<EdgeInfo> edgeTiles;
     std::vector<Ref<GameObject>> fishFrenzyObjects;
     float powerupBarCurrent = 0;
     bool hasEnded = false;
-    bool isSeriesEnabled = true;
-    bool isSeriesActive = false;
-    int seriesCurrent = 0;
-    float timeTillSeriesFail = 0;
-    float seriesTimeLeft = 0;
     bool isBoosterEnabled = true;
     HexTile* powerupPotionHex = nullptr;
     Ref<GameObject> powerupPotion;
@@ -209,6 +204,7 @@ public:
     void OnDestroy();
 
     const GameClock& Clock() const { return clock_; }
+    const GameScore& Score() const { return score_; }
 
     // --- tutorial setters (take effect at once, send nothing) ---
     void SetTimeActive(bool val) { clock_.SetActive(val); }
@@ -221,7 +217,7 @@ public:
     void SetBoosterTarget(int x, int y) { nextBoosterTile = Point(x, y); }
     void SetAvailableBoosters(std::vector<int> boosters) { availableBoosters = std::move(boosters); }
     void DisableInitialTexts() { disableInitialTexts = true; }
-    void DisableFishFrenzy() { isSeriesEnabled = false; }
+    void DisableFishFrenzy() { score_.DisableSeries(); }
     void SetHighlightedTiles(const std::vector<Point>& points);
     void InitPowerup(int powerupId, int x, int y);
     Vector3 GetGlobalTileCoords(float x, float y) const;
@@ -293,7 +289,7 @@ public:
 
     // --- score, series and frenzy ---
     static int getScoreFromTile(int count);
-    void addScore(int amount) { score += amount; }
+    void addScore(int amount) { score_.Add(amount); }
     void addScoreText(int x, int y, int amount);
     void addScoreTextDirect(float x, float y, int amount);
     void incrementSeries();
@@ -356,6 +352,9 @@ public:
     // --- the end ---
     void gameEnded();
     GameResult getGameResult() const;
+    // The result this board hands over for a game of `score` points (the bonus, coins
+    // and XP follow from the score and the player).
+    GameResult ResultFor(int score) const;
     float getBoosterBarPercent() const { return powerupBarCurrent / kBoardTuning.POWERUP_BAR_MAX; }
     void startFinalSplash();
     void finalSplash();
@@ -390,6 +389,7 @@ private:
     GameObject* InstantiateEffect(const char* name, GameObject* parent) const;
 
     GameClock clock_;
+    GameScore score_;
     Ref<EventManager> bus_;
     // Expires with the board: global timer calls check it before they run.
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);

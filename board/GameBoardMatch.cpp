@@ -116,7 +116,7 @@ void GameBoard::removeTiles(const TileList& tiles) {
     if (bombFound) {
         list = extendBombTiles(list);
         PlaySound("powerup_bomb");
-    } else if (isSeriesActive) {
+    } else if (score_.FrenzyActive()) {
         list = extendBombTiles(list);  // in a frenzy every removal clears its neighbourhood
     }
 
@@ -141,12 +141,12 @@ void GameBoard::removeTiles(const TileList& tiles) {
     const bool powerupRemoval = bombFound || stats->numPowerups > powerupsBefore;
 
     deleteRemovedTiles(list,
-                       bombFound        ? "MatchEffectBomb"
-                       : isSeriesActive ? "MatchEffectSeries"
-                                        : "MatchEffect",
+                       bombFound               ? "MatchEffectBomb"
+                       : score_.FrenzyActive() ? "MatchEffectSeries"
+                                               : "MatchEffect",
                        true);
 
-    const bool frenzyPlain = isSeriesActive && !powerupRemoval;
+    const bool frenzyPlain = score_.FrenzyActive() && !powerupRemoval;
     if (isBoosterEnabled) {
         powerupBarCurrent += frenzyPlain ? 1.2f * static_cast<float>(group.size()) : static_cast<float>(n);
         if (powerupBarCurrent >= kBoardTuning.POWERUP_BAR_MAX) {
@@ -168,10 +168,10 @@ void GameBoard::removeTiles(const TileList& tiles) {
 
     currentState = GameState::Animate;
     nextState = GameState::Shuffle;
-    animationTimeLeft = hasBooster       ? kPauseBooster
-                        : powerupRemoval ? kPausePowerup
-                        : isSeriesActive ? kPauseFrenzy
-                                         : kPausePlain;
+    animationTimeLeft = hasBooster              ? kPauseBooster
+                        : powerupRemoval        ? kPausePowerup
+                        : score_.FrenzyActive() ? kPauseFrenzy
+                                                : kPausePlain;
     highlightedTiles.reset();
 }
 

@@ -32,6 +32,10 @@ int GameBoard::GameStats::GetTile(int tileId) const {
 }
 
 GameBoard::GameResult GameBoard::getGameResult() const {
+    return ResultFor(score_.Points());
+}
+
+GameBoard::GameResult GameBoard::ResultFor(int score) const {
     GameManager& gm = GameManager::Instance();
     const int playerLevel = gm.Level();
 

@@ -73,46 +73,32 @@ void GameBoard::addScoreTextDirect(float x, float y, int amount) {
 }
 
 void GameBoard::incrementSeries() {
-    if (!isSeriesEnabled) {
+    const GameScore::Match match = score_.CountMatch();
+    if (match == GameScore::Match::NoSeries) {
         playHitSound(1);
         return;
     }
-    if (isSeriesActive) {
-        timeTillSeriesFail = kBoardTuning.SERIES_MAX_DELAY;
-        playHitSound(seriesCurrent);
-        PlaySound("series_hit");
-    } else {
-        seriesCurrent = std::min(seriesCurrent + 1, kBoardTuning.SERIES_MAX);
-        timeTillSeriesFail = kBoardTuning.SERIES_CHARGING_FAIL_TIME;
-        playHitSound(seriesCurrent);
-        if (seriesCurrent >= kBoardTuning.SERIES_MAX) {
-            isSeriesActive = true;
-            timeTillSeriesFail = kBoardTuning.SERIES_MAX_DELAY;
-            seriesTimeLeft = kBoardTuning.SERIES_MAX_TIME;
-            seriesStart();
-        }
-    }
+    playHitSound(score_.Series());
+    if (match == GameScore::Match::InFrenzy) PlaySound("series_hit");
+    if (match == GameScore::Match::FrenzyStarted) seriesStart();
     updateSeriesBoardEdge();
     updateUI(false);
 }
 
 void GameBoard::failSeries() {
-    if (isSeriesActive) {
-        seriesTimeLeft -= kBoardTuning.SERIES_FAIL_REMOVE_TIME;
-        return;
-    }
-    seriesCurrent = 0;
+    if (!score_.WrongTap()) return;
     updateSeriesBoardEdge();
     updateUI(false);
 }
 
 void GameBoard::checkFailSeries() {
-    if (!isSeriesEnabled) return;
-    if (isSeriesActive) {
-        if (timeTillSeriesFail <= 0) onSeriesFail();
-        if (seriesTimeLeft <= 0) onSeriesFail();
-    } else if (timeTillSeriesFail <= 0 && seriesCurrent > 0) {
-        seriesCurrent = 0;
+    if (!score_.SeriesEnabled()) return;
+    if (score_.FrenzyActive()) {
+        // Both ends may come in one frame; each then ends the series.
+        if (score_.TimeTillSeriesFail() <= 0) onSeriesFail();
+        if (score_.FrenzyTimeLeft() <= 0) onSeriesFail();
+    } else if (score_.TimeTillSeriesFail() <= 0 && score_.Series() > 0) {
+        score_.ResetSeries();
         updateSeriesBoardEdge();
         updateUI(false);
     }
@@ -120,9 +106,8 @@ void GameBoard::checkFailSeries() {
 
 void GameBoard::onSeriesFail() {
     seriesStop();
-    seriesCurrent = 0;
+    score_.EndSeries();
     updateSeriesBoardEdge();
-    isSeriesActive = false;
     updateUI(false);
 }
 
@@ -137,8 +122,7 @@ void GameBoard::seriesStop() {
 void GameBoard::updateSeriesBoardEdge() {
     SpriteBatch* outline = bgBatcher.Get();
     if (!outline) return;
-    const float t =
-        std::clamp(static_cast<float>(seriesCurrent) / static_cast<float>(kBoardTuning.SERIES_MAX), 0.0f, 1.0f);
+    const float t = score_.SeriesShare();
     outline->SetColor(Color::Lerp(kBoardTuning.FISH_FRENZY_EDGE_COLOR_FROM, kBoardTuning.FISH_FRENZY_EDGE_COLOR_TO, t));
 }
 

@@ -22,6 +22,7 @@
 #include "gui/GuiHooks.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/board/BoardSandbox.h"
+#include "tests/support/board/ScriptedPlayer.h"
 
 namespace mz {
 namespace {
@@ -67,10 +68,10 @@ TEST_F(DesktopHooks, EndOfGameLogsReportsTheGameAndLeavesTheGameScene) {
     team->date = "2026-12-31";
     GameManager::Instance().SetTeamBattle(team);
     GameBoard& b = sandbox.board();
-    b.score = 4000;
-    b.dailyTournamentId = "DT";
+    GameBoard::GameResult result = b.ResultFor(4000);
+    result.dailyTournamentId = "DT";
     test::LogCapture log;
-    BoardHooks::Windows().ShowGameEndWindow(b.getGameResult());
+    BoardHooks::Windows().ShowGameEndWindow(result);
     for (const std::string& p : log.Problems()) ADD_FAILURE() << p;
     ASSERT_EQ(log.Texts(LogLevel::Info).size(), 1u);
     EXPECT_NE(log.Texts(LogLevel::Info).front().find("4000"), std::string::npos);
@@ -78,7 +79,7 @@ TEST_F(DesktopHooks, EndOfGameLogsReportsTheGameAndLeavesTheGameScene) {
     const ActionData& a = sandbox.services.connection->queued.front();
     EXPECT_EQ(a.action, Constants::ACTION_GAME_COMPLETED);
     EXPECT_EQ(a.intParam1, Constants::GAME_TYPE_CHALLENGE);
-    EXPECT_EQ(a.intParam2, b.getGameResult().sumScore);
+    EXPECT_EQ(a.intParam2, result.sumScore);
     EXPECT_EQ(a.stringParam1, "DT");
     EXPECT_EQ(a.stringParam2, "2026-12-31");
     EXPECT_EQ(a.stringParam3, "CH");
@@ -89,9 +90,8 @@ TEST_F(DesktopHooks, EndOfGameLogsReportsTheGameAndLeavesTheGameScene) {
 
 TEST_F(DesktopHooks, ScoreIsReportedOnlyWhileTheGameCountsForTheServer) {
     StartWithStandIns();
-    sandbox.board().score = 4000;
     NormalBoardInit::UPDATE_SCORE_SERVER = false;
-    BoardHooks::Windows().ShowGameEndWindow(sandbox.board().getGameResult());
+    BoardHooks::Windows().ShowGameEndWindow(sandbox.board().ResultFor(4000));
     ASSERT_EQ(sandbox.services.connection->queued.size(), 1u);
     EXPECT_EQ(sandbox.services.connection->queued.front().intParam2, 0);
 }
@@ -232,13 +232,20 @@ TEST(DesktopResultScreen, ShowsTheLastResultAfterTheGameAndAClickPlaysAgain) {
     sandbox.Step(2);
     ASSERT_NE(sandbox.root(), nullptr);
     EXPECT_EQ(&sandbox.board(), &board) << "a click during the game is the game's";
-    board.score = 2500;
+    test::ScriptedPlayer player(sandbox, 3);  // a few seconds of play for a score to report
+    for (int i = 0; i < 64 * 4; ++i) {
+        player.BeforeFrame();
+        sandbox.Step();
+    }
+    ASSERT_TRUE(sandbox.StepUntilSettled());
+    const int score = board.Score().Points();
+    ASSERT_GT(score, 0);
     board.SetTimeLeft(0.5f);
     for (int i = 0; i < 64 * 20 && sandbox.root(); ++i) sandbox.Step();
     ASSERT_EQ(sandbox.root(), nullptr) << "the game ended and left";
     sandbox.Step();
     ASSERT_TRUE(BoardHooks::LastDesktopResult().has_value());
-    EXPECT_EQ(BoardHooks::LastDesktopResult()->score, 2500);
+    EXPECT_EQ(BoardHooks::LastDesktopResult()->score, score);
     ASSERT_TRUE(text->activeInHierarchy());
     EXPECT_EQ(text->GetComponent<SpriteText>()->Text(),
               DesktopResultScreen::Describe(*BoardHooks::LastDesktopResult()));
@@ -247,7 +254,7 @@ TEST(DesktopResultScreen, ShowsTheLastResultAfterTheGameAndAClickPlaysAgain) {
     sandbox.Step(2);
     ASSERT_NE(sandbox.root(), nullptr) << "a new game after the click";
     EXPECT_EQ(sandbox.board().level->id, 20003);
-    EXPECT_EQ(sandbox.board().score, 0);
+    EXPECT_EQ(sandbox.board().Score().Points(), 0);
     GameObject* again = resultText();
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->activeSelf()) << "hidden while the new game runs";

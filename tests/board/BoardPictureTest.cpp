@@ -107,7 +107,7 @@ TEST_F(BoardPicture, MidGameFrameShowsBoardPiecesHudAndTheWarningFrame) {
         sandbox.Step();
     }
     ASSERT_TRUE(sandbox.StepUntilSettled());
-    ASSERT_GT(b.score, 0);
+    ASSERT_GT(b.Score().Points(), 0);
     while (b.Clock().TimeLeft() > 4.6f) sandbox.Step();  // inside the last seconds: the frame shows its warning
     Frame();
     sandbox.Step(2);
@@ -128,7 +128,7 @@ TEST_F(BoardPicture, MidGameFrameShowsBoardPiecesHudAndTheWarningFrame) {
 
     // The score is written on its plate, the seconds on the stopwatch.
     NormalBoardUI* hud = sandbox.root()->boardUi.Get();
-    EXPECT_EQ(hud->scoreText->Text(), T::FormatNumber(b.score));
+    EXPECT_EQ(hud->scoreText->Text(), T::FormatNumber(b.Score().Points()));
     const Vector3 score = sandbox.camera()->WorldToScreenPoint(hud->scoreText->transform().position());
     const int sx = static_cast<int>(score.x), sy = kH - static_cast<int>(score.y);
     EXPECT_GT(LightPixels(sx - 100, sy - 25, sx + 100, sy + 25), 150) << "white digits on the plate";

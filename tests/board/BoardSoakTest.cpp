@@ -206,12 +206,12 @@ TEST_P(BoardSoak, PlaysAWholeGameWithTheBoardConsistentAfterEveryRefill) {
         if (lastSeconds) player.options().specialTapChance = 0;
         if (buysTime.bought > 0 && tapsAtOffer < 0) tapsAtOffer = player.groupTaps();
         if (board.hasEnded && !board.getBoosters().empty()) splashWithBoosters = true;
-        ASSERT_GE(board.score, lastScore) << "the score fell";
-        lastScore = board.score;
+        ASSERT_GE(board.Score().Points(), lastScore) << "the score fell";
+        lastScore = board.Score().Points();
         ASSERT_GE(board.powerupBarCurrent, 0.0f);
         ASSERT_LE(board.powerupBarCurrent, kBoardTuning.POWERUP_BAR_MAX);
-        ASSERT_GE(board.seriesCurrent, 0);
-        ASSERT_LE(board.seriesCurrent, kBoardTuning.SERIES_MAX);
+        ASSERT_GE(board.Score().Series(), 0);
+        ASSERT_LE(board.Score().Series(), kBoardTuning.SERIES_MAX);
         player.BeforeFrame();
         sandbox.Step();
         ASSERT_TRUE(fault.empty()) << fault << " after refill " << refills;
@@ -255,9 +255,9 @@ private:
 
 std::uint64_t FrameDigest(const GameBoard& board) {
     Digest d;
-    d.Add(board.score);
+    d.Add(board.Score().Points());
     d.Add(board.Clock().TimeLeft());
-    d.Add(board.seriesCurrent);
+    d.Add(board.Score().Series());
     d.Add(board.powerupBarCurrent);
     d.Add(static_cast<int>(board.currentState));
     d.Add(board.currentBooster);

@@ -215,7 +215,7 @@ TEST_F(BoardWindow, AClickThroughTheWindowSystemRemovesTheGroupUnderIt) {
     ASSERT_FALSE(group.empty());
     Click(sandbox().CellOnScreen(static_cast<float>(group[0]->X()), static_cast<float>(group[0]->Y())));
     EXPECT_TRUE(Pump([&] { return Gone(board, group); }, 600)) << "the group under the click is still there";
-    EXPECT_GE(board.score, 300);
+    EXPECT_GE(board.Score().Points(), 300);
 }
 
 // The developer board on a daily level, as the game starts it: "ready" and "go" at real
@@ -246,12 +246,12 @@ TEST_F(BoardWindow, AGameOnADailyLevelGoesFromReadyToTheResultWithTheMouse) {
         ASSERT_TRUE(
             Pump([&] { return board.currentState == GameBoard::GameState::Play && !AGroup(board).empty(); }, 64 * 10));
         const std::vector<std::shared_ptr<MainTile>> group = AGroup(board);
-        const int before = board.score;
+        const int before = board.Score().Points();
         Click(sandbox().CellOnScreen(static_cast<float>(group[0]->X()), static_cast<float>(group[0]->Y())));
         ASSERT_TRUE(Pump([&] { return Gone(board, group); }, 64 * 10)) << "click " << taken + 1 << " took nothing";
-        EXPECT_GT(board.score, before);
+        EXPECT_GT(board.Score().Points(), before);
     }
-    const int scoredByMouse = board.score;
+    const int scoredByMouse = board.Score().Points();
     EXPECT_LT(board.Clock().TimeLeft(), fullClock) << "the clock stood still in play";
     board.SetTimeLeft(std::min(board.Clock().TimeLeft(), 2.0f));
 

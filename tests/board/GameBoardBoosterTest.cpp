@@ -228,7 +228,7 @@ TEST_F(Boosters, ATappedBombFiresOnceForFifteenThousandAndItsBlast) {
     const auto far = b.GetMainTile(0, 0);
     sandbox.TapCell(2, 2);
     EXPECT_EQ(b.stats->boosterBombs, 1);
-    EXPECT_EQ(b.score, 15000 + GameBoard::getScoreFromTile(19)) << "the bomb and its 18 cells";
+    EXPECT_EQ(b.Score().Points(), 15000 + GameBoard::getScoreFromTile(19)) << "the bomb and its 18 cells";
     EXPECT_EQ(b.GetMainTile(0, 0), far) << "outside the two rings";
     EXPECT_EQ(b.GetMainTile(2, 2), nullptr);
     const auto sounds = sandbox.OneShots();

@@ -43,18 +43,18 @@ protected:
 
 TEST_F(FinalSplash, AChainWhoseBlastTakesNoColouredPieceStillReachesTheEnd) {
     TimeOut({"B..1", "...1", "..11", "1111"});
-    const int score = b->score;
+    const int score = b->Score().Points();
     ASSERT_TRUE(Splash()) << "the splash waited for a refill that never came";
     EXPECT_EQ(sandbox.windows->endWindows.size(), 1u);
     EXPECT_EQ(b->stats->boosterBombs, 1);
-    EXPECT_EQ(b->score - score, 15000);
+    EXPECT_EQ(b->Score().Points() - score, 15000);
     EXPECT_TRUE(b->getBoosters().empty());
 }
 
 TEST_F(FinalSplash, TwoBoostersFireOneAfterTheOtherThenTheBarDrains) {
     TimeOut({"B123123", "2312312", "3123123", "1231231", "2312312", "3123123", "123123R"});
     b->powerupBarCurrent = kBoardTuning.POWERUP_BAR_MAX * 0.04f;  // below the text's threshold, but boosters remain
-    const int score = b->score;
+    const int score = b->Score().Points();
     std::vector<int> firedAt;  // the bomb and rocket counters at each refill's end
     sandbox.tutorials->onGameMatch = [&](GameBoard& board) {
         firedAt.push_back(board.stats->boosterBombs + board.stats->boosterRockets);
@@ -63,12 +63,12 @@ TEST_F(FinalSplash, TwoBoostersFireOneAfterTheOtherThenTheBarDrains) {
     EXPECT_EQ(sandbox.windows->endWindows.size(), 1u);
     EXPECT_EQ(b->stats->boosterBombs, 1);
     EXPECT_EQ(b->stats->boosterRockets, 1);
-    EXPECT_EQ(b->score - score, 30000 + 2 * 300) << "two boosters, then a bar of 3.2 in two removals";
+    EXPECT_EQ(b->Score().Points() - score, 30000 + 2 * 300) << "two boosters, then a bar of 3.2 in two removals";
     EXPECT_FLOAT_EQ(b->powerupBarCurrent, 0);
     ASSERT_GE(firedAt.size(), 2u);
     EXPECT_EQ(firedAt[0], 1) << "the second booster waits for the first one's refill";
     EXPECT_EQ(firedAt[1], 2);
-    EXPECT_EQ(sandbox.windows->endWindows.front().score, b->score);
+    EXPECT_EQ(sandbox.windows->endWindows.front().score, b->Score().Points());
 }
 
 TEST_F(FinalSplash, TwoBombsSideBySideAreOneChainAndSharedPiecesCountOnce) {
@@ -80,12 +80,12 @@ TEST_F(FinalSplash, TwoBombsSideBySideAreOneChainAndSharedPiecesCountOnce) {
             if (b->GetMainTile(t->X(), t->Y())->Type() == MainTile::TileType::Matchable) reach.emplace(t->X(), t->Y());
     std::vector<int> firedAt;
     sandbox.tutorials->onGameMatch = [&](GameBoard& board) { firedAt.push_back(board.stats->boosterBombs); };
-    const int score = b->score;
+    const int score = b->Score().Points();
     ASSERT_TRUE(Splash());
     EXPECT_EQ(b->stats->boosterBombs, 2);
     ASSERT_FALSE(firedAt.empty());
     EXPECT_EQ(firedAt[0], 2) << "both in the first chain";
-    EXPECT_EQ(b->score - score, 30000);
+    EXPECT_EQ(b->Score().Points() - score, 30000);
     int tiles = 0;
     for (const auto& [colour, n] : b->stats->tiles) tiles += n;
     EXPECT_EQ(tiles, static_cast<int>(reach.size()));

@@ -50,7 +50,7 @@ TEST_F(BoardMatch, TappingOnePieceOfAGroupOfThreeRemovesTheGroup) {
     const auto a = b.GetMainTile(0, 0), c = b.GetMainTile(0, 1), d = b.GetMainTile(0, 2);
     sandbox.TapCell(0, 1);
     EXPECT_TRUE(Removed(b, a) && Removed(b, c) && Removed(b, d));
-    EXPECT_EQ(b.score, 300);
+    EXPECT_EQ(b.Score().Points(), 300);
     EXPECT_EQ(b.stats->GetTile(1), 3);
     sandbox.StepUntilSettled();
     for (int y = 0; y < 3; ++y) EXPECT_TRUE(b.GetMainTile(0, y)) << "refilled";
@@ -65,12 +65,12 @@ TEST_F(BoardMatch, WrongTapsCostBarAndSeriesButNeverGoBelowZero) {
     };
     for (const Case c : {Case{3, 0}, Case{12, 7}, Case{5, 0}}) {
         b.powerupBarCurrent = c.bar;
-        b.seriesCurrent = 2;
+        b.SetSeriesFromMax(kBoardTuning.SERIES_MAX - 2);
         sandbox.TapCell(1, 1);  // a lone piece
         EXPECT_FLOAT_EQ(b.powerupBarCurrent, c.after) << c.bar;
-        EXPECT_EQ(b.seriesCurrent, 0);
+        EXPECT_EQ(b.Score().Series(), 0);
     }
-    EXPECT_EQ(b.score, 0);
+    EXPECT_EQ(b.Score().Points(), 0);
     // A tap beside the board is no tap at all.
     b.powerupBarCurrent = 4;
     sandbox.TapScreen(sandbox.CellOnScreen(-3, 1));
@@ -106,11 +106,11 @@ TEST_F(BoardMatch, TutorialRestrictionLetsOnlyItsCellsTakeTapsUntilAMatch) {
     ASSERT_TRUE(b.highlightedTiles);
     EXPECT_NE(b.GetMainTile(0, 0)->Object()->TutorialHighlightObj(), nullptr);
     b.powerupBarCurrent = 5;
-    b.seriesCurrent = 1;
+    b.SetSeriesFromMax(kBoardTuning.SERIES_MAX - 1);
     sandbox.TapCell(2, 2);  // a group of two outside the list: nothing, and free
     EXPECT_FLOAT_EQ(b.powerupBarCurrent, 5);
-    EXPECT_EQ(b.seriesCurrent, 1);
-    EXPECT_EQ(b.score, 0);
+    EXPECT_EQ(b.Score().Series(), 1);
+    EXPECT_EQ(b.Score().Points(), 0);
     const auto first = b.GetMainTile(0, 0);
     sandbox.TapCell(1, 0);  // a listed piece of the group of 1s
     EXPECT_TRUE(Removed(b, first));
@@ -127,20 +127,23 @@ TEST_F(BoardMatch, EmptyOrUnknownCellListsSetNoRestriction) {
 }
 
 TEST_F(BoardMatch, InAFrenzyEveryRemovalTakesItsRingScoresMoreAndPausesLess) {
-    GameBoard& b = Start({"23456", "34563", "21114", "56345", "45634"});
+    // The group of 6s at the top fills the series; its refill stays above the 1s.
+    GameBoard& b = Start({"66645", "34563", "21114", "56345", "45634"});
     b.isBoosterEnabled = true;
-    b.isSeriesActive = true;
-    b.seriesCurrent = kBoardTuning.SERIES_MAX;
-    b.timeTillSeriesFail = 4;
-    b.seriesTimeLeft = 10;
+    b.SetSeriesFromMax(1);
+    sandbox.TapCell(1, 0);
+    ASSERT_TRUE(b.Score().FrenzyActive());
+    ASSERT_TRUE(sandbox.StepUntilSettled());
+    const int scoreBefore = b.Score().Points();
+    const float barBefore = b.powerupBarCurrent;
     const auto group = b.getMatchedGroup(b.GetMainTile(2, 2));
     ASSERT_EQ(group.size(), 3u);
     const auto ring = b.extendBombTiles(group);
     sandbox.TapCell(2, 2);
     for (const auto& r : ring) EXPECT_TRUE(Removed(b, r)) << r->X() << ", " << r->Y();
     EXPECT_GT(ring.size(), group.size());
-    EXPECT_EQ(b.score, 390) << "300 x 1.3: the ring is not counted";
-    EXPECT_FLOAT_EQ(b.powerupBarCurrent, 3.6f);
+    EXPECT_EQ(b.Score().Points() - scoreBefore, 390) << "300 x 1.3: the ring is not counted";
+    EXPECT_FLOAT_EQ(b.powerupBarCurrent - barBefore, 3.6f);
     EXPECT_EQ(b.currentState, State::Animate);
     EXPECT_FLOAT_EQ(b.animationTimeLeft, 0.05f - test::BoardSandbox::kFrame);
 }

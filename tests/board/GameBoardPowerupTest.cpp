@@ -246,7 +246,7 @@ TEST_F(Powerups, EachBoosterFiresOncePerRemovalHoweverManyPasses) {
     EXPECT_EQ(passes, 2) << "bomb and lightning, then the rocket and nothing that asks for more";
     EXPECT_EQ(b.stats->boosterBombs, 1);
     EXPECT_EQ(b.stats->boosterRockets, 1);
-    EXPECT_EQ(b.score, 30000);
+    EXPECT_EQ(b.Score().Points(), 30000);
     sandbox.Step();
     const auto sounds = sandbox.OneShots();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "powerup_bomb"), 1);
@@ -259,7 +259,7 @@ TEST_F(Powerups, ABoosterReachedByABlastWithoutAnotherPassIsRemovedWithoutFiring
     EXPECT_EQ(b.GetMainTile(3, 2), nullptr) << "taken by the bomb's blast";
     EXPECT_EQ(b.stats->boosterBombs, 1);
     EXPECT_EQ(b.stats->boosterRockets, 0);
-    EXPECT_EQ(b.score, 15000 + GameBoard::getScoreFromTile(19));
+    EXPECT_EQ(b.Score().Points(), 15000 + GameBoard::getScoreFromTile(19));
 }
 
 TEST_F(Powerups, ATappedMineTakesTheRingAroundItsGroup) {
@@ -278,14 +278,14 @@ TEST_F(Powerups, APuzzleOnATappedGroupInPlayRegroupsAtOnceAndRemovesNothing) {
     GameBoard& b = Start({"11123", "45645", "23123", "56456"});
     b.SetTimeActive(false);
     b.addPowerupToCoords(1, 0, Constants::POWERUP_PUZZLE);
-    const int score = b.score;
+    const int score = b.Score().Points();
     sandbox.TapCell(0, 0);
     for (const auto& r : b.mainTiles) EXPECT_TRUE(r && r->Object()) << "nothing removed";
-    EXPECT_EQ(b.score, score);
+    EXPECT_EQ(b.Score().Points(), score);
     EXPECT_EQ(b.currentState, State::Play);
     EXPECT_EQ(Sounds("powerup_puzzle"), 1);
     EXPECT_FALSE(b.postShuffleInitPuzzle);
-    EXPECT_EQ(b.seriesCurrent, 1) << "the tap counts in the series";
+    EXPECT_EQ(b.Score().Series(), 1) << "the tap counts in the series";
 }
 
 TEST_F(Powerups, APuzzleReachedDuringARefillRegroupsWhenTheRefillEnds) {

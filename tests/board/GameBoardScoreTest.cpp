@@ -50,25 +50,25 @@ protected:
 
 TEST_F(Series, QuickMatchesCountUpAndTheLastOneStartsTheFrenzy) {
     for (int i = 1; i <= kBoardTuning.SERIES_MAX; ++i) {
-        EXPECT_FALSE(b->isSeriesActive) << i;
+        EXPECT_FALSE(b->Score().FrenzyActive()) << i;
         b->incrementSeries();
-        EXPECT_EQ(b->seriesCurrent, i);
+        EXPECT_EQ(b->Score().Series(), i);
         sandbox.StepSeconds(0.9f);
     }
-    EXPECT_TRUE(b->isSeriesActive);
+    EXPECT_TRUE(b->Score().FrenzyActive());
     EXPECT_TRUE(GlitterOn());
-    EXPECT_FLOAT_EQ(b->seriesTimeLeft, kBoardTuning.SERIES_MAX_TIME - 58 * test::BoardSandbox::kFrame);
+    EXPECT_FLOAT_EQ(b->Score().FrenzyTimeLeft(), kBoardTuning.SERIES_MAX_TIME - 58 * test::BoardSandbox::kFrame);
     b->incrementSeries();
-    EXPECT_EQ(b->seriesCurrent, kBoardTuning.SERIES_MAX) << "never above the maximum";
+    EXPECT_EQ(b->Score().Series(), kBoardTuning.SERIES_MAX) << "never above the maximum";
 }
 
 TEST_F(Series, MoreThanASecondOfPlayWithoutAMatchBreaksAChargingSeries) {
     const int matches = std::min(5, kBoardTuning.SERIES_MAX - 1);
     for (int i = 0; i < matches; ++i) b->incrementSeries();
     sandbox.Step(63);
-    EXPECT_EQ(b->seriesCurrent, matches);
+    EXPECT_EQ(b->Score().Series(), matches);
     sandbox.Step(1);  // one second of play has gone by
-    EXPECT_EQ(b->seriesCurrent, 0);
+    EXPECT_EQ(b->Score().Series(), 0);
 }
 
 TEST_F(Series, SeriesTimerStandsOutsidePlay) {
@@ -76,32 +76,32 @@ TEST_F(Series, SeriesTimerStandsOutsidePlay) {
     b->currentState = GameBoard::GameState::Animate;
     b->animationTimeLeft = 5;
     sandbox.StepSeconds(2);
-    EXPECT_EQ(b->seriesCurrent, 1) << "a pause before a refill is not play";
+    EXPECT_EQ(b->Score().Series(), 1) << "a pause before a refill is not play";
 }
 
 TEST_F(Series, WrongTapsShortenTheFrenzyByTwoSecondsEach) {
     for (int i = 0; i < kBoardTuning.SERIES_MAX; ++i) b->incrementSeries();
-    ASSERT_TRUE(b->isSeriesActive);
+    ASSERT_TRUE(b->Score().FrenzyActive());
     b->failSeries();
     b->failSeries();
-    EXPECT_EQ(b->seriesCurrent, kBoardTuning.SERIES_MAX) << "a wrong tap keeps the count in a frenzy";
+    EXPECT_EQ(b->Score().Series(), kBoardTuning.SERIES_MAX) << "a wrong tap keeps the count in a frenzy";
     // Matches every 3 s keep it from ending early; it ends 6 s in.
     sandbox.StepSeconds(3);
     b->incrementSeries();
     sandbox.StepSeconds(2.9f);
-    EXPECT_TRUE(b->isSeriesActive);
+    EXPECT_TRUE(b->Score().FrenzyActive());
     sandbox.StepSeconds(0.2f);
-    EXPECT_FALSE(b->isSeriesActive);
-    EXPECT_EQ(b->seriesCurrent, 0);
+    EXPECT_FALSE(b->Score().FrenzyActive());
+    EXPECT_EQ(b->Score().Series(), 0);
     EXPECT_FALSE(GlitterOn());
 }
 
 TEST_F(Series, FrenzyEndsAfterFourSecondsWithoutAMatch) {
     for (int i = 0; i < kBoardTuning.SERIES_MAX; ++i) b->incrementSeries();
     sandbox.StepSeconds(3.9f);
-    EXPECT_TRUE(b->isSeriesActive);
+    EXPECT_TRUE(b->Score().FrenzyActive());
     sandbox.StepSeconds(0.2f);
-    EXPECT_FALSE(b->isSeriesActive);
+    EXPECT_FALSE(b->Score().FrenzyActive());
 }
 
 TEST_F(Series, WithoutTheFrenzyEveryMatchPlaysTheFirstHit) {
@@ -111,8 +111,8 @@ TEST_F(Series, WithoutTheFrenzyEveryMatchPlaysTheFirstHit) {
         b->incrementSeries();
         sandbox.StepSeconds(0.3f);
     }
-    EXPECT_FALSE(b->isSeriesActive);
-    EXPECT_EQ(b->seriesCurrent, 0);
+    EXPECT_FALSE(b->Score().FrenzyActive());
+    EXPECT_EQ(b->Score().Series(), 0);
     const auto sounds = sandbox.OneShots();
     EXPECT_GE(std::count(sounds.begin(), sounds.end(), "hit0"), 10);
     for (const auto& s : sounds) EXPECT_TRUE(s == "hit0" || s.starts_with("falling")) << s;

@@ -109,8 +109,8 @@ TEST_F(BoardState, TapsCountOnlyOnceTheOpeningIsOver) {
         ++taps;
     }
     EXPECT_GT(taps, 60);
-    EXPECT_EQ(b->score, 0);
-    EXPECT_EQ(b->seriesCurrent, 0);
+    EXPECT_EQ(b->Score().Points(), 0);
+    EXPECT_EQ(b->Score().Series(), 0);
     EXPECT_GT(b->powerupBarCurrent, 4.9f) << "no wrong tap either (the clock ran one frame)";
 }
 
@@ -127,10 +127,10 @@ TEST_F(BoardState, StoppedClockHoldsTimeHintAndBarButTapsStillWork) {
     // A charging series still times out in play, as soon as the clock runs again.
     b->incrementSeries();
     sandbox.StepSeconds(2);
-    EXPECT_EQ(b->seriesCurrent, 1);
+    EXPECT_EQ(b->Score().Series(), 1);
     b->SetTimeActive(true);
     sandbox.Step();
-    EXPECT_EQ(b->seriesCurrent, 0);
+    EXPECT_EQ(b->Score().Series(), 0);
 }
 
 TEST_F(BoardState, HintMarksAGroupAfterFourSecondsWithoutATap) {
@@ -229,8 +229,8 @@ TEST(BoardTimeOut, OffersExtraTimeFromPlayerLevelThreeOnElseEndsTheGame) {
         if (c.offer) {
             ASSERT_EQ(local.windows->outOfTurns.size(), 1u);
             EXPECT_TRUE(local.windows->endWindows.empty());
-            EXPECT_TRUE(game.isSeriesActive) << "a frenzy while the offer is open";
-            EXPECT_EQ(game.seriesCurrent, kBoardTuning.SERIES_MAX);
+            EXPECT_TRUE(game.Score().FrenzyActive()) << "a frenzy while the offer is open";
+            EXPECT_EQ(game.Score().Series(), kBoardTuning.SERIES_MAX);
         } else {
             ASSERT_EQ(local.windows->endWindows.size(), 1u);
             EXPECT_TRUE(local.windows->outOfTurns.empty());
@@ -253,7 +253,7 @@ TEST_F(BoardState, ExtraTimeSetsTheClockAndPlaysOnASecondLater) {
     EXPECT_EQ(b->currentState, State::Done);
     sandbox.StepSeconds(1.05f);
     EXPECT_EQ(b->currentState, State::Play);
-    EXPECT_TRUE(b->isSeriesActive) << "the frenzy carries over";
+    EXPECT_TRUE(b->Score().FrenzyActive()) << "the frenzy carries over";
     // The second time-out goes to the end of the game, never to a second offer.
     b->SetTimeLeft(0.01f);
     for (int i = 0; i < 64 * 5 && sandbox.windows->endWindows.empty(); ++i) sandbox.Step();
@@ -309,14 +309,14 @@ TEST_F(BoardState, FinalSplashDrainsTheBarIntoRandomRemovalsOfThreeHundredPoints
     b->SetTimeLeft(0.01f);
     sandbox.StepSeconds(1.3f);
     b->powerupBarCurrent = kBoardTuning.POWERUP_BAR_MAX * 0.03f;  // below the splash text's threshold
-    const int score = b->score;
+    const int score = b->Score().Points();
     sandbox.windows->calls.clear();
     Queue("FinalSplash");
     for (int i = 0; i < 64 * 5 && sandbox.windows->endWindows.empty(); ++i) sandbox.Step();
     ASSERT_EQ(sandbox.windows->endWindows.size(), 1u);
-    EXPECT_EQ(b->score - score, 600) << "a bar at 3 % of its maximum: two removals";
+    EXPECT_EQ(b->Score().Points() - score, 600) << "a bar at 3 % of its maximum: two removals";
     EXPECT_FLOAT_EQ(b->powerupBarCurrent, 0);
-    EXPECT_EQ(sandbox.windows->endWindows.front().score, b->score);
+    EXPECT_EQ(sandbox.windows->endWindows.front().score, b->Score().Points());
 }
 
 TEST_F(BoardState, PauseOnlyInPlayAndTheBoardStandsStillUntilResumed) {

@@ -60,8 +60,7 @@ TEST_F(GameResultFixture, BonusIsTheLevelAndTeamPercentOfTheScore) {
         GameManager::Instance().SetLevel(c.playerLevel);
         GameManager::Instance().SetTeamRewards(nullptr);
         if (c.teamParam >= 0) TeamReward(Constants::TEAM_BATTLE_REWARD_SCORE_BONUS, c.teamParam, c.teamValidTo);
-        b->score = c.score;
-        const GameBoard::GameResult r = b->getGameResult();
+        const GameBoard::GameResult r = b->ResultFor(c.score);
         EXPECT_EQ(r.scoreBonus, c.expectedBonus) << c.why;
         EXPECT_EQ(r.sumScore, c.score + c.expectedBonus) << c.why;
     }
@@ -70,18 +69,15 @@ TEST_F(GameResultFixture, BonusIsTheLevelAndTeamPercentOfTheScore) {
 TEST_F(GameResultFixture, TeamRewardsOfAnotherKindGiveNoBonus) {
     GameManager::Instance().SetLevel(1);
     TeamReward(Constants::TEAM_BATTLE_REWARD_SCORE_BONUS + 1, 50, kNow + 60);
-    b->score = 10000;
-    EXPECT_EQ(b->getGameResult().scoreBonus, 0);
+    EXPECT_EQ(b->ResultFor(10000).scoreBonus, 0);
 }
 
 TEST_F(GameResultFixture, CoinsAndXpComeFromTheFixedRowOrTheSummedScore) {
     GameManager::Instance().SetLevel(1);  // a fixed row: whatever the score
-    b->score = 500;
-    EXPECT_EQ(b->getGameResult().coins, 20);
-    EXPECT_EQ(b->getGameResult().xp, 600);
+    EXPECT_EQ(b->ResultFor(500).coins, 20);
+    EXPECT_EQ(b->ResultFor(500).xp, 600);
     GameManager::Instance().SetLevel(10);  // by the summed score: 9500 + 950
-    b->score = 9500;
-    const auto r = b->getGameResult();
+    const auto r = b->ResultFor(9500);
     EXPECT_EQ(r.coins, 10);
     EXPECT_EQ(r.xp, 250);
     EXPECT_EQ(r.showXp, r.xp);

@@ -157,8 +157,7 @@ TEST(HudBoosters, ShowWhenTheBoosterTutorialIsActive) {
 }
 
 TEST_F(Hud, ScoreShowsGroupedDigits) {
-    b->score = 1234567;
-    sandbox.Step();
+    hud->UpdateScore(1234567);
     EXPECT_EQ(hud->scoreText->Text(), "1,234,567");
 }
 
