@@ -27,15 +27,15 @@ TEST_F(FirstLaunch, TheFirstGameItsResultsAndTheFrenzyFollowEachOther) {
     const float left = sandbox.board().Clock().TimeLeft();
 
     // A tap on a group outside the highlight does nothing; the clock stands still.
-    const int score = sandbox.board().score;
+    const int score = sandbox.board().Score().Points();
     sandbox.TapCell(6, 1);
     StepSeconds(1);
-    EXPECT_EQ(sandbox.board().score, score);
+    EXPECT_EQ(sandbox.board().Score().Points(), score);
     EXPECT_EQ(sandbox.board().Clock().TimeLeft(), left);
 
     // Three guided taps, the last bubble's Continue: the 15 s start only then.
     ASSERT_TRUE(PlayUntil([&] { return GameRunning() && sandbox.board().Clock().TimeLeft() < left; }, 30));
-    EXPECT_GT(sandbox.board().score, score);
+    EXPECT_GT(sandbox.board().Score().Points(), score);
     EXPECT_EQ(sandbox.board().Clock().TotalTime(), 15);
 
     // The game ends on its own; the tutorial results window follows and its Play starts
