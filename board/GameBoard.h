@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardGrid.h"
 #include "board/BoardTuning.h"
 #include "board/GameBoardBase.h"
 #include "board/GameClock.h"
@@ -133,9 +134,9 @@ public:
     };
 
     // --- geometry (board units) ---
-    static constexpr int HEX_X_OFFSET = 91;  // x of column 0's centre; the tap radius
-    static constexpr int HEX_X_DIFF = 137;
-    static constexpr int HEX_Y_DIFF = 158;
+    static constexpr int HEX_X_OFFSET = BoardGrid::HEX_X_OFFSET;  // x of column 0's centre; the tap radius
+    static constexpr int HEX_X_DIFF = BoardGrid::HEX_X_DIFF;
+    static constexpr int HEX_Y_DIFF = BoardGrid::HEX_Y_DIFF;
 
     // --- pacing of repeated sounds (real time) ---
     float lastFinalSplashSoundTime = 0;
@@ -156,10 +157,7 @@ public:
     Ref<Camera> cam;
 
     // --- the game ---
-    std::unique_ptr<HexBoard> hexBoard;
-    int width = 0, height = 0;  // cells
     Ref<NormalBoardUI> ui;
-    std::vector<std::shared_ptr<MainTile>> mainTiles;  // cell (x, y) at x + y * width; null: no record
     std::shared_ptr<const Constants::Level> level;
     bool firstShuffle = true;
     GameState currentState = GameState::Init;
@@ -226,30 +224,25 @@ public:
     std::weak_ptr<const int> Lifetime() const { return lifetime_; }
 
     // --- cells ---
-    int getIndex(int x, int y) const { return x + y * width; }
-    std::shared_ptr<MainTile> get2dArrayMT(const std::vector<std::shared_ptr<MainTile>>& array, int x, int y) const;
-    void set2dArrayMT(std::vector<std::shared_ptr<MainTile>>& array, int x, int y,
-                      std::shared_ptr<MainTile> record) const;
-    static void clear2dArrayMT(std::vector<std::shared_ptr<MainTile>>& array, const std::shared_ptr<MainTile>& record);
-    std::shared_ptr<MainTile> GetMainTile(int x, int y) const { return get2dArrayMT(mainTiles, x, y); }
-    void SetMainTile(int x, int y, std::shared_ptr<MainTile> record) {
-        set2dArrayMT(mainTiles, x, y, std::move(record));
-    }
+    const BoardGrid& Grid() const { return grid_; }
+    std::shared_ptr<MainTile> GetMainTile(int x, int y) const { return grid_.Get(x, y); }
+    void SetMainTile(int x, int y, std::shared_ptr<MainTile> record) { grid_.Set(x, y, std::move(record)); }
 
-    static Vector2 GetCenterPositionFromCoordinates(int x, int y);
-    static Vector2 GetCenterPositionFromCoordinatesFraction(float x, float y);
-    // The cell under a point in board units, or none. A point inside a cell's hexagon
-    // gives that cell; elsewhere the first candidate within the tap radius decides
-    // (an off-board one gives none).
-    std::optional<Point> getCoordinatesFromPosition(float px, float py) const;
+    static Vector2 GetCenterPositionFromCoordinates(int x, int y) {
+        return BoardGrid::GetCenterPositionFromCoordinates(x, y);
+    }
+    static Vector2 GetCenterPositionFromCoordinatesFraction(float x, float y) {
+        return BoardGrid::GetCenterPositionFromCoordinatesFraction(x, y);
+    }
+    // The cell under a point in board units, or none (BoardGrid::CellAt).
+    std::optional<Point> getCoordinatesFromPosition(float px, float py) const { return grid_.CellAt(px, py); }
     std::shared_ptr<MainTile> GetTileFromLocalCoords(float x, float y) const;
 
     // --- building, falling and refill ---
     void init();
     std::shared_ptr<MainTile> initMainTile(const Constants::TileObject& info, int x, int y);
     std::shared_ptr<MainTile> initTileSingle(const Constants::TileObject& tileInfo,
-                                             const Constants::MainTileObject& info, int x, int y,
-                                             std::vector<std::shared_ptr<MainTile>>& arr, GameObject* cont);
+                                             const Constants::MainTileObject& info, int x, int y, GameObject* cont);
     void initTileParams(MainTile& tile, const Constants::TileObject& tileInfo, const Constants::MainTileObject& info);
     int GetRandomMatchableId() const;
     void checkGenerateEdge(const std::vector<Constants::TileObject>& layout, int x, int y, HexTile::Direction direction,
@@ -388,6 +381,7 @@ private:
     static void closePotionEffect(GameObject* potion);
     GameObject* InstantiateEffect(const char* name, GameObject* parent) const;
 
+    BoardGrid grid_;
     GameClock clock_;
     GameScore score_;
     Ref<EventManager> bus_;

@@ -64,7 +64,7 @@ void GameBoard::FinalSplashEnd() {
 
 void GameBoard::removeRandomTile() {
     std::vector<std::shared_ptr<MainTile>> candidates;
-    for (const HexTile* cell : hexBoard->GetAllTilesFromBottom())
+    for (const HexTile* cell : grid_.Cells().GetAllTilesFromBottom())
         if (auto record = GetMainTile(cell->X(), cell->Y());
             record && record->Object() && record->Object()->Id() == Constants::MAIN_TILE_OBJECT_MATCHABLE)
             candidates.push_back(std::move(record));
@@ -104,7 +104,7 @@ void GameBoard::removeRandomTile() {
 }
 
 void GameBoard::removeAllBoardEffects() {
-    for (const HexTile* cell : hexBoard->GetAllTilesFromBottom())
+    for (const HexTile* cell : grid_.Cells().GetAllTilesFromBottom())
         if (auto record = GetMainTile(cell->X(), cell->Y()); record && record->Object()) {
             record->Object()->RemoveHighlight();
             record->Object()->RemoveHint();

@@ -100,7 +100,7 @@ int GameBoard::getBoosterObjectFromId(int boosterId) {
 
 std::vector<std::shared_ptr<MainTile>> GameBoard::getBoosters() const {
     TileList out;
-    for (const HexTile* cell : hexBoard->GetAllTilesFromBottom())
+    for (const HexTile* cell : grid_.Cells().GetAllTilesFromBottom())
         if (auto record = GetMainTile(cell->X(), cell->Y()); record && record->Type() == MainTile::TileType::Booster)
             out.push_back(std::move(record));
     return out;
@@ -126,7 +126,7 @@ std::vector<HexTile*> GameBoard::getBoosterArea(const HexTile* cell, int objectI
 
 void GameBoard::generateBooster() {
     TileList candidates;
-    for (const HexTile* cell : hexBoard->GetTilesFromBottom()) {
+    for (const HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
         std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
         if (canTileBeMatched(record.get()) && !hasMatchedGroupPowerup(record)) candidates.push_back(std::move(record));
     }
@@ -188,7 +188,7 @@ void GameBoard::generateBooster() {
 }
 
 void GameBoard::fireBooster(const MainTile& booster) {
-    const HexTile* cell = hexBoard->GetTile(booster.X(), booster.Y());
+    const HexTile* cell = grid_.Cells().GetTile(booster.X(), booster.Y());
     const int id = booster.Object() ? booster.Object()->Id() : 0;
     if (!cell) return;
     const char* sound = "line_effect";
@@ -228,7 +228,7 @@ void GameBoard::addBombEffect(const Vector3& pos) {
 void GameBoard::triggerEffectLine(int x, int y, float delay, const Vector2& diff, const Vector3& originOffset) {
     const Vector2 c = GetCenterPositionFromCoordinates(x, y);
     const Vector3 from = Vector3(c.x, c.y, kEffectDepth) + originOffset;
-    const Vector3 span = Vector3(diff.x, diff.y, 0.0f) * static_cast<float>(HEX_X_DIFF * width * 2);
+    const Vector3 span = Vector3(diff.x, diff.y, 0.0f) * static_cast<float>(HEX_X_DIFF * grid_.Width() * 2);
     triggerEffectFromTo(delay, from, from + span, kBoardTuning.LINE_VELOCITY);
     triggerEffectFromTo(delay, from, from - span, kBoardTuning.LINE_VELOCITY);
 }
@@ -264,7 +264,7 @@ bool GameBoard::processPowerupBoosterTiles(TileList& tiles, bool isDirect, bool&
 
         if (IsBoosterObject(piece->Id()) && std::find(fired.begin(), fired.end(), record.get()) == fired.end()) {
             fired.push_back(record.get());
-            for (HexTile* cell : getBoosterArea(hexBoard->GetTile(record->X(), record->Y()), piece->Id())) {
+            for (HexTile* cell : getBoosterArea(grid_.Cells().GetTile(record->X(), record->Y()), piece->Id())) {
                 std::shared_ptr<MainTile> other = GetMainTile(cell->X(), cell->Y());
                 if (other && canTileOrBoosterBeMatched(other.get()) && !Holds(tiles, other.get()))
                     tiles.push_back(std::move(other));
@@ -297,7 +297,7 @@ bool GameBoard::processPowerupBoosterTiles(TileList& tiles, bool isDirect, bool&
                 break;
             case Constants::POWERUP_BOMB: {
                 piece->SetPowerupId(Constants::POWERUP_NONE);
-                const HexTile* cell = hexBoard->GetTile(record->X(), record->Y());
+                const HexTile* cell = grid_.Cells().GetTile(record->X(), record->Y());
                 if (!cell) break;
                 for (const HexTile* n : cell->GetNeighbors()) {
                     std::shared_ptr<MainTile> other = GetMainTile(n->X(), n->Y());
@@ -322,7 +322,7 @@ void GameBoard::removeBooster(const std::shared_ptr<MainTile>& sbooster) {
         queue.erase(queue.begin());
         done.push_back(b);
         const int id = b->Object() ? b->Object()->Id() : 0;
-        for (HexTile* cell : getBoosterArea(hexBoard->GetTile(b->X(), b->Y()), id)) {
+        for (HexTile* cell : getBoosterArea(grid_.Cells().GetTile(b->X(), b->Y()), id)) {
             std::shared_ptr<MainTile> other = GetMainTile(cell->X(), cell->Y());
             if (canTileBeMatched(other.get())) {
                 if (!Holds(hit, other.get())) hit.push_back(std::move(other));
@@ -389,7 +389,7 @@ void GameBoard::checkPowerups() {
 
 void GameBoard::checkRemovePowerups() {
     const float dt = Time::deltaTime();
-    for (const HexTile* cell : hexBoard->GetTilesFromBottom()) {
+    for (const HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
         const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
         MainObject* piece = record ? record->Object().get() : nullptr;
         if (!piece || piece->PowerupId() == Constants::POWERUP_NONE) continue;
@@ -400,13 +400,13 @@ void GameBoard::checkRemovePowerups() {
 
 void GameBoard::checkPowerupHighlights() {
     std::vector<const MainTile*> lit;
-    for (const HexTile* cell : hexBoard->GetTilesFromBottom()) {
+    for (const HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
         const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
         if (!record || !record->Object() || record->Object()->PowerupId() == Constants::POWERUP_NONE) continue;
         if (std::find(lit.begin(), lit.end(), record.get()) != lit.end()) continue;
         for (const auto& member : getMatchedGroup(record)) lit.push_back(member.get());
     }
-    for (const HexTile* cell : hexBoard->GetTilesFromBottom()) {
+    for (const HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
         const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
         if (!record || !record->Object()) continue;
         if (std::find(lit.begin(), lit.end(), record.get()) != lit.end())
@@ -451,7 +451,7 @@ void GameBoard::removePowerupsQueuePowerup(int powerupId) {
 }
 
 void GameBoard::removeAllPowerups() {
-    for (const HexTile* cell : hexBoard->GetAllTilesFromBottom())
+    for (const HexTile* cell : grid_.Cells().GetAllTilesFromBottom())
         if (auto record = GetMainTile(cell->X(), cell->Y());
             record && record->Object() && record->Object()->PowerupId() != Constants::POWERUP_NONE)
             record->Object()->RemovePowerup();
@@ -522,7 +522,7 @@ void GameBoard::firePotion(const MainTile& record) {
         vTween::AddTween(effect, vTweenParams::BuildF(1, 1.5f, 0.5f, Ease::easeInSine, "vtuLocalScale"));
         powerupPotion = effect;
     }
-    powerupPotionHex = hexBoard->GetTile(record.X(), record.Y());
+    powerupPotionHex = grid_.Cells().GetTile(record.X(), record.Y());
     powerupPotionColor = record.Param();
     PlaySound("powerup_potion");
     piece.SetPowerupId(Constants::POWERUP_NONE);
@@ -552,7 +552,7 @@ void GameBoard::applyPotion() {
 
 void GameBoard::extendLightningTiles(TileList& tiles, const std::shared_ptr<MainTile>& crossTile) {
     const Vector2 origin = GetCenterPositionFromCoordinates(crossTile->X(), crossTile->Y());
-    for (const HexTile* cell : hexBoard->GetTilesFromBottom()) {
+    for (const HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
         std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
         if (!record || !doMatchTilesMatch(crossTile.get(), record.get()) || Holds(tiles, record.get())) continue;
         tiles.push_back(record);

@@ -129,8 +129,8 @@ class BoardSoak : public ::testing::TestWithParam<SoakCase> {};
 // What a refill must leave behind; returns the first fault found, or "".
 std::string CheckBoard(const GameBoard& board) {
     std::set<const MainTile*> seen;
-    for (int y = 0; y < board.height; ++y) {
-        for (int x = 0; x < board.width; ++x) {
+    for (int y = 0; y < board.Grid().Height(); ++y) {
+        for (int x = 0; x < board.Grid().Width(); ++x) {
             const auto& record = board.GetMainTile(x, y);
             const std::string at = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
             if (!record) return "no record at " + at;
@@ -264,8 +264,8 @@ std::uint64_t FrameDigest(const GameBoard& board) {
     d.Add(board.stats->boosterBombs + 8 * board.stats->boosterRockets + 64 * board.stats->boosterVRockets);
     d.Add(board.stats->numPowerups);
     for (const auto& e : board.powerupsQueue) d.Add(e.timeLeft);
-    for (int y = 0; y < board.height; ++y)
-        for (int x = 0; x < board.width; ++x) {
+    for (int y = 0; y < board.Grid().Height(); ++y)
+        for (int x = 0; x < board.Grid().Width(); ++x) {
             const auto& record = board.GetMainTile(x, y);
             if (!record) continue;
             d.Add(record->Param());

@@ -171,7 +171,7 @@ TEST_F(Boosters, ANewBoosterFliesInFromItsHudIconAndStaysPutUntilItLands) {
 
 TEST_F(Boosters, NoCandidateNoBoosterAndTheBarStaysEmpty) {
     GameBoard& b = Start({"123", "456", "123"});
-    for (const auto& r : b.mainTiles) r->Object()->SetIsStable(false);  // everything falls
+    for (const auto& r : b.Grid().Records()) r->Object()->SetIsStable(false);  // everything falls
     b.generateBooster();
     EXPECT_TRUE(b.getBoosters().empty());
 }

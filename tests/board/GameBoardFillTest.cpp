@@ -214,7 +214,7 @@ TEST_F(BoardFill, MoveGuaranteeRecoloursNearTheBottomWhenNoGroupIsLeft) {
     ASSERT_TRUE(b.addMatchableGroupBottom());
     EXPECT_TRUE(b.canBoardBeMatched());
     // The recoloured pieces show their new colour.
-    for (const auto& record : b.mainTiles)
+    for (const auto& record : b.Grid().Records())
         EXPECT_EQ(record->Object()->SpriteObj()->name(), "SquareS" + std::to_string(record->Param()));
 }
 

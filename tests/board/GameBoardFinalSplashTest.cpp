@@ -76,7 +76,7 @@ TEST_F(FinalSplash, TwoBombsSideBySideAreOneChainAndSharedPiecesCountOnce) {
     std::set<std::pair<int, int>> reach;
     for (const Point p : {Point(1, 2), Point(2, 2)})
         for (const HexTile* t :
-             GameBoard::getBoosterArea(b->hexBoard->GetTile(p.x, p.y), Constants::MAIN_TILE_OBJECT_BOOSTER_BOMB))
+             GameBoard::getBoosterArea(b->Grid().Cells().GetTile(p.x, p.y), Constants::MAIN_TILE_OBJECT_BOOSTER_BOMB))
             if (b->GetMainTile(t->X(), t->Y())->Type() == MainTile::TileType::Matchable) reach.emplace(t->X(), t->Y());
     std::vector<int> firedAt;
     sandbox.tutorials->onGameMatch = [&](GameBoard& board) { firedAt.push_back(board.stats->boosterBombs); };

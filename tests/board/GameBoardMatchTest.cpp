@@ -123,7 +123,7 @@ TEST_F(BoardMatch, EmptyOrUnknownCellListsSetNoRestriction) {
     EXPECT_FALSE(b.highlightedTiles);
     b.SetHighlightedTiles({Point(5, 5), Point(-1, 0)});
     EXPECT_FALSE(b.highlightedTiles);
-    for (const auto& r : b.mainTiles) EXPECT_EQ(r->Object()->TutorialHighlightObj(), nullptr);
+    for (const auto& r : b.Grid().Records()) EXPECT_EQ(r->Object()->TutorialHighlightObj(), nullptr);
 }
 
 TEST_F(BoardMatch, InAFrenzyEveryRemovalTakesItsRingScoresMoreAndPausesLess) {

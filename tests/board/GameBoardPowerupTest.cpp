@@ -34,11 +34,11 @@ protected:
     }
     static int Carrying(const GameBoard& b, int powerupId) {
         int n = 0;
-        for (const auto& r : b.mainTiles) n += r && r->Object() && r->Object()->PowerupId() == powerupId;
+        for (const auto& r : b.Grid().Records()) n += r && r->Object() && r->Object()->PowerupId() == powerupId;
         return n;
     }
     static std::shared_ptr<MainTile> CarrierOf(const GameBoard& b, int powerupId) {
-        for (const auto& r : b.mainTiles)
+        for (const auto& r : b.Grid().Records())
             if (r && r->Object() && r->Object()->PowerupId() == powerupId) return r;
         return nullptr;
     }
@@ -158,7 +158,7 @@ TEST_F(Powerups, APotionRecoloursItsAreaAfterTheRefillButNoBoosterOrFallingPiece
     EXPECT_EQ(b.powerupPotionColor, 1);
     ASSERT_TRUE(sandbox.StepUntilSettled());
     EXPECT_EQ(b.powerupPotion, nullptr);
-    for (const HexTile* cell : GameBoard::getPotionArea(b.hexBoard->GetTile(1, 2))) {
+    for (const HexTile* cell : GameBoard::getPotionArea(b.Grid().Cells().GetTile(1, 2))) {
         const auto r = b.GetMainTile(cell->X(), cell->Y());
         if (r->Type() == MainTile::TileType::Booster) {
             EXPECT_EQ(r->Object()->Id(), Constants::MAIN_TILE_OBJECT_BOOSTER_BOMB);
@@ -185,7 +185,7 @@ TEST_F(Powerups, ASecondPotionBeforeTheRefillEndsTheFirstOnesEffect) {
     b.processPowerupBoosterTiles(second, false, puzzle, fired);
     EXPECT_NE(b.powerupPotion.Get(), firstEffect.Get());
     EXPECT_EQ(b.powerupPotionColor, 3);
-    EXPECT_EQ(b.powerupPotionHex, b.hexBoard->GetTile(1, 2));
+    EXPECT_EQ(b.powerupPotionHex, b.Grid().Cells().GetTile(1, 2));
     sandbox.StepSeconds(0.3f);
     EXPECT_FALSE(firstEffect) << "the first potion's effect is gone, not left behind";
     EXPECT_TRUE(b.powerupPotion);
@@ -204,7 +204,7 @@ TEST_F(Powerups, LightningTakesEveryStablePieceOfItsColourWithABoltToEach) {
     std::set<std::pair<int, int>> cells;
     for (const auto& r : list) cells.emplace(r->X(), r->Y());
     std::set<std::pair<int, int>> ones;
-    for (const auto& r : b.mainTiles)
+    for (const auto& r : b.Grid().Records())
         if (r->Param() == 1 && r->Object()->IsStable()) ones.emplace(r->X(), r->Y());
     EXPECT_EQ(cells, ones);
     EXPECT_EQ(b.GetMainTile(0, 2)->Object()->PowerupId(), Constants::POWERUP_NONE);
@@ -280,7 +280,7 @@ TEST_F(Powerups, APuzzleOnATappedGroupInPlayRegroupsAtOnceAndRemovesNothing) {
     b.addPowerupToCoords(1, 0, Constants::POWERUP_PUZZLE);
     const int score = b.Score().Points();
     sandbox.TapCell(0, 0);
-    for (const auto& r : b.mainTiles) EXPECT_TRUE(r && r->Object()) << "nothing removed";
+    for (const auto& r : b.Grid().Records()) EXPECT_TRUE(r && r->Object()) << "nothing removed";
     EXPECT_EQ(b.Score().Points(), score);
     EXPECT_EQ(b.currentState, State::Play);
     EXPECT_EQ(Sounds("powerup_puzzle"), 1);

@@ -65,7 +65,7 @@ protected:
 TEST_F(BoardState, SkippedOpeningPlaysInTheFrameOfStartWithEveryPieceShownAndNoSound) {
     Start(true);
     EXPECT_EQ(b->currentState, State::Play);
-    for (const auto& record : b->mainTiles) {
+    for (const auto& record : b->Grid().Records()) {
         if (record->Object()->BoardObj()) {
             EXPECT_TRUE(record->Object()->BoardObj()->activeInHierarchy());
         }
@@ -85,8 +85,8 @@ TEST_F(BoardState, OpeningHidesThePiecesUntilTheyDropInFromAbove) {
             if (GameObject* o = b->GetMainTile(cell->X(), cell->Y())->Object()->BoardObj()) return {o, cell};
         return {nullptr, nullptr};
     };
-    const auto [low, lowest] = pieceOf(b->hexBoard->GetRowsFromBottom().front());
-    const auto [high, highest] = pieceOf(b->hexBoard->GetRowsFromBottom().back());
+    const auto [low, lowest] = pieceOf(b->Grid().Cells().GetRowsFromBottom().front());
+    const auto [high, highest] = pieceOf(b->Grid().Cells().GetRowsFromBottom().back());
     ASSERT_TRUE(low && high);
     EXPECT_FALSE(low->activeInHierarchy());
     sandbox.StepSeconds(0.35f);  // initGame has run: the lowest half-row drops at once
@@ -105,7 +105,7 @@ TEST_F(BoardState, TapsCountOnlyOnceTheOpeningIsOver) {
     b->powerupBarCurrent = 5;
     int taps = 0;
     for (int i = 0; b->currentState != State::Play && i < 64 * 4; ++i) {
-        sandbox.TapCell(i % b->width, (i / b->width) % b->height);
+        sandbox.TapCell(i % b->Grid().Width(), (i / b->Grid().Width()) % b->Grid().Height());
         ++taps;
     }
     EXPECT_GT(taps, 60);
@@ -123,7 +123,7 @@ TEST_F(BoardState, StoppedClockHoldsTimeHintAndBarButTapsStillWork) {
     EXPECT_FLOAT_EQ(b->Clock().TimeLeft(), clock);
     EXPECT_FLOAT_EQ(b->Clock().SinceHint(), hint);
     EXPECT_FLOAT_EQ(b->powerupBarCurrent, 5);
-    for (const auto& record : b->mainTiles) EXPECT_EQ(record->Object()->HintObj(), nullptr);
+    for (const auto& record : b->Grid().Records()) EXPECT_EQ(record->Object()->HintObj(), nullptr);
     // A charging series still times out in play, as soon as the clock runs again.
     b->incrementSeries();
     sandbox.StepSeconds(2);
@@ -137,10 +137,10 @@ TEST_F(BoardState, HintMarksAGroupAfterFourSecondsWithoutATap) {
     Start();
     sandbox.StepSeconds(3.9f);
     int hinted = 0;
-    for (const auto& record : b->mainTiles) hinted += record->Object()->HintObj() != nullptr;
+    for (const auto& record : b->Grid().Records()) hinted += record->Object()->HintObj() != nullptr;
     EXPECT_EQ(hinted, 0);
     sandbox.StepSeconds(0.2f);
-    for (const auto& record : b->mainTiles) hinted += record->Object()->HintObj() != nullptr;
+    for (const auto& record : b->Grid().Records()) hinted += record->Object()->HintObj() != nullptr;
     EXPECT_GE(hinted, 3);
 }
 

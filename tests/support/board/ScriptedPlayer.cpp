@@ -36,7 +36,7 @@ void ScriptedPlayer::BeforeFrame() {
 bool ScriptedPlayer::ChooseTap(Vector2& screen) {
     const GameBoard& board = sandbox_.board();
     std::vector<std::shared_ptr<MainTile>> groupCells, wrongCells, specialCells;
-    for (const auto& record : board.mainTiles) {
+    for (const auto& record : board.Grid().Records()) {
         if (record && record->Type() == MainTile::TileType::Booster && board.currentState == GameBoard::GameState::Play)
             specialCells.push_back(record);
         if (!GameBoard::canTileBeMatched(record.get())) continue;
