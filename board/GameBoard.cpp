@@ -60,18 +60,19 @@ void GameBoard::Initialize(int levelId, const std::vector<int>& powerups, const 
     dailyTournamentId = daily && daily->tournamentId ? *daily->tournamentId : std::string();
 
     for (int id : powerups)
-        powerupsQueue.emplace_back(
+        specials_.Queue().emplace_back(
             id, Utils::GetRandomFloat(kBoardTuning.INITIAL_POWERUP_TIME_FROM, kBoardTuning.INITIAL_POWERUP_TIME_TO));
 
     // Boosters (the bar, the kinds it may drop, the first kind).
     IBoardTutorials& tutorials = BoardHooks::Tutorials();
     GameManager& gm = GameManager::Instance();
     auto activeOrDone = [&](int id) { return tutorials.IsTutorialActive(id) || gm.IsTutorialDone(id); };
-    isBoosterEnabled = activeOrDone(Constants::TUTORIAL_BOOSTERS);
-    availableBoosters = {Constants::BOOSTER_BOMB};
-    if (activeOrDone(Constants::TUTORIAL_BOOSTERS2)) availableBoosters.push_back(Constants::BOOSTER_ROCKETS);
-    if (activeOrDone(Constants::TUTORIAL_BOOSTERS3)) availableBoosters.push_back(Constants::BOOSTER_VROCKETS);
-    currentBooster = getRandomBooster();
+    specials_.SetBoostersEnabled(activeOrDone(Constants::TUTORIAL_BOOSTERS));
+    std::vector<int> boosters = {Constants::BOOSTER_BOMB};
+    if (activeOrDone(Constants::TUTORIAL_BOOSTERS2)) boosters.push_back(Constants::BOOSTER_ROCKETS);
+    if (activeOrDone(Constants::TUTORIAL_BOOSTERS3)) boosters.push_back(Constants::BOOSTER_VROCKETS);
+    specials_.SetAvailableBoosters(std::move(boosters));
+    specials_.SetCurrentBooster(getRandomBooster());
 
     grid_.Build(level ? level->width : 0, level ? level->height : 0);
 
@@ -95,7 +96,7 @@ void GameBoard::Initialize(int levelId, const std::vector<int>& powerups, const 
     if (SpriteBase* c = colorCont.Get()) c->SetAlpha(0.0f);
 
     ui = boardUi;
-    if (NormalBoardUI* hud = ui.Get()) hud->Init(isBoosterEnabled);
+    if (NormalBoardUI* hud = ui.Get()) hud->Init(specials_.BoostersEnabled());
 
     clock_.Start(static_cast<float>(kBoardTuning.ROUND_TIME));
 
@@ -206,7 +207,7 @@ void GameBoard::Update() {
             removeScreenEdge();
         }
         score_.RunFrenzy(dt);
-        powerupBarCurrent = std::max(powerupBarCurrent - kBoardTuning.POWERUP_BAR_DECAY_PER_SECOND * dt, 0.0f);
+        specials_.DrainBar(kBoardTuning.POWERUP_BAR_DECAY_PER_SECOND * dt);
         updateUI(false);
         checkPowerups();
         checkRemovePowerups();
@@ -239,17 +240,16 @@ void GameBoard::Update() {
     if (currentState == GameState::Init) return;
 
     if (currentState == GameState::Shuffle) {
-        if (firstShuffle) {
+        if (refill_.Starting()) {
             initShuffle();
-            firstShuffle = false;
+            refill_.SetStarting(false);
         }
         if (!shuffleMoveTiles()) {
-            firstShuffle = true;
+            refill_.SetStarting(true);
             currentState = GameState::Play;
             BoardHooks::Tutorials().OnGameMatch(*this);
-            if (shuffleCallback) {
-                std::function<void()> callback = std::move(shuffleCallback);
-                shuffleCallback = nullptr;
+            if (refill_.HasOnSettled()) {
+                std::function<void()> callback = refill_.TakeOnSettled();
                 callback();
             } else {
                 postShuffle();
@@ -259,7 +259,7 @@ void GameBoard::Update() {
         animationTimeLeft -= dt;
         if (animationTimeLeft < 0) {
             currentState = nextState;
-            if (currentState == GameState::Shuffle) firstShuffle = true;
+            if (currentState == GameState::Shuffle) refill_.SetStarting(true);
             animationStopTime = false;
         }
         shuffleMoveTiles();
@@ -343,8 +343,8 @@ void GameBoard::updateUI(bool) {
     NormalBoardUI* hud = ui.Get();
     if (!hud) return;
     hud->UpdateTimeLeft(clock_.TimeLeft(), clock_.TotalTime());
-    hud->UpdatePowerupBar(powerupBarCurrent / kBoardTuning.POWERUP_BAR_MAX);
-    hud->UpdateBooster(currentBooster);
+    hud->UpdatePowerupBar(specials_.BarShare());
+    hud->UpdateBooster(specials_.CurrentBooster());
     hud->UpdateScore(score_.Points());
     hud->UpdateSeries(score_.Series(), kBoardTuning.SERIES_MAX);
 }
@@ -395,7 +395,7 @@ void GameBoard::SetSeriesFromMax(int amount) {
 }
 
 void GameBoard::SetBoosterType(int type) {
-    currentBooster = type;
+    specials_.SetCurrentBooster(type);
     if (NormalBoardUI* hud = ui.Get()) hud->UpdateBooster(type);
 }
 

@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "board/BoardGrid.h"
+#include "board/BoardRefill.h"
+#include "board/BoardSpecials.h"
 #include "board/BoardTuning.h"
 #include "board/GameBoardBase.h"
 #include "board/GameClock.h"
@@ -91,11 +93,7 @@ public:
     // The boosters already fired in one removal, shared by all its passes.
     using FiredBoosters = std::vector<const MainTile*>;
 
-    struct PowerupsQueueEntry {
-        int powerupId = 0;
-        float timeLeft = 0;  // seconds until due
-        PowerupsQueueEntry(int powerupId, float timeLeft) : powerupId(powerupId), timeLeft(timeLeft) {}
-    };
+    using PowerupsQueueEntry = BoardSpecials::PowerupsQueueEntry;
 
     // A game's statistics; absent entries read as 0.
     class GameStats {
@@ -141,13 +139,6 @@ public:
     // --- pacing of repeated sounds (real time) ---
     float lastFinalSplashSoundTime = 0;
     int lastFinalSplashSoundIndex = 0;
-    int lastFallingSoundIndex = -1;
-    float lastFallingSound = 0;
-    float nextFallingSoundDelay = 0.1f;
-    // The falling sound is paced by real time; its draws come from a generator of its own
-    // so that they never shift the colours the game deals (a seeded game stays the same
-    // in the window too).
-    std::minstd_rand fallingSoundRandom{1};
 
     // --- scene objects (copied from GameObjectParams) ---
     Ref<GameObject> boardCont, boardInitCont, shakeCont, bgCont, bgTileCont, mainTileCont, fgTileCont, selectCont,
@@ -159,28 +150,15 @@ public:
     // --- the game ---
     Ref<NormalBoardUI> ui;
     std::shared_ptr<const Constants::Level> level;
-    bool firstShuffle = true;
     GameState currentState = GameState::Init;
     GameState nextState = GameState::Play;
     float animationTimeLeft = 0;
     bool animationStopTime = false;
-    std::vector<PowerupsQueueEntry> powerupsQueue;
-    std::vector<int> powerupsQueueIds;
     std::vector<EdgeInfo> edgeTiles;
     std::vector<Ref<GameObject>> fishFrenzyObjects;
-    float powerupBarCurrent = 0;
     bool hasEnded = false;
-    bool isBoosterEnabled = true;
-    HexTile* powerupPotionHex = nullptr;
-    Ref<GameObject> powerupPotion;
-    int powerupPotionColor = 0;
     bool outOfTurnsShown = false;
     std::string dailyTournamentId;
-    std::optional<Point> nextBoosterTile;
-    int currentBooster = -1;
-    std::vector<int> availableBoosters;
-    bool postShuffleInitPuzzle = false;
-    std::function<void()> shuffleCallback;
     std::shared_ptr<GameStats> stats;
     bool gamePaused = false;
     // Tutorial restriction: only these cells take taps; none: no restriction.
@@ -203,17 +181,19 @@ public:
 
     const GameClock& Clock() const { return clock_; }
     const GameScore& Score() const { return score_; }
+    const BoardSpecials& Specials() const { return specials_; }
+    // Still used by a test and the benchmark to bring the power-up schedule forward.
+    BoardSpecials& Specials() { return specials_; }
+    const BoardRefill& Refill() const { return refill_; }
 
     // --- tutorial setters (take effect at once, send nothing) ---
     void SetTimeActive(bool val) { clock_.SetActive(val); }
     void SetTimeLeft(float val) { clock_.Start(val); }
     void SetSeriesFromMax(int amount);
-    void SetBoosterBarFromMax(int amount) {
-        powerupBarCurrent = kBoardTuning.POWERUP_BAR_MAX - static_cast<float>(amount);
-    }
+    void SetBoosterBarFromMax(int amount) { specials_.SetBarFromMax(amount); }
     void SetBoosterType(int type);
-    void SetBoosterTarget(int x, int y) { nextBoosterTile = Point(x, y); }
-    void SetAvailableBoosters(std::vector<int> boosters) { availableBoosters = std::move(boosters); }
+    void SetBoosterTarget(int x, int y) { specials_.SetBoosterTarget(Point(x, y)); }
+    void SetAvailableBoosters(std::vector<int> boosters) { specials_.SetAvailableBoosters(std::move(boosters)); }
     void DisableInitialTexts() { disableInitialTexts = true; }
     void DisableFishFrenzy() { score_.DisableSeries(); }
     void SetHighlightedTiles(const std::vector<Point>& points);
@@ -348,7 +328,7 @@ public:
     // The result this board hands over for a game of `score` points (the bonus, coins
     // and XP follow from the score and the player).
     GameResult ResultFor(int score) const;
-    float getBoosterBarPercent() const { return powerupBarCurrent / kBoardTuning.POWERUP_BAR_MAX; }
+    float getBoosterBarPercent() const { return specials_.BarShare(); }
     void startFinalSplash();
     void finalSplash();
     void removeRandomTile();
@@ -384,6 +364,8 @@ private:
     BoardGrid grid_;
     GameClock clock_;
     GameScore score_;
+    BoardSpecials specials_;
+    BoardRefill refill_;
     Ref<EventManager> bus_;
     // Expires with the board: global timer calls check it before they run.
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);

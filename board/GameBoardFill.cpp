@@ -367,11 +367,11 @@ void GameBoard::postShuffle() {
         if (static_cast<int>(getMatchedGroup(record).size()) >= kBoardTuning.MIN_MATCH_TILES) continue;
         const int id = piece->PowerupId();
         piece->RemovePowerup();
-        powerupsQueueIds.push_back(id);
+        specials_.Waiting().push_back(id);
     }
     checkPowerupHighlights();
-    if (postShuffleInitPuzzle) {
-        postShuffleInitPuzzle = false;
+    if (refill_.PuzzlePending()) {
+        refill_.SetPuzzlePending(false);
         initPuzzle();
     }
 }
@@ -420,18 +420,9 @@ std::vector<std::shared_ptr<MainTile>> GameBoard::getMatchableNeighbors(const Ma
 }
 
 void GameBoard::playFallingSound() {
-    const float now = Time::realtimeSinceStartup();
-    if (now <= lastFallingSound + nextFallingSoundDelay) return;
-    // One of the three clips, never the last one twice in a row.
-    std::vector<int> clips;
-    for (int clip = 1; clip <= 3; ++clip)
-        if (clip != lastFallingSoundIndex) clips.push_back(clip);
-    const int index = clips[std::uniform_int_distribution<std::size_t>(0, clips.size() - 1)(fallingSoundRandom)];
+    const int index = refill_.NextFallingSound(Time::realtimeSinceStartup());
+    if (index == 0) return;
     if (AudioMgr* audio = AudioMgr::Instance()) audio->PlaySound("falling_gems" + std::to_string(index));
-    lastFallingSoundIndex = index;
-    lastFallingSound = now;
-    nextFallingSoundDelay = std::uniform_real_distribution<float>(
-        kBoardTuning.FALLING_SOUND_DELAY_FROM, kBoardTuning.FALLING_SOUND_DELAY_TO)(fallingSoundRandom);
 }
 
 void GameBoard::debugTiles() const {

@@ -95,7 +95,7 @@ void GameBoard::OnTap(const std::shared_ptr<MainTile>& tile) {
     }
     if (!tile) return;
     // A wrong tap: a piece whose group is too small, a falling piece or a hole.
-    powerupBarCurrent = std::max(powerupBarCurrent - kBoardTuning.POWERUP_BAR_WRONG_MATCH, 0.0f);
+    specials_.DrainBar(kBoardTuning.POWERUP_BAR_WRONG_MATCH);
     failSeries();
     updateUI(false);
 }
@@ -147,12 +147,9 @@ void GameBoard::removeTiles(const TileList& tiles) {
                        true);
 
     const bool frenzyPlain = score_.FrenzyActive() && !powerupRemoval;
-    if (isBoosterEnabled) {
-        powerupBarCurrent += frenzyPlain ? 1.2f * static_cast<float>(group.size()) : static_cast<float>(n);
-        if (powerupBarCurrent >= kBoardTuning.POWERUP_BAR_MAX) {
-            powerupBarCurrent = 0;
+    if (specials_.BoostersEnabled()) {
+        if (specials_.FillBar(frenzyPlain ? 1.2f * static_cast<float>(group.size()) : static_cast<float>(n)))
             generateBooster();
-        }
     }
 
     if (frenzyPlain) {

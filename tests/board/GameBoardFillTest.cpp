@@ -185,7 +185,6 @@ TEST_F(BoardFill, NewPiecesStackAboveTheColumnAndFallAtTileSpeed) {
         }
         const float before = b.GetMainTile(4, 0)->Object()->SceneY();
         b.currentState = GameBoard::GameState::Shuffle;
-        b.firstShuffle = false;
         local.Step();
         EXPECT_FLOAT_EQ(b.GetMainTile(4, 0)->Object()->SceneY(), before - 3500.0f / 64.0f);
     }
