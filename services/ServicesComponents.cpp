@@ -3,9 +3,12 @@
 #include <memory>
 #include <utility>
 
+#include "data/BuildInfo.h"
+#include "data/Constants.h"
 #include "data/ServiceHooks.h"
 #include "engine/ComponentRegistry.h"
 #include "gui/GuiHooks.h"
+#include "services/AchievementsMgr.h"
 #include "services/AdNetwork.h"
 #include "services/AdsMgr.h"
 #include "services/AnalyticsManager.h"
@@ -61,6 +64,11 @@ void RegisterServicesComponents(ComponentRegistry& registry) {
 void InstallServices() {
     ServiceHooks::SetAnalytics(std::make_shared<Analytics>());
     ServiceHooks::SetNative(std::make_shared<DesktopNativeUtils>());
+    // No games service serves the desktop: the router has no manager, reports are dropped
+    // (a build with one maps the keys by Config::GAMES_ACHIEVEMENT_IDS and ..._LEADERBOARD_IDS).
+    ServiceHooks::SetGames(
+        std::make_shared<AchievementsMgr>(BuildInfo::ANDROID_VERSION == Constants::ANDROID_VERSION_AMAZON, nullptr,
+                                          nullptr, AchievementsMgr::Mapping{}, AchievementsMgr::Mapping{}));
     GuiHooks::SetAds(std::make_shared<AdsMgr>(std::make_shared<DesktopAdNetwork>()));
     GuiHooks::SetSupport(std::make_shared<SupportPage>());
 }

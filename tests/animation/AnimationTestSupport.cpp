@@ -1,23 +1,19 @@
 #include "tests/animation/AnimationTestSupport.h"
 
-#include "engine/render/Texture.h"
 #include "engine/toolkit/Sprite.h"
+#include "tests/support/TestAtlas.h"
 
 namespace mz::test {
 
 std::shared_ptr<const SpriteCollection> AnimAtlas() {
-    static const std::shared_ptr<const SpriteCollection> atlas = [] {
-        auto texture = std::make_shared<Texture>(64, 64, "anim");
-        texture->SetPixels(std::vector<std::uint8_t>(64 * 64 * 4, 255));
-        return std::shared_ptr<const SpriteCollection>(SpriteCollection::Parse(R"({
-          "name": "anim", "texture": "sprites/anim.png",
-          "sprites": [
-            {"name": "a", "x": 0, "y": 0, "w": 16, "h": 16},
-            {"name": "b", "x": 16, "y": 0, "w": 32, "h": 16},
-            {"name": "c", "x": 48, "y": 0, "w": 8, "h": 8}
-          ]})",
-                                                                               "anim.json", texture));
-    }();
+    static const std::shared_ptr<const SpriteCollection> atlas = MemoryAtlas("anim", R"({
+      "name": "anim", "texture": "sprites/anim.png",
+      "sprites": [
+        {"name": "a", "x": 0, "y": 0, "w": 16, "h": 16},
+        {"name": "b", "x": 16, "y": 0, "w": 32, "h": 16},
+        {"name": "c", "x": 48, "y": 0, "w": 8, "h": 8}
+      ]})",
+                                                                             64, 64);
     return atlas;
 }
 

@@ -27,6 +27,7 @@
 #include "foundation/ObjectPool.h"
 #include "foundation/WindowEvent.h"
 #include "sprites/SlicedRepeatSprite.h"
+#include "tests/support/RecordingBackend.h"
 #include "tests/support/board/BoardSandbox.h"
 
 namespace mz {
@@ -91,24 +92,11 @@ TEST_F(Effects, MatchEffectPlaysItsBurstAndGoesAfterItsLifetime) {
     EXPECT_FALSE(ref);
 }
 
-// The textures of the batches a frame hands over, in order.
-class BatchRecorder : public RenderBackend {
-public:
-    std::vector<std::string> textures;
-    void BeginTarget(RenderTexture*, int, int) override {}
-    void Clear(const Color&) override {}
-    void SetViewport(const Rect&) override {}
-    void Draw(const DrawBatch& b) override { textures.push_back(b.texture ? b.texture->name() : "-"); }
-    void EndTarget() override {}
-    void Present() override {}
-    std::vector<std::uint8_t> ReadScreenPixels(int&, int&) override { return {}; }
-};
-
 // Removals that come together (a frenzy, a bomb, the final splash) each leave their
 // burst of glow, sparks and stars, or fire, smoke and sparks, over the board: however
 // many there are, each particle texture goes over in one batch, not one per burst.
 TEST_F(Effects, BurstsOfManyRemovalsAtOnceDrawInOneBatchPerParticleTexture) {
-    BatchRecorder backend;
+    test::RecordingBackend backend;
     RenderSystem render(&backend);
     render.Attach(world);
     sandbox.StartGame(20001, true, 5);
@@ -126,7 +114,7 @@ TEST_F(Effects, BurstsOfManyRemovalsAtOnceDrawInOneBatchPerParticleTexture) {
             ++placed;
         }
     sandbox.Step(2);
-    backend.textures.clear();
+    backend.Forget();
     sandbox.Step();
     std::map<std::string, int> batches;
     for (const std::string& t : backend.textures)

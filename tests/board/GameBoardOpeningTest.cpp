@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "foundation/EventManager.h"
 #include "foundation/WindowEvent.h"
+#include "tests/support/EventRecorder.h"
 #include "tests/support/board/BoardSandbox.h"
 
 namespace mz {
@@ -16,20 +17,11 @@ namespace {
 
 using State = GameBoard::GameState;
 
-// Records the centre texts the board asks for, with the frame they arrive in.
-class MatchTexts : public IEventListener {
-public:
-    std::vector<std::pair<std::string, int>> shown;
-    void HandleEvent(const IEvent& e) override {
-        if (const auto* w = e.As<WindowEvent>(); w && w->name == "MatchText" && w->action == "Show")
-            shown.emplace_back(w->category, World::Current().frameCount());
-    }
-};
-
 TEST(GameBoardOpening, ReadyAndGoComeAtTheirTimesAndPlayStartsAfterGo) {
     test::BoardSandbox sandbox;
-    MatchTexts texts;
-    EventManager::Instance()->AddListener(&texts, WindowEvent::kEventName);
+    // The centre texts the board asks for, with the frame they arrive in.
+    test::EventRecorder<WindowEvent> windows;
+    windows.Listen();
     sandbox.StartGame(20001, false);
     const int start = sandbox.world().frameCount();  // the frame that delivered "Start"
     GameBoard& board = sandbox.board();
@@ -40,16 +32,22 @@ TEST(GameBoardOpening, ReadyAndGoComeAtTheirTimesAndPlayStartsAfterGo) {
         sandbox.Step();
         if (board.currentState == State::Play) playFrame = sandbox.world().frameCount();
     }
-    ASSERT_EQ(texts.shown.size(), 2u);
-    EXPECT_EQ(texts.shown[0].first, "ready");
-    EXPECT_EQ(texts.shown[1].first, "go");
+    std::vector<std::string> texts;
+    std::vector<int> frames;
+    for (size_t i = 0; i < windows.Of().size(); ++i) {
+        const WindowEvent& w = windows.Of()[i];
+        if (w.name != "MatchText" || w.action != "Show") continue;
+        texts.push_back(w.category);
+        frames.push_back(windows.FramesOf()[i]);
+    }
+    ASSERT_EQ(texts, (std::vector<std::string>{"ready", "go"}));
     auto seconds = [&](int frame) { return static_cast<float>(frame - start) * test::BoardSandbox::kFrame; };
     // Each delayed call fires in the first frame strictly past its time; a queued text
     // arrives one frame after it was sent.
-    EXPECT_NEAR(seconds(texts.shown[0].second), 1.3f, 0.05f);
-    EXPECT_NEAR(seconds(texts.shown[1].second), 2.5f, 0.05f);
+    EXPECT_NEAR(seconds(frames[0]), 1.3f, 0.05f);
+    EXPECT_NEAR(seconds(frames[1]), 2.5f, 0.05f);
     EXPECT_NEAR(seconds(playFrame), 2.8f, 0.05f);
-    EventManager::Instance()->RemoveAllListeners(&texts);
+    EventManager::Instance()->RemoveAllListeners(&windows);
 }
 
 }  // namespace

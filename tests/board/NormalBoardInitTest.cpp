@@ -20,20 +20,13 @@
 #include "foundation/EventManager.h"
 #include "foundation/WindowEvent.h"
 #include "screen/GUIManager.h"
+#include "tests/support/EventRecorder.h"
 #include "tests/support/board/BoardSandbox.h"
 
 namespace mz {
 namespace {
 
-class Recorder : public IEventListener {
-public:
-    std::vector<std::string> boardVerbs;
-    std::vector<std::pair<std::string, std::string>> windows;
-    void HandleEvent(const IEvent& e) override {
-        if (const auto* b = e.As<BoardEvent>()) boardVerbs.push_back(b->action);
-        if (const auto* w = e.As<WindowEvent>()) windows.emplace_back(w->name, w->action);
-    }
-};
+using Recorder = test::EventRecorder<BoardEvent, WindowEvent>;
 
 TEST(NormalBoardInit, UnknownLevelBecomesARandomDailyLevelThatTheStaticKeeps) {
     test::BoardSandbox sandbox;
@@ -80,7 +73,7 @@ TEST(NormalBoardInit, ApplicationPauseAndResumeEachQueueOneOnPause) {
     sandbox.world().ApplicationPause(true);
     sandbox.world().ApplicationPause(false);
     sandbox.Step();
-    EXPECT_EQ(rec.boardVerbs, (std::vector<std::string>{"OnPause", "OnPause"}));
+    EXPECT_EQ(rec.Verbs<BoardEvent>(), (std::vector<std::string>{"OnPause", "OnPause"}));
     EXPECT_EQ(sandbox.board().currentState, GameBoard::GameState::Play);
     EXPECT_LT(sandbox.board().Clock().TimeLeft(), clock) << "the game goes on";
     EventManager::Instance()->RemoveAllListeners(&rec);
@@ -137,9 +130,8 @@ TEST(CustomGameScript, TypedNumberStartsThatDailyLevelWithoutPowerups) {
     ASSERT_NE(sandbox.root(), nullptr) << "the game scene came in on top";
     EXPECT_NE(sandbox.world().Find("/Custom"), nullptr) << "additively";
     EXPECT_EQ(sandbox.board().level->id, 20012);
-    EXPECT_NE(
-        std::find(rec.windows.begin(), rec.windows.end(), std::pair<std::string, std::string>("BlurCamera", "Show")),
-        rec.windows.end());
+    const std::vector<std::string> windows = rec.Verbs<WindowEvent>();
+    EXPECT_NE(std::find(windows.begin(), windows.end(), "BlurCamera/Show"), windows.end());
     EventManager::Instance()->RemoveAllListeners(&rec);
 }
 

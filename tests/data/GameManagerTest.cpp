@@ -60,7 +60,7 @@ TEST_F(GameManagerTest, InitKeepsBothRecordsQueuesAllAndStoresThem) {
     EXPECT_EQ(MobilePrefs::Instance().GameDataString(), Json::Serialize(Profile()));
     EXPECT_EQ(MobilePrefs::Instance().AllTournamentsDataString(), tournaments.Serialize());
     EXPECT_EQ(DeliveredValueTypes(), (std::vector<int>{ValueUpdateEvent::ALL}));
-    EXPECT_TRUE(events.values[0].animate);
+    EXPECT_TRUE(events.Of<ValueUpdateEvent>()[0].animate);
     EXPECT_FALSE(Gm().IsProfileOnHold());
 }
 

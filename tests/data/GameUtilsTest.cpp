@@ -331,7 +331,7 @@ TEST_F(GameUtilsTest, SettingGameActiveQueuesLivesAndResetsTheGameId) {
     EXPECT_EQ(GameUtils::ActiveGameId(), 0);
     GameUtils::SetGameActive(true);
     EXPECT_EQ(DeliveredValueTypes(), (std::vector<int>{ValueUpdateEvent::LIVES, ValueUpdateEvent::LIVES}));
-    EXPECT_TRUE(events.values[0].animate);
+    EXPECT_TRUE(events.Of<ValueUpdateEvent>()[0].animate);
 }
 
 TEST_F(GameUtilsTest, UpdateAllTournamentsReplacesOnlyPresentPartsAndAnnouncesEachKind) {

@@ -57,7 +57,7 @@ protected:
     }
     std::vector<std::string> WindowEvents() const {
         std::vector<std::string> out;
-        for (const auto& w : events.windows) out.push_back(w.name + "/" + w.action);
+        for (const auto& w : events.Of<WindowEvent>()) out.push_back(w.name + "/" + w.action);
         return out;
     }
 };
@@ -80,7 +80,7 @@ TEST_F(InitScriptTest, FreshInstallRestoresSynchronisesAndStartsLoadingTheMenu) 
     EXPECT_EQ(MobilePrefs::Instance().AllTournamentsDataString(), AllTournamentsData().Serialize())
         << "the empty tournament state is stored at once";
     Step();
-    EXPECT_EQ(events.ValueTypes(), (std::vector<int>{ValueUpdateEvent::ALL, ValueUpdateEvent::LIVES}));
+    EXPECT_EQ(ValueTypes(events), (std::vector<int>{ValueUpdateEvent::ALL, ValueUpdateEvent::LIVES}));
 }
 
 TEST_F(InitScriptTest, WaitsAsLongAsTheMenuIsNotLoaded) {
@@ -89,7 +89,7 @@ TEST_F(InitScriptTest, WaitsAsLongAsTheMenuIsNotLoaded) {
     EXPECT_TRUE(object);
     EXPECT_TRUE(InitScript::INITIALIZING);
     EXPECT_EQ(services.analytics->ensureStartedCalls, 0);
-    EXPECT_TRUE(events.windows.empty());
+    EXPECT_TRUE(events.Of<WindowEvent>().empty());
 }
 
 TEST_F(InitScriptTest, NewPlayerIsSentToTheFirstGameAndTheScriptGoesAboutAFifthOfASecondLater) {
@@ -100,9 +100,9 @@ TEST_F(InitScriptTest, NewPlayerIsSentToTheFirstGameAndTheScriptGoesAboutAFifthO
     Step();  // the frame in which the load is done
     EXPECT_EQ(services.analytics->ensureStartedCalls, 1);
     Step();  // the bus delivers what that frame queued
-    EXPECT_EQ(events.ValueTypes(), (std::vector<int>{ValueUpdateEvent::ALL}));
+    EXPECT_EQ(ValueTypes(events), (std::vector<int>{ValueUpdateEvent::ALL}));
     EXPECT_EQ(WindowEvents(), (std::vector<std::string>{"TournamentsStarter/Hide", "StartGame/Call"}));
-    EXPECT_FALSE(events.windows[0].animate);
+    EXPECT_FALSE(events.Of<WindowEvent>()[0].animate);
 
     // Two 0.1 s timers on the global frame timer: gone after a little more than 0.2 s.
     int frames = 1;
@@ -118,7 +118,7 @@ TEST_F(InitScriptTest, NewPlayerIsSentToTheFirstGameAndTheScriptGoesAboutAFifthO
 
     Step(10);
     EXPECT_EQ(services.analytics->ensureStartedCalls, 1) << "the load is handled once";
-    EXPECT_EQ(events.ValueTypes().size(), 1u);
+    EXPECT_EQ(ValueTypes(events).size(), 1u);
 }
 
 TEST_F(InitScriptTest, ReturningPlayerIsRestoredAndTheScriptGoesInTheFrameTheMenuLoads) {
@@ -135,8 +135,8 @@ TEST_F(InitScriptTest, ReturningPlayerIsRestoredAndTheScriptGoesInTheFrameTheMen
     EXPECT_EQ(services.analytics->ensureStartedCalls, 1);
     EXPECT_FALSE(object) << "removed at the end of that frame";
     Step();
-    EXPECT_EQ(events.ValueTypes(), (std::vector<int>{ValueUpdateEvent::ALL}));
-    EXPECT_TRUE(events.windows.empty());
+    EXPECT_EQ(ValueTypes(events), (std::vector<int>{ValueUpdateEvent::ALL}));
+    EXPECT_TRUE(events.Of<WindowEvent>().empty());
 }
 
 TEST_F(InitScriptTest, DamagedStoredProfileIsKeptWhileTheGameStarts) {

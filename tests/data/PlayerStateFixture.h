@@ -24,6 +24,7 @@
 #include "foundation/T.h"
 #include "foundation/ValueUpdateEvent.h"
 #include "foundation/WindowEvent.h"
+#include "tests/support/EventRecorder.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/TestWorld.h"
 
@@ -31,35 +32,15 @@ namespace mz::test {
 
 constexpr int kNow = 1700000000;  // Unix s of the fixed clock
 
-// Records what the bus delivers under the two names the data layer queues.
-class EventLog : public IEventListener {
-public:
-    struct Window {
-        std::string name;
-        std::string action;
-        bool animate = true;
-    };
-    std::vector<ValueUpdateEvent> values;
-    std::vector<Window> windows;
+// What the bus delivers under the two names the data layer queues.
+using EventLog = EventRecorder<ValueUpdateEvent, WindowEvent>;
 
-    void Listen() {
-        EventManager::Instance()->AddListener(this, ValueUpdateEvent::kEventName);
-        EventManager::Instance()->AddListener(this, WindowEvent::kEventName);
-    }
-    void HandleEvent(const IEvent& e) override {
-        if (const auto* v = e.As<ValueUpdateEvent>()) values.push_back(*v);
-        if (const auto* w = e.As<WindowEvent>()) windows.push_back({w->name, w->action, w->animate});
-    }
-    std::vector<int> ValueTypes() const {
-        std::vector<int> types;
-        for (const auto& v : values) types.push_back(v.type);
-        return types;
-    }
-    void Clear() {
-        values.clear();
-        windows.clear();
-    }
-};
+// The type of each value update recorded, in order.
+inline std::vector<int> ValueTypes(const EventLog& log) {
+    std::vector<int> types;
+    for (const auto& v : log.Of<ValueUpdateEvent>()) types.push_back(v.type);
+    return types;
+}
 
 // Starts with no table loaded and leaves none loaded.
 class TablesReset {
@@ -112,7 +93,7 @@ protected:
     // Steps one frame so that everything queued so far reaches the recorders.
     std::vector<int> DeliveredValueTypes() {
         Step();
-        return events.ValueTypes();
+        return ValueTypes(events);
     }
     GameManager& Gm() { return GameManager::Instance(); }
     // The profile as the stored preferences hold it.

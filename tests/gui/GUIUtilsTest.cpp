@@ -19,7 +19,7 @@ class GUIUtilsTest : public test::MenuFixture {
 protected:
     void SetUp() override { Step(); }
     std::vector<std::string> Delivered() {
-        windows.entries.clear();
+        windows.Clear();
         Step();
         return windows.Verbs();
     }
@@ -110,8 +110,8 @@ TEST_F(GUIUtilsTest, GameEndWindowByXpAndTutorialLevel) {
         ASSERT_EQ(verbs.size(), 2u);
         EXPECT_EQ(verbs[0], std::string(c.window) + "/Show") << c.levelId << " " << c.xp;
         EXPECT_EQ(verbs[1], "BlurCamera/Hide") << "the backdrop goes after the window is asked for";
-        ASSERT_TRUE(windows.entries[0].obj.has_value());
-        EXPECT_EQ(std::any_cast<Result>(windows.entries[0].obj).xp, c.xp) << "the result travels along";
+        ASSERT_TRUE(windows.Of()[0].obj.has_value());
+        EXPECT_EQ(std::any_cast<Result>(windows.Of()[0].obj).xp, c.xp) << "the result travels along";
     }
     EXPECT_EQ(gui.tutorials->gamesEnded.size(), 4u);
 }
@@ -131,15 +131,15 @@ TEST_F(GUIUtilsTest, HubWindowFollowsTheTutorialState) {
         gui.tutorials->active = c.active;
         Gm().SetLives(c.lives);
         if (c.frenzyDone) Gm().SetTutorialDone(Constants::TUTORIAL_FISH_FRENZY);
-        windows.entries.clear();
+        windows.Clear();
         GUIUtils::ShowTournaments(true, true);
-        ASSERT_EQ(windows.entries.size(), 1u) << "triggered at once";
-        EXPECT_EQ(windows.entries[0].name, c.window);
+        ASSERT_EQ(windows.Of().size(), 1u) << "triggered at once";
+        EXPECT_EQ(windows.Of()[0].name, c.window);
         if (std::string(c.window) == "Tournaments") {
-            EXPECT_EQ(windows.entries[0].param, 1);
+            EXPECT_EQ(windows.Of()[0].param, 1);
         }
         if (std::string(c.window) == "TournamentsStarter") {
-            EXPECT_FALSE(windows.entries[0].animate);
+            EXPECT_FALSE(windows.Of()[0].animate);
         }
         GameManager::ResetForTesting();
         GameData profile = GameData::Default();
@@ -188,9 +188,9 @@ TEST_F(GUIUtilsTest, FailedChallengeReplyShowsTheTickerWithTheName) {
     GUIUtils::OnChallengeReply(Constants::RESULT_ERROR, "", "Anna");
     GUIUtils::OnChallengeReply(Constants::RESULT_ERROR, "", "");
     const auto verbs = Delivered();
-    ASSERT_EQ(windows.entries.size(), 2u);
-    EXPECT_EQ(windows.entries[0].category, "^1Anna^0 can't receive challenges right now.");
-    EXPECT_EQ(windows.entries[1].category, "^1Player^0 can't receive challenges right now.");
+    ASSERT_EQ(windows.Of().size(), 2u);
+    EXPECT_EQ(windows.Of()[0].category, "^1Anna^0 can't receive challenges right now.");
+    EXPECT_EQ(windows.Of()[1].category, "^1Player^0 can't receive challenges right now.");
 }
 
 TEST_F(GUIUtilsTest, SentChallengeIsAddedInMemoryWithADayToRun) {

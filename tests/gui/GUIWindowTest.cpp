@@ -170,7 +170,7 @@ TEST_F(GUIWindowTest, CloseButtonOfAHorizontalWindowHidesThroughTheBus) {
     w->Show(false);
     w->closeButton->SimulateClick();
     EXPECT_FALSE(w->IsShown());
-    ASSERT_FALSE(windows.entries.empty());
+    ASSERT_FALSE(windows.Of().empty());
     EXPECT_EQ(windows.Verbs().back(), "Dialog/Hide") << "the content script hears the hide";
 }
 
@@ -179,10 +179,10 @@ TEST_F(GUIWindowTest, CloseButtonOfAVerticalWindowHidesWithoutAnEvent) {
     o->transform().SetLocalPosition({0, 0, -100});
     auto* w = o->AddComponent<GUIWindowVertical>();
     w->Show(false);
-    windows.entries.clear();
+    windows.Clear();
     w->WindowClose();
     EXPECT_FALSE(w->IsShown());
-    EXPECT_TRUE(windows.entries.empty());
+    EXPECT_TRUE(windows.Of().empty());
 }
 
 }  // namespace

@@ -314,7 +314,7 @@ TEST_F(MenuScene, InAGameTheBackKeyPausesAndThePauseWindowResumesOrQuits) {
     Queue(WindowEvent("GamePaused", "Show", false));
     Queue(WindowEvent("BlurCamera", "Show", false));
     Step();
-    windows.entries.clear();
+    windows.Clear();
     Find("/GUIContainer/GUIWindowContainer/GamePaused/Cont/Quit")->GetComponent<UIItem>()->SimulateClick();
     EXPECT_FALSE(GameUtils::GameActive());
     EXPECT_EQ(gui.ads->videoAds, 1);

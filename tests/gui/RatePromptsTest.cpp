@@ -52,10 +52,10 @@ public:
         return asked;
     }
     std::vector<std::string> Delivered() {
-        windows.entries.clear();
+        windows.Clear();
         Step();
         std::vector<std::string> out;
-        for (const auto& e : windows.entries)
+        for (const auto& e : windows.Of())
             out.push_back(e.name + "/" + e.action + (e.category.empty() ? "" : ":" + e.category));
         return out;
     }

@@ -159,7 +159,7 @@ TEST_F(ConnectionManagerTest, FailedBatchDropsTheQueueKeepsTheHistoryAndForcesAS
     client->QueueAction(Action(Constants::ACTION_GAME_STARTED), [&](const ActionResponse&) { ++callbacks; });
     client->QueueAction(Action(Constants::ACTION_GET_WHEEL), [&](const ActionResponse&) { ++callbacks; });
     client->SendActions();
-    states.types.clear();
+    states.Clear();
     http->FailOpen("Connection reset by peer");
     Step();
     EXPECT_FALSE(client->IsSynchronized());
@@ -174,8 +174,8 @@ TEST_F(ConnectionManagerTest, FailedBatchDropsTheQueueKeepsTheHistoryAndForcesAS
     Step(2);
     EXPECT_TRUE(client->IsSynchronized());
     EXPECT_EQ(callbacks, 0) << "callbacks of a failed batch never run";
-    EXPECT_NE(std::find(states.types.begin(), states.types.end(), ConnectionStateEvent::STATE_CONNECTING),
-              states.types.end());
+    const std::vector<int> types = StateTypes(states);
+    EXPECT_NE(std::find(types.begin(), types.end(), ConnectionStateEvent::STATE_CONNECTING), types.end());
 }
 
 TEST_F(ConnectionManagerTest, ReplyIdOfAnActionQueuedAfterTheBatchLeftIsNotTakenAsItsAnswer) {
@@ -300,10 +300,11 @@ TEST_F(ConnectionManagerTest, UnreadableMessagePayloadKeepsTheChallenges) {
 TEST_F(ConnectionManagerTest, StateRequestIsAnsweredWithTheCurrentState) {
     Synchronised();
     Step();
-    states.types.clear();
+    states.Clear();
     EventManager::Instance()->QueueEvent(ConnectionStateEvent(ConnectionStateEvent::GET_STATE));
     Step(2);
-    EXPECT_EQ(states.types, (std::vector<int>{ConnectionStateEvent::GET_STATE, ConnectionStateEvent::STATE_CONNECTED}));
+    EXPECT_EQ(StateTypes(states),
+              (std::vector<int>{ConnectionStateEvent::GET_STATE, ConnectionStateEvent::STATE_CONNECTED}));
 }
 
 }  // namespace

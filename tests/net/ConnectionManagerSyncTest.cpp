@@ -334,7 +334,8 @@ TEST_F(ConnectionManagerTest, SynchronizeDropsTheQueueAndAnnouncesConnectingEven
     EXPECT_EQ(client->QueuedCount(), 0u);
     client->Synchronize();
     Step();
-    EXPECT_EQ(std::count(states.types.begin(), states.types.end(), ConnectionStateEvent::STATE_CONNECTING), 2);
+    const std::vector<int> types = StateTypes(states);
+    EXPECT_EQ(std::count(types.begin(), types.end(), ConnectionStateEvent::STATE_CONNECTING), 2);
 }
 
 TEST_F(ConnectionManagerTest, LogsNeverCarryTokenDeviceIdSessionIdOrReplies) {

@@ -20,6 +20,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/IEventListener.h"
 #include "net/ConnectionManager.h"
+#include "tests/support/EventRecorder.h"
 #include "tests/support/FakeHttpTransport.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/TestWorld.h"
@@ -28,14 +29,15 @@ namespace mz::test {
 
 constexpr int kSyncNow = 1700000000;  // Unix s of the fixed clock
 
-// Records the connection states the client announces, once the bus delivers them.
-class StateLog : public IEventListener {
-public:
+// The connection states the client announces, once the bus delivers them.
+using StateLog = EventRecorder<ConnectionStateEvent>;
+
+// The type of each state recorded, in order.
+inline std::vector<int> StateTypes(const StateLog& log) {
     std::vector<int> types;
-    void HandleEvent(const IEvent& e) override {
-        if (const auto* s = e.As<ConnectionStateEvent>()) types.push_back(s->type);
-    }
-};
+    for (const auto& s : log.Of()) types.push_back(s.type);
+    return types;
+}
 
 // A synchronisation reply: result, session values, a player record with that user id
 // and token, the acknowledged history ids and anything else as extra members.
@@ -75,7 +77,7 @@ protected:
         // A stored first-run profile, read back as the start-up does.
         GameManager::Instance().Init(GameData::Default().Copy(), AllTournamentsData());
         client = ConnectionManager::Instance();
-        EventManager::Instance()->AddListener(&states, ConnectionStateEvent::kEventName);
+        states.Listen();
     }
     void TearDown() override {
         EventManager::Instance()->RemoveAllListeners(&states);

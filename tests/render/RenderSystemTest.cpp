@@ -11,24 +11,13 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RecordingBackend.h"
 #include "tests/support/TestWorld.h"
 
 namespace mz {
 namespace {
 
-// Keeps every batch it is handed.
-class RecordingBackend : public RenderBackend {
-public:
-    std::vector<DrawBatch> batches;
-    int presents = 0;
-    void BeginTarget(RenderTexture*, int, int) override {}
-    void Clear(const Color&) override {}
-    void SetViewport(const Rect&) override {}
-    void Draw(const DrawBatch& b) override { batches.push_back(b); }
-    void EndTarget() override {}
-    void Present() override { ++presents; }
-    std::vector<std::uint8_t> ReadScreenPixels(int&, int&) override { return {}; }
-};
+using test::RecordingBackend;
 
 class VisibilityProbe : public Component {
 public:

@@ -292,11 +292,11 @@ TEST_F(BrowserBridgeTest, ReturningPlayerReachesTheMenuAndThePageHearsInTheSameF
     EXPECT_FALSE(InitScript::INITIALIZING);
     EXPECT_EQ(services.analytics->ensureStartedCalls, 1);
     Step();
-    ASSERT_EQ(events.values.size(), 2u) << "both refreshes were queued in that same frame";
-    EXPECT_EQ(events.values[0].type, ValueUpdateEvent::ALL);
-    EXPECT_FALSE(events.values[0].animate);
-    EXPECT_TRUE(events.values[1].animate);
-    EXPECT_TRUE(events.windows.empty());
+    ASSERT_EQ(events.Of<ValueUpdateEvent>().size(), 2u) << "both refreshes were queued in that same frame";
+    EXPECT_EQ(events.Of<ValueUpdateEvent>()[0].type, ValueUpdateEvent::ALL);
+    EXPECT_FALSE(events.Of<ValueUpdateEvent>()[0].animate);
+    EXPECT_TRUE(events.Of<ValueUpdateEvent>()[1].animate);
+    EXPECT_TRUE(events.Of<WindowEvent>().empty());
 }
 
 TEST_F(BrowserBridgeTest, NewPlayerGetsTheFirstGameAndLoadingDoneAboutAFifthOfASecondLater) {
@@ -310,9 +310,9 @@ TEST_F(BrowserBridgeTest, NewPlayerGetsTheFirstGameAndLoadingDoneAboutAFifthOfAS
     EXPECT_FALSE(Said("page:LoadingDone"));
     Step();
     std::vector<std::string> windows;
-    for (const auto& w : events.windows) windows.push_back(w.name + "/" + w.action);
+    for (const auto& w : events.Of<WindowEvent>()) windows.push_back(w.name + "/" + w.action);
     EXPECT_EQ(windows, (std::vector<std::string>{"TournamentsStarter/Hide", "StartGame/Call"}));
-    EXPECT_FALSE(events.windows[0].animate);
+    EXPECT_FALSE(events.Of<WindowEvent>()[0].animate);
 
     const int frames = 1 + StepUntilLoadingDone(64);
     EXPECT_TRUE(Said("page:LoadingDone"));

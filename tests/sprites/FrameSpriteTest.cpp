@@ -120,7 +120,7 @@ TEST_F(FrameSpriteTest, LegacyDataTakesItsAnchorFromTheUntrimmedBoundsAndItsSize
     EXPECT_EQ(s->anchor(), A::UpperCenter);
     EXPECT_EQ(s->scale(), V3(1, 1, 1));
     EXPECT_EQ(s->dimensions(), Vector2(200, 100));
-    EXPECT_FALSE(Logged("Unable to determine anchor"));
+    EXPECT_FALSE(log.Problem("Unable to determine anchor"));
     // Upgraded once: a later build keeps what the upgrade set.
     s->SetScale({3, 3, 1});
     s->SetScale({1, 1, 1});
@@ -132,7 +132,7 @@ TEST_F(FrameSpriteTest, LegacySpriteOfNoUntrimmedSizeUpgradesWithoutFailing) {
     auto* s = o->AddComponent<SlicedRepeatSprite>();
     s->SetLegacyMode(true);
     s->SetCollection(frames(), 2);  // "dot": untrimmed bounds of no size at the pivot
-    EXPECT_FALSE(Logged("Unable to determine anchor"));
+    EXPECT_FALSE(log.Problem("Unable to determine anchor"));
     EXPECT_EQ(s->anchor(), A::UpperCenter);  // every test matches; the first wins
     EXPECT_EQ(s->dimensions(), Vector2(0, 0));
     for (const V3& v : s->mesh()->vertices) EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
@@ -145,7 +145,7 @@ TEST_F(FrameSpriteTest, LegacySpriteOffEveryAnchorIsLoggedAndCentred) {
     auto* s = o->AddComponent<SlicedRepeatSprite>();
     s->SetLegacyMode(true);
     s->SetCollection(frames(), 3);
-    EXPECT_TRUE(Logged("SlicedRepeatSprite (odd) error - Unable to determine anchor upgrading from legacy mode."));
+    EXPECT_TRUE(log.Problem("SlicedRepeatSprite (odd) error - Unable to determine anchor upgrading from legacy mode."));
     EXPECT_EQ(s->anchor(), A::MiddleCenter);
 }
 

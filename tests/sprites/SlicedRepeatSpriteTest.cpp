@@ -250,7 +250,7 @@ TEST_F(SlicedRepeatSpriteTest, ADefinitionWithoutThreeCornersLeavesTheMeshAsItWa
     bar.positions.resize(2);
     bar.uvs.resize(2);
     s->SetSpriteId(3);
-    EXPECT_TRUE(Logged("fewer than three corners"));
+    EXPECT_TRUE(log.Problem("fewer than three corners"));
     EXPECT_EQ(s->mesh()->vertices, before);
     EXPECT_EQ(s->mesh()->version(), version);
 }

@@ -1,11 +1,11 @@
 #include "tests/sprites/SpritesTestSupport.h"
 
-#include "engine/render/Texture.h"
+#include "tests/support/TestAtlas.h"
 
 namespace mz::test {
 
 SpritesFixture::SpritesFixture() {
-    frames_ = SpriteCollection::Parse(R"({
+    frames_ = MemoryAtlas("frames", R"({
       "name": "frames",
       "sprites": [
         {"name": "square", "x": 0, "y": 0, "w": 100, "h": 100, "pivot": [0, 0]},
@@ -16,7 +16,7 @@ SpritesFixture::SpritesFixture() {
         {"name": "box40", "x": 140, "y": 100, "w": 40, "h": 40, "pivot": [0, 0]},
         {"name": "mid", "x": 100, "y": 150, "w": 80, "h": 40, "pivot": [0, 0]}
       ]})",
-                                      "frames.json", std::make_shared<Texture>(200, 200, "frames"));
+                          200, 200, false);
 }
 
 SpritesFixture::~SpritesFixture() = default;
@@ -24,10 +24,6 @@ SpritesFixture::~SpritesFixture() = default;
 SpriteDefinition& SpritesFixture::EditDefinition(int id) {
     // The collection is ours (made above, not shared through the cache).
     return const_cast<SpriteDefinition&>(frames_->spriteDefinitions()[static_cast<size_t>(id)]);
-}
-
-bool SpritesFixture::Logged(const std::string& part) const {
-    return log.Contains(LogLevel::Warning, part) || log.Contains(LogLevel::Error, part);
 }
 
 }  // namespace mz::test

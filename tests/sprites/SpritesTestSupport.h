@@ -33,8 +33,6 @@ protected:
     // Changes a definition of the collection in place (shapes the atlas format cannot
     // describe: fewer corners, another physics engine).
     SpriteDefinition& EditDefinition(int id);
-    // A warning or error mentions `part`.
-    bool Logged(const std::string& part) const;
     // A new object with a component of type T that wakes with the collection set, as
     // scene data makes it.
     template <class T>

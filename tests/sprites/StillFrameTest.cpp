@@ -19,23 +19,10 @@
 #include "sprites/SlicedSpriteEdge.h"
 #include "sprites/UIMaskMesh.h"
 #include "tests/sprites/SpritesTestSupport.h"
+#include "tests/support/RecordingBackend.h"
 
 namespace mz {
 namespace {
-
-class CountingBackend : public RenderBackend {
-public:
-    void BeginTarget(RenderTexture*, int, int) override {}
-    void Clear(const Color&) override {}
-    void SetViewport(const Rect&) override {}
-    void Draw(const DrawBatch&) override {}
-    void EndTarget() override {}
-    void Present() override {}
-    std::vector<std::uint8_t> ReadScreenPixels(int& w, int& h) override {
-        w = h = 0;
-        return {};
-    }
-};
 
 class StillFrame : public test::SpritesFixture {};
 
@@ -57,7 +44,7 @@ TEST_F(StillFrame, NothingChangedRebuildsNoMesh) {
     mask->AddComponent<UIMaskMesh>();
     meshes.push_back(mask->GetComponent<MeshFilter>()->sharedMesh().get());
 
-    CountingBackend backend;
+    test::RecordingBackend backend;
     RenderSystem system(&backend);
     Step();
     system.Render(world);

@@ -33,6 +33,10 @@ public:
     std::vector<std::string> Problems() const;
     // A line of `level` contains `part`.
     bool Contains(LogLevel level, std::string_view part) const;
+    // A warning or error contains `part`.
+    bool Problem(std::string_view part) const {
+        return Contains(LogLevel::Warning, part) || Contains(LogLevel::Error, part);
+    }
     // A line of any level contains `part`.
     bool Mentions(std::string_view part) const;
     std::size_t Count(LogLevel level) const;

@@ -24,34 +24,15 @@
 #include "gui/GUIWindow.h"
 #include "gui/PlayerIconScript.h"
 #include "screen/GUIManager.h"
+#include "tests/support/EventRecorder.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/GuiFakes.h"
 #include "tests/support/TestWorld.h"
 
 namespace mz::test {
 
-// Records every WindowEvent the bus delivers, by name and verb.
-class WindowLog : public IEventListener {
-public:
-    struct Entry {
-        std::string name, action, category;
-        bool animate = true;
-        int param = 0;
-        std::any obj;
-    };
-    std::vector<Entry> entries;
-    void Listen() { EventManager::Instance()->AddListener(this, WindowEvent::kEventName); }
-    void HandleEvent(const IEvent& e) override {
-        if (const auto* w = e.As<WindowEvent>())
-            entries.push_back({w->name, w->action, w->category, w->animate, w->param, w->obj});
-    }
-    // "Name/Verb" of each entry, in order.
-    std::vector<std::string> Verbs() const {
-        std::vector<std::string> out;
-        for (const auto& e : entries) out.push_back(e.name + "/" + e.action);
-        return out;
-    }
-};
+// Every WindowEvent the bus delivers.
+using WindowLog = EventRecorder<WindowEvent>;
 
 class MenuFixture : public ::testing::Test {
 protected:

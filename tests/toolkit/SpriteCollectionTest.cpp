@@ -110,8 +110,8 @@ TEST_F(SpriteCollectionTest, NamedMaterialIsUsedAndItsBlendDecidesPremultipliedC
 
 TEST_F(SpriteCollectionTest, UnknownNameGivesMinusOneAndAnErrorNamingBoth) {
     EXPECT_EQ(Atlas()->GetSpriteIdByName("nope"), -1);
-    EXPECT_TRUE(Logged("atlas")) << "problems: " << log.Problems().size();
-    EXPECT_TRUE(Logged("'nope'"));
+    EXPECT_TRUE(log.Problem("atlas")) << "problems: " << log.Problems().size();
+    EXPECT_TRUE(log.Problem("'nope'"));
     EXPECT_EQ(Atlas()->GetSpriteNameById(4), "button_down");
     EXPECT_EQ(Atlas()->GetSpriteNameById(5), "");
     EXPECT_EQ(Atlas()->Get(-1), nullptr);
@@ -128,8 +128,8 @@ class SpriteCollectionErrors : public ToolkitFixture, public ::testing::WithPara
 TEST_P(SpriteCollectionErrors, AreLoggedNamingTheFileAndGiveNoCollection) {
     assets.Write("sprites/bad.json", GetParam().json);
     EXPECT_EQ(SpriteCollection::Load("bad"), nullptr);
-    EXPECT_TRUE(Logged("sprites/bad.json")) << GetParam().why;
-    EXPECT_TRUE(Logged(GetParam().logged)) << GetParam().why;
+    EXPECT_TRUE(log.Problem("sprites/bad.json")) << GetParam().why;
+    EXPECT_TRUE(log.Problem(GetParam().logged)) << GetParam().why;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SpriteCollectionTest, MissingFileIsAnError) {
     EXPECT_EQ(SpriteCollection::Load("absent"), nullptr);
-    EXPECT_TRUE(Logged("sprites/absent.json"));
+    EXPECT_TRUE(log.Problem("sprites/absent.json"));
 }
 
 }  // namespace

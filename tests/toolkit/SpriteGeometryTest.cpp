@@ -59,7 +59,7 @@ TEST_F(SpriteGeometryTest, SpriteChangeRebuildsUvsAndNotifies) {
     EXPECT_EQ(s->spriteId(), 4);
     EXPECT_FALSE(s->SetSprite("nope"));
     EXPECT_EQ(s->spriteId(), 4);
-    EXPECT_TRUE(Logged("'nope'"));
+    EXPECT_TRUE(log.Problem("'nope'"));
 }
 
 TEST_F(SpriteGeometryTest, ColourChangeRewritesOnlyTheVertexColoursTruncatingTo8Bits) {

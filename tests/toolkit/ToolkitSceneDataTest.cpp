@@ -58,7 +58,7 @@ TEST_F(ToolkitSceneDataTest, SpritesReadTheirParametersAndBuildOnCreation) {
 TEST_F(ToolkitSceneDataTest, AnUnknownSpriteNameIsLoggedAndTheFirstSpriteStandsIn) {
     ASSERT_TRUE(Load(R"({"name": "s", "components": [{"type": "Sprite", "collection": "atlas", "sprite": "gone"}]})"));
     EXPECT_EQ(world.Find("s")->GetComponent<Sprite>()->spriteId(), 0);
-    EXPECT_TRUE(Logged("'gone'"));
+    EXPECT_TRUE(log.Problem("'gone'"));
 }
 
 struct BadData {
@@ -173,8 +173,8 @@ TEST_F(SpriteFontTest, AMissingFontIsLoggedWithTheFoldersAndTheTextStaysEmpty) {
     EXPECT_EQ(t->font(), nullptr);
     ASSERT_NE(t->mesh(), nullptr);
     EXPECT_EQ(t->mesh()->vertexCount(), 0);
-    EXPECT_TRUE(Logged("NoSuchFontAnywhere.ttf"));
-    EXPECT_TRUE(Logged(empty.Path().string()));
+    EXPECT_TRUE(log.Problem("NoSuchFontAnywhere.ttf"));
+    EXPECT_TRUE(log.Problem(empty.Path().string()));
 }
 
 TEST_F(SpriteFontTest, AFullAtlasGrowsAndTextsRebuildTheirUvs) {

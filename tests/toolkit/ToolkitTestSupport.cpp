@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "engine/toolkit/SpriteFont.h"
 #include "engine/toolkit/UICamera.h"
+#include "tests/support/TestAtlas.h"
 
 namespace mz::test {
 
@@ -36,9 +37,7 @@ ToolkitFixture::~ToolkitFixture() {
 }
 
 void ToolkitFixture::WriteCollection(const std::string& name, const std::string& json, int w, int h) {
-    std::vector<std::uint8_t> white(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 255);
-    assets.Write("sprites/" + name + ".json", json);
-    WritePng((assets.root() / ("sprites/" + name + ".png")).string(), white, w, h);
+    WriteAtlas(assets, name, json, w, h);
 }
 
 std::shared_ptr<const SpriteCollection> ToolkitFixture::Atlas() {
@@ -54,10 +53,6 @@ GameObject* ToolkitFixture::MakeCamera(const std::string& name, float depth, uns
     cam->cullingMask = cullingMask;
     o->AddComponent<UICamera>();
     return o;
-}
-
-bool ToolkitFixture::Logged(const std::string& part) const {
-    return log.Contains(LogLevel::Warning, part) || log.Contains(LogLevel::Error, part);
 }
 
 }  // namespace mz::test

@@ -1,7 +1,7 @@
 #pragma once
 // Shared fixture of the toolkit tests: a stepped world, a throwaway assets folder with a
 // 64 x 64 atlas and its collection, a camera whose world units are screen pixels, and a
-// log recorder.
+// log recorder (log.Problem matches its warnings and errors).
 
 #include <gtest/gtest.h>
 
@@ -38,8 +38,6 @@ protected:
     // An object at `position` with a camera that maps one world unit to one screen pixel
     // (screen 720 x 1280, camera at its centre, z -10).
     GameObject* MakeCamera(const std::string& name = "UICamera", float depth = 0, unsigned cullingMask = ~0u);
-    // A warning or error contains `part`.
-    bool Logged(const std::string& part) const;
 };
 
 }  // namespace mz::test

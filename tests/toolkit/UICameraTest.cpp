@@ -290,7 +290,7 @@ TEST_F(UIBindingTest, AMissingTargetIsLoggedAndNothingBreaks) {
     item->binding(UIItemEvent::Click).targetPath = "/Nowhere";
     item->binding(UIItemEvent::Click).method = "OnTap";
     item->SimulateClick();
-    EXPECT_TRUE(Logged("/Nowhere"));
+    EXPECT_TRUE(log.Problem("/Nowhere"));
 }
 
 TEST_F(UIBindingTest, BadBindingDataFailsTheScene) {

@@ -200,3 +200,33 @@ TEST_F(GameEnded, ThePlayerSeesScoreCoinsAndXp) {
 
 }  // namespace
 }  // namespace mz::test
+
+namespace mz::test {
+namespace {
+
+// Every game that opens the results reports "GameFinished" with its fields and its sum
+// score to the daily leaderboard, once.
+TEST_F(GameEnded, TheResultsReportTheFinishedGameAndTheLeaderboardScore) {
+    NormalBoardInit::NUM_POWERUPS = 2;
+    GameBoard::GameResult r = Result(5000, 40, 25);
+    r.gameType = Constants::GAME_TYPE_DAILY;
+    r.levelId = 20003;
+    const int games = Gm().Stats().gamesPlayed;
+    Open(r);
+    StepSeconds(6);
+    using E = FakeAnalytics::Event;
+    std::vector<E> finished;
+    for (const E& e : sandbox.services.analytics->events)
+        if (e.name == "GameFinished") finished.push_back(e);
+    EXPECT_EQ(finished, (std::vector<E>{{"GameFinished",
+                                         {{"type", "DailyTournament"},
+                                          {"levelId", "20003"},
+                                          {"gameNumber", std::to_string(games)},
+                                          {"powerups", "2"},
+                                          {"score", std::to_string(r.sumScore)}}}}));
+    EXPECT_EQ(sandbox.services.games->scores, (std::vector<FakeGames::Score>{{"leaderboard_daily", r.sumScore}}));
+    NormalBoardInit::NUM_POWERUPS = 0;
+}
+
+}  // namespace
+}  // namespace mz::test

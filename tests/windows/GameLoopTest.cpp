@@ -69,7 +69,7 @@ TEST_F(GameLoop, FromStartToResultsUntilTheLivesRunOutThenBuyAndPlayOn) {
     for (int game = 0; game < 2; ++game) {
         SCOPED_TRACE(testing::Message() << "game " << game);
         sandbox.services.connection->queued.clear();
-        log.entries.clear();
+        log.Clear();
         Queue(WindowEvent("StartGame", "Call"));
         Step(2);
         ASSERT_EQ(CountVerb("StartGame/Show"), 1);
@@ -157,7 +157,7 @@ TEST_F(GameLoop, FromStartToResultsUntilTheLivesRunOutThenBuyAndPlayOn) {
 
     // No life left: the start opens the lives window, whose purchase leads on into the start.
     ASSERT_EQ(Gm().Lives(), 0);
-    log.entries.clear();
+    log.Clear();
     sandbox.services.connection->queued.clear();
     Queue(WindowEvent("StartGame", "Call"));
     Step(2);

@@ -66,7 +66,7 @@ TEST_F(OutOfTurns, GivingUpSplashesWhatIsLeftOrEndsTheGame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.boosters << " boosters, bar " << c.bar);
         gui.board->sent.clear();
-        log.entries.clear();
+        log.Clear();
         GameBoard::GameResult r = Result(500);
         r.boosters = c.boosters;
         r.boosterBar = c.bar;

@@ -87,7 +87,7 @@ TEST_F(StartGame, WithoutALifeTheLivesWindowOpensInstead) {
     EXPECT_EQ(CountVerb("StartGame/Show"), 0);
     EXPECT_FALSE(GameScene());
 
-    log.entries.clear();
+    log.Clear();
     gui.tutorials->active = {Constants::TUTORIAL_OUT_OF_LIVES};
     NormalBoardInit::UPDATE_SCORE_SERVER = false;
     Call();
@@ -267,7 +267,7 @@ namespace {
 TEST_F(StartGame, WithoutALevelToPlayNoLifeIsSpentAndTheHubOpens) {
     for (int level : {1, 0, 99999}) {
         SCOPED_TRACE(level);
-        log.entries.clear();
+        log.Clear();
         NormalBoardInit::LEVEL = level;
         Call();
         EXPECT_EQ(CountVerb("StartGame/Show"), 0);

@@ -133,7 +133,7 @@ protected:
     static void Update(int type) { EventManager::Instance()->QueueEvent(ValueUpdateEvent(type)); }
     int Count(const std::string& name, const std::string& verb) const {
         int n = 0;
-        for (const auto& e : windows.entries)
+        for (const auto& e : windows.Of())
             if (e.name == name && e.action == verb) ++n;
         return n;
     }

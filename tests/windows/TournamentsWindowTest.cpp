@@ -283,7 +283,7 @@ TEST_F(Hub, TheFirstShowingAnnouncesNoChallengesLaterOnesDo) {
     incoming("ccc");
     ShowHub();
     ASSERT_EQ(Count("MessageTicker", "Show"), 1);
-    for (const auto& e : windows.entries)
+    for (const auto& e : windows.Of())
         if (e.name == "MessageTicker") {
             EXPECT_EQ(e.category, "You have 2 new challenges!");
         }

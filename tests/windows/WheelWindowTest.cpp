@@ -287,7 +287,7 @@ TEST_F(Wheel, NoVideoShowsTheNoticeAndSpinsNothing) {
         gui.ads->available = false;
         services.native->canShow = canShow;
         services.native->dialogs.clear();
-        windows.entries.clear();
+        windows.Clear();
         Load();
         Open();
         Tap(Win(kSpin));
@@ -316,7 +316,7 @@ TEST_F(Wheel, ATimePrizeGoesBackToTheOutOfTimeWindowAndTheOtherCoolDownStaysFree
     StepSeconds(6.2f + 2.7f);
     EXPECT_EQ(Count("OutOfTurns", "PauseTimer"), 1);
     int seconds = 0;
-    for (const auto& e : windows.entries)
+    for (const auto& e : windows.Of())
         if (e.name == "OutOfTurns" && e.action == "AddWheelMoves") seconds += e.param;
     EXPECT_EQ(seconds, 15);
     EXPECT_FALSE(Window()->isShown);
