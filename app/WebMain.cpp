@@ -97,6 +97,9 @@ EM_JS(char*, mz_page_app_url, (), {
 // clang-format on
 // NOLINTEND
 
+// WebLibrary.js: links the JavaScript helpers SDL's audio back end calls.
+extern "C" void mz_link_sdl_audio_helpers();
+
 namespace {
 
 // The page the game runs in.
@@ -185,6 +188,7 @@ EMSCRIPTEN_KEEPALIVE void mz_storage_ready() {
 }  // extern "C"
 
 int main() {
+    mz_link_sdl_audio_helpers();
     mz::Resources::SetAssetRoot("/assets");
     mz::Paths::SetDataDir("/data");
     mz::InstallGame();
