@@ -232,6 +232,7 @@ protected:
             ClickOn("StartGame/Cont/Play");
         }
         ASSERT_TRUE(Pump([&] { return InPlay(); }, 15)) << "no game after the play button";
+        Settle(1.5);  // the "go" has faded from over the pieces
     }
     // The share of the board's pieces that show their colour in the frame.
     double PiecesSeen(const std::vector<std::uint8_t>& px) {
