@@ -208,7 +208,7 @@ void GameBoard::Update() {
         }
         score_.RunFrenzy(dt);
         specials_.DrainBar(kBoardTuning.POWERUP_BAR_DECAY_PER_SECOND * dt);
-        updateUI(false);
+        updateUI();
         checkPowerups();
         checkRemovePowerups();
         checkFailSeries();
@@ -236,7 +236,7 @@ void GameBoard::Update() {
         }
     }
 
-    updateUI(false);
+    updateUI();
     if (currentState == GameState::Init) return;
 
     if (currentState == GameState::Shuffle) {
@@ -292,7 +292,7 @@ void GameBoard::gameEnded() {
         // While the offer is open the frenzy runs; it carries over into the extra time.
         score_.ForceFrenzy(kBoardTuning.SERIES_MAX_DELAY * 2, kBoardTuning.SERIES_MAX_TIME * 100);
         seriesStart();
-        updateUI(false);
+        updateUI();
         return;
     }
     BoardHooks::Windows().ShowGameEndWindow(getGameResult());
@@ -301,7 +301,7 @@ void GameBoard::gameEnded() {
 
 void GameBoard::AdditionalTime(float seconds) {
     clock_.SetTimeLeft(seconds);
-    updateUI(false);
+    updateUI();
     outOfTurnsShown = true;
     checkTimeOutEffect();
     ShowMatchText("overtime");
@@ -339,7 +339,7 @@ void GameBoard::HandleEvent(const IEvent& e) {
 
 // --- the HUD and the last seconds ------------------------------------------------------
 
-void GameBoard::updateUI(bool) {
+void GameBoard::updateUI() {
     NormalBoardUI* hud = ui.Get();
     if (!hud) return;
     hud->UpdateTimeLeft(clock_.TimeLeft(), clock_.TotalTime());

@@ -335,7 +335,7 @@ public:
     void removeAllBoardEffects();
 
     // --- the HUD and the last seconds ---
-    void updateUI(bool animate);
+    void updateUI();
     void removeScreenEdge();
     void checkTimeOutEffect();
     // The warning's colour for a clock at timeLeft (0 < timeLeft <= kBoardTuning.TIME_OUT_EFFECT_TIME).

@@ -48,7 +48,7 @@ void GameBoard::finalSplash() {
         currentState = GameState::Done;  // no refill while the random removals go on
         refill_.SetOnSettled([this] { finalSplash(); });
         specials_.DrainBar(kBoardTuning.POWERUP_BAR_MAX * Constants::FINAL_SPLASH_BOOSTER_BAR_PER_TILE);
-        updateUI(false);
+        updateUI();
         removeRandomTile();
         return;
     }

@@ -164,7 +164,7 @@ void GameBoard::init() {
     // refill's move guarantee makes the first move too.
     if (!canBoardBeMatched()) addMatchableGroupBottom();
 
-    updateUI(false);
+    updateUI();
     if (EventManager* bus = EventManager::Instance()) {
         bus->QueueEvent(WindowEvent("Transition", "Call"));
         bus->QueueEvent(WindowEvent("InitScript", "Call"));

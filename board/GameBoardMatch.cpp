@@ -97,7 +97,7 @@ void GameBoard::OnTap(const std::shared_ptr<MainTile>& tile) {
     // A wrong tap: a piece whose group is too small, a falling piece or a hole.
     specials_.DrainBar(kBoardTuning.POWERUP_BAR_WRONG_MATCH);
     failSeries();
-    updateUI(false);
+    updateUI();
 }
 
 void GameBoard::removeTiles(const TileList& tiles) {
@@ -159,7 +159,7 @@ void GameBoard::removeTiles(const TileList& tiles) {
     } else {
         addScore(getScoreFromTile(n));
     }
-    updateUI(false);
+    updateUI();
 
     incrementSeries();
 

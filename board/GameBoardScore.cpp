@@ -82,13 +82,13 @@ void GameBoard::incrementSeries() {
     if (match == GameScore::Match::InFrenzy) PlaySound("series_hit");
     if (match == GameScore::Match::FrenzyStarted) seriesStart();
     updateSeriesBoardEdge();
-    updateUI(false);
+    updateUI();
 }
 
 void GameBoard::failSeries() {
     if (!score_.WrongTap()) return;
     updateSeriesBoardEdge();
-    updateUI(false);
+    updateUI();
 }
 
 void GameBoard::checkFailSeries() {
@@ -100,7 +100,7 @@ void GameBoard::checkFailSeries() {
     } else if (score_.TimeTillSeriesFail() <= 0 && score_.Series() > 0) {
         score_.ResetSeries();
         updateSeriesBoardEdge();
-        updateUI(false);
+        updateUI();
     }
 }
 
@@ -108,7 +108,7 @@ void GameBoard::onSeriesFail() {
     seriesStop();
     score_.EndSeries();
     updateSeriesBoardEdge();
-    updateUI(false);
+    updateUI();
 }
 
 void GameBoard::seriesStart() {

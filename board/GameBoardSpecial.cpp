@@ -353,7 +353,7 @@ void GameBoard::removeBooster(const std::shared_ptr<MainTile>& sbooster) {
         deleteRemovedTiles(extra, "MatchEffectBomb", true);
     }
 
-    updateUI(false);
+    updateUI();
     currentState = GameState::Animate;
     nextState = GameState::Shuffle;
     animationTimeLeft = 0.35f;
