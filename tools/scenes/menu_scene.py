@@ -378,7 +378,7 @@ scene = {"objects": [
         node("GUIWindowContainer", [0, 0, 0], [{"type": "GUIWindowContainer"}], place_windows([
             settings, paused, modal_rate, rate_yes, rate_no, notifications, out_of_sync, goals]
             + windows_game.build(globals()) + windows_hub.windows(globals()))),
-        node("SocialLogin", [0, 0, 0], [{"type": "DesktopSocialLogin"}]),
+        node("SocialLogin", [0, 0, 0], [{"type": "InitFacebookScript"}]),
     ])]}
 import os, sys
 out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../assets/scenes/menu.json")
