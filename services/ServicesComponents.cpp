@@ -20,6 +20,7 @@
 #include "services/InitBrowserScript.h"
 #include "services/InitFacebookScript.h"
 #include "services/MultipleScreenshots.h"
+#include "services/NotificationMgr.h"
 #include "services/PreloadLoading.h"
 #include "services/SupportPage.h"
 
@@ -70,6 +71,7 @@ void RegisterServicesComponents(ComponentRegistry& registry) {
     MZ_REGISTER_COMPONENT(registry, AnalyticsManager);
     MZ_REGISTER_COMPONENT(registry, AndroidNativeManager);
     MZ_REGISTER_COMPONENT(registry, InitFacebookScript);
+    MZ_REGISTER_COMPONENT(registry, NotificationMgr);
 }
 
 void InstallServices() {
