@@ -32,13 +32,13 @@ ChallengeData ChallengeData::Deserialize(const JsonValue& value) {
         record.senderId = D::SafeLong(value, "senderId", record.senderId);
         record.senderFbUid = D::SafeString(value, "senderFbUid", record.senderFbUid.value_or(""));
         record.senderName = D::SafeString(value, "senderName", record.senderName.value_or(""));
-        record.senderLevel = D::SafeInt(value, "senderLevel", record.senderLevel);
+        record.senderLevel = RecordReader::ReadCount(value, "ChallengeData", "senderLevel", record.senderLevel);
         record.type = D::SafeInt(value, "type", record.type);
         record.score = D::SafeInt(value, "score", record.score);
         record.levelId = D::SafeInt(value, "levelId", record.levelId);
         record.validUntil = D::SafeInt(value, "validUntil", record.validUntil);
         record.rewardType = D::SafeInt(value, "rewardType", record.rewardType);
-        record.rewardParam = D::SafeInt(value, "rewardParam", record.rewardParam);
+        record.rewardParam = RecordReader::ReadCount(value, "ChallengeData", "rewardParam", record.rewardParam);
     });
 }
 

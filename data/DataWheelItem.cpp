@@ -11,9 +11,9 @@ DataWheelItem DataWheelItem::Deserialize(const JsonValue& value) {
     using D = Json::Deserializer;
     return RecordReader::ReadObjectOrNull<DataWheelItem>(value, "DataWheelItem", [&](DataWheelItem& record) {
         record.type = D::SafeInt(value, "type", record.type);
-        record.param = D::SafeInt(value, "param", record.param);
+        record.param = RecordReader::ReadCount(value, "DataWheelItem", "param", record.param);
         record.typeEndGame = D::SafeInt(value, "typeEndGame", record.typeEndGame);
-        record.paramEndGame = D::SafeInt(value, "paramEndGame", record.paramEndGame);
+        record.paramEndGame = RecordReader::ReadCount(value, "DataWheelItem", "paramEndGame", record.paramEndGame);
     });
 }
 

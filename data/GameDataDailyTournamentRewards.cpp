@@ -17,10 +17,13 @@ GameDataDailyTournamentRewards GameDataDailyTournamentRewards::Deserialize(const
             record.pos = D::SafeInt(value, "pos", record.pos);
             record.max = D::SafeInt(value, "max", record.max);
             record.index = D::SafeInt(value, "index", record.index);
-            record.rewardCoins = D::SafeInt(value, "rewardCoins", record.rewardCoins);
-            record.rewardGems = D::SafeInt(value, "rewardGems", record.rewardGems);
+            record.rewardCoins =
+                RecordReader::ReadCount(value, "GameDataDailyTournamentRewards", "rewardCoins", record.rewardCoins);
+            record.rewardGems =
+                RecordReader::ReadCount(value, "GameDataDailyTournamentRewards", "rewardGems", record.rewardGems);
             record.rewardPowerupId = D::SafeInt(value, "rewardPowerupId", record.rewardPowerupId);
-            record.rewardPowerupAmount = D::SafeInt(value, "rewardPowerupAmount", record.rewardPowerupAmount);
+            record.rewardPowerupAmount = RecordReader::ReadCount(value, "GameDataDailyTournamentRewards",
+                                                                 "rewardPowerupAmount", record.rewardPowerupAmount);
         });
 }
 

@@ -20,9 +20,11 @@ GameDataTeamBattleRewards GameDataTeamBattleRewards::Deserialize(const JsonValue
             record.isDone = D::SafeBool(value, "isDone", record.isDone);
             record.validTo = D::SafeInt(value, "validTo", record.validTo);
             record.contributionPercent = D::SafeInt(value, "contributionPercent", record.contributionPercent);
-            record.rewardCoins = D::SafeInt(value, "rewardCoins", record.rewardCoins);
+            record.rewardCoins =
+                RecordReader::ReadCount(value, "GameDataTeamBattleRewards", "rewardCoins", record.rewardCoins);
             record.rewardId = D::SafeInt(value, "rewardId", record.rewardId);
-            record.rewardParam = D::SafeInt(value, "rewardParam", record.rewardParam);
+            record.rewardParam =
+                RecordReader::ReadCount(value, "GameDataTeamBattleRewards", "rewardParam", record.rewardParam);
         });
 }
 

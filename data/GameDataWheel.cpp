@@ -14,9 +14,10 @@ GameDataWheel GameDataWheel::Deserialize(const JsonValue& value) {
         record.validTo = D::SafeInt(value, "validTo", record.validTo);
         RecordReader::AppendListIfPresent(value, "items", record.items, DataWheelItem::Deserialize);
         record.rewardType = D::SafeInt(value, "rewardType", record.rewardType);
-        record.rewardParam = D::SafeInt(value, "rewardParam", record.rewardParam);
+        record.rewardParam = RecordReader::ReadCount(value, "GameDataWheel", "rewardParam", record.rewardParam);
         record.endGameRewardType = D::SafeInt(value, "endGameRewardType", record.endGameRewardType);
-        record.endGameRewardParam = D::SafeInt(value, "endGameRewardParam", record.endGameRewardParam);
+        record.endGameRewardParam =
+            RecordReader::ReadCount(value, "GameDataWheel", "endGameRewardParam", record.endGameRewardParam);
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include "data/ActionData.h"
 #include "data/Constants.h"
+#include "data/Counts.h"
 #include "data/GameUtils.h"
 #include "data/MobilePrefs.h"
 #include "data/ServiceHooks.h"
@@ -24,14 +25,6 @@ namespace {
 std::unique_ptr<GameManager>& instanceSlot() {
     static std::unique_ptr<GameManager> instance;
     return instance;
-}
-
-// 32-bit arithmetic that wraps instead of overflowing.
-int wrapAdd(int a, int b) {
-    return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-int wrapSub(int a, int b) {
-    return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
 }
 
 void queueValueUpdate(int type) {
@@ -74,6 +67,7 @@ void GameManager::Init(GameData data, AllTournamentsData tournaments) {
 
 void GameManager::commit() {
     if (profileOnHold_) return;
+    ++profileCommits_;
     MobilePrefs::Instance().SetGameDataString(Json::Serialize(data_));
 }
 
@@ -196,17 +190,17 @@ bool GameManager::AddXp(int amount) {
     Utils::DebugLog("AddXp: %d", amount);
     bool levelGained = false;
     while (amount >= 1) {
-        const int need = wrapSub(GameUtils::GetLevelXp(data_.level), data_.xp);
+        const int need = Counts::Sub(GameUtils::GetLevelXp(data_.level), data_.xp);
         if (amount < need) {
-            data_.xp = wrapAdd(data_.xp, amount);
+            data_.xp = Counts::Add(data_.xp, amount);
             commit();
             break;
         }
         data_.xp = 0;
-        data_.level = wrapAdd(data_.level, 1);
+        data_.level = Counts::Add(data_.level, 1);
         commit();
         // XP held beyond the level's need (need < 0) carries over into the amount.
-        amount = wrapSub(amount, need);
+        amount = Counts::Sub(amount, need);
         levelGained = true;
     }
     return levelGained;
@@ -215,10 +209,10 @@ bool GameManager::AddXp(int amount) {
 bool GameManager::Buy(int amount, int currency) {
     if (!CanBuy(amount, currency)) return false;
     if (currency == Constants::CURRENCY_COINS) {
-        SetCoins(wrapSub(data_.coins, amount));
+        SetCoins(Counts::Sub(data_.coins, amount));
         queueValueUpdate(ValueUpdateEvent::COINS);
     } else {
-        SetGems(wrapSub(data_.gems, amount));
+        SetGems(Counts::Sub(data_.gems, amount));
         queueValueUpdate(ValueUpdateEvent::GEMS);
     }
     return true;

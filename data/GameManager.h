@@ -58,6 +58,8 @@ public:
     // True while the profile in memory is a stand-in for a stored text that did not
     // read completely (nothing of the profile is stored meanwhile).
     bool IsProfileOnHold() const { return profileOnHold_; }
+    // Times the profile was serialised and handed to the stored preferences, for measuring.
+    int ProfileCommits() const { return profileCommits_; }
 
     // --- profile properties ---
     std::int64_t UserId() const { return data_.userId; }
@@ -190,6 +192,7 @@ private:
     std::vector<FacebookInviteData> facebookInvites_;
     std::map<std::string, bool> invitableFriendsInvited_;
     bool profileOnHold_ = false;
+    int profileCommits_ = 0;
 };
 
 }  // namespace mz

@@ -11,7 +11,7 @@ namespace mz {
 PowerupData PowerupData::Deserialize(const JsonValue& value) {
     return RecordReader::ReadObjectOrNull<PowerupData>(value, "PowerupData", [&](PowerupData& record) {
         record.id = Json::Deserializer::SafeInt(value, "id", record.id);
-        record.amount = Json::Deserializer::SafeInt(value, "amount", record.amount);
+        record.amount = RecordReader::ReadCount(value, "PowerupData", "amount", record.amount);
     });
 }
 

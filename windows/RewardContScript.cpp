@@ -1,10 +1,13 @@
 #include "windows/RewardContScript.h"
 
+#include <algorithm>
+
 #include "animation/vEasing.h"
 #include "animation/vQueue.h"
 #include "animation/vTween.h"
 #include "animation/vTweenParams.h"
 #include "data/Constants.h"
+#include "data/Counts.h"
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
 #include "engine/ComponentRegistry.h"
@@ -41,17 +44,19 @@ void RewardContScript::AddReward(int rewardType, int rewardParam) {
     GameManager& gm = GameManager::Instance();
     switch (rewardType) {
         case Constants::REWARD_COINS:
-            gm.SetCoins(gm.Coins() + rewardParam);
+            gm.SetCoins(Counts::Add(gm.Coins(), rewardParam));
             WindowKit::PlaySound("gui_coins");
             WindowKit::QueueValueUpdate(ValueUpdateEvent::COINS, true);
             break;
         case Constants::REWARD_GEMS:
-            gm.SetGems(gm.Gems() + rewardParam);
+            gm.SetGems(Counts::Add(gm.Gems(), rewardParam));
             WindowKit::PlaySound("gui_coins");
             WindowKit::QueueValueUpdate(ValueUpdateEvent::GEMS, true);
             break;
         case Constants::REWARD_LIVES:
-            for (int i = 0; i < rewardParam && gm.Lives() < gm.MaxLives(); ++i) gm.SetLives(gm.Lives() + 1);
+            // Up to the most lives the player may hold, in one change however many.
+            if (rewardParam > 0 && gm.Lives() < gm.MaxLives())
+                gm.SetLives(std::min(Counts::Add(gm.Lives(), rewardParam), gm.MaxLives()));
             WindowKit::QueueValueUpdate(ValueUpdateEvent::LIVES, true);
             break;
         case Constants::REWARD_POWERUPS:

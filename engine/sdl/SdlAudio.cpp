@@ -1,7 +1,9 @@
 #include "engine/sdl/SdlAudio.h"
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 #include <string>
 
@@ -16,9 +18,13 @@ constexpr int kBufferFrames = 1024;  // about 21 ms at 48 kHz
 
 // ALSA writes error lines of its own to stderr (eight of them on a machine without a
 // sound card). While the device opens they are dropped: Open says in one line what came
-// of it. ALSA's own handler is back afterwards. Nothing happens without the library.
+// of it. ALSA's own handler is back afterwards. Nothing happens without the library, nor
+// in the browser, whose audio is SDL's Web Audio back end.
 class QuietAlsaErrors {
 public:
+#ifdef __EMSCRIPTEN__
+    QuietAlsaErrors() = default;
+#else
     QuietAlsaErrors() {
         library_ = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
         if (!library_) return;
@@ -29,6 +35,7 @@ public:
         if (set_) set_(nullptr);
         if (library_) ::dlclose(library_);
     }
+#endif
     QuietAlsaErrors(const QuietAlsaErrors&) = delete;
     QuietAlsaErrors& operator=(const QuietAlsaErrors&) = delete;
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "data/Constants.h"
+#include "data/Counts.h"
 #include "data/GameData.h"
 #include "data/GameDataSettings.h"
 #include "data/GameDataStats.h"
@@ -15,6 +17,7 @@
 #include "engine/Log.h"
 #include "foundation/Json.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestWorld.h"
 
 namespace mz {
@@ -62,6 +65,58 @@ GameData SampleProfile() {
     data.pushTokensAmazon = {"amz"};
     data.challenges.push_back(std::make_shared<ChallengeData>("C1", 11, "", "Bo", 3, 2, 100, 20001, 1900000000));
     return data;
+}
+
+// Counts from a server are read into their range whatever the sender wrote: no wrap of
+// a 64-bit number into a negative one, no digits taken from a float's text or a word.
+TEST(GameData, ServerCountsAreReadIntoTheirRangeWithAWarningNamingTheField) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    struct Case {
+        const char* name;
+        const char* member;  // the record's "coins" (or the named field) as sent
+        const char* field;
+        int expected;
+        bool warns;
+    };
+    const Case cases[] = {
+        {"2^63 - 1", R"("coins":9223372036854775807)", "coins", kTop, true},
+        {"2^31", R"("coins":2147483648)", "coins", kTop, true},
+        {"a float past int", R"("coins":3.5e12)", "coins", kTop, true},
+        {"a word after digits", R"("coins":"12abc")", "coins", 0, true},
+        {"below int", R"("gems":-9000000000)", "gems", std::numeric_limits<int>::min(), true},
+        {"negative within int", R"("gems":-40)", "gems", -40, false},
+        {"digits as text", R"("lives":"4")", "lives", 4, false},
+        {"a fraction", R"("xp":2.5)", "xp", 2, true},
+        {"a flag", R"("level":true)", "level", 0, true},
+        {"a plain count", R"("maxLives":7)", "maxLives", 7, false},
+        {"the largest int", R"("coins":2147483647)", "coins", kTop, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::LogCapture log;
+        const GameData data = GameData::Deserialize(Json::Deserialize(std::string("{") + c.member + "}"));
+        const std::string field = c.field;
+        const int read = field == "coins"   ? data.coins
+                         : field == "gems"  ? data.gems
+                         : field == "lives" ? data.lives
+                         : field == "xp"    ? data.xp
+                         : field == "level" ? data.level
+                                            : data.maxLives;
+        EXPECT_EQ(read, c.expected);
+        EXPECT_EQ(log.Mentions("GameData." + field), c.warns);
+    }
+}
+
+// Arithmetic on counts saturates at the ends of int.
+TEST(Counts, AddAndSubSaturate) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    constexpr int kBottom = std::numeric_limits<int>::min();
+    EXPECT_EQ(Counts::Add(kTop - 5, 1000), kTop);
+    EXPECT_EQ(Counts::Add(kBottom + 5, -1000), kBottom);
+    EXPECT_EQ(Counts::Add(20, 22), 42);
+    EXPECT_EQ(Counts::Sub(kBottom + 1, 5), kBottom);
+    EXPECT_EQ(Counts::Sub(kTop, -1), kTop);
+    EXPECT_EQ(Counts::Sub(50, 8), 42);
 }
 
 TEST(GameData, EmptyObjectReadsConstructorDefaultsAndIsValid) {
@@ -116,7 +171,7 @@ TEST(GameData, NullAndWronglyTypedMembersAreReadLeniently) {
     const GameData data = Read(R"({"coins":null,"gems":"12a","lives":true,"level":"-3","firstName":7,
         "email":null,"settings":null,"stats":"x","wheel":null})");
     EXPECT_EQ(data.coins, 0);
-    EXPECT_EQ(data.gems, 12);
+    EXPECT_EQ(data.gems, 0) << "a count that is not a whole number keeps its default";
     EXPECT_EQ(data.lives, 0);
     EXPECT_EQ(data.level, -3);
     EXPECT_EQ(data.firstName, "7");

@@ -181,6 +181,12 @@ bool TestGameServer::Start(int port) {
     return http_.Start(port);
 }
 
+bool TestGameServer::ServeFolder(const std::string& dir) {
+    // The wasm module must come with its own type for the browser to compile it as it streams.
+    http_.server().set_file_extension_and_mimetype_mapping("wasm", "application/wasm");
+    return http_.server().set_mount_point("/", dir);
+}
+
 void TestGameServer::Stop() {
     {
         std::lock_guard<std::mutex> lock(mutex_);

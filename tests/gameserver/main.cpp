@@ -12,18 +12,25 @@
 namespace {
 
 void Usage() {
-    std::puts("usage: mz-test-server [--port N]   (default 8765; 0 picks a free port)");
+    std::puts("usage: mz-test-server [--port N] [--web DIR]");
+    std::puts("  --port N   the port on 127.0.0.1 (default 8765; 0 picks a free port)");
+    std::puts("  --web DIR  also serve the files of DIR under / (the browser build's page, build-web/web)");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     int port = 8765;
+    std::string webDir;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             Usage();
             return 0;
+        }
+        if (arg == "--web" && i + 1 < argc) {
+            webDir = argv[++i];
+            continue;
         }
         std::string value;
         if (arg == "--port" && i + 1 < argc) {
@@ -52,6 +59,10 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     mz::test::TestGameServer server;
+    if (!webDir.empty() && !server.ServeFolder(webDir)) {
+        std::fprintf(stderr, "mz-test-server: '%s' is not a folder to serve\n", webDir.c_str());
+        return 2;
+    }
     if (!server.Start(port)) {
         std::fprintf(stderr, "mz-test-server: cannot listen on 127.0.0.1:%d\n", port);
         return 1;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/AllTournamentsData.h"
 #include "data/Constants.h"
 #include "data/GameData.h"
@@ -271,6 +273,46 @@ TEST(Rewards, EachKindGrantsItsOwnAndTimeNothing) {
     EXPECT_EQ(gm.Lives(), 5);
     EXPECT_EQ(gm.GetPowerup(3).amount, 1);
     EXPECT_EQ(gm.GetPowerup(42).amount, 0);
+}
+
+// Rewards on counts near the top of their range fill them instead of wrapping, and a
+// reward of many lives is one change of the profile, not one per life.
+TEST(Rewards, LargeRewardsSaturateAndManyLivesAreOneChange) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    struct Case {
+        const char* name;
+        int type;
+        int amount;
+        int coins, gems, lives;  // before
+        int expected;            // the rewarded count after
+        int commits;             // profile writes
+    };
+    const Case cases[] = {
+        {"coins near the top", Constants::REWARD_COINS, 1000, kTop - 5, 0, 1, kTop, 1},
+        {"gems near the top", Constants::REWARD_GEMS, kTop, 0, kTop - 1, 1, kTop, 1},
+        {"twenty thousand lives", Constants::REWARD_LIVES, 20000, 0, 0, 1, 5, 1},
+        {"lives past the top of int", Constants::REWARD_LIVES, kTop, 0, 0, 4, 5, 1},
+        {"lives already full", Constants::REWARD_LIVES, 20000, 0, 0, 5, 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardSandbox sandbox;
+        GameData profile = GameData::Default();
+        profile.isValid = true;
+        profile.coins = c.coins;
+        profile.gems = c.gems;
+        profile.lives = c.lives;
+        profile.maxLives = 5;
+        GameManager& gm = GameManager::Instance();
+        gm.Init(std::move(profile), AllTournamentsData());
+        const int commits = gm.ProfileCommits();
+        RewardContScript::AddReward(c.type, c.amount);
+        const int after = c.type == Constants::REWARD_COINS  ? gm.Coins()
+                          : c.type == Constants::REWARD_GEMS ? gm.Gems()
+                                                             : gm.Lives();
+        EXPECT_EQ(after, c.expected);
+        EXPECT_EQ(gm.ProfileCommits(), commits + c.commits);
+    }
 }
 
 }  // namespace
