@@ -25,6 +25,7 @@ TEST_F(FirstLaunch, TheFirstGameItsResultsAndTheFrenzyFollowEachOther) {
     ASSERT_NE(overlay, nullptr);
     ASSERT_NE(overlay->tutorialCreature(), nullptr);
     const float left = sandbox.board().Clock().TimeLeft();
+    Draw("first_step");
 
     // A tap on a group outside the highlight does nothing; the clock stands still.
     const int score = sandbox.board().Score().Points();
