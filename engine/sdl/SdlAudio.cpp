@@ -6,6 +6,7 @@
 #endif
 
 #include <string>
+#include <string_view>
 
 #include "engine/Log.h"
 
@@ -15,6 +16,9 @@ namespace {
 constexpr int kFrequency = 48000;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;  // about 21 ms at 48 kHz
+// SDL's silent "dummy" device sleeps a buffer's length between callbacks, and closing it
+// waits for that sleep to end: a short buffer there lets the game close at once.
+constexpr int kDummyBufferFrames = 256;  // about 5 ms
 
 // ALSA writes error lines of its own to stderr (eight of them on a machine without a
 // sound card). While the device opens they are dropped: Open says in one line what came
@@ -75,7 +79,8 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
     want.freq = kFrequency;
     want.format = AUDIO_F32SYS;
     want.channels = kChannels;
-    want.samples = kBufferFrames;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    want.samples = driver && std::string_view(driver) == "dummy" ? kDummyBufferFrames : kBufferFrames;
     want.callback = &SdlAudio::Fill;
     want.userdata = audio.get();
     SDL_AudioSpec have{};

@@ -192,6 +192,7 @@ try {
   await page.navigate(base + "index.html");
   await page.waitFor("window.mzPage && mzPage.log.some(e => e.what === 'LoadingDone')", 30000, "LoadingDone after the reload");
   log = await logOf();
+  figures.returningStartupMs = Math.round(await logTime("LoadingDone"));
   const after = await page.evaluate("localStorage.getItem('marlop-zennik.player')");
   check("a reload keeps the player's record", before && before === after && log.includes("synchronize") && !log.includes("register"),
     log.join(","));
