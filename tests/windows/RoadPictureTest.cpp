@@ -76,7 +76,7 @@ protected:
         GameBoard& b = sandbox.board();
         Camera* cam = sandbox.camera();
         int pieces = 0, seen = 0;
-        for (const auto& record : b.mainTiles) {
+        for (const auto& record : b.Grid().Records()) {
             if (!GameBoard::canTileBeMatched(record.get())) continue;
             const Vector3 s = cam->WorldToScreenPoint(
                 b.GetGlobalTileCoords(static_cast<float>(record->X()), static_cast<float>(record->Y())));
