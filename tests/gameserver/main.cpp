@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/Resources.h"
 #include "tests/gameserver/TestGameServer.h"
 
 namespace {
@@ -50,6 +51,10 @@ int main(int argc, char** argv) {
         }
         port = static_cast<int>(parsed);
     }
+
+    // The game's tables (coins and XP of a score, levels, prices) reckon what the actions
+    // did to the record: those of this build unless MZ_ASSETS names others.
+    if (!std::getenv("MZ_ASSETS")) mz::Resources::SetAssetRoot(MZ_BUILD_ASSETS);
 
     // Blocked before the server's threads start, so only sigwait below receives them.
     sigset_t stopSignals;
