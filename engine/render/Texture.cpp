@@ -45,22 +45,41 @@ Texture::Texture(int width, int height, std::string name)
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0),
       id_(NextTextureId()) {}
 
+namespace {
+
+std::string& lastLoadError() {
+    static std::string error;
+    return error;
+}
+
+// The line of a failed load, kept for the caller that names what needed the texture.
+void loadFailed(std::string line) {
+    Log::Error(line);
+    lastLoadError() = std::move(line);
+}
+
+}  // namespace
+
+const std::string& Texture::LastLoadError() {
+    return lastLoadError();
+}
+
 std::shared_ptr<Texture> Texture::LoadFile(std::string_view path) {
     const std::string name(path);
     std::optional<std::string> bytes = Resources::ReadFile(path);
     if (!bytes) {
-        Log::Error("texture " + name + ": no such file");
+        loadFailed("texture " + name + ": no such file");
         return nullptr;
     }
     PngRead png;
     png_image& image = png.image();
     // The header only: the declared size is checked before anything is decoded.
     if (!png_image_begin_read_from_memory(&image, bytes->data(), bytes->size())) {
-        Log::Error("texture " + name + ": cannot decode (" + png.error() + ")");
+        loadFailed("texture " + name + ": cannot decode (" + png.error() + ")");
         return nullptr;
     }
     if (image.width > static_cast<png_uint_32>(kMaxFileSide) || image.height > static_cast<png_uint_32>(kMaxFileSide)) {
-        Log::Error("texture " + name + ": declares " + std::to_string(image.width) + " x " +
+        loadFailed("texture " + name + ": declares " + std::to_string(image.width) + " x " +
                    std::to_string(image.height) + " pixels, more than the " + std::to_string(kMaxFileSide) + " x " +
                    std::to_string(kMaxFileSide) + " a texture may have");
         return nullptr;
@@ -71,7 +90,7 @@ std::shared_ptr<Texture> Texture::LoadFile(std::string_view path) {
     image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     std::shared_ptr<Texture> t(new Texture(static_cast<int>(image.width), static_cast<int>(image.height), name));
     if (!png_image_finish_read(&image, nullptr, t->pixels_.data(), 0, nullptr)) {
-        Log::Error("texture " + name + ": cannot decode (" + png.error() + ")");
+        loadFailed("texture " + name + ": cannot decode (" + png.error() + ")");
         return nullptr;
     }
     return t;
@@ -94,7 +113,7 @@ std::shared_ptr<Texture> Texture::LoadWithAlpha(std::string_view colorPath, std:
     if (!t) return nullptr;
     auto alpha = LoadFile(alphaPath);
     if (!alpha || alpha->width() != t->width() || alpha->height() != t->height()) {
-        Log::Error("texture " + std::string(alphaPath) + ": missing or not the size of " + std::string(colorPath));
+        loadFailed("texture " + std::string(alphaPath) + ": missing or not the size of " + std::string(colorPath));
         return nullptr;
     }
     for (size_t i = 0; i < t->pixels_.size(); i += 4) t->pixels_[i + 3] = alpha->pixels_[i];

@@ -27,6 +27,8 @@ public:
     // assets/<relativePath> (PNG), loaded once and shared; null (logged) when missing or
     // bad. Decoded once, straight into the texture's pixels.
     static std::shared_ptr<Texture> Load(std::string_view relativePath);
+    // Why the last load that failed failed, naming the file ("" before any failure).
+    static const std::string& LastLoadError();
     // A colour PNG plus a separate alpha PNG (its red channel), combined at load.
     static std::shared_ptr<Texture> LoadWithAlpha(std::string_view colorPath, std::string_view alphaPath);
     static void ClearCache();
