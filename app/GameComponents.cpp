@@ -52,6 +52,7 @@ void InstallGame() {
     InstallDataServices();
     InstallGuiServices();
     InstallWindowsServices();
+    InstallTutorialsServices();
     InstallServices();
     RegisterGameComponents(ComponentRegistry::Global());
 }

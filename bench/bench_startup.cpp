@@ -1,6 +1,7 @@
-// Start-up of the game as a process, paired run by run with a minimal SDL program (video
-// driver started and stopped): each iteration runs the yardstick, then the game for one
-// frame. Time is the game's; counters give the yardstick's time, the ratio of the two and
+// Start-up of the game as a process, paired run by run with a minimal SDL program doing
+// the same work (video driver started and stopped; for a window run also a window and its
+// renderer opened, one frame presented): each iteration runs the yardstick, then the game
+// for one frame. Time is the game's; counters give the yardstick's time, the ratio of the two and
 // the game's peak memory.
 //
 // The game and its assets are the build's, or MZ_GAME and MZ_ASSETS (to measure another
@@ -116,7 +117,9 @@ void Startup(benchmark::State& state, bool window, const char* scene) {
     if (!display) env.push_back("SDL_VIDEODRIVER=dummy");
     std::vector<std::string> argv{game, "--frames", "1", "--scene", scene, "--data-dir", scratch.data.string()};
     if (!window) argv.insert(argv.begin() + 1, "--headless");
-    const std::vector<std::string> yardstick{MZ_MINIMAL_SDL_EXE};
+    // The same work: a window and its renderer for a window run.
+    std::vector<std::string> yardstick{MZ_MINIMAL_SDL_EXE};
+    if (window) yardstick.emplace_back("--window");
 
     double sdlSeconds = 0, gameSeconds = 0, peak = 0;
     for (auto _ : state) {

@@ -1,17 +1,36 @@
 #include "engine/Browser.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <utility>
 #include <vector>
 
 #include "engine/Log.h"
 
+#ifdef __EMSCRIPTEN__
+// The browser build: a new tab, with no way back to the game's page (noopener).
+// NOLINTNEXTLINE
+EM_JS(int, mz_open_tab, (const char* url), {
+    window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+    return 1;
+});
+#else
 extern char** environ;
+#endif
 
 namespace mz {
 namespace {
+
+#ifdef __EMSCRIPTEN__
+bool SpawnDetached(const std::string& /*program*/, const std::string& argument) {
+    return mz_open_tab(argument.c_str()) != 0;
+}
+#else
 
 // Openers we started and have not reaped yet: xdg-open hands the address to the
 // browser and ends quickly; each is collected at a later call, never waited for.
@@ -29,6 +48,7 @@ bool SpawnDetached(const std::string& program, const std::string& argument) {
     pids.push_back(pid);
     return true;
 }
+#endif
 
 Browser::Launcher& launcher() {
     static Browser::Launcher l;

@@ -1,5 +1,5 @@
 #pragma once
-// Opens a web address in the desktop's browser (xdg-open). Only https addresses with a
+// Opens a web address in the desktop's browser (xdg-open; a new tab in the browser build). Only https addresses with a
 // host and no spaces or control characters are opened; the address reaches the opener
 // as one argument of its own, never through a shell. Main thread only.
 

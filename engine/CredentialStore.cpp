@@ -16,10 +16,14 @@ std::unique_ptr<CredentialStore>& Slot() {
 }  // namespace
 
 std::unique_ptr<CredentialStore> CredentialStore::Create(const std::filesystem::path& dataDir) {
+#ifndef __EMSCRIPTEN__
+    // The browser has no session bus: its credentials go to the file in the page's
+    // stored folder.
     if (auto keyring = SecretServiceCredentialStore::Connect(dataDir.string())) {
         Log::Debug("credentials: using the desktop Secret Service");
         return keyring;
     }
+#endif
     Log::Debug("credentials: no Secret Service; using an owner-only file");
     return std::make_unique<FileCredentialStore>(dataDir / kFileName);
 }

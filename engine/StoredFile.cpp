@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <system_error>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -122,6 +123,15 @@ bool StoredFile::JsonNestingWithin(std::string_view json, int maxDepth) {
     return true;
 }
 
+namespace {
+
+StoredFile::SavedHook& savedHook() {
+    static StoredFile::SavedHook hook;
+    return hook;
+}
+
+}  // namespace
+
 bool StoredFile::WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -160,7 +170,12 @@ bool StoredFile::Save(const fs::path& file, std::string_view bytes, mode_t mode,
     if (!fd.Close()) return fail("close");
     if (::rename(tmp.c_str(), file.c_str()) != 0) return fail("rename");
     SyncDirectory(file.parent_path());
+    if (const SavedHook& saved = savedHook()) saved(file);
     return true;
+}
+
+void StoredFile::SetSavedHook(SavedHook hook) {
+    savedHook() = std::move(hook);
 }
 
 namespace {

@@ -38,6 +38,10 @@ public:
     // previous file is untouched and the temporary file removed.
     static bool Save(const std::filesystem::path& file, std::string_view bytes, mode_t mode,
                      const WriteStep& step = {});
+    // Told of every file saved, once it is in place: the browser build flushes its
+    // stored folder to the browser's database after the frame. Empty: nothing is told.
+    using SavedHook = std::function<void(const std::filesystem::path& file)>;
+    static void SetSavedHook(SavedHook hook);
     // The default write step: write(2) until done, retrying short writes and EINTR.
     static bool WriteAll(int fd, std::string_view bytes);
     // Renames a damaged file to <file>.damaged-<UTC timestamp>[-n] so it is kept for

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "foundation/FloatChars.h"
 #include "foundation/MersenneTwister.h"
 #include "foundation/Sprintf.h"
 #include "foundation/SystemRandom.h"
@@ -42,7 +43,7 @@ int wrapAbs(int v) {
 int scaledClock(float seconds) {
     const float scaled = seconds * 1000000.0f;
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, scaled, std::chars_format::fixed, 0);
+    const auto result = FloatChars::Fixed0(buffer, buffer + sizeof buffer, scaled);
     if (result.ec != std::errc()) return 0;
     return Utils::ParseInt(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
 }

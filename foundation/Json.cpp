@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "foundation/FloatChars.h"
 #include "foundation/ReadCheck.h"
 #include "foundation/Utils.h"
 
@@ -111,7 +112,7 @@ int HexDigit(unsigned char c) {
 template <class F>
 void AppendDecimal(std::string& out, F value, int fixedLimit) {
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    auto result = FloatChars::Scientific(buffer, buffer + sizeof buffer, value);
     const char* p = buffer;
     if (*p == '-') {
         out += '-';
@@ -259,11 +260,13 @@ const unsigned char* SkipPrintableAscii(const unsigned char* p, const unsigned c
     return p;
 }
 
+}  // namespace
+
 // One parse of one text. Recursive descent; every method that can meet a parse error
 // checks Failed() after its nested calls, so the first error unwinds the whole parse.
-class Parser {
+class JsonParser {
 public:
-    explicit Parser(std::string_view text)
+    explicit JsonParser(std::string_view text)
         : pos_(reinterpret_cast<const unsigned char*>(text.data())), end_(pos_ + text.size()) {}
 
     JsonError Parse(JsonValue& out) {
@@ -289,7 +292,7 @@ private:
 
     // Opening brackets, quotes, colons and the first character of a number are left
     // for the parser of what they start; closing brackets and commas are consumed.
-    Token NextToken() {
+    [[gnu::always_inline]] Token NextToken() {
         EatWhitespace();
         if (pos_ == end_) return Token::None;
         switch (*pos_) {
@@ -332,7 +335,7 @@ private:
         return Token::None;
     }
 
-    Token NextTokenSkippingCommas() {
+    [[gnu::always_inline]] Token NextTokenSkippingCommas() {
         Token token = NextToken();
         while (token == Token::Comma) token = NextToken();
         return token;
@@ -396,7 +399,11 @@ private:
                 return;
             }
             if (token == Token::CurlyClose) break;
-            std::string key;
+            // The member is added first and its key read in place: on any failure below
+            // the whole object (or parse) goes anyway. The map has no index while it is
+            // being parsed, so a key filled in later is sound.
+            JsonMap::Member& member = map.members_.emplace_back();
+            std::string& key = member.first;
             if (token == Token::String) {
                 if (!ParseString(key)) Fail(JsonError::BadKey);
             } else if (token == Token::Number) {
@@ -418,21 +425,21 @@ private:
                 Fail(JsonError::DuplicateKey);
                 return;
             }
-            ParseValue(map.InsertNew(std::move(key)));
+            ParseValue(member.second);
             if (Failed()) return;
         }
         ParseScratch::NoteSize(scratch_.memberHints, depth_, map.Size());
     }
 
-    // Whether `key` names a member of `map` already. Small objects are scanned; past
-    // kScanned members a table of their keys' hashes (one per nesting depth, reused)
-    // answers, and the key is noted in it as the next member's.
+    // Whether `key`, the key of the map's last member, names one of the others too.
+    // Small objects are scanned; past kScanned members a table of their keys' hashes (one
+    // per nesting depth, reused) answers, and the key is noted in it.
     bool IsDuplicate(const JsonMap& map, std::string_view key) {
         static constexpr std::size_t kScanned = 8;
-        const std::size_t count = map.Size();
+        const std::size_t count = map.Size() - 1;
         if (count < kScanned) {
-            for (const auto& member : map) {
-                if (member.first == key) return true;
+            for (std::size_t i = 0; i < count; ++i) {
+                if (map.members_[i].first == key) return true;
             }
             return false;
         }
@@ -440,8 +447,7 @@ private:
         const auto at = [&map](uint32_t entry) -> const std::string& { return (map.begin() + (entry - 1))->first; };
         if (count == kScanned || table.size() < 2 * (count + 1)) {
             table.assign(std::bit_ceil(4 * (count + 1)), 0);
-            std::size_t i = 0;
-            for (const auto& member : map) NoteKey(table, member.first, i++);
+            for (std::size_t i = 0; i < count; ++i) NoteKey(table, map.members_[i].first, i);
         }
         const std::size_t mask = table.size() - 1;
         for (std::size_t slot = JsonKeyHash(key) & mask;; slot = (slot + 1) & mask) {
@@ -630,7 +636,7 @@ private:
         // Only digits and '.' may follow the sign: from_chars would also take "inf" and "nan".
         if (p == last || !((*p >= '0' && *p <= '9') || *p == '.')) return 0.0f;
         float value = 0.0f;
-        auto result = std::from_chars(first, last, value, std::chars_format::general);
+        auto result = FloatChars::Read(first, last, value);
         if (result.ec != std::errc() || result.ptr != last) return 0.0f;
         return value;
     }
@@ -641,6 +647,8 @@ private:
     JsonError error_ = JsonError::None;
     ParseScratch scratch_;
 };
+
+namespace {
 
 // A member that a scalar reader can use: present, not null, not a container.
 const JsonValue* ScalarMember(const JsonValue& map, std::string_view key) {
@@ -669,7 +677,7 @@ const char* ErrorName(JsonError error) {
 
 JsonValue Json::Deserialize(std::string_view json, JsonError* error) {
     JsonValue result;
-    JsonError failure = Parser(json).Parse(result);
+    JsonError failure = JsonParser(json).Parse(result);
     if (failure != JsonError::None) {
         // Never the text itself: it may be a server reply or hold an auth token.
         if (Log::DebugEnabled()) Log::Debug(std::string("JSON parse error: ") + ErrorName(failure));

@@ -16,23 +16,35 @@ std::size_t SlotCount(std::size_t count) {
 
 }  // namespace
 
-// Keys are short names: a word-at-a-time multiply-xor hash over their bytes.
+// Keys are short names: a multiply-xor hash over their bytes, a word at a time (the
+// last word overlapping the one before it).
 std::size_t JsonKeyHash(std::string_view key) noexcept {
     constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
-    uint64_t hash = key.size() * kMul;
     const char* p = key.data();
-    std::size_t left = key.size();
-    for (; left >= 8; left -= 8, p += 8) {
-        uint64_t word = 0;
-        std::memcpy(&word, p, 8);
+    const std::size_t size = key.size();
+    auto mix = [](uint64_t hash, uint64_t word) {
         hash = (hash ^ word) * kMul;
-        hash ^= hash >> 29;
-    }
-    if (left > 0) {
+        return hash ^ (hash >> 29);
+    };
+    uint64_t hash = size * kMul;
+    if (size >= 8) {
         uint64_t word = 0;
-        std::memcpy(&word, p, left);
-        hash = (hash ^ word) * kMul;
-        hash ^= hash >> 29;
+        std::size_t i = 0;
+        for (; i + 8 < size; i += 8) {
+            std::memcpy(&word, p + i, 8);
+            hash = mix(hash, word);
+        }
+        std::memcpy(&word, p + size - 8, 8);
+        hash = mix(hash, word);
+    } else if (size >= 4) {
+        uint32_t low = 0;
+        uint32_t high = 0;
+        std::memcpy(&low, p, 4);
+        std::memcpy(&high, p + size - 4, 4);
+        hash = mix(hash, low | static_cast<uint64_t>(high) << 32);
+    } else if (size > 0) {
+        const auto byte = [p](std::size_t i) { return static_cast<uint64_t>(static_cast<unsigned char>(p[i])); };
+        hash = mix(hash, byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16);
     }
     return static_cast<std::size_t>(hash ^ (hash >> 32));
 }

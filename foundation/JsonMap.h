@@ -18,6 +18,7 @@
 namespace mz {
 
 class JsonValue;
+class JsonParser;
 
 // The hash of a member key that the map's index uses (and the parser's duplicate check).
 std::size_t JsonKeyHash(std::string_view key) noexcept;
@@ -67,6 +68,8 @@ public:
     friend bool operator==(const JsonMap& a, const JsonMap& b);
 
 private:
+    friend class JsonParser;  // fills members in place
+
     std::ptrdiff_t IndexOf(std::string_view key) const noexcept;
     // The index, built on first use; nullptr while the map is small enough to scan.
     const uint32_t* Index() const noexcept;

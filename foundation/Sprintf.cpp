@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "foundation/FloatChars.h"
+
 namespace mz {
 
 // Decisions where printf-style formatting leaves a choice:
@@ -63,9 +65,8 @@ Digits DigitsOfFloating(double magnitude, bool single) {
     Digits digits;
     if (magnitude == 0) return digits;
     char buf[48];
-    const auto res =
-        single ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(magnitude), std::chars_format::scientific)
-               : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+    const auto res = single ? FloatChars::Scientific(buf, buf + sizeof buf, static_cast<float>(magnitude))
+                            : FloatChars::Scientific(buf, buf + sizeof buf, magnitude);
     // "d.ddde+XX" or "de-XX"
     const char* p = buf;
     for (; p < res.ptr && *p != 'e'; ++p) {
@@ -370,10 +371,48 @@ bool NumberBody(std::string& body, const FormatArg& v, char conv, const Spec& sp
     return true;
 }
 
+// %d of an integer without grouping (the clocks' and counters' %02d, +%d, %5d): the same
+// text as the general path below, written in one pass. Its digits are ASCII, so only
+// the minus sign needs counting in UTF-16 units.
+void FormatPlainInteger(std::string& out, const FormatArg& v, const Spec& spec, bool plus, bool space, char pad,
+                        const NumberLocale& locale) {
+    const bool negative = v.IsSignedInteger() && v.AsSigned() < 0;
+    const std::uint64_t magnitude = v.IsSignedInteger() ? Magnitude(v.AsSigned()) : v.AsUnsigned();
+    char buf[24];
+    const char* end = std::to_chars(buf, buf + sizeof buf, magnitude).ptr;
+    const auto digits = static_cast<std::size_t>(end - buf);
+    const char sign = !negative && (plus || space) ? (plus ? '+' : ' ') : '\0';
+    const auto width = static_cast<std::size_t>(spec.width > 0 ? spec.width : 0);
+    const auto appendSign = [&] {
+        if (negative) {
+            out += locale.minusSign;
+        } else if (sign) {
+            out += sign;
+        }
+    };
+    if (pad == '0' && !spec.left) {
+        // The sign stands in front of the padded digits, outside the width.
+        appendSign();
+        if (width > digits) out.append(width - digits, '0');
+        out.append(buf, digits);
+        return;
+    }
+    const std::size_t signUnits = negative ? utf16::Length(locale.minusSign) : (sign ? 1 : 0);
+    const std::size_t fill = width > digits + signUnits ? width - digits - signUnits : 0;
+    if (!spec.left) out.append(fill, ' ');
+    appendSign();
+    out.append(buf, digits);
+    if (spec.left) out.append(fill, ' ');
+}
+
 void FormatNumber(std::string& out, const FormatArg& v, char conv, const Spec& spec, bool signFlags, char pad,
                   const NumberLocale& locale) {
     const bool plus = signFlags && spec.plus;
     const bool space = signFlags && spec.space && !spec.plus;
+    if (conv == 'd' && v.IsInteger() && !spec.grouped) {
+        FormatPlainInteger(out, v, spec, plus, space, pad, locale);
+        return;
+    }
     if (spec.width <= 0 && !plus && !space) {
         NumberBody(out, v, conv, spec, locale);  // nothing to pad or sign: straight into the text
         return;
@@ -408,26 +447,34 @@ void FormatNumber(std::string& out, const FormatArg& v, char conv, const Spec& s
     out.insert(digits, fillFor(digits, 0), '0');
 }
 
+// Digits are ASCII: widths count bytes. Written in one pass, no temporary text.
 void FormatHex(std::string& out, const FormatArg& v, const Spec& spec, char pad) {
     if (!v.IsInteger()) return;
     const bool upper = spec.conv == 'X';
     char buf[20];
     const auto res = std::to_chars(buf, buf + sizeof buf, OwnWidthBits(v), 16);
-    std::string digits(buf, res.ptr);
+    const auto count = static_cast<std::size_t>(res.ptr - buf);
     if (upper) {
-        for (char& c : digits) c = (c >= 'a' && c <= 'f') ? static_cast<char>(c - 'a' + 'A') : c;
+        for (char* c = buf; c != res.ptr; ++c) *c = (*c >= 'a' && *c <= 'f') ? static_cast<char>(*c - 'a' + 'A') : *c;
     }
-    if (spec.precision > 0 && digits.size() < static_cast<std::size_t>(spec.precision))
-        digits.insert(0, static_cast<std::size_t>(spec.precision) - digits.size(), '0');
-    const char* prefix = upper ? "0X" : "0x";
+    const std::size_t precisionZeros =
+        spec.precision > 0 && count < static_cast<std::size_t>(spec.precision) ? spec.precision - count : 0;
+    const std::size_t prefix = spec.alternate ? 2 : 0;
+    const auto fillTo = [](int width, std::size_t length) -> std::size_t {
+        return width > 0 && length < static_cast<std::size_t>(width) ? static_cast<std::size_t>(width) - length : 0;
+    };
+    std::size_t spaces = 0;
+    std::size_t zeros = precisionZeros;
     if (pad == ' ' || spec.left) {
-        if (spec.alternate) digits.insert(0, prefix);
-        Pad(digits, spec.width, ' ', spec.left);
+        spaces = fillTo(spec.width, prefix + precisionZeros + count);
     } else {
-        Pad(digits, spec.alternate ? spec.width - 2 : spec.width, '0', false);
-        if (spec.alternate) digits.insert(0, prefix);
+        zeros += fillTo(spec.alternate ? spec.width - 2 : spec.width, precisionZeros + count);
     }
-    out += digits;
+    if (!spec.left) out.append(spaces, ' ');
+    if (spec.alternate) out += upper ? "0X" : "0x";
+    out.append(zeros, '0');
+    out.append(buf, count);
+    if (spec.left) out.append(spaces, ' ');
 }
 
 void FormatOct(std::string& out, const FormatArg& v, const Spec& spec, char pad) {

@@ -4,6 +4,7 @@
 #include <sys/random.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -16,6 +17,14 @@ SystemRandom::Source& testSource() {
 }
 
 bool FromGetrandom(std::span<std::uint8_t> bytes) {
+#ifdef __EMSCRIPTEN__
+    // The browser's crypto.getRandomValues, at most 256 bytes a call.
+    for (std::size_t done = 0; done < bytes.size(); done += 256) {
+        const std::size_t chunk = std::min<std::size_t>(256, bytes.size() - done);
+        if (::getentropy(bytes.data() + done, chunk) != 0) return false;
+    }
+    return true;
+#else
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::getrandom(bytes.data() + done, bytes.size() - done, 0);
@@ -26,6 +35,7 @@ bool FromGetrandom(std::span<std::uint8_t> bytes) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+#endif
 }
 
 bool FromDevice(std::span<std::uint8_t> bytes) {

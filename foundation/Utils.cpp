@@ -1,6 +1,8 @@
 #include "foundation/Utils.h"
 
+#ifndef __EMSCRIPTEN__
 #include <execinfo.h>
+#endif
 
 #include <algorithm>
 #include <charconv>
@@ -10,6 +12,7 @@
 #include <memory>
 
 #include "engine/Resources.h"
+#include "foundation/FloatChars.h"
 #include "foundation/T.h"
 
 namespace mz {
@@ -40,6 +43,9 @@ int FloorDiv(int value, int unit) {
 // The current call stack, one frame a line; addresses only where symbols are
 // not exported.
 std::string CurrentStackTrace() {
+#ifdef __EMSCRIPTEN__
+    return "(no stack trace in the browser build)\n";
+#else
     void* frames[64];
     const int count = backtrace(frames, 64);
     std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames, count), &std::free);
@@ -52,6 +58,7 @@ std::string CurrentStackTrace() {
         trace += '\n';
     }
     return trace;
+#endif
 }
 
 template <class Int>
@@ -198,7 +205,7 @@ float Utils::ParseFloat(std::string_view text) {
     if (i != n) return 0.0f;
 
     float value = 0.0f;
-    const auto [end, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
+    const auto [end, ec] = FloatChars::Read(clean.data(), clean.data() + clean.size(), value);
     if (ec != std::errc() || end != clean.data() + clean.size()) return 0.0f;
     return negative ? -value : value;
 }

@@ -14,6 +14,9 @@ packages=(
   libcpp-httplib-dev libssl-dev ca-certificates
   fonts-dejavu-core
   xvfb xdotool
+  # the browser build (its libraries are built from Debian's source packages by
+  # scripts/build-web-deps.sh) and its tests in headless Chromium
+  emscripten node-acorn nodejs chromium
 )
 
 missing=()

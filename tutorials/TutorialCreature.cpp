@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "engine/toolkit/SpriteBase.h"
 #include "foundation/T.h"
+#include "gui/TextWrap.h"
 
 namespace mz {
 namespace {
@@ -17,7 +18,8 @@ using Ease = vEasing::EaseType;
 
 void TutorialCreature::Load(const ComponentParams& params) {
     paths_.Read(params, {"bubbleCont", "normalTextCont", "buttonTextCont", "colliderBg", "bubbleTextNormal",
-                         "bubbleTextButton", "continueText"});
+                         "bubbleTextButton", "continueText", "idle"});
+    wrap = params.Int("wrap", 0);
 }
 
 void TutorialCreature::Awake() {
@@ -29,6 +31,7 @@ void TutorialCreature::Awake() {
     paths_.Bind(self, "bubbleTextNormal", bubbleTextNormal);
     paths_.Bind(self, "bubbleTextButton", bubbleTextButton);
     paths_.Bind(self, "continueText", continueText);
+    paths_.Bind(self, "idle", idle);
 }
 
 const MessageTable* TutorialCreature::GetMessageTable() const {
@@ -45,12 +48,25 @@ void TutorialCreature::Init(const TutorialCreatureData& creature, const std::str
     if (normalTextCont) normalTextCont->SetActive(!creature.continueButton);
     if (buttonTextCont) buttonTextCont->SetActive(creature.continueButton);
     if (colliderBg) colliderBg->SetActive(creature.continueButton);
-    if (bubbleTextNormal) bubbleTextNormal->SetText(text);
-    if (bubbleTextButton) bubbleTextButton->SetText(text);
+    const std::string shown = wrap > 0 ? TextWrap::Wrap(text, wrap) : text;
+    if (bubbleTextNormal) bubbleTextNormal->SetText(shown);
+    if (bubbleTextButton) bubbleTextButton->SetText(shown);
 }
 
 void TutorialCreature::Appear() {
     animateAlpha(0, 1, 0.2f, Ease::easeOutSine);
+    if (idle) {
+        // The idle: a slow bob and sway of the body for as long as the character is there.
+        vQueue* bob = vQueue::AddQueue(idle.Get(), true);
+        bob->AddTween(
+            idle.Get(),
+            vTweenParams::Build3(Vector3(0, 0, 0), Vector3(4, 14, 0), 1.2f, Ease::easeInOutSine, "vtuLocalPosition"),
+            1.2f);
+        bob->AddTween(
+            idle.Get(),
+            vTweenParams::Build3(Vector3(4, 14, 0), Vector3(0, 0, 0), 1.2f, Ease::easeInOutSine, "vtuLocalPosition"),
+            1.2f);
+    }
     if (!bubbleCont) return;
     bubbleCont->transform().SetLocalScale(Vector3(0, 0, 1));
     vQueue* q = vQueue::AddQueue(&gameObject());

@@ -21,6 +21,8 @@ class TutorialCreature : public ComponentOf<TutorialCreature, Component> {
 public:
     Ref<GameObject> bubbleCont, normalTextCont, buttonTextCont, colliderBg;
     Ref<SpriteText> bubbleTextNormal, bubbleTextButton, continueText;
+    Ref<GameObject> idle;  // the character's body, which bobs while it is shown
+    int wrap = 0;          // characters per line of the bubble's text (0: as given)
     std::function<void()> callback;
 
     void Init(const TutorialCreatureData& creature, const std::string& text, std::function<void()> onContinue);
@@ -32,7 +34,7 @@ public:
     bool IsRemoving() const { return removing_; }
 
     const MessageTable* GetMessageTable() const override;
-    // Parameters: the paths of the fields above by their names.
+    // Parameters: the paths of the fields above by their names, "wrap".
     void Load(const ComponentParams& params) override;
 
 protected:

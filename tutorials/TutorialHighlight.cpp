@@ -37,15 +37,24 @@ void TutorialHighlight::Scale(float sx, float sy) {
         if (colliders[i]) colliders[i]->transform().SetLocalPosition(at[i]);
 }
 
+// Every sprite of the highlight fades together: the hole and the darkening round it.
 void TutorialHighlight::Appear() {
-    vTween::AddTween(&gameObject(), vTweenParams::BuildF(0, MAX_ALPHA, 0.3f, Ease::easeInSine, "vtuSpriteAlpha"));
+    for (SpriteBase* s : gameObject().GetComponentsInChildren<SpriteBase>(true))
+        vTween::AddTween(&s->gameObject(),
+                         vTweenParams::BuildF(0, MAX_ALPHA, 0.3f, Ease::easeInSine, "vtuSpriteAlpha"));
 }
 
 void TutorialHighlight::Remove() {
-    vTween::Stop(&gameObject());
     // A highlight going away blocks no more taps.
     for (const Ref<GameObject>& c : colliders)
         if (c) c->SetActive(false);
+    for (SpriteBase* s : gameObject().GetComponentsInChildren<SpriteBase>(true)) {
+        vTween::Stop(&s->gameObject());
+        if (&s->gameObject() != &gameObject())
+            vTween::AddTween(&s->gameObject(),
+                             vTweenParams::BuildF(MAX_ALPHA, 0, 0.2f, Ease::easeOutSine, "vtuSpriteAlpha"));
+    }
+    vTween::Stop(&gameObject());
     vTween::AddTween(&gameObject(),
                      vTweenParams::BuildF(MAX_ALPHA, 0, 0.2f, Ease::easeOutSine, "vtuSpriteAlpha", "vtcDestroy"));
 }

@@ -6,6 +6,7 @@
 #include "engine/ComponentRegistry.h"
 #include "gui/GuiHooks.h"
 #include "tutorials/GUITutorialCont.h"
+#include "tutorials/GameEndedTutorialWindow.h"
 #include "tutorials/TutorialCreature.h"
 #include "tutorials/TutorialHighlight.h"
 #include "tutorials/TutorialService.h"
@@ -13,6 +14,7 @@
 namespace mz {
 
 void RegisterTutorialsComponents(ComponentRegistry& registry) {
+    MZ_REGISTER_COMPONENT(registry, GameEndedTutorialWindow);
     MZ_REGISTER_COMPONENT(registry, GUITutorialCont);
     MZ_REGISTER_COMPONENT(registry, TutorialCreature);
     MZ_REGISTER_COMPONENT(registry, TutorialHighlight);

@@ -189,7 +189,7 @@ void StartGameWindow::updatePowerups() {
         if (!slot) continue;
         bool flag = false;
         const Constants::PowerupItem* item = slot->Item();
-        if (item && gm.Level() >= item->unlockLevel && std::ranges::find(last, item->id) != last.end()) {
+        if (item && gm.Level() >= item->unlockLevel && std::find(last.begin(), last.end(), item->id) != last.end()) {
             const int currency = item->currency == Constants::CURRENCY_COINS ? 1 : 2;
             if (gm.GetPowerup(item->id).amount >= 1) {
                 flag = true;

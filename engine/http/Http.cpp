@@ -2,7 +2,11 @@
 
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/http/FetchHttpTransport.h"
+#else
 #include "engine/http/CurlHttpTransport.h"
+#endif
 
 namespace mz {
 namespace {
@@ -16,7 +20,11 @@ std::unique_ptr<HttpTransport>& current() {
 
 HttpTransport& Http::Transport() {
     std::unique_ptr<HttpTransport>& transport = current();
+#ifdef __EMSCRIPTEN__
+    if (!transport) transport = std::make_unique<FetchHttpTransport>();
+#else
     if (!transport) transport = std::make_unique<CurlHttpTransport>();
+#endif
     return *transport;
 }
 

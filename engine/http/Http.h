@@ -1,7 +1,7 @@
 #pragma once
-// The process's HTTP transport: libcurl by default, made on first use; tests install
-// their own. The frame loop polls it once per frame, before the world steps, so that a
-// reply that arrived is seen by the frame's update phase. Main thread only.
+// The process's HTTP transport: libcurl by default (the browser's fetch in the browser build), made on first use; tests
+// install their own. The frame loop polls it once per frame, before the world steps, so that a reply that arrived is
+// seen by the frame's update phase. Main thread only.
 
 #include <memory>
 

@@ -1,9 +1,11 @@
 #include "engine/render/SdlRenderBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -282,20 +284,43 @@ void SdlRenderBackend::ForgetStaleUploads() {
     }
 }
 
+// libpng at zlib's fastest level with the "up" filter: a screenshot or a movie frame is
+// written in a few milliseconds, a few tens of percent larger than at the best level.
 bool WritePng(const std::string& path, const std::vector<std::uint8_t>& rgba, int width, int height) {
     if (rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4 || width <= 0 || height <= 0) {
         Log::Error("PNG " + path + ": no pixels to write");
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height, 32,
-                                                        width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) {
-        Log::Error("PNG " + path + ": " + SDL_GetError());
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        Log::Error("PNG " + path + ": " + std::strerror(errno));
         return false;
     }
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    if (!ok) Log::Error("PNG " + path + ": " + IMG_GetError());
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool ok = png && info;
+    // libpng reports its errors by longjmp: nothing with a destructor lives in this frame
+    // between here and the end of the write.
+    if (ok && setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, file);
+        png_set_compression_level(png, 1);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                     PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+        png_write_info(png, info);
+        const auto stride = static_cast<size_t>(width) * 4;
+        for (int y = 0; y < height; ++y)
+            png_write_row(png, const_cast<png_bytep>(rgba.data() + static_cast<size_t>(y) * stride));
+        png_write_end(png, nullptr);
+    } else {
+        ok = false;
+    }
+    png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+    if (std::fclose(file) != 0) ok = false;
+    if (!ok) {
+        Log::Error("PNG " + path + ": cannot write");
+        std::remove(path.c_str());
+    }
     return ok;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A texture: RGBA8 pixels kept on the CPU (for the software renderer, read-back and
 // tests), uploaded by the back end on first draw and again after a change. A loaded
-// texture costs one decode, into its own pixels, and the back end's one copy.
+// texture reads its file and checks its header when loaded, and decodes (once, into its
+// own pixels) when its pixels are first needed: a texture never drawn is never decoded.
 
 #include <cstdint>
 #include <memory>
@@ -18,14 +19,16 @@ enum class FilterMode { Point, Bilinear };
 class Texture {
 public:
     Texture(int width, int height, std::string name = {});
-    virtual ~Texture() = default;
+    virtual ~Texture();
 
     // The largest width or height of a texture file, in pixels. A PNG declaring more is
     // refused from its header, before anything is decoded.
     static constexpr int kMaxFileSide = 8192;
 
-    // assets/<relativePath> (PNG), loaded once and shared; null (logged) when missing or
-    // bad. Decoded once, straight into the texture's pixels.
+    // assets/<relativePath> (PNG), loaded once and shared; null (logged) when missing, not
+    // a PNG, cut short or declaring an oversized image. Decoded on first use, straight
+    // into the texture's pixels; a body that then fails to decode is logged and leaves
+    // the texture transparent.
     static std::shared_ptr<Texture> Load(std::string_view relativePath);
     // Why the last load that failed failed, naming the file ("" before any failure).
     static const std::string& LastLoadError();
@@ -43,7 +46,13 @@ public:
     void SetFilterMode(FilterMode f) { filter_ = f; }
 
     // Row-major from the top row, 4 bytes per pixel (r, g, b, a).
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    const std::vector<std::uint8_t>& pixels() const {
+        if (pending_) Decode();
+        return pixels_;
+    }
+    // Whether the pixels of a loaded texture have been decoded yet (always true for
+    // others).
+    bool decoded() const { return !pending_; }
     Color32 GetPixel(int x, int y) const;
     void SetPixels(std::vector<std::uint8_t> rgba);  // size must be width * height * 4
     void SetPixel(int x, int y, Color32 c);
@@ -53,13 +62,20 @@ public:
     std::uint64_t id() const { return id_; }
 
 private:
-    // Decodes a PNG of the assets into a new texture (not cached).
+    // The file (and alpha file) a loaded texture decodes from.
+    struct Pending;
+    struct Undecoded {};
+    Texture(Undecoded, int width, int height, std::string name);
+
+    // Reads and checks a PNG of the assets into a new, undecoded texture (not cached).
     static std::shared_ptr<Texture> LoadFile(std::string_view path);
+    void Decode() const;
 
     std::string name_;
     int width_, height_;
     FilterMode filter_ = FilterMode::Bilinear;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable std::unique_ptr<Pending> pending_;
     std::uint64_t version_ = 1;
     std::uint64_t id_;
 };

@@ -19,7 +19,7 @@ bool EnvSet(const char* name) {
     return value && *value;
 }
 
-// Without vsync (some software renderers) frames are spaced to about this. Seconds.
+// The refresh period when the display does not say. Seconds.
 constexpr double kFallbackFrameSeconds = 1.0 / 60.0;
 
 }  // namespace
@@ -76,6 +76,12 @@ bool DesktopShell::Open(const DesktopShellOptions& options) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) != 0) info.name = "?";
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    double refresh = kFallbackFrameSeconds;
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        refresh = 1.0 / mode.refresh_rate;
+    pacing_ = std::make_unique<PresentPacing>(vsync_, refresh);
     ReadGeometry();
     const ScreenGeometry& g = router_.geometry();
     Log::Debug(std::string("video: ") + SDL_GetCurrentVideoDriver() + ", renderer: " + info.name +
@@ -152,6 +158,7 @@ bool DesktopShell::Frame(World& world, bool& stepped) {
     // The time spent paused is not game time.
     const float frameSeconds =
         wasPaused ? FrameLoop::kFixedFrameSeconds : FrameLoop::ClampFrameSeconds((now - lastTicks_) / ticksPerSecond);
+    const Uint64 previousTicks = lastTicks_;
     lastTicks_ = now;
     RefreshGeometry(world);
     // Polled platform layers (HTTP) first: what arrived since the last frame is seen by
@@ -160,10 +167,14 @@ bool DesktopShell::Frame(World& world, bool& stepped) {
     world.Step(world.FrameTimeFor(frameSeconds));  // fixed while capturing
     stepped = true;
 
-    if (!vsync_) {
-        const double spent = (SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-        if (spent < kFallbackFrameSeconds) SDL_Delay(static_cast<Uint32>((kFallbackFrameSeconds - spent) * 1000.0));
-    }
+    // Frames that come faster than the display refreshes: presenting does not wait, so
+    // the loop waits itself.
+    if (!pacing_) return !world.isQuitting();
+    const bool wasPacing = pacing_->pacing();
+    pacing_->EndFrame(wasPaused ? 0.0 : static_cast<double>(now - previousTicks) / ticksPerSecond);
+    if (pacing_->pacing() && !wasPacing && vsync_)
+        Log::Debug("presenting does not wait for the display's refresh: frames paced to " +
+                   std::to_string(static_cast<int>(1.0 / pacing_->refreshSeconds() + 0.5)) + " a second");
     return !world.isQuitting();
 }
 

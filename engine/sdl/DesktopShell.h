@@ -8,9 +8,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/sdl/PresentPacing.h"
 #include "engine/sdl/SdlEventRouter.h"
 
 struct SDL_Window;
@@ -83,6 +85,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     bool sdlStarted_ = false;
     bool vsync_ = false;
+    std::unique_ptr<PresentPacing> pacing_;  // made with the renderer
     std::string error_;
     DrawCallback draw_;
     SdlEventRouter router_;

@@ -1,9 +1,12 @@
 #include "engine/sdl/SdlAudio.h"
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 #include <string>
+#include <string_view>
 
 #include "engine/Log.h"
 
@@ -13,12 +16,19 @@ namespace {
 constexpr int kFrequency = 48000;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;  // about 21 ms at 48 kHz
+// SDL's silent "dummy" device sleeps a buffer's length between callbacks, and closing it
+// waits for that sleep to end: a short buffer there lets the game close at once.
+constexpr int kDummyBufferFrames = 64;
 
 // ALSA writes error lines of its own to stderr (eight of them on a machine without a
 // sound card). While the device opens they are dropped: Open says in one line what came
-// of it. ALSA's own handler is back afterwards. Nothing happens without the library.
+// of it. ALSA's own handler is back afterwards. Nothing happens without the library, nor
+// in the browser, whose audio is SDL's Web Audio back end.
 class QuietAlsaErrors {
 public:
+#ifdef __EMSCRIPTEN__
+    QuietAlsaErrors() = default;
+#else
     QuietAlsaErrors() {
         library_ = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
         if (!library_) return;
@@ -29,6 +39,7 @@ public:
         if (set_) set_(nullptr);
         if (library_) ::dlclose(library_);
     }
+#endif
     QuietAlsaErrors(const QuietAlsaErrors&) = delete;
     QuietAlsaErrors& operator=(const QuietAlsaErrors&) = delete;
 
@@ -68,7 +79,8 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
     want.freq = kFrequency;
     want.format = AUDIO_F32SYS;
     want.channels = kChannels;
-    want.samples = kBufferFrames;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    want.samples = driver && std::string_view(driver) == "dummy" ? kDummyBufferFrames : kBufferFrames;
     want.callback = &SdlAudio::Fill;
     want.userdata = audio.get();
     SDL_AudioSpec have{};

@@ -60,14 +60,20 @@ json Stored(const fs::path& data) {
     return json::parse(test::ReadBytes(data / "preferences.json"));
 }
 
-// The stored profile text, parsed, and its session count taken out of it: every start
-// counts an analytics session.
+// The stored profile text, parsed, and what every start changes taken out of it: its
+// analytics session, and what a new player's start of the first tutorial game spends
+// (a life, with its time, and a game played).
 json ProfileApartFromSessions(const json& profileText, int* sessions = nullptr) {
     json profile = json::parse(profileText.get<std::string>(), nullptr, false);
     if (profile.is_discarded()) return profileText;  // not JSON: the text itself
     if (profile.is_object() && profile.contains("stats") && profile["stats"].is_object()) {
         if (sessions) *sessions = profile["stats"].value("sessions", 0);
         profile["stats"].erase("sessions");
+        profile["stats"].erase("gamesPlayed");
+    }
+    if (profile.is_object()) {
+        profile.erase("lives");
+        profile.erase("lastLifeTime");
     }
     return profile;
 }

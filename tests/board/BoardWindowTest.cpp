@@ -33,6 +33,7 @@
 #include "engine/toolkit/SpriteText.h"
 #include "foundation/T.h"
 #include "tests/support/EnvOverride.h"
+#include "tests/support/VirtualDisplay.h"
 #include "tests/support/board/BoardSandbox.h"
 #include "tests/support/board/X11Window.h"
 
@@ -59,74 +60,13 @@ public:
 #endif
 };
 
-std::string FindProgram(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "/usr/bin:/bin");
-    std::string dir;
-    while (std::getline(dirs, dir, ':')) {
-        const std::filesystem::path p = std::filesystem::path(dir) / name;
-        if (::access(p.c_str(), X_OK) == 0) return p.string();
-    }
-    return {};
-}
-
-// An Xvfb server of our own on a display number nobody uses; stopped with the object.
-class VirtualDisplay {
-public:
-    explicit VirtualDisplay(const std::string& program) {
-        for (int n = 91; n < 140 && pid_ <= 0; ++n) {
-            if (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
-            const std::string display = ":" + std::to_string(n);
-            const pid_t pid = ::fork();
-            if (pid == 0) {
-                const int null = ::open("/dev/null", O_WRONLY);
-                ::dup2(null, 1);
-                ::dup2(null, 2);
-                ::execl(program.c_str(), program.c_str(), display.c_str(), "-screen", "0", "1024x1280x24", "-nolisten",
-                        "tcp", static_cast<char*>(nullptr));
-                ::_exit(127);
-            }
-            if (pid < 0) break;
-            const auto socket = "/tmp/.X11-unix/X" + std::to_string(n);
-            for (int i = 0; i < 100; ++i) {
-                if (std::filesystem::exists(socket)) {
-                    pid_ = pid;
-                    display_ = display;
-                    break;
-                }
-                int status = 0;
-                if (::waitpid(pid, &status, WNOHANG) == pid) break;  // it gave up: try another number
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-            if (pid_ <= 0) {
-                ::kill(pid, SIGTERM);
-                ::waitpid(pid, nullptr, 0);
-            }
-        }
-    }
-    ~VirtualDisplay() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
-
 // A window on a display of its own with the game's world in it, drawn every frame;
 // clicks go through the window system.
 class BoardWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string xvfb = FindProgram("Xvfb");
-        xdotool_ = FindProgram("xdotool");
+        const std::string xvfb = test::FindProgram("Xvfb");
+        xdotool_ = test::FindProgram("xdotool");
         if (xvfb.empty() || xdotool_.empty())
             GTEST_SKIP() << "needs Xvfb and xdotool (Debian packages xvfb and xdotool, see scripts/install-deps.sh)";
         x_.emplace(xvfb);
@@ -192,7 +132,7 @@ protected:
 private:
     IgnoreLeaks ignoreLeaks_;  // first in, last out
     std::string xdotool_;
-    std::optional<VirtualDisplay> x_;
+    std::optional<test::VirtualDisplay> x_;
     std::optional<test::EnvOverride> display_, driver_, wayland_;
     std::unique_ptr<DesktopShell> shell_;
     std::unique_ptr<test::BoardSandbox> sandbox_;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/PreferenceStore.h"
 #include "engine/Preferences.h"
@@ -109,6 +110,39 @@ TEST_F(PreferencesSaving, SaveWritesOnlyWhenTheFileWouldChange) {
         // Put the file back for the next case.
         test::WriteBytes(File(), before);
     }
+}
+
+// The browser build writes its data folder back to the browser's database after the
+// frames whose save phase put a file in place: the hook hears of exactly those.
+TEST_F(PreferencesSaving, TheSavedHookHearsOfEveryFileInPlaceAndOfNoFailedSave) {
+    std::vector<std::filesystem::path> told;
+    StoredFile::SetSavedHook([&told](const std::filesystem::path& file) { told.push_back(file); });
+    World world{WorldOptions{.steppedClock = true}};
+    FrameHook* hook = world.CreateObject("game")->AddComponent<FrameHook>();
+    int value = 0;
+    hook->update = [&] {
+        Preferences::SetInt("value", value);
+        Preferences::SaveLater();
+    };
+
+    value = 1;
+    world.Step(kFrame);
+    EXPECT_EQ(told, (std::vector<std::filesystem::path>{File()})) << "a frame that saved";
+    world.Step(kFrame);
+    EXPECT_EQ(told.size(), 1u) << "nothing new to write: no file was saved";
+    failWrites = true;
+    value = 2;
+    world.Step(kFrame);
+    EXPECT_EQ(told.size(), 1u) << "a failed save put nothing in place";
+    failWrites = false;
+    world.Step(kFrame);
+    EXPECT_EQ(told.size(), 2u);
+    EXPECT_EQ(Stored("value"), 2);
+
+    StoredFile::SetSavedHook({});
+    value = 3;
+    world.Step(kFrame);
+    EXPECT_EQ(told.size(), 2u) << "no hook, nobody told";
 }
 
 TEST_F(PreferencesSaving, ChangesOfOneFrameAreWrittenOnceAtItsEnd) {

@@ -377,6 +377,12 @@ TEST_F(SprintfLocale, WidthCountsMultiByteSymbolsAsOneUnit) {
     EXPECT_EQ(Sprintf::s("%6d|", -42),
               "   \xE2\x88\x92"
               "42|");
+    EXPECT_EQ(Sprintf::s("%-6d|", -42),
+              "\xE2\x88\x92"
+              "42   |");
+    EXPECT_EQ(Sprintf::s("%+6d|%06d", 42, -42),
+              "   +42|\xE2\x88\x92"
+              "000042");
     EXPECT_EQ(Sprintf::s("%'7d|", 1234),
               "  1\xE2\x80\xAF"
               "234|");

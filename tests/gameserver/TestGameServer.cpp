@@ -4,6 +4,9 @@
 #include <chrono>
 #include <ctime>
 
+#include "data/Constants.h"
+#include "data/GameUtils.h"
+
 namespace mz::test {
 namespace {
 
@@ -179,6 +182,12 @@ TestGameServer::~TestGameServer() {
 
 bool TestGameServer::Start(int port) {
     return http_.Start(port);
+}
+
+bool TestGameServer::ServeFolder(const std::string& dir) {
+    // The wasm module must come with its own type for the browser to compile it as it streams.
+    http_.server().set_file_extension_and_mimetype_mapping("wasm", "application/wasm");
+    return http_.server().set_mount_point("/", dir);
 }
 
 void TestGameServer::Stop() {
@@ -569,9 +578,68 @@ bool TestGameServer::Take(const std::string& device, const nlohmann::json& actio
     return true;
 }
 
+namespace {
+
+void Add(json& profile, const char* key, int amount) {
+    profile[key] = std::max(0, ToInt(profile, key) + amount);
+}
+
+// The stock of a power-up in the record's list, changed by `amount` (never below 0).
+void AddPowerup(json& profile, int id, int amount) {
+    if (!profile.contains("powerups") || !profile["powerups"].is_array()) profile["powerups"] = json::array();
+    for (json& p : profile["powerups"])
+        if (p.is_object() && ToInt(p, "id") == id) {
+            p["amount"] = std::max(0, ToInt(p, "amount") + amount);
+            return;
+        }
+    profile["powerups"].push_back({{"id", id}, {"amount", std::max(0, amount)}});
+}
+
+// A finished game as the results and level-up windows credit it: the coins and XP of
+// the reported score from the tables, and the next level with its reward when the XP
+// reaches it (one level a game, the surplus kept).
+void CreditGame(json& profile, int sumScore) {
+    const int level = std::max(1, ToInt(profile, "level"));
+    const auto reward = GameUtils::GetGameXpCoins(level, sumScore);
+    Add(profile, "coins", reward ? reward->coins : 1);
+    int xp = ToInt(profile, "xp") + (reward ? reward->xp : 1);
+    const int need = GameUtils::GetLevelXp(level);
+    if (need > 0 && xp >= need) {
+        xp -= need;
+        profile["level"] = level + 1;
+        for (const auto& row : Constants::getLEVEL_REWARDS()) {
+            if (!row || row->levelFrom > level + 1 || level + 1 > row->levelTo) continue;
+            Add(profile, row->currency == Constants::CURRENCY_COINS ? "coins" : "gems", row->amount);
+            break;
+        }
+    }
+    profile["xp"] = xp;
+}
+
+}  // namespace
+
 void TestGameServer::ApplyEffects(json& profile, const json& a) {
     const int code = ToInt(a, "action");
-    // The few effects that make a returning player's profile keep up.
+    // What each action did on the client, so that the record the next synchronisation
+    // hands back keeps the player's coins, gems, XP, level, lives and power-ups.
+    if (code == Constants::ACTION_GAME_STARTED) {
+        if (ToInt(profile, "lives") >= ToInt(profile, "maxLives")) profile["lastLifeTime"] = Now();
+        if (ToInt(profile, "lives") > 0) Add(profile, "lives", -1);
+    }
+    if (code == Constants::ACTION_GAME_COMPLETED) CreditGame(profile, ToInt(a, "intParam2"));
+    if (code == Constants::ACTION_LIVES_BOUGHT) {
+        profile["lives"] = std::max(ToInt(profile, "lives"), ToInt(profile, "maxLives"));
+        Add(profile, "gems", -Constants::FULL_LIVES_COST);
+    }
+    if (code == Constants::ACTION_OUT_OF_TIME) Add(profile, "gems", -Constants::OUT_OF_TIME_COST);
+    if (code == Constants::ACTION_POWERUP_USED) AddPowerup(profile, ToInt(a, "intParam1"), -1);
+    if (code == Constants::ACTION_POWERUP_BOUGHT) {
+        const int id = ToInt(a, "intParam1");
+        if (const auto item = GameUtils::GetPowerup(id)) {
+            Add(profile, item->currency == Constants::CURRENCY_COINS ? "coins" : "gems", -item->cost);
+            AddPowerup(profile, id, 1);
+        }
+    }
     if (code == 107) profile["tutorialsDone"].push_back(ToInt(a, "intParam1"));
     if (code == 117) profile["teamBattleTeam"] = ToInt(a, "intParam1");
     if (code == 115 && profile.contains("challenges") && profile["challenges"].is_array()) {

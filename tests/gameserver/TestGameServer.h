@@ -61,6 +61,9 @@ public:
 
     // port 0: any free port. False when it cannot bind.
     bool Start(int port = 0);
+    // Also serves the files of `dir` (the browser build's page) under "/", so the page
+    // and the server share an origin. Before Start. False when `dir` is no folder.
+    bool ServeFolder(const std::string& dir);
     void Stop();
     int port() const { return http_.port(); }
     std::string BaseUrl() const { return http_.BaseUrl(); }

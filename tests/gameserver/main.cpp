@@ -7,23 +7,31 @@
 #include <cstring>
 #include <string>
 
+#include "engine/Resources.h"
 #include "tests/gameserver/TestGameServer.h"
 
 namespace {
 
 void Usage() {
-    std::puts("usage: mz-test-server [--port N]   (default 8765; 0 picks a free port)");
+    std::puts("usage: mz-test-server [--port N] [--web DIR]");
+    std::puts("  --port N   the port on 127.0.0.1 (default 8765; 0 picks a free port)");
+    std::puts("  --web DIR  also serve the files of DIR under / (the browser build's page, build-web/web)");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     int port = 8765;
+    std::string webDir;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             Usage();
             return 0;
+        }
+        if (arg == "--web" && i + 1 < argc) {
+            webDir = argv[++i];
+            continue;
         }
         std::string value;
         if (arg == "--port" && i + 1 < argc) {
@@ -44,6 +52,10 @@ int main(int argc, char** argv) {
         port = static_cast<int>(parsed);
     }
 
+    // The game's tables (coins and XP of a score, levels, prices) reckon what the actions
+    // did to the record: those of this build unless MZ_ASSETS names others.
+    if (!std::getenv("MZ_ASSETS")) mz::Resources::SetAssetRoot(MZ_BUILD_ASSETS);
+
     // Blocked before the server's threads start, so only sigwait below receives them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -52,6 +64,10 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     mz::test::TestGameServer server;
+    if (!webDir.empty() && !server.ServeFolder(webDir)) {
+        std::fprintf(stderr, "mz-test-server: '%s' is not a folder to serve\n", webDir.c_str());
+        return 2;
+    }
     if (!server.Start(port)) {
         std::fprintf(stderr, "mz-test-server: cannot listen on 127.0.0.1:%d\n", port);
         return 1;

@@ -189,6 +189,39 @@ TEST_F(TextureFiles, BadOrOversizedFilesAreRefusedWithAnErrorNamingThem) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "texture missing.png: no such file"));
 }
 
+TEST_F(TextureFiles, PixelsAreDecodedWhenFirstNeeded) {
+    Write("c.png", EncodePng(2, 1, PNG_FORMAT_RGB, {10, 20, 30, 40, 50, 60}));
+    Write("a.png", EncodePng(2, 1, PNG_FORMAT_RGB, {128, 9, 9, 255, 9, 9}));
+    const std::shared_ptr<Texture> t = Texture::Load("c.png");
+    const std::shared_ptr<Texture> combined = Texture::LoadWithAlpha("c.png", "a.png");
+    ASSERT_NE(t, nullptr);
+    ASSERT_NE(combined, nullptr);
+    // The header gave the size; nothing is decoded until the pixels are asked for.
+    EXPECT_EQ(t->width(), 2);
+    EXPECT_EQ(t->height(), 1);
+    EXPECT_FALSE(t->decoded());
+    EXPECT_FALSE(combined->decoded());
+    EXPECT_EQ(t->GetPixel(1, 0), Color32(40, 50, 60, 255));
+    EXPECT_TRUE(t->decoded());
+    EXPECT_EQ(combined->pixels().size(), 8u);
+    EXPECT_EQ(Pixels(*combined), (std::vector<Color32>{{10, 20, 30, 128}, {40, 50, 60, 255}}));
+}
+
+TEST_F(TextureFiles, ABodyDamagedBehindAGoodHeaderIsLoggedAndLeavesTheTextureTransparent) {
+    // Whole chunks, damaged compressed data: only decoding can tell.
+    std::string bytes = EncodePng(4, 4, PNG_FORMAT_RGBA, std::vector<std::uint8_t>(64, 200));
+    const std::size_t idat = bytes.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+    for (std::size_t i = idat + 4; i < idat + 12 && i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xFF);
+    WriteBytes(dir_ / "bad-body.png", bytes);
+    const std::shared_ptr<Texture> t = Texture::Load("bad-body.png");
+    ASSERT_NE(t, nullptr);
+    LogCapture log;
+    EXPECT_EQ(t->GetPixel(0, 0), Color32(0, 0, 0, 0));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "texture bad-body.png: cannot decode"));
+    EXPECT_EQ(t->pixels().size(), 64u);
+}
+
 TEST_F(TextureFiles, TheLargestSideAllowedStillLoads) {
     const int side = Texture::kMaxFileSide;
     Write("strip.png", EncodePng(side, 1, PNG_FORMAT_GRAY, std::vector<std::uint8_t>(side, 99)));

@@ -10,6 +10,7 @@
 #include "data/Config.h"
 #include "data/Constants.h"
 #include "data/GameManager.h"
+#include "data/GameUtils.h"
 #include "data/ServiceHooks.h"
 #include "engine/Paths.h"
 #include "engine/http/CurlHttpTransport.h"
@@ -83,6 +84,12 @@ TEST_F(ServerWindows, AGameWhoseReportFailsIsTakenOnceAndCreditedOnce) {
     server.ScriptFault({ServerFault::Http500, "actions.php", 2, false});
     server.ScriptFault({ServerFault::ResetConnection, "actions.php", 2, false});
     const GameBoard::GameResult r = Result(4000, 35, 10);
+    // The server credits the game from its own record: the tables' coins for the score
+    // at the level it knows.
+    const nlohmann::json held = server.Profile(Gm().UserId());
+    const auto reward = GameUtils::GetGameXpCoins(held.value("level", 1), r.sumScore);
+    ASSERT_NE(reward, nullptr);
+    const int serverCoins = held.value("coins", 0);
     ShowWith("GameEnded", r);
     Frame();
     // Shown again while the report is still failing: nothing more goes out or pays.
@@ -107,9 +114,10 @@ TEST_F(ServerWindows, AGameWhoseReportFailsIsTakenOnceAndCreditedOnce) {
         64 * 8);
     EXPECT_EQ(TakenOf(Constants::ACTION_GAME_COMPLETED), 1);
     EXPECT_EQ(TakenOf(Constants::ACTION_UPDATE_STATS), 1);
-    // Full synchronisations after the failures put the server's record back, so the
-    // wallet is watched frame by frame: the coins rose once, by this game's coins.
-    EXPECT_EQ(coinsGained, 35);
+    // Full synchronisations after the failures put the server's record back: the game
+    // paid on the device, and once on the server.
+    EXPECT_GT(coinsGained, 0);
+    EXPECT_EQ(server.Profile(Gm().UserId()).value("coins", 0), serverCoins + reward->coins);
     for (const auto& a : server.Taken())
         if (a.action == Constants::ACTION_GAME_COMPLETED) {
             EXPECT_EQ(a.record.value("intParam2", 0), r.sumScore);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/artgen/Paint.h"
+#include "tools/artgen/TutorialArt.h"
 #include "tools/artgen/WindowArt.h"
 
 namespace mz::artgen {
@@ -513,6 +514,7 @@ ArtCollection MenuArt::Draw(const Font& font) {
     s.push_back(SocialLogo());
     s.push_back(GamesServiceLogo());
     for (ArtSprite& w : WindowArt::Draw(font)) s.push_back(std::move(w));
+    for (ArtSprite& t : TutorialArt::Draw()) s.push_back(std::move(t));
     return c;
 }
 

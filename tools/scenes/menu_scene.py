@@ -1,6 +1,7 @@
 import json
 import windows_hub  # the tournaments hub, challenges and the reward wheel
 import windows_game  # the game windows
+import tutorials  # the tutorial overlay, its templates and the tutorial windows
 
 W, H = 1280, 2272          # design canvas
 CX, CY = 640, -1136        # its centre
@@ -15,8 +16,10 @@ BOLD = "DejaVuSans-Bold"
 #   the game: board, effects, HUD, centre texts, frame      Z_GAME (normal scene's root) +40000 .. -20000
 #   every other window and its shadow                       Z_WINDOWS + the window's place
 #   the unclickable overlay                                 Z_OVERLAY
+#   the tutorial overlay and its highlights                 Z_TUTORIAL (in front of every window
+#                                                           but the pause window, whose buttons the
+#                                                           character's tap catcher must not cover)
 #   the connection badge and the message ticker             Z_CHROME
-#   the tutorial overlay and its highlights                 Z_TUTORIAL
 # Windows keep the order of their own z, WINDOW_SPACING apart: the shadow sits 90 behind the
 # frontmost window, in front of the one under it.
 WINDOW_SPACING = 10
@@ -26,7 +29,7 @@ Z_GAME = -100000           # keep in step with the root of assets/scenes/normal.
 Z_WINDOWS = -200000
 Z_OVERLAY = -290000
 Z_CHROME = -300000
-Z_TUTORIAL = -400000
+Z_TUTORIAL = -202950      # between the windows at place -295 and the pause window (-300)
 Z_GUI_CAMERA = -600000     # sees 10^6 in front of it: everything above
 
 
@@ -377,9 +380,15 @@ scene = {"objects": [
         background, top_bar, bottom_bar, badge, ticker, shadow, overlay, blur, bubbles, bottom_rate,
         node("GUIWindowContainer", [0, 0, 0], [{"type": "GUIWindowContainer"}], place_windows([
             settings, paused, modal_rate, rate_yes, rate_no, notifications, out_of_sync, goals]
-            + windows_game.build(globals()) + windows_hub.windows(globals()))),
+            + windows_game.build(globals()) + windows_hub.windows(globals()) + tutorials.windows(globals()))),
+        tutorials.overlay(globals(), Z_TUTORIAL),
         node("SocialLogin", [0, 0, 0], [{"type": "DesktopSocialLogin"}]),
     ])]}
 import os, sys
 out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../assets/scenes/menu.json")
 json.dump(scene, open(out, "w"), indent=1)
+templates_dir = sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.dirname(__file__), "../../assets/templates")
+for t in tutorials.templates(globals()):
+    t.pop("position", None)
+    with open(os.path.join(templates_dir, t["name"] + ".json"), "w") as f:
+        json.dump(t, f, indent=1)

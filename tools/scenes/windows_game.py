@@ -115,7 +115,8 @@ def build(h):
     social["position"] = [0, 0, 500]
     social["children"][0]["components"][0]["collection"] = MN  # the neutral social button
     social["name"] = "Box"
-    cont["children"] = [body, node("Social", [0, -700, 0], children=[social])]
+    # At rest the box sits clear of the panel's lower edge (1500 tall, raised by 110).
+    cont["children"] = [body, node("Social", [0, -740, 0], children=[social])]
     for c in body["children"]:
         if c["name"] == "OK": c["components"][2]["onClick"]["target"] = "../../.."
     script = results["components"][-1]

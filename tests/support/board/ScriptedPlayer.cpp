@@ -4,6 +4,10 @@
 
 #include "board/GameBoard.h"
 #include "data/Constants.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/toolkit/UIBinding.h"
 #include "tests/support/board/BoardSandbox.h"
 
 namespace mz::test {
@@ -26,17 +30,48 @@ void ScriptedPlayer::BeforeFrame() {
     wait_ -= BoardSandbox::kFrame;
     if (wait_ > 0) return;
     Vector2 screen;
-    if (!ChooseTap(screen)) return;
+    if (GameObject* button = options_.followHighlights ? ContinueButton() : nullptr) {
+        // The bubble's button, clicked where the player sees it.
+        const Vector3 at = sandbox_.camera()->WorldToScreenPoint(button->transform().position());
+        screen = Vector2(at.x, at.y);
+        ++continuePresses_;
+    } else if (!ChooseTap(screen)) {
+        return;
+    }
     sandbox_.world().input().QueuePointerDown(0, screen);
     down_ = screen;
     lift_ = true;
     wait_ = std::uniform_real_distribution<float>(options_.minPause, options_.maxPause)(random_);
 }
 
+GameObject* ScriptedPlayer::ContinueButton() const {
+    // The overlay's character lives in the menu scene's tutorial layer.
+    GameObject* layer = sandbox_.world().Find("GUITutorialCont/WindowCont");
+    if (!layer) return nullptr;
+    for (const auto& creature : layer->children()) {
+        if (creature->name() != "TutorialCreature") continue;
+        GameObject* button = UIBinding::ResolvePath(*creature, "Bubble/Button/Continue");
+        if (button && button->activeInHierarchy()) return button;
+    }
+    return nullptr;
+}
+
 bool ScriptedPlayer::ChooseTap(Vector2& screen) {
     const GameBoard& board = sandbox_.board();
     std::vector<std::shared_ptr<MainTile>> groupCells, wrongCells, specialCells;
+    const bool restricted = options_.followHighlights && board.highlightedTiles.has_value();
+    auto highlighted = [&](const std::shared_ptr<MainTile>& record) {
+        for (const auto& h : *board.highlightedTiles)
+            if (h == record) return true;
+        return false;
+    };
     for (const auto& record : board.mainTiles) {
+        if (restricted && !highlighted(record)) continue;
+        if (restricted && record && record->Type() == MainTile::TileType::Booster) {
+            screen = sandbox_.CellOnScreen(static_cast<float>(record->X()), static_cast<float>(record->Y()));
+            ++specialTaps_;
+            return true;
+        }
         if (record && record->Type() == MainTile::TileType::Booster && board.currentState == GameBoard::GameState::Play)
             specialCells.push_back(record);
         if (!GameBoard::canTileBeMatched(record.get())) continue;

@@ -10,6 +10,10 @@
 
 #include "engine/Math.h"
 
+namespace mz {
+class GameObject;
+}
+
 namespace mz::test {
 
 class BoardSandbox;
@@ -22,6 +26,9 @@ public:
         float maxPause = 0.75f;
         // Chance that a tap goes to a booster (in play) or a power-up's group, when one is there.
         float specialTapChance = 0;
+        // While a tutorial restricts taps to highlighted cells, tap only those (a group,
+        // or the dropped booster), and press the tutorial bubble's Continue button.
+        bool followHighlights = true;
     };
 
     ScriptedPlayer(BoardSandbox& sandbox, std::uint32_t seed);
@@ -34,6 +41,9 @@ public:
     int groupTaps() const { return groupTaps_; }
     int specialTaps() const { return specialTaps_; }
     int wrongTaps() const { return wrongTaps_; }
+    int continuePresses() const { return continuePresses_; }
+    // The tutorial bubble's Continue button while it is on screen, or null.
+    GameObject* ContinueButton() const;
 
 private:
     bool ChooseTap(Vector2& screen);
@@ -47,6 +57,7 @@ private:
     int groupTaps_ = 0;
     int wrongTaps_ = 0;
     int specialTaps_ = 0;
+    int continuePresses_ = 0;
 };
 
 }  // namespace mz::test

@@ -1,0 +1,217 @@
+// The browser build in Debian's headless Chromium, driven over the DevTools protocol:
+// the page served by the test game server from loopback (one origin for both), the page
+// bridge both ways, what the player sees of the menu, a game started from the canvas, a
+// reload, and messages from another origin. Bounded: every wait has its limit, and the
+// whole run stops after MZ_WEB_TEST_SECONDS (default 240).
+//
+//   node tests/web/run-web-tests.mjs --server build/tests/gameserver/mz-test-server --web build-web/web
+//        [--chromium chromium] [--shots DIR]
+//
+// Prints one line per check and closes with "N passed, N failed"; exits non-zero on a failure.
+
+import { spawn } from "node:child_process";
+import { mkdtempSync, rmSync, writeFileSync, mkdirSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { Browser } from "./cdp.mjs";
+import { decodePng } from "./png.mjs";
+
+const args = Object.fromEntries(
+  process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith("--") ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
+const chromium = args.chromium ?? "chromium";
+const shots = args.shots;
+const limitSeconds = Number(process.env.MZ_WEB_TEST_SECONDS ?? 240);
+const stopAll = setTimeout(() => { console.log("web tests: over the time limit"); process.exit(3); }, limitSeconds * 1000);
+
+let passed = 0, failed = 0;
+const figures = {};
+function check(name, ok, detail = "") {
+  if (ok) ++passed; else ++failed;
+  console.log(`${ok ? "ok" : "FAILED"}: ${name}${detail ? " (" + detail + ")" : ""}`);
+}
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// --- the server ---
+const server = spawn(args.server, ["--port", "0", "--web", args.web], { stdio: ["ignore", "pipe", "inherit"] });
+const base = await new Promise((resolve, reject) => {
+  let text = "";
+  server.stdout.on("data", (d) => {
+    text += d;
+    const m = text.match(/listening on (http:\/\/\S+)/);
+    if (m) resolve(m[1]);
+  });
+  server.on("exit", (code) => reject(new Error("the test server ended (" + code + ")")));
+  setTimeout(() => reject(new Error("the test server did not start")), 10000);
+});
+const origin = base.replace(/\/$/, "");
+
+const profile = mkdtempSync(join(tmpdir(), "mz-web-chromium-"));
+const browser = new Browser(chromium, profile, { width: 480, height: 880 });
+let page;
+
+// The canvas's place on the page and the screenshot's pixels inside it.
+async function canvasShot(name) {
+  const rect = await page.evaluate("(() => { const r = document.getElementById('canvas').getBoundingClientRect(); return {x: r.x, y: r.y, w: r.width, h: r.height}; })()");
+  const png = await page.screenshot();
+  if (shots) writeFileSync(join(shots, name + ".png"), png);
+  const image = decodePng(png);
+  return { rect, image };
+}
+// Pixels of the canvas that match `test`: their count and centre, in page coordinates.
+function find({ rect, image }, test, area = { top: 0, bottom: 1 }) {
+  let count = 0, sx = 0, sy = 0;
+  const y0 = Math.round(rect.y + rect.h * area.top), y1 = Math.round(rect.y + rect.h * area.bottom);
+  for (let y = y0; y < y1; ++y) {
+    for (let x = Math.round(rect.x); x < Math.round(rect.x + rect.w); ++x) {
+      const i = (y * image.width + x) * 4;
+      if (test(image.pixels[i], image.pixels[i + 1], image.pixels[i + 2])) { ++count; sx += x; sy += y; }
+    }
+  }
+  return { count, share: count / (rect.w * rect.h), x: count ? sx / count : 0, y: count ? sy / count : 0 };
+}
+function changedShare(a, b) {
+  let changed = 0, total = 0;
+  for (let y = Math.round(a.rect.y); y < a.rect.y + a.rect.h; ++y) {
+    for (let x = Math.round(a.rect.x); x < a.rect.x + a.rect.w; ++x) {
+      const i = (y * a.image.width + x) * 4;
+      const d = Math.abs(a.image.pixels[i] - b.image.pixels[i]) + Math.abs(a.image.pixels[i + 1] - b.image.pixels[i + 1]) +
+        Math.abs(a.image.pixels[i + 2] - b.image.pixels[i + 2]);
+      if (d > 60) ++changed;
+      ++total;
+    }
+  }
+  return changed / total;
+}
+const red = (r, g, b) => r > 170 && g < 100 && b < 100;
+const green = (r, g, b) => g > 150 && r < 170 && b < 110 && g > r + 30;
+const panel = (r, g, b) => r > 190 && g > 220 && b > 235;
+const white = (r, g, b) => r > 220 && g > 220 && b > 220;
+const logOf = () => page.evaluate("JSON.stringify(mzPage.log.map(e => e.what))").then(JSON.parse);
+const logTime = (what) => page.evaluate(`(mzPage.log.find(e => e.what === ${JSON.stringify(what)}) || {}).at`);
+
+try {
+  if (shots) mkdirSync(shots, { recursive: true });
+  page = await browser.page();
+  await page.init();
+  await page.send("Emulation.setDeviceMetricsOverride", { width: 480, height: 880, deviceScaleFactor: 1, mobile: false });
+
+  // 1. The page holds back its answer: a record of no user, and a valid record from
+  //    another origin, leave the game waiting.
+  await page.navigate(base + "index.html?hold=1");
+  await page.waitFor("window.mzPage && mzPage.log.some(e => e.what === 'GetHostParams')", 30000, "GetHostParams");
+  check("the game asks the page for its start parameters", true);
+  const zero = JSON.stringify({ result: 1, sessionId: "s", gameSessionId: 1,
+    data: { userId: 0, coins: 200, gems: 9, lives: 5, maxLives: 5, level: 1 } });
+  await page.evaluate(`window.postMessage(JSON.stringify({name: "SetParams", param: ${JSON.stringify(zero)}}), location.origin)`);
+  const valid = await page.evaluate("mzPage.obtainRecord()");
+  const foreign = `<script>parent.postMessage(${JSON.stringify(JSON.stringify({ name: "SetParams", param: valid }))}, "*");` +
+    `parent.postMessage(${JSON.stringify(JSON.stringify({ name: "StorePurchaseDone", param: "gems", param2: "1000" }))}, "*");</script>`;
+  await page.evaluate(`(() => { const f = document.createElement("iframe"); f.src = "data:text/html," + encodeURIComponent(${JSON.stringify(foreign)}); document.body.appendChild(f); })()`);
+  await sleep(2500);
+  let log = await logOf();
+  check("a record with user id 0 keeps the start-up waiting", !log.includes("LoadingDone"), log.join(","));
+  check("a message from another origin changes nothing", !log.includes("LoadingDone") &&
+    (await page.evaluate("document.body.classList.contains('loading')")));
+  const waiting = await canvasShot("waiting");
+  check("while waiting the canvas shows the splash, not the menu", find(waiting, red).share < 0.002);
+
+  // 2. The page's own answer: the menu opens.
+  await page.evaluate("mzPage.answer()");
+  await page.waitFor("mzPage.log.some(e => e.what === 'LoadingDone')", 30000, "LoadingDone");
+  log = await logOf();
+  check("a valid record opens the menu and the page hears LoadingDone", log.includes("LoadingDone") &&
+    !(await page.evaluate("document.body.classList.contains('loading')")), log.join(","));
+
+  // 3. The first start of a page's player, timed from navigation.
+  await page.navigate("about:blank");
+  await page.evaluate("0");
+  await page.send("Storage.clearDataForOrigin", { origin, storageTypes: "all" });
+  await page.navigate(base + "index.html");
+  await page.waitFor("window.mzPage && mzPage.log.some(e => e.what === 'LoadingDone')", 30000, "LoadingDone");
+  log = await logOf();
+  figures.startupMs = Math.round(await logTime("LoadingDone"));
+  figures.setParamsToDoneMs = Math.round((await logTime("LoadingDone")) - (await logTime("SetParams")));
+  check("a new player is registered by the page and reaches the menu", log.includes("register") && log.includes("LoadingDone"),
+    `${figures.startupMs} ms from navigation`);
+  await sleep(1500);
+  const menu = await canvasShot("menu");
+  const ribbon = find(menu, red, { top: 0, bottom: 0.5 });
+  const play = find(menu, green, { top: 0.4, bottom: 0.8 });
+  const card = find(menu, panel);
+  check("the menu shows the hub's red title ribbon", ribbon.share > 0.005, `${(ribbon.share * 100).toFixed(2)} %`);
+  check("the menu shows the green play button", play.share > 0.004, `${(play.share * 100).toFixed(2)} %`);
+  check("the menu shows the hub's light panel", card.share > 0.05, `${(card.share * 100).toFixed(2)} %`);
+  const ribbonAt = (ribbon.y - menu.rect.y) / menu.rect.h;
+  const title = find(menu, white, { top: Math.max(0, ribbonAt - 0.03), bottom: ribbonAt + 0.03 });
+  check("the ribbon carries a white title text", title.count > 50, `${title.count} px`);
+
+  // 4. A tap on the play button leads into a game; a frame time on the board.
+  await page.click(play.x, play.y);
+  await sleep(1500);
+  const afterPlay = await canvasShot("after-play");
+  check("a click on the canvas's play button changes the screen", changedShare(menu, afterPlay) > 0.1,
+    `${(changedShare(menu, afterPlay) * 100).toFixed(1)} % changed`);
+  let board = afterPlay;
+  const next = find(afterPlay, green, { top: 0.3, bottom: 0.95 });
+  if (next.count > 200) {
+    await page.click(next.x, next.y);
+    await sleep(3000);
+    board = await canvasShot("board");
+  }
+  // A tap on each piece of the board in turn (nine columns of nine, every other column
+  // half a piece lower) until one removes a group: the score's digits change.
+  await sleep(2500);  // "Ready?" and "Go!"
+  const rect = (await canvasShot("board-ready")).rect;
+  const scoreClip = { x: rect.x + rect.w * 0.35, y: rect.y + rect.h * 0.03, width: rect.w * 0.3, height: rect.h * 0.045, scale: 1 };
+  const scoreShot = async () => (await page.send("Page.captureScreenshot", { format: "png", clip: scoreClip })).data;
+  const scoreBefore = await scoreShot();
+  let removed = false, taps = 0;
+  for (let row = 1; row < 8 && !removed; ++row) {
+    for (let col = 0; col < 9 && !removed; ++col) {
+      const x = rect.x + rect.w * (0.0718 + col * 0.1076);
+      const y = rect.y + rect.h * (0.2208 + row * 0.0692 + (col % 2) * 0.0346);
+      await page.click(x, y);
+      ++taps;
+      await sleep(200);
+      if ((await scoreShot()) !== scoreBefore) {
+        await sleep(600);
+        removed = (await scoreShot()) !== scoreBefore;
+      }
+    }
+  }
+  board = await canvasShot("board-tapped");
+  check("a tap on the board removes a group (the score moves)", removed, `${taps} taps`);
+  figures.browserFrameMs = await page.evaluate(`new Promise((resolve) => { let n = 0; const t0 = performance.now();
+    const step = () => { ++n; if (performance.now() - t0 < 3000) requestAnimationFrame(step); else resolve((performance.now() - t0) / n); };
+    requestAnimationFrame(step); })`);
+  check("the game keeps drawing frames", figures.browserFrameMs > 0 && figures.browserFrameMs < 1000,
+    `${figures.browserFrameMs.toFixed(1)} ms a frame`);
+
+  // 5. A reload keeps the page's player: no new registration, the same user.
+  const before = await page.evaluate("localStorage.getItem('marlop-zennik.player')");
+  await page.navigate(base + "index.html");
+  await page.waitFor("window.mzPage && mzPage.log.some(e => e.what === 'LoadingDone')", 30000, "LoadingDone after the reload");
+  log = await logOf();
+  figures.returningStartupMs = Math.round(await logTime("LoadingDone"));
+  const after = await page.evaluate("localStorage.getItem('marlop-zennik.player')");
+  check("a reload keeps the player's record", before && before === after && log.includes("synchronize") && !log.includes("register"),
+    log.join(","));
+  const stored = await page.evaluate(`new Promise((resolve) => { const r = indexedDB.open("/data"); r.onsuccess = () => {
+    const db = r.result; const tx = db.transaction("FILE_DATA", "readonly"); const all = tx.objectStore("FILE_DATA").getAllKeys();
+    all.onsuccess = () => resolve(all.result.map(String)); all.onerror = () => resolve([]); }; r.onerror = () => resolve([]); })`);
+  check("the game's data folder is kept in the browser's database", stored.some((k) => k.startsWith("/data/")), stored.join(","));
+
+  const errors = page.console.filter((l) => /exception|Aborted|RuntimeError/.test(l));
+  check("no script error or abort on the page", errors.length === 0, errors.slice(0, 3).join(" | "));
+} catch (e) {
+  check("the run went to its end", false, String(e));
+  if (page) console.log(page.console.slice(-20).join("\n"));
+} finally {
+  await browser.close();
+  server.kill("SIGTERM");
+  rmSync(profile, { recursive: true, force: true });
+  clearTimeout(stopAll);
+}
+console.log("figures: " + JSON.stringify(figures));
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);

@@ -1,0 +1,426 @@
+// The road a player takes, in a real window on a virtual X display, every press a click
+// through the window system (xdotool): a new player's menu, the starter window's play, a
+// game whose pieces are seen by pixels where the board is and whose groups go with
+// clicks, the time-out, the results above their shadow with nothing of the HUD, and back
+// to the menu; then, for a player who has the hub, the hub's play, a challenge's accept
+// and the wheel's button. Skipped, saying why, only when Xvfb or xdotool is missing.
+// Frames are written as PNGs when MZ_SHOT_DIR names a folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "board/BoardHooks.h"
+#include "board/GameBoard.h"
+#include "board/MainTile.h"
+#include "board/NormalBoardInit.h"
+#include "data/AllTournamentsData.h"
+#include "data/ChallengeData.h"
+#include "data/Constants.h"
+#include "data/GameData.h"
+#include "data/GameDataWheel.h"
+#include "data/GameManager.h"
+#include "data/GameUtils.h"
+#include "data/InitScript.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/sdl/DesktopShell.h"
+#include "foundation/EventManager.h"
+#include "foundation/Utils.h"
+#include "foundation/ValueUpdateEvent.h"
+#include "gui/GUIUtils.h"
+#include "gui/GUIWindow.h"
+#include "gui/GuiComponents.h"
+#include "gui/GuiHooks.h"
+#include "gui/SidePanelScript.h"
+#include "tests/support/EnvOverride.h"
+#include "tests/support/GuiFakes.h"
+#include "tests/support/MenuFixture.h"
+#include "tests/support/VirtualDisplay.h"
+#include "tests/support/board/BoardSandbox.h"
+#include "tests/support/board/X11Window.h"
+#include "windows/ChallengeItem.h"
+#include "windows/GameWindows.h"
+#include "windows/ResultLedger.h"
+#include "windows/SceneSlots.h"
+#include "windows/TournamentsWindow.h"
+#include "windows/WindowsComponents.h"
+
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
+#include <sanitizer/lsan_interface.h>
+#define MZ_LSAN 1
+#endif
+
+namespace mz::test {
+namespace {
+
+// The X11 and D-Bus libraries SDL loads for a real window keep allocations they never
+// free: the leak checker is kept away from what this test allocates.
+class IgnoreLeaks {
+public:
+#ifdef MZ_LSAN
+    IgnoreLeaks() {
+        __lsan_disable();
+    }
+    ~IgnoreLeaks() {
+        __lsan_enable();
+    }
+#endif
+};
+
+// The colour a piece of each kind shows at its centre (1 red heart .. 6 purple hexagon).
+bool LooksLikePiece(int colour, Color32 c) {
+    switch (colour) {
+        case 1:
+            return c.r > 150 && c.r > c.g + 60 && c.r > c.b + 60;
+        case 2:
+            return c.r > 170 && c.g > 70 && c.g < c.r - 40 && c.b < 80;
+        case 3:
+            return c.r > 150 && c.g > 120 && c.b < c.g - 60;
+        case 4:
+            return c.g > c.r + 40 && c.g > c.b + 30;
+        case 5:
+            return c.b > c.r + 60 && c.b > 130;
+        case 6:
+            return c.r > c.g + 30 && c.b > c.g + 30;
+    }
+    return false;
+}
+
+class RoadWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string xvfb = FindProgram("Xvfb");
+        xdotool_ = FindProgram("xdotool");
+        if (xvfb.empty() || xdotool_.empty())
+            GTEST_SKIP() << "needs Xvfb and xdotool (Debian packages xvfb and xdotool, see scripts/install-deps.sh)";
+        x_.emplace(xvfb);
+        ASSERT_FALSE(x_->display().empty()) << "Xvfb did not start";
+        display_.emplace("DISPLAY", x_->display().c_str());
+        driver_.emplace("SDL_VIDEODRIVER", "x11");
+        wayland_.emplace("WAYLAND_DISPLAY", nullptr);
+        shell_ = std::make_unique<DesktopShell>();
+        ASSERT_TRUE(shell_->Open()) << shell_->error();
+        const ScreenGeometry g = shell_->geometry();
+        sandbox_ =
+            std::make_unique<BoardSandbox>(WorldOptions{.screenWidth = g.pixelWidth, .screenHeight = g.pixelHeight});
+        backend_ = std::make_unique<SdlRenderBackend>(shell_->renderer());
+        backend_->SetKeepFrames(true);
+        render_ = std::make_unique<RenderSystem>(backend_.get());
+        RenderSystem::SetActive(render_.get());  // the backdrop's snapshot
+        shell_->SetDrawCallback([this](World& w, SDL_Renderer*) { render_->Render(w); });
+        // The menus and the game windows as the game installs them (the pause window
+        // included), behind fakes of the services.
+        InstallGuiServices();
+        InstallWindowsServices();
+        gui_ = std::make_unique<GuiFakes>();
+        GUIWindow::ResetForTesting();
+        GUIUtils::ResetForTesting();
+        ResultLedger::ResetForTesting();
+        InitScript::INITIALIZING = true;
+        GuiHooks::SetBoard(nullptr);
+    }
+    void TearDown() override {
+        RenderSystem::SetActive(nullptr);
+        InitScript::INITIALIZING = false;
+        GUIWindow::ResetForTesting();
+        GUIUtils::ResetForTesting();
+        ResultLedger::ResetForTesting();
+    }
+
+    World& world() { return sandbox_->world(); }
+    BoardSandbox& sandbox() { return *sandbox_; }
+
+    // Loads the menu for this profile, as the start-up leaves it.
+    void OpenMenu(GameData profile, const std::function<void()>& before = {}) {
+        profile.isValid = true;
+        GameManager::Instance().Init(std::move(profile), AllTournamentsData());
+        if (before) before();
+        log_.Listen();
+        ASSERT_TRUE(world().LoadScene("menu", LoadSceneMode::Single)) << world().lastError();
+        Frames(2);
+        EventManager::Instance()->QueueEvent(ValueUpdateEvent(ValueUpdateEvent::ALL, false));
+        GUIUtils::ShowTournaments(true, false);
+        Frames(2);
+    }
+
+    void Frames(int n) {
+        bool stepped = false;
+        for (int i = 0; i < n; ++i) ASSERT_TRUE(shell_->Frame(world(), stepped));
+    }
+    // Frames until `until` holds, for at most `seconds` of real time; false if it never did.
+    bool Pump(const std::function<bool()>& until, double seconds) {
+        bool stepped = false;
+        const int frames = static_cast<int>(seconds * 60);
+        for (int i = 0; i < frames && !until(); ++i)
+            if (!shell_->Frame(world(), stepped)) return false;
+        return until();
+    }
+    void Settle(double seconds) {
+        Pump([] { return false; }, seconds);
+    }
+
+    GameObject* Find(const std::string& path) {
+        return world().Find(path.starts_with("/") ? path : "/GUIContainer/GUIWindowContainer/" + path);
+    }
+    // A click through the window system on the object's centre, as the GUI camera sees it.
+    void ClickOn(const std::string& path) {
+        GameObject* o = Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        ClickOn(o);
+    }
+    void ClickOn(GameObject* o) {
+        ASSERT_NE(o, nullptr);
+        ASSERT_TRUE(o->activeInHierarchy()) << o->HierarchyPath();
+        Camera* cam = world().Find("/GUIContainer/GUICamera")->GetComponent<Camera>();
+        const Vector3 s = cam->WorldToScreenPoint(o->transform().position());
+        ClickPixel({s.x, s.y});
+    }
+    // A click at a screen pixel of the world (origin bottom left).
+    void ClickPixel(const Vector2& pixel) {
+        const ScreenGeometry now = shell_->geometry();
+        const int wx = static_cast<int>(pixel.x * now.windowWidth / now.pixelWidth);
+        const int wy = static_cast<int>((now.pixelHeight - pixel.y) * now.windowHeight / now.pixelHeight);
+        const std::uint64_t window = X11WindowId(shell_->window());
+        ASSERT_NE(window, 0u);
+        const std::string click = xdotool_ + " mousemove --window " + std::to_string(window) + " " +
+                                  std::to_string(wx) + " " + std::to_string(wy) + " click 1";
+        ASSERT_EQ(std::system(click.c_str()), 0) << click;
+    }
+    // The last frame presented; written to $MZ_SHOT_DIR/road_<tag>.png when that is set.
+    std::vector<std::uint8_t> Picture(const std::string& tag) {
+        int w = 0, h = 0;
+        std::vector<std::uint8_t> px = backend_->ReadScreenPixels(w, h);
+        width_ = w;
+        height_ = h;
+        if (const char* dir = std::getenv("MZ_SHOT_DIR"))
+            WritePng(std::string(dir) + "/road_" + tag + ".png", px, w, h);
+        return px;
+    }
+    Color32 At(const std::vector<std::uint8_t>& px, Vector2 s) const {
+        const int x = static_cast<int>(s.x), y = height_ - 1 - static_cast<int>(s.y);
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+        return {px[i], px[i + 1], px[i + 2], 255};
+    }
+    Vector2 OnScreen(const std::string& path) {
+        GameObject* o = Find(path);
+        if (!o) return {-1, -1};
+        const Vector3 s = world()
+                              .Find("/GUIContainer/GUICamera")
+                              ->GetComponent<Camera>()
+                              ->WorldToScreenPoint(o->transform().position());
+        return {s.x, s.y};
+    }
+
+    bool InPlay() {
+        return GameUtils::GameActive() && sandbox().root() && sandbox().root()->gameBoard() &&
+               sandbox().board().currentState == GameBoard::GameState::Play;
+    }
+    // After a press that starts a game: the start window's play when it asks for one.
+    void PlayThroughTheStartWindow() {
+        Pump([] { return GameUtils::GameActive() || IsWindowShown("StartGame"); }, 3);
+        if (!GameUtils::GameActive()) {
+            Settle(0.8);  // slid in
+            ClickOn("StartGame/Cont/Play");
+        }
+        ASSERT_TRUE(Pump([&] { return InPlay(); }, 15)) << "no game after the play button";
+        Settle(1.5);  // the "go" has faded from over the pieces
+    }
+    // The share of the board's pieces that show their colour in the frame.
+    double PiecesSeen(const std::vector<std::uint8_t>& px) {
+        GameBoard& b = sandbox().board();
+        int pieces = 0, seen = 0;
+        for (const auto& record : b.mainTiles) {
+            if (!GameBoard::canTileBeMatched(record.get())) continue;
+            const Vector2 s = sandbox().CellOnScreen(static_cast<float>(record->X()), static_cast<float>(record->Y()));
+            ++pieces;
+            seen += LooksLikePiece(record->Param(), At(px, s));
+        }
+        EXPECT_GT(pieces, 20);
+        return pieces ? static_cast<double>(seen) / pieces : 0.0;
+    }
+    static std::vector<std::shared_ptr<MainTile>> AGroup(GameBoard& board) {
+        for (const auto& record : board.mainTiles) {
+            if (!GameBoard::canTileBeMatched(record.get())) continue;
+            auto group = board.getMatchedGroup(record);
+            if (static_cast<int>(group.size()) >= kBoardTuning.MIN_MATCH_TILES) return group;
+        }
+        return {};
+    }
+    static bool Gone(const GameBoard& board, const std::vector<std::shared_ptr<MainTile>>& group) {
+        for (const auto& r : group)
+            if (board.GetMainTile(r->X(), r->Y()) == r) return false;
+        return true;
+    }
+    // Removes a group with a click on one of its pieces.
+    void ClickAGroup() {
+        GameBoard& board = sandbox().board();
+        ASSERT_TRUE(Pump([&] { return InPlay() && !AGroup(board).empty(); }, 10));
+        const auto group = AGroup(board);
+        const int before = board.Score().Points();
+        ClickPixel(sandbox().CellOnScreen(static_cast<float>(group[0]->X()), static_cast<float>(group[0]->Y())));
+        ASSERT_TRUE(Pump([&] { return Gone(board, group); }, 10)) << "the click took nothing";
+        EXPECT_GT(board.Score().Points(), before);
+    }
+    // The pause button, then the pause window's quit: back to the menu.
+    void QuitThroughThePauseWindow() {
+        ASSERT_TRUE(Pump([&] { return InPlay(); }, 5));
+        GameObject* pause = world().Find("/NormalGame/HUD/BoardTopBar/Pause");
+        ASSERT_NE(pause, nullptr);
+        const Vector3 s = sandbox().camera()->WorldToScreenPoint(pause->transform().position());
+        ClickPixel({s.x, s.y});
+        ASSERT_TRUE(Pump([] { return IsWindowShown("GamePaused"); }, 3))
+            << "the pause button opened nothing: " << LastVerbs();
+        Settle(0.8);
+        ClickOn("GamePaused/Cont/Quit");
+        ASSERT_TRUE(Pump([&] { return !GameUtils::GameActive() && !sandbox().root(); }, 5)) << "quit left the game";
+        ASSERT_TRUE(Pump([] { return IsWindowShown("Tournaments"); }, 5)) << "quit did not lead to the hub";
+        Settle(0.8);
+    }
+
+    // The last window events, for failure messages.
+    std::string LastVerbs() const {
+        const auto all = log_.Verbs();
+        std::string out;
+        for (size_t i = all.size() > 16 ? all.size() - 16 : 0; i < all.size(); ++i) out += all[i] + " ";
+        return out;
+    }
+
+    int width_ = 0, height_ = 0;
+    WindowLog log_;
+
+private:
+    IgnoreLeaks ignoreLeaks_;  // first in, last out
+    std::string xdotool_;
+    std::optional<VirtualDisplay> x_;
+    std::optional<EnvOverride> display_, driver_, wayland_;
+    std::unique_ptr<DesktopShell> shell_;
+    std::unique_ptr<BoardSandbox> sandbox_;
+    std::unique_ptr<SdlRenderBackend> backend_;
+    std::unique_ptr<RenderSystem> render_;
+    std::unique_ptr<GuiFakes> gui_;
+};
+
+TEST_F(RoadWindow, ANewPlayerPlaysFromTheStarterWindowToTheResultsAndBack) {
+    GameData profile = GameData::Default();  // a first start: level 1, nothing done
+    OpenMenu(std::move(profile));
+    ASSERT_TRUE(Pump([] { return IsWindowShown("TournamentsStarter") || IsWindowShown("Tournaments"); }, 5));
+    ASSERT_TRUE(IsWindowShown("TournamentsStarter")) << "a new player meets the starter window";
+    Settle(1.0);
+    Picture("starter");
+    ClickOn("TournamentsStarter/Cont/Play");
+    PlayThroughTheStartWindow();
+
+    const auto game = Picture("game");
+    EXPECT_GT(PiecesSeen(game), 0.9) << "the pieces show their colours where the board is";
+    ClickAGroup();
+    ClickAGroup();
+
+    // The time-out: the out-of-time offer (given up with a click) or the results at once.
+    sandbox().board().SetTimeLeft(0.5f);
+    ASSERT_TRUE(
+        Pump([] { return IsWindowShown("OutOfTurns") || IsWindowShown("GameEnded") || IsWindowShown("LevelUp"); }, 20))
+        << "nothing after the time-out";
+    if (IsWindowShown("OutOfTurns")) {
+        for (const char* bar : {"/NormalGame/HUD/BoardTopBar", "/NormalGame/HUD/BoardBottomBar"}) {
+            GameObject* o = world().Find(bar);
+            ASSERT_NE(o, nullptr) << bar;
+            EXPECT_FALSE(o->GetComponent<SidePanelScript>()->IsShown()) << bar << " over the offer";
+        }
+        Settle(1.0);
+        Picture("out_of_time");
+        ClickOn("OutOfTurns/Cont/Screen/GiveUp/Button");
+    }
+    ASSERT_TRUE(Pump([] { return IsWindowShown("GameEnded") || IsWindowShown("LevelUp"); }, 20)) << "no results";
+    const std::string results = IsWindowShown("GameEnded") ? "GameEnded" : "LevelUp";
+    const std::string ok = results == "GameEnded" ? "GameEnded/Cont/Body/OK" : "LevelUp/Cont/OK";
+    // The OK button comes once the numbers have counted up.
+    ASSERT_TRUE(Pump([&] { return Find(ok) && Find(ok)->activeInHierarchy(); }, 10)) << "no OK on the results";
+    Settle(1.0);
+    const auto shown = Picture("results");
+    EXPECT_EQ(sandbox().root(), nullptr) << "the game's scene, HUD and all, is gone under the results";
+    // The window above its shadow: its panel bright, the screen beside it dimmed.
+    const Vector2 panel = OnScreen(results + "/Cont");
+    const Color32 inside = At(shown, panel);
+    const Color32 beside = At(shown, {4, panel.y});
+    EXPECT_GT(inside.r + inside.g + inside.b, 3 * 170) << "the window's panel";
+    EXPECT_LT(beside.r + beside.g + beside.b, inside.r + inside.g + inside.b - 150) << "the shadow beside the window";
+
+    ClickOn(ok);
+    if (results == "LevelUp") {
+        ASSERT_TRUE(Pump(
+            [&] { return IsWindowShown("GameEnded") && Find("GameEnded/Cont/Body/OK")->activeInHierarchy(); }, 10));
+        Settle(1.0);
+        ClickOn("GameEnded/Cont/Body/OK");
+    }
+    ASSERT_TRUE(Pump([] { return IsWindowShown("Tournaments") || IsWindowShown("TournamentsStarter"); }, 10))
+        << "the results did not lead back to the menu";
+    Settle(1.0);
+    Picture("menu_again");
+    EXPECT_FALSE(GameUtils::GameActive());
+}
+
+TEST_F(RoadWindow, APlayerWithTheHubPlaysFromItAcceptsAChallengeAndOpensTheWheel) {
+    GameData profile = GameData::Default();
+    profile.level = 8;
+    profile.coins = 1000;
+    profile.lives = 5;
+    profile.maxLives = 5;
+    for (int id : {Constants::TUTORIAL_FIRST_GAME, Constants::TUTORIAL_FISH_FRENZY, Constants::TUTORIAL_POWERUP_BOMB,
+                   Constants::TUTORIAL_POWERUP_HOURGLASS, Constants::TUTORIAL_POWERUP_POTION,
+                   Constants::TUTORIAL_POWERUP_LIGHTNING, Constants::TUTORIAL_POWERUP_PUZZLE})
+        profile.tutorialsDone.push_back(id);
+    auto wheel = std::make_shared<GameDataWheel>();
+    wheel->isDone = false;  // the server offers the wheel
+    profile.wheel = wheel;
+    OpenMenu(std::move(profile), [] {
+        GameManager::Instance().Challenges().push_back(std::make_shared<ChallengeData>(
+            "N", 73, "", "Rival", 5, Constants::CHALLENGE_TYPE_NORMAL, 0, 20001, Utils::GetUnixTimestamp() + 3600));
+    });
+    ASSERT_TRUE(Pump([] { return IsWindowShown("Tournaments"); }, 5)) << "the hub opens";
+    Settle(1.0);
+    Picture("hub");
+
+    ClickOn("Tournaments/Cont/Play");
+    PlayThroughTheStartWindow();
+    EXPECT_GT(PiecesSeen(Picture("hub_game")), 0.9);
+    ClickAGroup();
+    QuitThroughThePauseWindow();
+
+    ClickOn("Tournaments/Cont/Tabs/Tab1/Button");
+    Settle(0.5);
+    auto* hub = Find("Tournaments")->GetComponent<TournamentsWindow>();
+    GameObject* accept = nullptr;
+    for (const auto& row : hub->ChallengeRows())
+        if (auto* item = row ? row->GetComponent<ChallengeItem>() : nullptr;
+            item && item->challenge && item->challenge->challengeId == "N")
+            if (Transform* t = row->transform().Find("AcceptReject/Accept")) accept = &t->gameObject();
+    std::string rows;
+    for (const auto& row : hub->ChallengeRows())
+        if (auto* item = row ? row->GetComponent<ChallengeItem>() : nullptr; item && item->challenge)
+            rows += item->challenge->challengeId.value_or("?") + " ";
+    ASSERT_NE(accept, nullptr) << "a row for the challenge; rows: " << rows << " shown tab "
+                               << NormalBoardInit::GAME_TYPE << LastVerbs();
+    Picture("challenges");
+    ClickOn(accept);
+    PlayThroughTheStartWindow();
+    EXPECT_EQ(NormalBoardInit::GAME_TYPE, Constants::GAME_TYPE_CHALLENGE);
+    EXPECT_GT(PiecesSeen(Picture("challenge_game")), 0.9);
+    QuitThroughThePauseWindow();
+
+    ClickOn("Tournaments/Cont/WheelButton");
+    EXPECT_TRUE(Pump([] { return IsWindowShown("WheelWindow"); }, 3)) << "the wheel's button opened nothing";
+    Settle(1.0);
+    Picture("wheel");
+}
+
+}  // namespace
+}  // namespace mz::test
