@@ -107,7 +107,7 @@ void BusiestFrames(benchmark::State& state, bool specials) {
         if (!board.Score().FrenzyActive()) board.SetSeriesFromMax(0);  // the next match starts a frenzy
         if (specials && board.currentState == GameBoard::GameState::Play) {
             if (board.getBoosters().size() < 4) board.generateBooster();
-            for (auto& e : board.powerupsQueue) e.timeLeft = std::min(e.timeLeft, 0.5f);
+            for (auto& e : board.Specials().Queue()) e.timeLeft = std::min(e.timeLeft, 0.5f);
             board.checkPowerups();
         }
         player.BeforeFrame();

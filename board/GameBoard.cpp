@@ -60,23 +60,21 @@ void GameBoard::Initialize(int levelId, const std::vector<int>& powerups, const 
     dailyTournamentId = daily && daily->tournamentId ? *daily->tournamentId : std::string();
 
     for (int id : powerups)
-        powerupsQueue.emplace_back(
+        specials_.Queue().emplace_back(
             id, Utils::GetRandomFloat(kBoardTuning.INITIAL_POWERUP_TIME_FROM, kBoardTuning.INITIAL_POWERUP_TIME_TO));
 
     // Boosters (the bar, the kinds it may drop, the first kind).
     IBoardTutorials& tutorials = BoardHooks::Tutorials();
     GameManager& gm = GameManager::Instance();
     auto activeOrDone = [&](int id) { return tutorials.IsTutorialActive(id) || gm.IsTutorialDone(id); };
-    isBoosterEnabled = activeOrDone(Constants::TUTORIAL_BOOSTERS);
-    availableBoosters = {Constants::BOOSTER_BOMB};
-    if (activeOrDone(Constants::TUTORIAL_BOOSTERS2)) availableBoosters.push_back(Constants::BOOSTER_ROCKETS);
-    if (activeOrDone(Constants::TUTORIAL_BOOSTERS3)) availableBoosters.push_back(Constants::BOOSTER_VROCKETS);
-    currentBooster = getRandomBooster();
+    specials_.SetBoostersEnabled(activeOrDone(Constants::TUTORIAL_BOOSTERS));
+    std::vector<int> boosters = {Constants::BOOSTER_BOMB};
+    if (activeOrDone(Constants::TUTORIAL_BOOSTERS2)) boosters.push_back(Constants::BOOSTER_ROCKETS);
+    if (activeOrDone(Constants::TUTORIAL_BOOSTERS3)) boosters.push_back(Constants::BOOSTER_VROCKETS);
+    specials_.SetAvailableBoosters(std::move(boosters));
+    specials_.SetCurrentBooster(getRandomBooster());
 
-    width = level ? std::max(level->width, 0) : 0;
-    height = level ? std::max(level->height, 0) : 0;
-    mainTiles.assign(static_cast<size_t>(width) * static_cast<size_t>(height), nullptr);
-    hexBoard = std::make_unique<HexBoard>(width, height, HexTile::Gravity::Top);
+    grid_.Build(level ? level->width : 0, level ? level->height : 0);
 
     boardCont = goParams.boardCont;
     boardInitCont = goParams.boardInitCont;
@@ -95,11 +93,10 @@ void GameBoard::Initialize(int levelId, const std::vector<int>& powerups, const 
     bgBatcherBg = goParams.bgBatcherBg;
     colorCont = goParams.colorCont;
     cam = goParams.cam;
-    clear2dArrayMT(mainTiles, nullptr);
     if (SpriteBase* c = colorCont.Get()) c->SetAlpha(0.0f);
 
     ui = boardUi;
-    if (NormalBoardUI* hud = ui.Get()) hud->Init(isBoosterEnabled);
+    if (NormalBoardUI* hud = ui.Get()) hud->Init(specials_.BoostersEnabled());
 
     clock_.Start(static_cast<float>(kBoardTuning.ROUND_TIME));
 
@@ -145,7 +142,7 @@ void GameBoard::ShowMatchText(const std::string& category) const {
 
 void GameBoard::StartOpening() {
     if (disableInitialTexts) {
-        for (HexTile* cell : hexBoard->GetTilesFromBottom()) {
+        for (HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
             const auto& record = GetMainTile(cell->X(), cell->Y());
             if (record && record->Object() && record->Object()->Id() == Constants::MAIN_TILE_OBJECT_MATCHABLE)
                 Utils::ObjectActive(record->Object()->BoardObj(), true);
@@ -170,7 +167,7 @@ void GameBoard::initGame() {
     LaterOnBoard(kOpeningPlayAt, [this] { currentState = GameState::Play; });
     LaterGlobal(kOpeningSoundAt, [this] { playFallingSound(); });
 
-    const auto& rows = hexBoard->GetRowsFromBottom();
+    const auto& rows = grid_.Cells().GetRowsFromBottom();
     const float n = static_cast<float>(rows.size());
     for (size_t r = 0; r < rows.size(); ++r) {
         const float delay = kDropInSpread / n * static_cast<float>(r);
@@ -210,7 +207,7 @@ void GameBoard::Update() {
             removeScreenEdge();
         }
         score_.RunFrenzy(dt);
-        powerupBarCurrent = std::max(powerupBarCurrent - kBoardTuning.POWERUP_BAR_DECAY_PER_SECOND * dt, 0.0f);
+        specials_.DrainBar(kBoardTuning.POWERUP_BAR_DECAY_PER_SECOND * dt);
         updateUI(false);
         checkPowerups();
         checkRemovePowerups();
@@ -243,17 +240,16 @@ void GameBoard::Update() {
     if (currentState == GameState::Init) return;
 
     if (currentState == GameState::Shuffle) {
-        if (firstShuffle) {
+        if (refill_.Starting()) {
             initShuffle();
-            firstShuffle = false;
+            refill_.SetStarting(false);
         }
         if (!shuffleMoveTiles()) {
-            firstShuffle = true;
+            refill_.SetStarting(true);
             currentState = GameState::Play;
             BoardHooks::Tutorials().OnGameMatch(*this);
-            if (shuffleCallback) {
-                std::function<void()> callback = std::move(shuffleCallback);
-                shuffleCallback = nullptr;
+            if (refill_.HasOnSettled()) {
+                std::function<void()> callback = refill_.TakeOnSettled();
                 callback();
             } else {
                 postShuffle();
@@ -263,7 +259,7 @@ void GameBoard::Update() {
         animationTimeLeft -= dt;
         if (animationTimeLeft < 0) {
             currentState = nextState;
-            if (currentState == GameState::Shuffle) firstShuffle = true;
+            if (currentState == GameState::Shuffle) refill_.SetStarting(true);
             animationStopTime = false;
         }
         shuffleMoveTiles();
@@ -347,8 +343,8 @@ void GameBoard::updateUI(bool) {
     NormalBoardUI* hud = ui.Get();
     if (!hud) return;
     hud->UpdateTimeLeft(clock_.TimeLeft(), clock_.TotalTime());
-    hud->UpdatePowerupBar(powerupBarCurrent / kBoardTuning.POWERUP_BAR_MAX);
-    hud->UpdateBooster(currentBooster);
+    hud->UpdatePowerupBar(specials_.BarShare());
+    hud->UpdateBooster(specials_.CurrentBooster());
     hud->UpdateScore(score_.Points());
     hud->UpdateSeries(score_.Series(), kBoardTuning.SERIES_MAX);
 }
@@ -399,7 +395,7 @@ void GameBoard::SetSeriesFromMax(int amount) {
 }
 
 void GameBoard::SetBoosterType(int type) {
-    currentBooster = type;
+    specials_.SetCurrentBooster(type);
     if (NormalBoardUI* hud = ui.Get()) hud->UpdateBooster(type);
 }
 
@@ -410,67 +406,6 @@ Vector3 GameBoard::GetGlobalTileCoords(float x, float y) const {
 }
 
 // --- cells and geometry ----------------------------------------------------------------
-
-std::shared_ptr<MainTile> GameBoard::get2dArrayMT(const std::vector<std::shared_ptr<MainTile>>& array, int x,
-                                                  int y) const {
-    if (x < 0 || y < 0 || x >= width || y >= height) return nullptr;
-    const size_t i = static_cast<size_t>(getIndex(x, y));
-    return i < array.size() ? array[i] : nullptr;
-}
-
-void GameBoard::set2dArrayMT(std::vector<std::shared_ptr<MainTile>>& array, int x, int y,
-                             std::shared_ptr<MainTile> record) const {
-    if (x < 0 || y < 0 || x >= width || y >= height) return;
-    const size_t i = static_cast<size_t>(getIndex(x, y));
-    if (i < array.size()) array[i] = std::move(record);
-}
-
-void GameBoard::clear2dArrayMT(std::vector<std::shared_ptr<MainTile>>& array, const std::shared_ptr<MainTile>& record) {
-    std::fill(array.begin(), array.end(), record);
-}
-
-Vector2 GameBoard::GetCenterPositionFromCoordinates(int x, int y) {
-    const float cx = static_cast<float>(HEX_X_OFFSET + HEX_X_DIFF * x);
-    const float half = (x & 1) == 0 ? 0.5f : 1.0f;
-    return {cx, -half * HEX_Y_DIFF - static_cast<float>(HEX_Y_DIFF * y)};
-}
-
-Vector2 GameBoard::GetCenterPositionFromCoordinatesFraction(float x, float y) {
-    const float cx = static_cast<float>(HEX_X_OFFSET) + static_cast<float>(HEX_X_DIFF) * x;
-    const float half = std::fmod(x, 2.0f) == 0.0f ? 0.5f : 1.0f;
-    return {cx, -half * HEX_Y_DIFF - static_cast<float>(HEX_Y_DIFF) * y};
-}
-
-std::optional<Point> GameBoard::getCoordinatesFromPosition(float px, float py) const {
-    const int c0 = static_cast<int>(std::floor(px / HEX_X_DIFF));
-    const int r0 = static_cast<int>(std::floor(std::fabs(py) / HEX_Y_DIFF));
-    auto onBoard = [&](int col, int row) { return col >= 0 && row >= 0 && col < width && row < height; };
-    // A point inside a real cell's hexagon is that cell's, even where the circle of an
-    // off-board candidate earlier in the scan also reaches it.
-    constexpr float kHalfHeight = HEX_Y_DIFF * 0.5f;
-    constexpr float kCorner = HEX_Y_DIFF / 1.7320508f;  // centre to corner of a flat-topped hexagon
-    for (int col = c0 - 2; col <= c0 + 2; ++col) {
-        for (int row = r0 - 2; row <= r0 + 2; ++row) {
-            if (!onBoard(col, row)) continue;
-            const Vector2 c = GetCenterPositionFromCoordinates(col, row);
-            const float dx = std::fabs(px - c.x), dy = std::fabs(py - c.y);
-            if (dy < kHalfHeight && dx * kHalfHeight + dy * kCorner * 0.5f < kCorner * kHalfHeight)
-                return Point(col, row);
-        }
-    }
-    const float radius2 = static_cast<float>(HEX_X_OFFSET * HEX_X_OFFSET);
-    for (int col = c0 - 2; col <= c0 + 2; ++col) {
-        for (int row = r0 - 2; row <= r0 + 2; ++row) {
-            const Vector2 c = GetCenterPositionFromCoordinates(col, row);
-            const float dx = px - c.x, dy = py - c.y;
-            if (dx * dx + dy * dy < radius2) {
-                if (!onBoard(col, row)) return std::nullopt;
-                return Point(col, row);
-            }
-        }
-    }
-    return std::nullopt;
-}
 
 std::shared_ptr<MainTile> GameBoard::GetTileFromLocalCoords(float x, float y) const {
     const std::optional<Point> p = getCoordinatesFromPosition(x, y);

@@ -22,6 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardGrid.h"
+#include "board/BoardRefill.h"
+#include "board/BoardSpecials.h"
 #include "board/BoardTuning.h"
 #include "board/GameBoardBase.h"
 #include "board/GameClock.h"
@@ -90,11 +93,7 @@ public:
     // The boosters already fired in one removal, shared by all its passes.
     using FiredBoosters = std::vector<const MainTile*>;
 
-    struct PowerupsQueueEntry {
-        int powerupId = 0;
-        float timeLeft = 0;  // seconds until due
-        PowerupsQueueEntry(int powerupId, float timeLeft) : powerupId(powerupId), timeLeft(timeLeft) {}
-    };
+    using PowerupsQueueEntry = BoardSpecials::PowerupsQueueEntry;
 
     // A game's statistics; absent entries read as 0.
     class GameStats {
@@ -133,20 +132,13 @@ public:
     };
 
     // --- geometry (board units) ---
-    static constexpr int HEX_X_OFFSET = 91;  // x of column 0's centre; the tap radius
-    static constexpr int HEX_X_DIFF = 137;
-    static constexpr int HEX_Y_DIFF = 158;
+    static constexpr int HEX_X_OFFSET = BoardGrid::HEX_X_OFFSET;  // x of column 0's centre; the tap radius
+    static constexpr int HEX_X_DIFF = BoardGrid::HEX_X_DIFF;
+    static constexpr int HEX_Y_DIFF = BoardGrid::HEX_Y_DIFF;
 
     // --- pacing of repeated sounds (real time) ---
     float lastFinalSplashSoundTime = 0;
     int lastFinalSplashSoundIndex = 0;
-    int lastFallingSoundIndex = -1;
-    float lastFallingSound = 0;
-    float nextFallingSoundDelay = 0.1f;
-    // The falling sound is paced by real time; its draws come from a generator of its own
-    // so that they never shift the colours the game deals (a seeded game stays the same
-    // in the window too).
-    std::minstd_rand fallingSoundRandom{1};
 
     // --- scene objects (copied from GameObjectParams) ---
     Ref<GameObject> boardCont, boardInitCont, shakeCont, bgCont, bgTileCont, mainTileCont, fgTileCont, selectCont,
@@ -156,33 +148,17 @@ public:
     Ref<Camera> cam;
 
     // --- the game ---
-    std::unique_ptr<HexBoard> hexBoard;
-    int width = 0, height = 0;  // cells
     Ref<NormalBoardUI> ui;
-    std::vector<std::shared_ptr<MainTile>> mainTiles;  // cell (x, y) at x + y * width; null: no record
     std::shared_ptr<const Constants::Level> level;
-    bool firstShuffle = true;
     GameState currentState = GameState::Init;
     GameState nextState = GameState::Play;
     float animationTimeLeft = 0;
     bool animationStopTime = false;
-    std::vector<PowerupsQueueEntry> powerupsQueue;
-    std::vector<int> powerupsQueueIds;
     std::vector<EdgeInfo> edgeTiles;
     std::vector<Ref<GameObject>> fishFrenzyObjects;
-    float powerupBarCurrent = 0;
     bool hasEnded = false;
-    bool isBoosterEnabled = true;
-    HexTile* powerupPotionHex = nullptr;
-    Ref<GameObject> powerupPotion;
-    int powerupPotionColor = 0;
     bool outOfTurnsShown = false;
     std::string dailyTournamentId;
-    std::optional<Point> nextBoosterTile;
-    int currentBooster = -1;
-    std::vector<int> availableBoosters;
-    bool postShuffleInitPuzzle = false;
-    std::function<void()> shuffleCallback;
     std::shared_ptr<GameStats> stats;
     bool gamePaused = false;
     // Tutorial restriction: only these cells take taps; none: no restriction.
@@ -205,17 +181,19 @@ public:
 
     const GameClock& Clock() const { return clock_; }
     const GameScore& Score() const { return score_; }
+    const BoardSpecials& Specials() const { return specials_; }
+    // Still used by a test and the benchmark to bring the power-up schedule forward.
+    BoardSpecials& Specials() { return specials_; }
+    const BoardRefill& Refill() const { return refill_; }
 
     // --- tutorial setters (take effect at once, send nothing) ---
     void SetTimeActive(bool val) { clock_.SetActive(val); }
     void SetTimeLeft(float val) { clock_.Start(val); }
     void SetSeriesFromMax(int amount);
-    void SetBoosterBarFromMax(int amount) {
-        powerupBarCurrent = kBoardTuning.POWERUP_BAR_MAX - static_cast<float>(amount);
-    }
+    void SetBoosterBarFromMax(int amount) { specials_.SetBarFromMax(amount); }
     void SetBoosterType(int type);
-    void SetBoosterTarget(int x, int y) { nextBoosterTile = Point(x, y); }
-    void SetAvailableBoosters(std::vector<int> boosters) { availableBoosters = std::move(boosters); }
+    void SetBoosterTarget(int x, int y) { specials_.SetBoosterTarget(Point(x, y)); }
+    void SetAvailableBoosters(std::vector<int> boosters) { specials_.SetAvailableBoosters(std::move(boosters)); }
     void DisableInitialTexts() { disableInitialTexts = true; }
     void DisableFishFrenzy() { score_.DisableSeries(); }
     void SetHighlightedTiles(const std::vector<Point>& points);
@@ -226,30 +204,25 @@ public:
     std::weak_ptr<const int> Lifetime() const { return lifetime_; }
 
     // --- cells ---
-    int getIndex(int x, int y) const { return x + y * width; }
-    std::shared_ptr<MainTile> get2dArrayMT(const std::vector<std::shared_ptr<MainTile>>& array, int x, int y) const;
-    void set2dArrayMT(std::vector<std::shared_ptr<MainTile>>& array, int x, int y,
-                      std::shared_ptr<MainTile> record) const;
-    static void clear2dArrayMT(std::vector<std::shared_ptr<MainTile>>& array, const std::shared_ptr<MainTile>& record);
-    std::shared_ptr<MainTile> GetMainTile(int x, int y) const { return get2dArrayMT(mainTiles, x, y); }
-    void SetMainTile(int x, int y, std::shared_ptr<MainTile> record) {
-        set2dArrayMT(mainTiles, x, y, std::move(record));
-    }
+    const BoardGrid& Grid() const { return grid_; }
+    std::shared_ptr<MainTile> GetMainTile(int x, int y) const { return grid_.Get(x, y); }
+    void SetMainTile(int x, int y, std::shared_ptr<MainTile> record) { grid_.Set(x, y, std::move(record)); }
 
-    static Vector2 GetCenterPositionFromCoordinates(int x, int y);
-    static Vector2 GetCenterPositionFromCoordinatesFraction(float x, float y);
-    // The cell under a point in board units, or none. A point inside a cell's hexagon
-    // gives that cell; elsewhere the first candidate within the tap radius decides
-    // (an off-board one gives none).
-    std::optional<Point> getCoordinatesFromPosition(float px, float py) const;
+    static Vector2 GetCenterPositionFromCoordinates(int x, int y) {
+        return BoardGrid::GetCenterPositionFromCoordinates(x, y);
+    }
+    static Vector2 GetCenterPositionFromCoordinatesFraction(float x, float y) {
+        return BoardGrid::GetCenterPositionFromCoordinatesFraction(x, y);
+    }
+    // The cell under a point in board units, or none (BoardGrid::CellAt).
+    std::optional<Point> getCoordinatesFromPosition(float px, float py) const { return grid_.CellAt(px, py); }
     std::shared_ptr<MainTile> GetTileFromLocalCoords(float x, float y) const;
 
     // --- building, falling and refill ---
     void init();
     std::shared_ptr<MainTile> initMainTile(const Constants::TileObject& info, int x, int y);
     std::shared_ptr<MainTile> initTileSingle(const Constants::TileObject& tileInfo,
-                                             const Constants::MainTileObject& info, int x, int y,
-                                             std::vector<std::shared_ptr<MainTile>>& arr, GameObject* cont);
+                                             const Constants::MainTileObject& info, int x, int y, GameObject* cont);
     void initTileParams(MainTile& tile, const Constants::TileObject& tileInfo, const Constants::MainTileObject& info);
     int GetRandomMatchableId() const;
     void checkGenerateEdge(const std::vector<Constants::TileObject>& layout, int x, int y, HexTile::Direction direction,
@@ -355,7 +328,7 @@ public:
     // The result this board hands over for a game of `score` points (the bonus, coins
     // and XP follow from the score and the player).
     GameResult ResultFor(int score) const;
-    float getBoosterBarPercent() const { return powerupBarCurrent / kBoardTuning.POWERUP_BAR_MAX; }
+    float getBoosterBarPercent() const { return specials_.BarShare(); }
     void startFinalSplash();
     void finalSplash();
     void removeRandomTile();
@@ -388,8 +361,11 @@ private:
     static void closePotionEffect(GameObject* potion);
     GameObject* InstantiateEffect(const char* name, GameObject* parent) const;
 
+    BoardGrid grid_;
     GameClock clock_;
     GameScore score_;
+    BoardSpecials specials_;
+    BoardRefill refill_;
     Ref<EventManager> bus_;
     // Expires with the board: global timer calls check it before they run.
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);

@@ -40,20 +40,19 @@ void GameBoard::startFinalSplash() {
 
 void GameBoard::finalSplash() {
     if (const std::vector<std::shared_ptr<MainTile>> boosters = getBoosters(); !boosters.empty()) {
-        shuffleCallback = [this] { finalSplash(); };
+        refill_.SetOnSettled([this] { finalSplash(); });
         removeBooster(Utils::GetRandomItem(boosters));
         return;
     }
-    if (powerupBarCurrent > 0) {
+    if (specials_.Bar() > 0) {
         currentState = GameState::Done;  // no refill while the random removals go on
-        shuffleCallback = [this] { finalSplash(); };
-        powerupBarCurrent = std::max(
-            powerupBarCurrent - kBoardTuning.POWERUP_BAR_MAX * Constants::FINAL_SPLASH_BOOSTER_BAR_PER_TILE, 0.0f);
+        refill_.SetOnSettled([this] { finalSplash(); });
+        specials_.DrainBar(kBoardTuning.POWERUP_BAR_MAX * Constants::FINAL_SPLASH_BOOSTER_BAR_PER_TILE);
         updateUI(false);
         removeRandomTile();
         return;
     }
-    shuffleCallback = [this] { FinalSplashEnd(); };
+    refill_.SetOnSettled([this] { FinalSplashEnd(); });
     currentState = GameState::Shuffle;
 }
 
@@ -64,13 +63,13 @@ void GameBoard::FinalSplashEnd() {
 
 void GameBoard::removeRandomTile() {
     std::vector<std::shared_ptr<MainTile>> candidates;
-    for (const HexTile* cell : hexBoard->GetAllTilesFromBottom())
+    for (const HexTile* cell : grid_.Cells().GetAllTilesFromBottom())
         if (auto record = GetMainTile(cell->X(), cell->Y());
             record && record->Object() && record->Object()->Id() == Constants::MAIN_TILE_OBJECT_MATCHABLE)
             candidates.push_back(std::move(record));
     if (candidates.empty()) {
-        powerupBarCurrent = 0;
-        if (std::function<void()> next = shuffleCallback) next();
+        specials_.EmptyBar();
+        if (std::function<void()> next = refill_.OnSettled()) next();
         return;
     }
     const std::shared_ptr<MainTile> record = Utils::GetRandomItem(candidates);
@@ -96,15 +95,15 @@ void GameBoard::removeRandomTile() {
     stats->AddTile(record->Param());
     addScore(kBoardTuning.FINAL_SPLASH_SCORE);
 
-    const float delay = powerupBarCurrent <= 0 ? kAfterLastRemoval : kBoardTuning.FINAL_SPLASH_TILE_REMOVE_TIME;
+    const float delay = specials_.Bar() <= 0 ? kAfterLastRemoval : kBoardTuning.FINAL_SPLASH_TILE_REMOVE_TIME;
     LaterGlobal(delay, [this] {
-        if (std::function<void()> next = shuffleCallback) next();
+        if (std::function<void()> next = refill_.OnSettled()) next();
     });
     highlightedTiles.reset();
 }
 
 void GameBoard::removeAllBoardEffects() {
-    for (const HexTile* cell : hexBoard->GetAllTilesFromBottom())
+    for (const HexTile* cell : grid_.Cells().GetAllTilesFromBottom())
         if (auto record = GetMainTile(cell->X(), cell->Y()); record && record->Object()) {
             record->Object()->RemoveHighlight();
             record->Object()->RemoveHint();

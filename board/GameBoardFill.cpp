@@ -79,11 +79,11 @@ void GameBoard::init() {
     // An entry that would make no cell record (MAIN_TILE_OBJECT_NONE, a kind the tables
     // do not know or one that is not a single cell) is a hole too: every cell then holds
     // a record, and no refill ever fills such a cell.
-    std::vector<Constants::TileObject> layout(static_cast<size_t>(width) * static_cast<size_t>(height));
+    std::vector<Constants::TileObject> layout(static_cast<size_t>(grid_.Width()) * static_cast<size_t>(grid_.Height()));
     const auto& kinds = Constants::getMAIN_TILE_OBJECTS();
-    for (int col = 0; col < width; ++col) {
-        for (int row = 0; row < height; ++row) {
-            const size_t index = static_cast<size_t>(col + width * row);
+    for (int col = 0; col < grid_.Width(); ++col) {
+        for (int row = 0; row < grid_.Height(); ++row) {
+            const size_t index = static_cast<size_t>(col + grid_.Width() * row);
             Constants::TileObject entry(Constants::MAIN_TILE_OBJECT_EMPTY, 0);
             if (level && index < level->tiles.size()) entry = level->tiles[index].Duplicate();
             if (entry.id != Constants::MAIN_TILE_OBJECT_EMPTY) {
@@ -101,9 +101,9 @@ void GameBoard::init() {
     }
 
     filledCells_.clear();
-    for (int row = 0; row < height; ++row) {
-        for (int col = 0; col < width; ++col) {
-            const Constants::TileObject& entry = layout[static_cast<size_t>(col + width * row)];
+    for (int row = 0; row < grid_.Height(); ++row) {
+        for (int col = 0; col < grid_.Width(); ++col) {
+            const Constants::TileObject& entry = layout[static_cast<size_t>(col + grid_.Width() * row)];
             std::shared_ptr<MainTile> record = initMainTile(entry, col, row);
             if (record && record->Object() && record->Object()->Id() == Constants::MAIN_TILE_OBJECT_MATCHABLE)
                 Utils::ObjectActive(record->Object()->BoardObj(), false);  // shown by the drop-in
@@ -174,7 +174,7 @@ void GameBoard::init() {
 std::shared_ptr<MainTile> GameBoard::initMainTile(const Constants::TileObject& info, int x, int y) {
     if (GetMainTile(x, y)) return nullptr;
     if (info.id == Constants::MAIN_TILE_OBJECT_EMPTY) {
-        auto record = std::make_shared<MainTile>(hexBoard.get(), x, y);
+        auto record = std::make_shared<MainTile>(&grid_.Cells(), x, y);
         record->SetType(MainTile::TileType::Empty);
         auto hole = std::make_shared<MainObject>(MainObject::ObjectType::Empty, info.id, 0, 0);
         hole->SetIsStatic(true);
@@ -186,14 +186,14 @@ std::shared_ptr<MainTile> GameBoard::initMainTile(const Constants::TileObject& i
     const auto& kinds = Constants::getMAIN_TILE_OBJECTS();
     auto it = kinds.find(info.id);
     if (it == kinds.end() || it->second->objectType != Constants::TILE_OBJECT_TYPE_SINGLE) return nullptr;
-    return initTileSingle(info, *it->second, x, y, mainTiles, mainTileCont.Get());
+    return initTileSingle(info, *it->second, x, y, mainTileCont.Get());
 }
 
 std::shared_ptr<MainTile> GameBoard::initTileSingle(const Constants::TileObject& tileInfo,
                                                     const Constants::MainTileObject& info, int x, int y,
-                                                    std::vector<std::shared_ptr<MainTile>>& arr, GameObject* cont) {
-    if (const auto& old = get2dArrayMT(arr, x, y); old && old->Object()) old->Object()->Destroy();
-    auto record = std::make_shared<MainTile>(hexBoard.get(), x, y);
+                                                    GameObject* cont) {
+    if (const auto& old = GetMainTile(x, y); old && old->Object()) old->Object()->Destroy();
+    auto record = std::make_shared<MainTile>(&grid_.Cells(), x, y);
     initTileParams(*record, tileInfo, info);
     record->SetType(MainTile::GetTileTypeFromTileTypeId(info.tileType));
     auto piece =
@@ -202,7 +202,7 @@ std::shared_ptr<MainTile> GameBoard::initTileSingle(const Constants::TileObject&
     const Vector2 c = GetCenterPositionFromCoordinates(x, y);
     piece->Init(cont, c.x, c.y);
     record->SetObject(std::move(piece));
-    set2dArrayMT(arr, x, y, record);
+    SetMainTile(x, y, record);
     return record;
 }
 
@@ -220,11 +220,11 @@ int GameBoard::GetRandomMatchableId() const {
 
 void GameBoard::checkGenerateEdge(const std::vector<Constants::TileObject>& layout, int x, int y, D direction,
                                   const std::string& name) {
-    const HexTile* cell = hexBoard->GetTile(x, y);
+    const HexTile* cell = grid_.Cells().GetTile(x, y);
     const HexTile* n = cell ? cell->GetNeighbor(direction) : nullptr;
-    if (n && !IsHoleEntry(layout[static_cast<size_t>(n->X() + width * n->Y())])) return;
+    if (n && !IsHoleEntry(layout[static_cast<size_t>(n->X() + grid_.Width() * n->Y())])) return;
     EdgeInfo edge;
-    edge.tile = hexBoard->GetTile(x, y);
+    edge.tile = grid_.Cells().GetTile(x, y);
     edge.pos = GetCenterPositionFromCoordinates(x, y);
     edge.dir = direction;
     edge.name = name;
@@ -263,7 +263,7 @@ Vector2 GameBoard::GetDimensions() const {
     float minX = std::numeric_limits<float>::max(), maxX = std::numeric_limits<float>::lowest();
     float minY = minX, maxY = maxX;
     bool any = false;
-    for (const HexTile* cell : hexBoard->GetTilesFromBottom()) {
+    for (const HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
         const auto& record = GetMainTile(cell->X(), cell->Y());
         if (!record || record->Type() == MainTile::TileType::Empty) continue;
         const Vector2 c = GetCenterPositionFromCoordinates(cell->X(), cell->Y());
@@ -292,7 +292,7 @@ void GameBoard::initialDropTile(const std::shared_ptr<MainTile>& tile) {
 // --- the refill -------------------------------------------------------------------------
 
 void GameBoard::initShuffle() {
-    const auto& order = hexBoard->GetTilesFromBottom();
+    const auto& order = grid_.Cells().GetTilesFromBottom();
     // Collapse: the first stable, movable piece above each empty cell falls into it.
     for (HexTile* cell : order) {
         if (GetMainTile(cell->X(), cell->Y())) continue;
@@ -319,7 +319,7 @@ void GameBoard::initShuffle() {
 
 bool GameBoard::shuffleMoveTiles() {
     bool moving = false;
-    for (HexTile* cell : hexBoard->GetTilesFromBottom()) {
+    for (HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
         const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
         if (!record || !record->Object() || record->Object()->IsStable()) continue;
         moving = true;
@@ -360,18 +360,18 @@ void GameBoard::postShuffle() {
     applyPotion();
     if (!canBoardBeMatched()) addMatchableGroupBottom();
     // A power-up whose group fell below three pieces waits for another group.
-    for (const HexTile* cell : hexBoard->GetTilesFromBottom()) {
+    for (const HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
         const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
         MainObject* piece = record ? record->Object().get() : nullptr;
         if (!piece || piece->PowerupId() == Constants::POWERUP_NONE) continue;
         if (static_cast<int>(getMatchedGroup(record).size()) >= kBoardTuning.MIN_MATCH_TILES) continue;
         const int id = piece->PowerupId();
         piece->RemovePowerup();
-        powerupsQueueIds.push_back(id);
+        specials_.Waiting().push_back(id);
     }
     checkPowerupHighlights();
-    if (postShuffleInitPuzzle) {
-        postShuffleInitPuzzle = false;
+    if (refill_.PuzzlePending()) {
+        refill_.SetPuzzlePending(false);
         initPuzzle();
     }
 }
@@ -379,7 +379,7 @@ void GameBoard::postShuffle() {
 bool GameBoard::addMatchableGroupBottom() {
     // The three lowest half-rows, or all of them on a board with fewer.
     std::vector<std::shared_ptr<MainTile>> candidates;
-    const auto& rows = hexBoard->GetRowsFromBottom();
+    const auto& rows = grid_.Cells().GetRowsFromBottom();
     for (size_t r = 0; r < std::min<size_t>(3, rows.size()); ++r)
         for (const HexTile* cell : rows[r])
             if (auto record = GetMainTile(cell->X(), cell->Y())) candidates.push_back(record);
@@ -397,7 +397,7 @@ bool GameBoard::addMatchableGroupBottom() {
         for (int i = 0; i < k; ++i) recolour(*Utils::GetRandomItemAndRemove(neighbours), candidate->Param());
         return true;
     }
-    for (const HexTile* cell : hexBoard->GetTilesFromBottom()) {
+    for (const HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
         const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
         if (!canTileBeMatched(record.get())) continue;
         const std::vector<std::shared_ptr<MainTile>> neighbours = getMatchableNeighbors(*record);
@@ -410,7 +410,7 @@ bool GameBoard::addMatchableGroupBottom() {
 
 std::vector<std::shared_ptr<MainTile>> GameBoard::getMatchableNeighbors(const MainTile& origin) const {
     std::vector<std::shared_ptr<MainTile>> out;
-    const HexTile* cell = hexBoard->GetTile(origin.X(), origin.Y());
+    const HexTile* cell = grid_.Cells().GetTile(origin.X(), origin.Y());
     if (!cell) return out;
     for (const HexTile* n : cell->GetNeighbors()) {
         std::shared_ptr<MainTile> record = GetMainTile(n->X(), n->Y());
@@ -420,24 +420,15 @@ std::vector<std::shared_ptr<MainTile>> GameBoard::getMatchableNeighbors(const Ma
 }
 
 void GameBoard::playFallingSound() {
-    const float now = Time::realtimeSinceStartup();
-    if (now <= lastFallingSound + nextFallingSoundDelay) return;
-    // One of the three clips, never the last one twice in a row.
-    std::vector<int> clips;
-    for (int clip = 1; clip <= 3; ++clip)
-        if (clip != lastFallingSoundIndex) clips.push_back(clip);
-    const int index = clips[std::uniform_int_distribution<std::size_t>(0, clips.size() - 1)(fallingSoundRandom)];
+    const int index = refill_.NextFallingSound(Time::realtimeSinceStartup());
+    if (index == 0) return;
     if (AudioMgr* audio = AudioMgr::Instance()) audio->PlaySound("falling_gems" + std::to_string(index));
-    lastFallingSoundIndex = index;
-    lastFallingSound = now;
-    nextFallingSoundDelay = std::uniform_real_distribution<float>(
-        kBoardTuning.FALLING_SOUND_DELAY_FROM, kBoardTuning.FALLING_SOUND_DELAY_TO)(fallingSoundRandom);
 }
 
 void GameBoard::debugTiles() const {
     std::string text;
-    for (int row = 0; row < height; ++row) {
-        for (int col = 0; col < width; ++col) {
+    for (int row = 0; row < grid_.Height(); ++row) {
+        for (int col = 0; col < grid_.Width(); ++col) {
             const auto& record = GetMainTile(col, row);
             text += record && record->Object() ? std::to_string(record->Object()->Id()) + "|" : "_|";
         }

@@ -54,7 +54,7 @@ TileList GameBoard::getMatchedGroup(const std::shared_ptr<MainTile>& origin) con
     size_t next = 0;  // result doubles as the breadth-first queue
     while (next < result.size()) {
         const std::shared_ptr<MainTile> current = result[next++];
-        const HexTile* cell = hexBoard->GetTile(current->X(), current->Y());
+        const HexTile* cell = grid_.Cells().GetTile(current->X(), current->Y());
         if (!cell) continue;
         for (const HexTile* n : cell->GetNeighbors()) {
             std::shared_ptr<MainTile> record = GetMainTile(n->X(), n->Y());
@@ -66,7 +66,7 @@ TileList GameBoard::getMatchedGroup(const std::shared_ptr<MainTile>& origin) con
 }
 
 bool GameBoard::canBoardBeMatched() const {
-    for (const HexTile* cell : hexBoard->GetTilesFromBottom()) {
+    for (const HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
         const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
         if (canTileBeMatched(record.get()) &&
             static_cast<int>(getMatchedGroup(record).size()) >= kBoardTuning.MIN_MATCH_TILES)
@@ -95,7 +95,7 @@ void GameBoard::OnTap(const std::shared_ptr<MainTile>& tile) {
     }
     if (!tile) return;
     // A wrong tap: a piece whose group is too small, a falling piece or a hole.
-    powerupBarCurrent = std::max(powerupBarCurrent - kBoardTuning.POWERUP_BAR_WRONG_MATCH, 0.0f);
+    specials_.DrainBar(kBoardTuning.POWERUP_BAR_WRONG_MATCH);
     failSeries();
     updateUI(false);
 }
@@ -147,12 +147,9 @@ void GameBoard::removeTiles(const TileList& tiles) {
                        true);
 
     const bool frenzyPlain = score_.FrenzyActive() && !powerupRemoval;
-    if (isBoosterEnabled) {
-        powerupBarCurrent += frenzyPlain ? 1.2f * static_cast<float>(group.size()) : static_cast<float>(n);
-        if (powerupBarCurrent >= kBoardTuning.POWERUP_BAR_MAX) {
-            powerupBarCurrent = 0;
+    if (specials_.BoostersEnabled()) {
+        if (specials_.FillBar(frenzyPlain ? 1.2f * static_cast<float>(group.size()) : static_cast<float>(n)))
             generateBooster();
-        }
     }
 
     if (frenzyPlain) {
@@ -199,7 +196,7 @@ void GameBoard::deleteRemovedTiles(const TileList& tiles, const std::string& eff
 
 void GameBoard::clearHints() {
     clock_.ResetHint();
-    for (const HexTile* cell : hexBoard->GetAllTilesFromBottom())
+    for (const HexTile* cell : grid_.Cells().GetAllTilesFromBottom())
         if (auto record = GetMainTile(cell->X(), cell->Y()); record && record->Object()) record->Object()->RemoveHint();
 }
 
@@ -218,7 +215,7 @@ void GameBoard::SetHighlightedTiles(const std::vector<Point>& points) {
 
 void GameBoard::clearHighlightedTiles() {
     highlightedTiles.reset();
-    for (const HexTile* cell : hexBoard->GetAllTilesFromBottom())
+    for (const HexTile* cell : grid_.Cells().GetAllTilesFromBottom())
         if (auto record = GetMainTile(cell->X(), cell->Y()); record && record->Object())
             record->Object()->RemoveTutorialHighlight();
 }
@@ -241,8 +238,8 @@ TileList GameBoard::getRandomMatchableGroup3Plus(bool withoutPowerups) const {
     std::vector<const TileList*> entries;
     std::vector<TileList> groups;
     std::vector<const MainTile*> seen;
-    groups.reserve(mainTiles.size());
-    for (const HexTile* cell : hexBoard->GetTilesFromBottom()) {
+    groups.reserve(grid_.Records().size());
+    for (const HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
         const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
         if (!canTileBeMatched(record.get())) continue;
         // A member of a group already found contributes that same group again.
@@ -274,7 +271,7 @@ bool GameBoard::hasMatchedGroupPowerup(const std::shared_ptr<MainTile>& tile) co
 TileList GameBoard::extendBombTiles(const TileList& tiles) const {
     TileList out = tiles;
     for (const auto& record : tiles) {
-        const HexTile* cell = hexBoard->GetTile(record->X(), record->Y());
+        const HexTile* cell = grid_.Cells().GetTile(record->X(), record->Y());
         if (!cell) continue;
         for (const HexTile* n : cell->GetNeighbors()) {
             std::shared_ptr<MainTile> other = GetMainTile(n->X(), n->Y());

@@ -30,7 +30,7 @@ bool Contains(const std::vector<HexTile*>& cells, const HexTile* cell) {
 
 std::vector<std::pair<int, TileList>> GameBoard::getBoardMatchablesByParam() const {
     std::vector<std::pair<int, TileList>> out;  // in the order the colours are first met
-    for (const HexTile* cell : hexBoard->GetTilesFromBottom()) {
+    for (const HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
         std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
         if (!canTileBeMatched(record.get())) continue;
         const int colour = record->Param();
@@ -46,20 +46,20 @@ std::vector<HexTile*> GameBoard::getEdgeTiles() const {
     // One scan: void markers are passed over, the first other cell ends it and is part
     // of the outline unless it holds a coloured piece.
     auto scan = [&](int x, int y, int dx, int dy) {
-        for (; x >= 0 && y >= 0 && x < width && y < height; x += dx, y += dy) {
+        for (; x >= 0 && y >= 0 && x < grid_.Width() && y < grid_.Height(); x += dx, y += dy) {
             const std::shared_ptr<MainTile> record = GetMainTile(x, y);
             const MainObject* piece = record ? record->Object().get() : nullptr;
             if (piece && piece->Id() == Constants::MAIN_TILE_OBJECT_EMPTY) continue;
             if (piece && piece->Id() == Constants::MAIN_TILE_OBJECT_MATCHABLE) return;
-            HexTile* cell = hexBoard->GetTile(x, y);
+            HexTile* cell = grid_.Cells().GetTile(x, y);
             if (cell && !Contains(out, cell)) out.push_back(cell);
             return;
         }
     };
-    for (int x = 0; x < width; ++x) scan(x, 0, 0, 1);                 // top: each column downwards
-    for (int y = 0; y < height; ++y) scan(width - 1, y, -1, 0);       // right: each row leftwards
-    for (int x = width - 1; x >= 0; --x) scan(x, height - 1, 0, -1);  // bottom: each column upwards
-    for (int y = height - 1; y >= 0; --y) scan(0, y, 1, 0);           // left: each row rightwards
+    for (int x = 0; x < grid_.Width(); ++x) scan(x, 0, 0, 1);                         // top: each column downwards
+    for (int y = 0; y < grid_.Height(); ++y) scan(grid_.Width() - 1, y, -1, 0);       // right: each row leftwards
+    for (int x = grid_.Width() - 1; x >= 0; --x) scan(x, grid_.Height() - 1, 0, -1);  // bottom: each column upwards
+    for (int y = grid_.Height() - 1; y >= 0; --y) scan(0, y, 1, 0);                   // left: each row rightwards
     return out;
 }
 
@@ -106,7 +106,7 @@ void GameBoard::initPuzzle() {
     std::vector<HexTile*> free;
     for (const auto& [colour, pieces] : byColour)
         for (const auto& record : pieces) {
-            free.push_back(hexBoard->GetTile(record->X(), record->Y()));
+            free.push_back(grid_.Cells().GetTile(record->X(), record->Y()));
             SetMainTile(record->X(), record->Y(), nullptr);
         }
 
@@ -133,7 +133,7 @@ void GameBoard::initPuzzle() {
 
     // Taking turns, one piece per seed per sweep, each to the nearest free cell around it.
     // A ring beyond the board's size is empty: a seed that gets there has nowhere left.
-    const int maxDistance = width + height + 1;
+    const int maxDistance = grid_.Width() + grid_.Height() + 1;
     bool placed = true;
     while (placed) {
         placed = false;
@@ -164,7 +164,7 @@ void GameBoard::initPuzzle() {
         for (auto& record : seed.tiles) rest.push_back(std::move(record));
     for (size_t i = 0; i + 1 < k && seeds.empty(); ++i)
         for (auto& record : byColour[colours[i]].second) rest.push_back(std::move(record));
-    for (HexTile* cell : hexBoard->GetTilesFromBottom()) {
+    for (HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
         if (rest.empty()) break;
         const auto it = std::find(free.begin(), free.end(), cell);
         if (it == free.end()) continue;

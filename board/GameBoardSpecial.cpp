@@ -81,13 +81,14 @@ GameObject* GameBoard::InstantiateEffect(const char* name, GameObject* parent) c
 // --- boosters ---------------------------------------------------------------------------
 
 int GameBoard::getRandomBooster() const {
-    return availableBoosters.empty() ? Constants::BOOSTER_BOMB : Utils::GetRandomItem(availableBoosters);
+    return specials_.AvailableBoosters().empty() ? Constants::BOOSTER_BOMB
+                                                 : Utils::GetRandomItem(specials_.AvailableBoosters());
 }
 
 int GameBoard::getRandomBoosterExcluding(int lastBooster) const {
-    if (availableBoosters.empty()) return Constants::BOOSTER_BOMB;
-    if (availableBoosters.size() == 1) return availableBoosters.front();
-    std::vector<int> rest = availableBoosters;
+    if (specials_.AvailableBoosters().empty()) return Constants::BOOSTER_BOMB;
+    if (specials_.AvailableBoosters().size() == 1) return specials_.AvailableBoosters().front();
+    std::vector<int> rest = specials_.AvailableBoosters();
     if (auto it = std::find(rest.begin(), rest.end(), lastBooster); it != rest.end()) rest.erase(it);
     return Utils::GetRandomItem(rest);
 }
@@ -100,7 +101,7 @@ int GameBoard::getBoosterObjectFromId(int boosterId) {
 
 std::vector<std::shared_ptr<MainTile>> GameBoard::getBoosters() const {
     TileList out;
-    for (const HexTile* cell : hexBoard->GetAllTilesFromBottom())
+    for (const HexTile* cell : grid_.Cells().GetAllTilesFromBottom())
         if (auto record = GetMainTile(cell->X(), cell->Y()); record && record->Type() == MainTile::TileType::Booster)
             out.push_back(std::move(record));
     return out;
@@ -126,13 +127,12 @@ std::vector<HexTile*> GameBoard::getBoosterArea(const HexTile* cell, int objectI
 
 void GameBoard::generateBooster() {
     TileList candidates;
-    for (const HexTile* cell : hexBoard->GetTilesFromBottom()) {
+    for (const HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
         std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
         if (canTileBeMatched(record.get()) && !hasMatchedGroupPowerup(record)) candidates.push_back(std::move(record));
     }
-    if (nextBoosterTile) {
-        const Point at = *nextBoosterTile;
-        nextBoosterTile.reset();
+    if (const std::optional<Point> named = specials_.TakeBoosterTarget()) {
+        const Point at = *named;
         std::shared_ptr<MainTile> target = GetMainTile(at.x, at.y);
         // A tutorial names a cell of its own level; one without a coloured piece (no
         // cell, a void, a booster) would leave the new booster without a place.
@@ -150,7 +150,7 @@ void GameBoard::generateBooster() {
     SetMainTile(x, y, nullptr);
 
     const std::shared_ptr<MainTile> record =
-        initMainTile(Constants::TileObject(getBoosterObjectFromId(currentBooster), 0), x, y);
+        initMainTile(Constants::TileObject(getBoosterObjectFromId(specials_.CurrentBooster()), 0), x, y);
     if (record && record->Object()) {
         const std::shared_ptr<MainObject>& piece = record->Object();
         piece->SetIsStatic(true);  // the refill leaves it alone while it flies in
@@ -165,7 +165,7 @@ void GameBoard::generateBooster() {
         if (sprite) {
             Vector3 offset(0.0f);
             const NormalBoardUI* hud = ui.Get();
-            if (const GameObject* icon = hud ? hud->GetBoosterObject(currentBooster) : nullptr)
+            if (const GameObject* icon = hud ? hud->GetBoosterObject(specials_.CurrentBooster()) : nullptr)
                 if (const GameObject* container = piece->BoardObj())
                     offset = icon->transform().position() - container->transform().position();
             sprite->transform().SetLocalPosition(offset);
@@ -182,13 +182,13 @@ void GameBoard::generateBooster() {
         }
     }
 
-    currentBooster = getRandomBoosterExcluding(currentBooster);
-    if (NormalBoardUI* hud = ui.Get()) hud->UpdateBooster(currentBooster);
+    specials_.SetCurrentBooster(getRandomBoosterExcluding(specials_.CurrentBooster()));
+    if (NormalBoardUI* hud = ui.Get()) hud->UpdateBooster(specials_.CurrentBooster());
     PlaySound("booster_appeared");
 }
 
 void GameBoard::fireBooster(const MainTile& booster) {
-    const HexTile* cell = hexBoard->GetTile(booster.X(), booster.Y());
+    const HexTile* cell = grid_.Cells().GetTile(booster.X(), booster.Y());
     const int id = booster.Object() ? booster.Object()->Id() : 0;
     if (!cell) return;
     const char* sound = "line_effect";
@@ -228,7 +228,7 @@ void GameBoard::addBombEffect(const Vector3& pos) {
 void GameBoard::triggerEffectLine(int x, int y, float delay, const Vector2& diff, const Vector3& originOffset) {
     const Vector2 c = GetCenterPositionFromCoordinates(x, y);
     const Vector3 from = Vector3(c.x, c.y, kEffectDepth) + originOffset;
-    const Vector3 span = Vector3(diff.x, diff.y, 0.0f) * static_cast<float>(HEX_X_DIFF * width * 2);
+    const Vector3 span = Vector3(diff.x, diff.y, 0.0f) * static_cast<float>(HEX_X_DIFF * grid_.Width() * 2);
     triggerEffectFromTo(delay, from, from + span, kBoardTuning.LINE_VELOCITY);
     triggerEffectFromTo(delay, from, from - span, kBoardTuning.LINE_VELOCITY);
 }
@@ -264,7 +264,7 @@ bool GameBoard::processPowerupBoosterTiles(TileList& tiles, bool isDirect, bool&
 
         if (IsBoosterObject(piece->Id()) && std::find(fired.begin(), fired.end(), record.get()) == fired.end()) {
             fired.push_back(record.get());
-            for (HexTile* cell : getBoosterArea(hexBoard->GetTile(record->X(), record->Y()), piece->Id())) {
+            for (HexTile* cell : getBoosterArea(grid_.Cells().GetTile(record->X(), record->Y()), piece->Id())) {
                 std::shared_ptr<MainTile> other = GetMainTile(cell->X(), cell->Y());
                 if (other && canTileOrBoosterBeMatched(other.get()) && !Holds(tiles, other.get()))
                     tiles.push_back(std::move(other));
@@ -293,11 +293,11 @@ bool GameBoard::processPowerupBoosterTiles(TileList& tiles, bool isDirect, bool&
                     puzzleTriggered = true;
                     return false;
                 }
-                postShuffleInitPuzzle = true;
+                refill_.SetPuzzlePending(true);
                 break;
             case Constants::POWERUP_BOMB: {
                 piece->SetPowerupId(Constants::POWERUP_NONE);
-                const HexTile* cell = hexBoard->GetTile(record->X(), record->Y());
+                const HexTile* cell = grid_.Cells().GetTile(record->X(), record->Y());
                 if (!cell) break;
                 for (const HexTile* n : cell->GetNeighbors()) {
                     std::shared_ptr<MainTile> other = GetMainTile(n->X(), n->Y());
@@ -322,7 +322,7 @@ void GameBoard::removeBooster(const std::shared_ptr<MainTile>& sbooster) {
         queue.erase(queue.begin());
         done.push_back(b);
         const int id = b->Object() ? b->Object()->Id() : 0;
-        for (HexTile* cell : getBoosterArea(hexBoard->GetTile(b->X(), b->Y()), id)) {
+        for (HexTile* cell : getBoosterArea(grid_.Cells().GetTile(b->X(), b->Y()), id)) {
             std::shared_ptr<MainTile> other = GetMainTile(cell->X(), cell->Y());
             if (canTileBeMatched(other.get())) {
                 if (!Holds(hit, other.get())) hit.push_back(std::move(other));
@@ -365,21 +365,21 @@ void GameBoard::removeBooster(const std::shared_ptr<MainTile>& sbooster) {
 
 void GameBoard::checkPowerups() {
     const float dt = Time::deltaTime();
-    for (size_t i = 0; i < powerupsQueueIds.size();) {
-        if (addPowerup(powerupsQueueIds[i]))
-            powerupsQueueIds.erase(powerupsQueueIds.begin() + static_cast<std::ptrdiff_t>(i));
+    for (size_t i = 0; i < specials_.Waiting().size();) {
+        if (addPowerup(specials_.Waiting()[i]))
+            specials_.Waiting().erase(specials_.Waiting().begin() + static_cast<std::ptrdiff_t>(i));
         else
             ++i;
     }
     // Entries appended during the walk are reached by it and counted down too.
-    for (size_t i = 0; i < powerupsQueue.size();) {
-        powerupsQueue[i].timeLeft -= dt;
-        const int id = powerupsQueue[i].powerupId;
-        if (powerupsQueue[i].timeLeft <= 0 && addPowerup(id)) {
+    for (size_t i = 0; i < specials_.Queue().size();) {
+        specials_.Queue()[i].timeLeft -= dt;
+        const int id = specials_.Queue()[i].powerupId;
+        if (specials_.Queue()[i].timeLeft <= 0 && addPowerup(id)) {
             float next = 0, from = 0, to = 0;
             if (BoardTuning::PowerupMainTimes(id, from, to)) next = Utils::GetRandomFloat(from, to);
-            powerupsQueue.emplace_back(id, next);
-            powerupsQueue.erase(powerupsQueue.begin() + static_cast<std::ptrdiff_t>(i));
+            specials_.Queue().emplace_back(id, next);
+            specials_.Queue().erase(specials_.Queue().begin() + static_cast<std::ptrdiff_t>(i));
         } else {
             ++i;
         }
@@ -389,7 +389,7 @@ void GameBoard::checkPowerups() {
 
 void GameBoard::checkRemovePowerups() {
     const float dt = Time::deltaTime();
-    for (const HexTile* cell : hexBoard->GetTilesFromBottom()) {
+    for (const HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
         const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
         MainObject* piece = record ? record->Object().get() : nullptr;
         if (!piece || piece->PowerupId() == Constants::POWERUP_NONE) continue;
@@ -400,13 +400,13 @@ void GameBoard::checkRemovePowerups() {
 
 void GameBoard::checkPowerupHighlights() {
     std::vector<const MainTile*> lit;
-    for (const HexTile* cell : hexBoard->GetTilesFromBottom()) {
+    for (const HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
         const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
         if (!record || !record->Object() || record->Object()->PowerupId() == Constants::POWERUP_NONE) continue;
         if (std::find(lit.begin(), lit.end(), record.get()) != lit.end()) continue;
         for (const auto& member : getMatchedGroup(record)) lit.push_back(member.get());
     }
-    for (const HexTile* cell : hexBoard->GetTilesFromBottom()) {
+    for (const HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
         const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
         if (!record || !record->Object()) continue;
         if (std::find(lit.begin(), lit.end(), record.get()) != lit.end())
@@ -443,15 +443,15 @@ void GameBoard::InitPowerup(int powerupId, int x, int y) {
                      ") for the tutorial's power-up " + std::to_string(powerupId));
     }
     removePowerupsQueuePowerup(powerupId);
-    powerupsQueue.emplace_back(powerupId, kBoardTuning.INITIAL_POWERUP_TIME_TUTORIAL);
+    specials_.Queue().emplace_back(powerupId, kBoardTuning.INITIAL_POWERUP_TIME_TUTORIAL);
 }
 
 void GameBoard::removePowerupsQueuePowerup(int powerupId) {
-    std::erase_if(powerupsQueue, [powerupId](const PowerupsQueueEntry& e) { return e.powerupId == powerupId; });
+    std::erase_if(specials_.Queue(), [powerupId](const PowerupsQueueEntry& e) { return e.powerupId == powerupId; });
 }
 
 void GameBoard::removeAllPowerups() {
-    for (const HexTile* cell : hexBoard->GetAllTilesFromBottom())
+    for (const HexTile* cell : grid_.Cells().GetAllTilesFromBottom())
         if (auto record = GetMainTile(cell->X(), cell->Y());
             record && record->Object() && record->Object()->PowerupId() != Constants::POWERUP_NONE)
             record->Object()->RemovePowerup();
@@ -511,8 +511,8 @@ void GameBoard::firePotion(const MainTile& record) {
     MainObject& piece = *record.Object();
     // A second potion before the refill takes the first one's place: the first effect
     // ends now instead of staying on the board for the rest of the game.
-    closePotionEffect(powerupPotion.Get());
-    powerupPotion = nullptr;
+    closePotionEffect(specials_.Potion().effect.Get());
+    specials_.Potion().effect = nullptr;
     if (GameObject* effect = InstantiateEffect("PowerupBoard3", effectsCont.Get())) {
         const GameObject* at = piece.PowerupObj() ? piece.PowerupObj() : piece.BoardObj();
         if (at) effect->transform().SetPosition(at->transform().position());
@@ -520,10 +520,10 @@ void GameBoard::firePotion(const MainTile& record) {
         local.z = kPowerupEffectDepth;
         effect->transform().SetLocalPosition(local);
         vTween::AddTween(effect, vTweenParams::BuildF(1, 1.5f, 0.5f, Ease::easeInSine, "vtuLocalScale"));
-        powerupPotion = effect;
+        specials_.Potion().effect = effect;
     }
-    powerupPotionHex = hexBoard->GetTile(record.X(), record.Y());
-    powerupPotionColor = record.Param();
+    specials_.Potion().cell = grid_.Cells().GetTile(record.X(), record.Y());
+    specials_.Potion().colour = record.Param();
     PlaySound("powerup_potion");
     piece.SetPowerupId(Constants::POWERUP_NONE);
 }
@@ -538,21 +538,21 @@ std::vector<HexTile*> GameBoard::getPotionArea(const HexTile* cell) {
 }
 
 void GameBoard::applyPotion() {
-    if (!powerupPotionHex) return;
-    closePotionEffect(powerupPotion.Get());
-    for (const HexTile* cell : getPotionArea(powerupPotionHex)) {
+    if (!specials_.Potion().cell) return;
+    closePotionEffect(specials_.Potion().effect.Get());
+    for (const HexTile* cell : getPotionArea(specials_.Potion().cell)) {
         const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
         if (!canTileBeMatched(record.get())) continue;
-        record->Object()->ChangeMatchableParam(powerupPotionColor);
-        record->SetParam(powerupPotionColor);
+        record->Object()->ChangeMatchableParam(specials_.Potion().colour);
+        record->SetParam(specials_.Potion().colour);
     }
-    powerupPotion = nullptr;
-    powerupPotionHex = nullptr;
+    specials_.Potion().effect = nullptr;
+    specials_.Potion().cell = nullptr;
 }
 
 void GameBoard::extendLightningTiles(TileList& tiles, const std::shared_ptr<MainTile>& crossTile) {
     const Vector2 origin = GetCenterPositionFromCoordinates(crossTile->X(), crossTile->Y());
-    for (const HexTile* cell : hexBoard->GetTilesFromBottom()) {
+    for (const HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
         std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
         if (!record || !doMatchTilesMatch(crossTile.get(), record.get()) || Holds(tiles, record.get())) continue;
         tiles.push_back(record);

@@ -89,7 +89,7 @@ TEST(BoardMovie, ATappedGroupBurstsAndTheRefillFallsFrameByFrame) {
     auto frame = [&] { sandbox.world().Step(sandbox.world().FrameTimeFor(0.0f)); };
 
     std::vector<std::shared_ptr<MainTile>> group;
-    for (const auto& record : board.mainTiles) {
+    for (const auto& record : board.Grid().Records()) {
         if (!GameBoard::canTileBeMatched(record.get())) continue;
         auto found = board.getMatchedGroup(record);
         if (static_cast<int>(found.size()) >= kBoardTuning.MIN_MATCH_TILES) {

@@ -116,7 +116,7 @@ TEST_F(BoardPicture, MidGameFrameShowsBoardPiecesHudAndTheWarningFrame) {
 
     // Every piece shows its own colour at its centre.
     int checked = 0;
-    for (const auto& record : b.mainTiles) {
+    for (const auto& record : b.Grid().Records()) {
         if (!GameBoard::canTileBeMatched(record.get()) || record->Object()->HintObj()) continue;
         const Color32 c = At(b.GetGlobalTileCoords(static_cast<float>(record->X()), static_cast<float>(record->Y())));
         EXPECT_TRUE(Looks(record->Param(), c))
@@ -239,7 +239,7 @@ TEST_F(BoardPicture, SpecialsShowABlastFireballsLightningAndThePotionsColour) {
     sandbox.StepSeconds(0.5f);
     Frame();
     int recoloured = 0;
-    for (const HexTile* cell : GameBoard::getPotionArea(b.hexBoard->GetTile(6, 1))) {
+    for (const HexTile* cell : GameBoard::getPotionArea(b.Grid().Cells().GetTile(6, 1))) {
         const auto record = b.GetMainTile(cell->X(), cell->Y());
         if (!GameBoard::canTileBeMatched(record.get()) || record->Object()->HintObj()) continue;
         ASSERT_EQ(record->Param(), potionColour);

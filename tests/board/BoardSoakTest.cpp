@@ -129,8 +129,8 @@ class BoardSoak : public ::testing::TestWithParam<SoakCase> {};
 // What a refill must leave behind; returns the first fault found, or "".
 std::string CheckBoard(const GameBoard& board) {
     std::set<const MainTile*> seen;
-    for (int y = 0; y < board.height; ++y) {
-        for (int x = 0; x < board.width; ++x) {
+    for (int y = 0; y < board.Grid().Height(); ++y) {
+        for (int x = 0; x < board.Grid().Width(); ++x) {
             const auto& record = board.GetMainTile(x, y);
             const std::string at = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
             if (!record) return "no record at " + at;
@@ -208,8 +208,8 @@ TEST_P(BoardSoak, PlaysAWholeGameWithTheBoardConsistentAfterEveryRefill) {
         if (board.hasEnded && !board.getBoosters().empty()) splashWithBoosters = true;
         ASSERT_GE(board.Score().Points(), lastScore) << "the score fell";
         lastScore = board.Score().Points();
-        ASSERT_GE(board.powerupBarCurrent, 0.0f);
-        ASSERT_LE(board.powerupBarCurrent, kBoardTuning.POWERUP_BAR_MAX);
+        ASSERT_GE(board.Specials().Bar(), 0.0f);
+        ASSERT_LE(board.Specials().Bar(), kBoardTuning.POWERUP_BAR_MAX);
         ASSERT_GE(board.Score().Series(), 0);
         ASSERT_LE(board.Score().Series(), kBoardTuning.SERIES_MAX);
         player.BeforeFrame();
@@ -258,14 +258,14 @@ std::uint64_t FrameDigest(const GameBoard& board) {
     d.Add(board.Score().Points());
     d.Add(board.Clock().TimeLeft());
     d.Add(board.Score().Series());
-    d.Add(board.powerupBarCurrent);
+    d.Add(board.Specials().Bar());
     d.Add(static_cast<int>(board.currentState));
-    d.Add(board.currentBooster);
+    d.Add(board.Specials().CurrentBooster());
     d.Add(board.stats->boosterBombs + 8 * board.stats->boosterRockets + 64 * board.stats->boosterVRockets);
     d.Add(board.stats->numPowerups);
-    for (const auto& e : board.powerupsQueue) d.Add(e.timeLeft);
-    for (int y = 0; y < board.height; ++y)
-        for (int x = 0; x < board.width; ++x) {
+    for (const auto& e : board.Specials().Queue()) d.Add(e.timeLeft);
+    for (int y = 0; y < board.Grid().Height(); ++y)
+        for (int x = 0; x < board.Grid().Width(); ++x) {
             const auto& record = board.GetMainTile(x, y);
             if (!record) continue;
             d.Add(record->Param());

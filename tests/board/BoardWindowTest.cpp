@@ -113,7 +113,7 @@ protected:
 
     // A group of three or more from the board's own state; empty when there is none.
     static std::vector<std::shared_ptr<MainTile>> AGroup(GameBoard& board) {
-        for (const auto& record : board.mainTiles) {
+        for (const auto& record : board.Grid().Records()) {
             if (!GameBoard::canTileBeMatched(record.get())) continue;
             auto group = board.getMatchedGroup(record);
             if (static_cast<int>(group.size()) >= kBoardTuning.MIN_MATCH_TILES) return group;

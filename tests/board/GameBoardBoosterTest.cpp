@@ -128,24 +128,24 @@ protected:
     test::BoardSandbox sandbox;
 
     GameBoard& Start(const std::vector<std::string>& rows, std::vector<int> colours = {1, 2, 3, 4, 5, 6}) {
+        sandbox.tutorials->active.insert(Constants::TUTORIAL_BOOSTERS);  // the booster bar is on
         GameBoard& b = sandbox.StartOnRows(91101, rows, std::move(colours));
         b.SetTimeActive(false);
-        b.isBoosterEnabled = true;
         return b;
     }
 };
 
 TEST_F(Boosters, AFullBarDropsOneBoosterAndTheSurplusIsLost) {
     GameBoard& b = Start({"11111", "23456", "34562", "45623"});
-    b.availableBoosters = {Constants::BOOSTER_BOMB, Constants::BOOSTER_ROCKETS};
-    b.currentBooster = Constants::BOOSTER_ROCKETS;
-    b.powerupBarCurrent = 78;
+    b.SetAvailableBoosters({Constants::BOOSTER_BOMB, Constants::BOOSTER_ROCKETS});
+    b.SetBoosterType(Constants::BOOSTER_ROCKETS);
+    b.SetBoosterBarFromMax(static_cast<int>(kBoardTuning.POWERUP_BAR_MAX - 78));
     sandbox.TapCell(0, 0);
-    EXPECT_FLOAT_EQ(b.powerupBarCurrent, 0) << "78 + 5 reaches 80: the 3 over it are lost";
+    EXPECT_FLOAT_EQ(b.Specials().Bar(), 0) << "78 + 5 reaches 80: the 3 over it are lost";
     const auto boosters = b.getBoosters();
     ASSERT_EQ(boosters.size(), 1u);
     EXPECT_EQ(boosters[0]->Object()->Id(), Constants::MAIN_TILE_OBJECT_BOOSTER_ROCKET);
-    EXPECT_EQ(b.currentBooster, Constants::BOOSTER_BOMB) << "two kinds: the other one comes next";
+    EXPECT_EQ(b.Specials().CurrentBooster(), Constants::BOOSTER_BOMB) << "two kinds: the other one comes next";
     EXPECT_NE(boosters[0]->Y(), 0) << "the removed row held no piece to turn";
     EXPECT_NE(std::find(sandbox.OneShots().begin(), sandbox.OneShots().end(), "booster_appeared"),
               sandbox.OneShots().end());
@@ -153,7 +153,7 @@ TEST_F(Boosters, AFullBarDropsOneBoosterAndTheSurplusIsLost) {
 
 TEST_F(Boosters, ANewBoosterFliesInFromItsHudIconAndStaysPutUntilItLands) {
     GameBoard& b = Start({"123", "456", "123"});
-    b.currentBooster = Constants::BOOSTER_BOMB;
+    b.SetBoosterType(Constants::BOOSTER_BOMB);
     b.generateBooster();
     const auto boosters = b.getBoosters();
     ASSERT_EQ(boosters.size(), 1u);
@@ -171,7 +171,7 @@ TEST_F(Boosters, ANewBoosterFliesInFromItsHudIconAndStaysPutUntilItLands) {
 
 TEST_F(Boosters, NoCandidateNoBoosterAndTheBarStaysEmpty) {
     GameBoard& b = Start({"123", "456", "123"});
-    for (const auto& r : b.mainTiles) r->Object()->SetIsStable(false);  // everything falls
+    for (const auto& r : b.Grid().Records()) r->Object()->SetIsStable(false);  // everything falls
     b.generateBooster();
     EXPECT_TRUE(b.getBoosters().empty());
 }
@@ -188,7 +188,7 @@ TEST_F(Boosters, TheNextKindNeverRepeatsWhileAnotherIsAvailable) {
     for (const Case& c : {Case{{bomb, rockets, vrockets}, rockets, {bomb, vrockets}},
                           Case{{bomb, rockets}, bomb, {rockets}}, Case{{bomb}, bomb, {bomb}},
                           Case{{}, vrockets, {bomb}}, Case{{rockets, vrockets}, bomb, {rockets, vrockets}}}) {
-        b.availableBoosters = c.available;
+        b.SetAvailableBoosters(c.available);
         std::set<int> seen;
         for (int i = 0; i < 200; ++i) seen.insert(b.getRandomBoosterExcluding(c.last));
         EXPECT_EQ(seen, c.allowed) << "last " << c.last;
@@ -202,7 +202,7 @@ TEST_F(Boosters, ATutorialTargetTakesTheBoosterEvenOnAPowerupGroup) {
     b.generateBooster();
     const auto at = b.GetMainTile(2, 0);
     EXPECT_EQ(at->Type(), MainTile::TileType::Booster);
-    EXPECT_FALSE(b.nextBoosterTile);
+    EXPECT_FALSE(b.Specials().NextBoosterTarget());
 }
 
 TEST_F(Boosters, ATutorialTargetWithoutAColouredPieceFallsBackToARandomOne) {
@@ -218,7 +218,7 @@ TEST_F(Boosters, ATutorialTargetWithoutAColouredPieceFallsBackToARandomOne) {
         b.generateBooster();
         EXPECT_EQ(b.getBoosters().size(), 1u) << c.what;
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "booster target")) << c.what;
-        EXPECT_FALSE(b.nextBoosterTile);
+        EXPECT_FALSE(b.Specials().NextBoosterTarget());
     }
 }
 

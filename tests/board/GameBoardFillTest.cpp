@@ -185,7 +185,6 @@ TEST_F(BoardFill, NewPiecesStackAboveTheColumnAndFallAtTileSpeed) {
         }
         const float before = b.GetMainTile(4, 0)->Object()->SceneY();
         b.currentState = GameBoard::GameState::Shuffle;
-        b.firstShuffle = false;
         local.Step();
         EXPECT_FLOAT_EQ(b.GetMainTile(4, 0)->Object()->SceneY(), before - 3500.0f / 64.0f);
     }
@@ -214,7 +213,7 @@ TEST_F(BoardFill, MoveGuaranteeRecoloursNearTheBottomWhenNoGroupIsLeft) {
     ASSERT_TRUE(b.addMatchableGroupBottom());
     EXPECT_TRUE(b.canBoardBeMatched());
     // The recoloured pieces show their new colour.
-    for (const auto& record : b.mainTiles)
+    for (const auto& record : b.Grid().Records())
         EXPECT_EQ(record->Object()->SpriteObj()->name(), "SquareS" + std::to_string(record->Param()));
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "board/BoardEvent.h"
@@ -53,7 +54,8 @@ TEST_F(FinalSplash, AChainWhoseBlastTakesNoColouredPieceStillReachesTheEnd) {
 
 TEST_F(FinalSplash, TwoBoostersFireOneAfterTheOtherThenTheBarDrains) {
     TimeOut({"B123123", "2312312", "3123123", "1231231", "2312312", "3123123", "123123R"});
-    b->powerupBarCurrent = kBoardTuning.POWERUP_BAR_MAX * 0.04f;  // below the text's threshold, but boosters remain
+    b->SetBoosterBarFromMax(static_cast<int>(
+        std::ceil(kBoardTuning.POWERUP_BAR_MAX * (1 - 0.04f))));  // below the text's threshold, but boosters remain
     const int score = b->Score().Points();
     std::vector<int> firedAt;  // the bomb and rocket counters at each refill's end
     sandbox.tutorials->onGameMatch = [&](GameBoard& board) {
@@ -64,7 +66,7 @@ TEST_F(FinalSplash, TwoBoostersFireOneAfterTheOtherThenTheBarDrains) {
     EXPECT_EQ(b->stats->boosterBombs, 1);
     EXPECT_EQ(b->stats->boosterRockets, 1);
     EXPECT_EQ(b->Score().Points() - score, 30000 + 2 * 300) << "two boosters, then a bar of 3.2 in two removals";
-    EXPECT_FLOAT_EQ(b->powerupBarCurrent, 0);
+    EXPECT_FLOAT_EQ(b->Specials().Bar(), 0);
     ASSERT_GE(firedAt.size(), 2u);
     EXPECT_EQ(firedAt[0], 1) << "the second booster waits for the first one's refill";
     EXPECT_EQ(firedAt[1], 2);
@@ -76,7 +78,7 @@ TEST_F(FinalSplash, TwoBombsSideBySideAreOneChainAndSharedPiecesCountOnce) {
     std::set<std::pair<int, int>> reach;
     for (const Point p : {Point(1, 2), Point(2, 2)})
         for (const HexTile* t :
-             GameBoard::getBoosterArea(b->hexBoard->GetTile(p.x, p.y), Constants::MAIN_TILE_OBJECT_BOOSTER_BOMB))
+             GameBoard::getBoosterArea(b->Grid().Cells().GetTile(p.x, p.y), Constants::MAIN_TILE_OBJECT_BOOSTER_BOMB))
             if (b->GetMainTile(t->X(), t->Y())->Type() == MainTile::TileType::Matchable) reach.emplace(t->X(), t->Y());
     std::vector<int> firedAt;
     sandbox.tutorials->onGameMatch = [&](GameBoard& board) { firedAt.push_back(board.stats->boosterBombs); };

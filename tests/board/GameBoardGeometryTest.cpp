@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "board/BoardGrid.h"
 #include "board/GameBoard.h"
 
 namespace mz {
@@ -58,11 +59,10 @@ const TapCase kTaps[] = {
 // clang-format on
 
 TEST(GameBoardGeometry, TapsFindTheCellWhoseHexagonHoldsThemElseTheFirstCellInReach) {
-    GameBoard board;
-    board.width = 9;
-    board.height = 9;
+    BoardGrid board;
+    board.Build(9, 9);
     for (const TapCase& c : kTaps) {
-        const std::optional<Point> found = board.getCoordinatesFromPosition(c.at.x, c.at.y);
+        const std::optional<Point> found = board.CellAt(c.at.x, c.at.y);
         EXPECT_EQ(found.has_value(), c.cell.has_value()) << c.why;
         if (found && c.cell) {
             EXPECT_EQ(*found, *c.cell) << c.why;
@@ -71,16 +71,15 @@ TEST(GameBoardGeometry, TapsFindTheCellWhoseHexagonHoldsThemElseTheFirstCellInRe
 }
 
 TEST(GameBoardGeometry, EveryPointOfACellsHexagonFindsThatCell) {
-    GameBoard board;
-    board.width = 9;
-    board.height = 9;
+    BoardGrid board;
+    board.Build(9, 9);
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
             const Vector2 c = GameBoard::GetCenterPositionFromCoordinates(x, y);
             // Points well inside the hexagon all round its centre.
             for (const Vector2 d : {Vector2(0, 0), Vector2(80, 0), Vector2(-80, 0), Vector2(0, 75), Vector2(0, -75),
                                     Vector2(40, 60), Vector2(-40, -60), Vector2(-40, 60), Vector2(40, -60)}) {
-                const std::optional<Point> found = board.getCoordinatesFromPosition(c.x + d.x, c.y + d.y);
+                const std::optional<Point> found = board.CellAt(c.x + d.x, c.y + d.y);
                 ASSERT_TRUE(found) << x << ", " << y << " + " << d.x << ", " << d.y;
                 EXPECT_EQ(*found, Point(x, y)) << x << ", " << y << " + " << d.x << ", " << d.y;
             }

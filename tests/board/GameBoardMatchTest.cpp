@@ -57,36 +57,36 @@ TEST_F(BoardMatch, TappingOnePieceOfAGroupOfThreeRemovesTheGroup) {
 }
 
 TEST_F(BoardMatch, WrongTapsCostBarAndSeriesButNeverGoBelowZero) {
+    sandbox.tutorials->active.insert(Constants::TUTORIAL_BOOSTERS);  // the booster bar is on
     GameBoard& b = Start({"123", "456", "123"});
-    b.isBoosterEnabled = true;
     struct Case {
         float bar;
         float after;
     };
     for (const Case c : {Case{3, 0}, Case{12, 7}, Case{5, 0}}) {
-        b.powerupBarCurrent = c.bar;
+        b.SetBoosterBarFromMax(static_cast<int>(kBoardTuning.POWERUP_BAR_MAX - c.bar));
         b.SetSeriesFromMax(kBoardTuning.SERIES_MAX - 2);
         sandbox.TapCell(1, 1);  // a lone piece
-        EXPECT_FLOAT_EQ(b.powerupBarCurrent, c.after) << c.bar;
+        EXPECT_FLOAT_EQ(b.Specials().Bar(), c.after) << c.bar;
         EXPECT_EQ(b.Score().Series(), 0);
     }
     EXPECT_EQ(b.Score().Points(), 0);
     // A tap beside the board is no tap at all.
-    b.powerupBarCurrent = 4;
+    b.SetBoosterBarFromMax(static_cast<int>(kBoardTuning.POWERUP_BAR_MAX - 4));
     sandbox.TapScreen(sandbox.CellOnScreen(-3, 1));
-    EXPECT_FLOAT_EQ(b.powerupBarCurrent, 4);
+    EXPECT_FLOAT_EQ(b.Specials().Bar(), 4);
 }
 
 TEST_F(BoardMatch, BoostersFireOnlyInPlayAndNeverMakeAWrongTap) {
     GameBoard& b = Start({"123", "4B5", "612"});
-    b.powerupBarCurrent = 10;
+    b.SetBoosterBarFromMax(static_cast<int>(kBoardTuning.POWERUP_BAR_MAX - 10));
     const auto bomb = b.GetMainTile(1, 1);
     ASSERT_EQ(bomb->Type(), MainTile::TileType::Booster);
     b.currentState = State::Animate;  // the pause before a refill
     b.animationTimeLeft = 10;
     sandbox.TapCell(1, 1);
     EXPECT_FALSE(Removed(b, bomb));
-    EXPECT_FLOAT_EQ(b.powerupBarCurrent, 10);
+    EXPECT_FLOAT_EQ(b.Specials().Bar(), 10);
     b.currentState = State::Play;
     b.SetTimeActive(true);
     sandbox.StepSeconds(2);  // the hint timer runs
@@ -105,10 +105,10 @@ TEST_F(BoardMatch, TutorialRestrictionLetsOnlyItsCellsTakeTapsUntilAMatch) {
     b.SetHighlightedTiles({Point(0, 0), Point(1, 0)});
     ASSERT_TRUE(b.highlightedTiles);
     EXPECT_NE(b.GetMainTile(0, 0)->Object()->TutorialHighlightObj(), nullptr);
-    b.powerupBarCurrent = 5;
+    b.SetBoosterBarFromMax(static_cast<int>(kBoardTuning.POWERUP_BAR_MAX - 5));
     b.SetSeriesFromMax(kBoardTuning.SERIES_MAX - 1);
     sandbox.TapCell(2, 2);  // a group of two outside the list: nothing, and free
-    EXPECT_FLOAT_EQ(b.powerupBarCurrent, 5);
+    EXPECT_FLOAT_EQ(b.Specials().Bar(), 5);
     EXPECT_EQ(b.Score().Series(), 1);
     EXPECT_EQ(b.Score().Points(), 0);
     const auto first = b.GetMainTile(0, 0);
@@ -123,19 +123,19 @@ TEST_F(BoardMatch, EmptyOrUnknownCellListsSetNoRestriction) {
     EXPECT_FALSE(b.highlightedTiles);
     b.SetHighlightedTiles({Point(5, 5), Point(-1, 0)});
     EXPECT_FALSE(b.highlightedTiles);
-    for (const auto& r : b.mainTiles) EXPECT_EQ(r->Object()->TutorialHighlightObj(), nullptr);
+    for (const auto& r : b.Grid().Records()) EXPECT_EQ(r->Object()->TutorialHighlightObj(), nullptr);
 }
 
 TEST_F(BoardMatch, InAFrenzyEveryRemovalTakesItsRingScoresMoreAndPausesLess) {
     // The group of 6s at the top fills the series; its refill stays above the 1s.
+    sandbox.tutorials->active.insert(Constants::TUTORIAL_BOOSTERS);  // the booster bar is on
     GameBoard& b = Start({"66645", "34563", "21114", "56345", "45634"});
-    b.isBoosterEnabled = true;
     b.SetSeriesFromMax(1);
     sandbox.TapCell(1, 0);
     ASSERT_TRUE(b.Score().FrenzyActive());
     ASSERT_TRUE(sandbox.StepUntilSettled());
     const int scoreBefore = b.Score().Points();
-    const float barBefore = b.powerupBarCurrent;
+    const float barBefore = b.Specials().Bar();
     const auto group = b.getMatchedGroup(b.GetMainTile(2, 2));
     ASSERT_EQ(group.size(), 3u);
     const auto ring = b.extendBombTiles(group);
@@ -143,21 +143,21 @@ TEST_F(BoardMatch, InAFrenzyEveryRemovalTakesItsRingScoresMoreAndPausesLess) {
     for (const auto& r : ring) EXPECT_TRUE(Removed(b, r)) << r->X() << ", " << r->Y();
     EXPECT_GT(ring.size(), group.size());
     EXPECT_EQ(b.Score().Points() - scoreBefore, 390) << "300 x 1.3: the ring is not counted";
-    EXPECT_FLOAT_EQ(b.powerupBarCurrent - barBefore, 3.6f);
+    EXPECT_FLOAT_EQ(b.Specials().Bar() - barBefore, 3.6f);
     EXPECT_EQ(b.currentState, State::Animate);
     EXPECT_FLOAT_EQ(b.animationTimeLeft, 0.05f - test::BoardSandbox::kFrame);
 }
 
 TEST_F(BoardMatch, FallingPiecesAndHolesMakeWrongTaps) {
+    sandbox.tutorials->active.insert(Constants::TUTORIAL_BOOSTERS);  // the booster bar is on
     GameBoard& b = Start({"1.1", "111", "222"});
-    b.powerupBarCurrent = 8;
-    b.isBoosterEnabled = true;
+    b.SetBoosterBarFromMax(static_cast<int>(kBoardTuning.POWERUP_BAR_MAX - 8));
     sandbox.TapCell(1, 0);  // the hole
-    EXPECT_FLOAT_EQ(b.powerupBarCurrent, 3);
+    EXPECT_FLOAT_EQ(b.Specials().Bar(), 3);
     b.GetMainTile(0, 2)->Object()->SetIsStable(false);  // still falling
-    b.powerupBarCurrent = 8;
+    b.SetBoosterBarFromMax(static_cast<int>(kBoardTuning.POWERUP_BAR_MAX - 8));
     sandbox.TapCell(0, 2);
-    EXPECT_FLOAT_EQ(b.powerupBarCurrent, 3);
+    EXPECT_FLOAT_EQ(b.Specials().Bar(), 3);
 }
 
 TEST_F(BoardMatch, GroupsOfLandedPiecesGoWhileOthersStillFall) {
@@ -167,7 +167,6 @@ TEST_F(BoardMatch, GroupsOfLandedPiecesGoWhileOthersStillFall) {
     falling.SetCurrentPosition(c.x, c.y + 1000);
     falling.SetTargetPosition(c.x, c.y);
     b.currentState = State::Shuffle;
-    b.firstShuffle = false;
     const auto row = b.GetMainTile(1, 0);
     sandbox.world().input().QueuePointerDown(0, sandbox.CellOnScreen(1, 0));
     sandbox.Step();

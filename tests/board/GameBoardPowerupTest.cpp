@@ -34,11 +34,11 @@ protected:
     }
     static int Carrying(const GameBoard& b, int powerupId) {
         int n = 0;
-        for (const auto& r : b.mainTiles) n += r && r->Object() && r->Object()->PowerupId() == powerupId;
+        for (const auto& r : b.Grid().Records()) n += r && r->Object() && r->Object()->PowerupId() == powerupId;
         return n;
     }
     static std::shared_ptr<MainTile> CarrierOf(const GameBoard& b, int powerupId) {
-        for (const auto& r : b.mainTiles)
+        for (const auto& r : b.Grid().Records())
             if (r && r->Object() && r->Object()->PowerupId() == powerupId) return r;
         return nullptr;
     }
@@ -57,9 +57,9 @@ protected:
 
 TEST_F(Powerups, AChosenPowerupAppearsWithinASecondOnAGroupOfThreeAndComesBackOnSchedule) {
     GameBoard& b = Start({"11123", "45645", "23123", "56456"}, {Constants::POWERUP_POTION});
-    ASSERT_EQ(b.powerupsQueue.size(), 1u);
-    EXPECT_GE(b.powerupsQueue[0].timeLeft, 0.2f);
-    EXPECT_LE(b.powerupsQueue[0].timeLeft, 1.0f);
+    ASSERT_EQ(b.Specials().Queue().size(), 1u);
+    EXPECT_GE(b.Specials().Queue()[0].timeLeft, 0.2f);
+    EXPECT_LE(b.Specials().Queue()[0].timeLeft, 1.0f);
     sandbox.StepSeconds(1.0f);
     const auto carrier = CarrierOf(b, Constants::POWERUP_POTION);
     ASSERT_NE(carrier, nullptr);
@@ -68,12 +68,12 @@ TEST_F(Powerups, AChosenPowerupAppearsWithinASecondOnAGroupOfThreeAndComesBackOn
     EXPECT_NE(carrier->Object()->PowerupObj(), nullptr);
     for (int x = 0; x < 3; ++x) EXPECT_NE(b.GetMainTile(x, 0)->Object()->HighlightObj(), nullptr) << "group lit";
     EXPECT_EQ(b.GetMainTile(3, 0)->Object()->HighlightObj(), nullptr);
-    ASSERT_EQ(b.powerupsQueue.size(), 1u) << "one entry per chosen power-up, replaced at each placement";
-    EXPECT_GE(b.powerupsQueue[0].timeLeft, 5.0f - 1.0f);
-    EXPECT_LE(b.powerupsQueue[0].timeLeft, 6.5f);
+    ASSERT_EQ(b.Specials().Queue().size(), 1u) << "one entry per chosen power-up, replaced at each placement";
+    EXPECT_GE(b.Specials().Queue()[0].timeLeft, 5.0f - 1.0f);
+    EXPECT_LE(b.Specials().Queue()[0].timeLeft, 6.5f);
 
     // Its lifetime ends after 4 s; the next one comes at the drawn interval.
-    const float next = b.powerupsQueue[0].timeLeft;
+    const float next = b.Specials().Queue()[0].timeLeft;
     sandbox.StepSeconds(4.0f);
     EXPECT_EQ(Carrying(b, Constants::POWERUP_POTION), 0);
     sandbox.StepSeconds(next - 4.0f + 0.05f);
@@ -83,16 +83,16 @@ TEST_F(Powerups, AChosenPowerupAppearsWithinASecondOnAGroupOfThreeAndComesBackOn
 TEST_F(Powerups, TwoDueInOneFrameTakeTwoGroupsAndOneWithoutAGroupWaits) {
     GameBoard& b = Start({"11122", "34562", "45634", "56345"},
                          {Constants::POWERUP_BOMB, Constants::POWERUP_LIGHTNING, Constants::POWERUP_HOURGLASS});
-    for (auto& e : b.powerupsQueue) e.timeLeft = 0.001f;
+    for (auto& e : b.Specials().Queue()) e.timeLeft = 0.001f;
     sandbox.Step();
     const auto mine = CarrierOf(b, Constants::POWERUP_BOMB), bolt = CarrierOf(b, Constants::POWERUP_LIGHTNING);
     ASSERT_NE(mine, nullptr);
     ASSERT_NE(bolt, nullptr);
     EXPECT_NE(mine->Param(), bolt->Param()) << "the second goes to the other group";
     EXPECT_EQ(Carrying(b, Constants::POWERUP_HOURGLASS), 0) << "no third group";
-    const auto waiting = std::find_if(b.powerupsQueue.begin(), b.powerupsQueue.end(),
+    const auto waiting = std::find_if(b.Specials().Queue().begin(), b.Specials().Queue().end(),
                                       [](const auto& e) { return e.powerupId == Constants::POWERUP_HOURGLASS; });
-    ASSERT_NE(waiting, b.powerupsQueue.end());
+    ASSERT_NE(waiting, b.Specials().Queue().end());
     EXPECT_LE(waiting->timeLeft, 0.0f) << "stays due and is tried every frame";
 }
 
@@ -106,13 +106,13 @@ TEST_F(Powerups, APowerupWhoseGroupBreaksUpWaitsAndReturnsWithAFullLifetime) {
     b.GetMainTile(2, 0)->Object()->ChangeMatchableParam(5);
     b.postShuffle();
     EXPECT_EQ(Carrying(b, Constants::POWERUP_LIGHTNING), 0);
-    EXPECT_EQ(b.powerupsQueueIds, std::vector<int>{Constants::POWERUP_LIGHTNING});
+    EXPECT_EQ(b.Specials().Waiting(), std::vector<int>{Constants::POWERUP_LIGHTNING});
     b.SetTimeActive(true);
     sandbox.Step();
     const auto back = CarrierOf(b, Constants::POWERUP_LIGHTNING);
     ASSERT_NE(back, nullptr) << "a group of three exists again";
     EXPECT_NEAR(back->Object()->PowerupTime, 4.0f, 0.02f);
-    EXPECT_TRUE(b.powerupsQueueIds.empty());
+    EXPECT_TRUE(b.Specials().Waiting().empty());
 }
 
 TEST_F(Powerups, TheHourglassAddsTheTablesSecondsEvenAboveTheRoundTime) {
@@ -155,10 +155,10 @@ TEST_F(Powerups, APotionRecoloursItsAreaAfterTheRefillButNoBoosterOrFallingPiece
     b.addPowerupToCoords(1, 2, Constants::POWERUP_POTION);
     sandbox.TapCell(2, 2);
     ASSERT_EQ(Effects("PowerupBoard3").size(), 1u);
-    EXPECT_EQ(b.powerupPotionColor, 1);
+    EXPECT_EQ(b.Specials().Potion().colour, 1);
     ASSERT_TRUE(sandbox.StepUntilSettled());
-    EXPECT_EQ(b.powerupPotion, nullptr);
-    for (const HexTile* cell : GameBoard::getPotionArea(b.hexBoard->GetTile(1, 2))) {
+    EXPECT_EQ(b.Specials().Potion().effect, nullptr);
+    for (const HexTile* cell : GameBoard::getPotionArea(b.Grid().Cells().GetTile(1, 2))) {
         const auto r = b.GetMainTile(cell->X(), cell->Y());
         if (r->Type() == MainTile::TileType::Booster) {
             EXPECT_EQ(r->Object()->Id(), Constants::MAIN_TILE_OBJECT_BOOSTER_BOMB);
@@ -181,14 +181,14 @@ TEST_F(Powerups, ASecondPotionBeforeTheRefillEndsTheFirstOnesEffect) {
     GameBoard::FiredBoosters fired;
     bool puzzle = false;
     b.processPowerupBoosterTiles(first, false, puzzle, fired);
-    Ref<GameObject> firstEffect(b.powerupPotion.Get());
+    Ref<GameObject> firstEffect(b.Specials().Potion().effect.Get());
     b.processPowerupBoosterTiles(second, false, puzzle, fired);
-    EXPECT_NE(b.powerupPotion.Get(), firstEffect.Get());
-    EXPECT_EQ(b.powerupPotionColor, 3);
-    EXPECT_EQ(b.powerupPotionHex, b.hexBoard->GetTile(1, 2));
+    EXPECT_NE(b.Specials().Potion().effect.Get(), firstEffect.Get());
+    EXPECT_EQ(b.Specials().Potion().colour, 3);
+    EXPECT_EQ(b.Specials().Potion().cell, b.Grid().Cells().GetTile(1, 2));
     sandbox.StepSeconds(0.3f);
     EXPECT_FALSE(firstEffect) << "the first potion's effect is gone, not left behind";
-    EXPECT_TRUE(b.powerupPotion);
+    EXPECT_TRUE(b.Specials().Potion().effect);
 }
 
 TEST_F(Powerups, LightningTakesEveryStablePieceOfItsColourWithABoltToEach) {
@@ -204,7 +204,7 @@ TEST_F(Powerups, LightningTakesEveryStablePieceOfItsColourWithABoltToEach) {
     std::set<std::pair<int, int>> cells;
     for (const auto& r : list) cells.emplace(r->X(), r->Y());
     std::set<std::pair<int, int>> ones;
-    for (const auto& r : b.mainTiles)
+    for (const auto& r : b.Grid().Records())
         if (r->Param() == 1 && r->Object()->IsStable()) ones.emplace(r->X(), r->Y());
     EXPECT_EQ(cells, ones);
     EXPECT_EQ(b.GetMainTile(0, 2)->Object()->PowerupId(), Constants::POWERUP_NONE);
@@ -280,11 +280,11 @@ TEST_F(Powerups, APuzzleOnATappedGroupInPlayRegroupsAtOnceAndRemovesNothing) {
     b.addPowerupToCoords(1, 0, Constants::POWERUP_PUZZLE);
     const int score = b.Score().Points();
     sandbox.TapCell(0, 0);
-    for (const auto& r : b.mainTiles) EXPECT_TRUE(r && r->Object()) << "nothing removed";
+    for (const auto& r : b.Grid().Records()) EXPECT_TRUE(r && r->Object()) << "nothing removed";
     EXPECT_EQ(b.Score().Points(), score);
     EXPECT_EQ(b.currentState, State::Play);
     EXPECT_EQ(Sounds("powerup_puzzle"), 1);
-    EXPECT_FALSE(b.postShuffleInitPuzzle);
+    EXPECT_FALSE(b.Refill().PuzzlePending());
     EXPECT_EQ(b.Score().Series(), 1) << "the tap counts in the series";
 }
 
@@ -297,15 +297,14 @@ TEST_F(Powerups, APuzzleReachedDuringARefillRegroupsWhenTheRefillEnds) {
     falling.SetCurrentPosition(c.x, c.y + 3000);
     falling.SetTargetPosition(c.x, c.y);
     b.currentState = State::Shuffle;
-    b.firstShuffle = false;
     sandbox.TapCell(0, 0);
     EXPECT_EQ(b.GetMainTile(0, 0), nullptr) << "removed as usual";
-    EXPECT_TRUE(b.postShuffleInitPuzzle);
+    EXPECT_TRUE(b.Refill().PuzzlePending());
     EXPECT_EQ(Sounds("powerup_puzzle"), 0);
     ASSERT_TRUE(sandbox.StepUntilSettled());
     sandbox.Step();
     EXPECT_EQ(Sounds("powerup_puzzle"), 1);
-    EXPECT_FALSE(b.postShuffleInitPuzzle);
+    EXPECT_FALSE(b.Refill().PuzzlePending());
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ protected:
     // Every cell's record says where it is, and every stable piece stands on its cell.
     static void ExpectConsistent(const GameBoard& b) {
         std::set<const MainTile*> seen;
-        for (int y = 0; y < b.height; ++y)
-            for (int x = 0; x < b.width; ++x) {
+        for (int y = 0; y < b.Grid().Height(); ++y)
+            for (int x = 0; x < b.Grid().Width(); ++x) {
                 const auto& r = b.GetMainTile(x, y);
                 ASSERT_TRUE(r) << x << ", " << y;
                 EXPECT_EQ(r->X(), x);
@@ -72,7 +72,7 @@ TEST_F(Puzzle, OutlineScansTopRightBottomLeftAndSkipsVoidsButStopsAtPieces) {
     // (2, 2) a piece, (1, 2) empty again, (0, 2) a piece. Left: pieces only.
     EXPECT_EQ(Outline(b), (Cells{{1, 0}, {2, 1}, {1, 2}}));
 
-    for (const auto& r : b.mainTiles)
+    for (const auto& r : b.Grid().Records())
         if (r && r->Type() == MainTile::TileType::Matchable) b.SetMainTile(r->X(), r->Y(), nullptr);
     EXPECT_EQ(Outline(b), (Cells{{0, 1}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}}))
         << "every cell empty but the void and the booster";
@@ -86,7 +86,7 @@ TEST_F(Puzzle, TwoColoursGrowOnePatchFromTheFirstOutlineCellAndFillTheRestWithTh
     b.initPuzzle();
     ExpectConsistent(b);
     int ones = 0;
-    for (const auto& r : b.mainTiles) ones += r->Param() == 1;
+    for (const auto& r : b.Grid().Records()) ones += r->Param() == 1;
     EXPECT_EQ(ones, 30);
     EXPECT_EQ(b.GetMainTile(0, 0)->Param(), 1) << "the seed: edge[0]";
     EXPECT_EQ(b.getMatchedGroup(b.GetMainTile(0, 0)).size(), 30u) << "one patch";
@@ -111,11 +111,11 @@ TEST_F(Puzzle, FallingPiecesKeepTheirCellsAndOneColourOnlyStaysOnTheSameCells) {
     const auto falling = b.GetMainTile(1, 1);
     falling->Object()->SetIsStable(false);
     std::set<std::pair<int, int>> before;
-    for (const auto& r : b.mainTiles) before.emplace(r->X(), r->Y());
+    for (const auto& r : b.Grid().Records()) before.emplace(r->X(), r->Y());
     b.initPuzzle();
     EXPECT_EQ(b.GetMainTile(1, 1), falling);
     std::set<std::pair<int, int>> after;
-    for (const auto& r : b.mainTiles) after.emplace(r->X(), r->Y());
+    for (const auto& r : b.Grid().Records()) after.emplace(r->X(), r->Y());
     EXPECT_EQ(after, before);
 }
 

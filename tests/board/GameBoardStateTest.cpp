@@ -65,7 +65,7 @@ protected:
 TEST_F(BoardState, SkippedOpeningPlaysInTheFrameOfStartWithEveryPieceShownAndNoSound) {
     Start(true);
     EXPECT_EQ(b->currentState, State::Play);
-    for (const auto& record : b->mainTiles) {
+    for (const auto& record : b->Grid().Records()) {
         if (record->Object()->BoardObj()) {
             EXPECT_TRUE(record->Object()->BoardObj()->activeInHierarchy());
         }
@@ -85,8 +85,8 @@ TEST_F(BoardState, OpeningHidesThePiecesUntilTheyDropInFromAbove) {
             if (GameObject* o = b->GetMainTile(cell->X(), cell->Y())->Object()->BoardObj()) return {o, cell};
         return {nullptr, nullptr};
     };
-    const auto [low, lowest] = pieceOf(b->hexBoard->GetRowsFromBottom().front());
-    const auto [high, highest] = pieceOf(b->hexBoard->GetRowsFromBottom().back());
+    const auto [low, lowest] = pieceOf(b->Grid().Cells().GetRowsFromBottom().front());
+    const auto [high, highest] = pieceOf(b->Grid().Cells().GetRowsFromBottom().back());
     ASSERT_TRUE(low && high);
     EXPECT_FALSE(low->activeInHierarchy());
     sandbox.StepSeconds(0.35f);  // initGame has run: the lowest half-row drops at once
@@ -102,28 +102,28 @@ TEST_F(BoardState, OpeningHidesThePiecesUntilTheyDropInFromAbove) {
 TEST_F(BoardState, TapsCountOnlyOnceTheOpeningIsOver) {
     Start(false);
     // Tap cell after cell until play begins: nothing before it counts at all.
-    b->powerupBarCurrent = 5;
+    b->SetBoosterBarFromMax(static_cast<int>(kBoardTuning.POWERUP_BAR_MAX) - 5);
     int taps = 0;
     for (int i = 0; b->currentState != State::Play && i < 64 * 4; ++i) {
-        sandbox.TapCell(i % b->width, (i / b->width) % b->height);
+        sandbox.TapCell(i % b->Grid().Width(), (i / b->Grid().Width()) % b->Grid().Height());
         ++taps;
     }
     EXPECT_GT(taps, 60);
     EXPECT_EQ(b->Score().Points(), 0);
     EXPECT_EQ(b->Score().Series(), 0);
-    EXPECT_GT(b->powerupBarCurrent, 4.9f) << "no wrong tap either (the clock ran one frame)";
+    EXPECT_GT(b->Specials().Bar(), 4.9f) << "no wrong tap either (the clock ran one frame)";
 }
 
 TEST_F(BoardState, StoppedClockHoldsTimeHintAndBarButTapsStillWork) {
     Start();
     b->SetTimeActive(false);
-    b->powerupBarCurrent = 5;
+    b->SetBoosterBarFromMax(static_cast<int>(kBoardTuning.POWERUP_BAR_MAX) - 5);
     const float clock = b->Clock().TimeLeft(), hint = b->Clock().SinceHint();
     sandbox.StepSeconds(6);
     EXPECT_FLOAT_EQ(b->Clock().TimeLeft(), clock);
     EXPECT_FLOAT_EQ(b->Clock().SinceHint(), hint);
-    EXPECT_FLOAT_EQ(b->powerupBarCurrent, 5);
-    for (const auto& record : b->mainTiles) EXPECT_EQ(record->Object()->HintObj(), nullptr);
+    EXPECT_FLOAT_EQ(b->Specials().Bar(), 5);
+    for (const auto& record : b->Grid().Records()) EXPECT_EQ(record->Object()->HintObj(), nullptr);
     // A charging series still times out in play, as soon as the clock runs again.
     b->incrementSeries();
     sandbox.StepSeconds(2);
@@ -137,10 +137,10 @@ TEST_F(BoardState, HintMarksAGroupAfterFourSecondsWithoutATap) {
     Start();
     sandbox.StepSeconds(3.9f);
     int hinted = 0;
-    for (const auto& record : b->mainTiles) hinted += record->Object()->HintObj() != nullptr;
+    for (const auto& record : b->Grid().Records()) hinted += record->Object()->HintObj() != nullptr;
     EXPECT_EQ(hinted, 0);
     sandbox.StepSeconds(0.2f);
-    for (const auto& record : b->mainTiles) hinted += record->Object()->HintObj() != nullptr;
+    for (const auto& record : b->Grid().Records()) hinted += record->Object()->HintObj() != nullptr;
     EXPECT_GE(hinted, 3);
 }
 
@@ -308,14 +308,15 @@ TEST_F(BoardState, FinalSplashDrainsTheBarIntoRandomRemovalsOfThreeHundredPoints
     Start(true, 5);
     b->SetTimeLeft(0.01f);
     sandbox.StepSeconds(1.3f);
-    b->powerupBarCurrent = kBoardTuning.POWERUP_BAR_MAX * 0.03f;  // below the splash text's threshold
+    b->SetBoosterBarFromMax(
+        static_cast<int>(std::ceil(kBoardTuning.POWERUP_BAR_MAX * (1 - 0.03f))));  // below the splash text's threshold
     const int score = b->Score().Points();
     sandbox.windows->calls.clear();
     Queue("FinalSplash");
     for (int i = 0; i < 64 * 5 && sandbox.windows->endWindows.empty(); ++i) sandbox.Step();
     ASSERT_EQ(sandbox.windows->endWindows.size(), 1u);
     EXPECT_EQ(b->Score().Points() - score, 600) << "a bar at 3 % of its maximum: two removals";
-    EXPECT_FLOAT_EQ(b->powerupBarCurrent, 0);
+    EXPECT_FLOAT_EQ(b->Specials().Bar(), 0);
     EXPECT_EQ(sandbox.windows->endWindows.front().score, b->Score().Points());
 }
 

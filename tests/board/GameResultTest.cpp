@@ -84,7 +84,7 @@ TEST_F(GameResultFixture, CoinsAndXpComeFromTheFixedRowOrTheSummedScore) {
 }
 
 TEST_F(GameResultFixture, CarriesWhatIsLeftAndWhatTheGameCountsFor) {
-    b->powerupBarCurrent = kBoardTuning.POWERUP_BAR_MAX / 2;
+    b->SetBoosterBarFromMax(static_cast<int>(kBoardTuning.POWERUP_BAR_MAX - (kBoardTuning.POWERUP_BAR_MAX / 2)));
     NormalBoardInit::GAME_TYPE = Constants::GAME_TYPE_CHALLENGE;
     NormalBoardInit::CHALLENGE_ID = "C1";
     auto challenge = std::make_shared<ChallengeData>();

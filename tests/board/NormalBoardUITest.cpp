@@ -142,7 +142,7 @@ TEST_F(Hud, BoosterBarAndIconsFollowTheBoard) {
 }
 
 TEST_F(Hud, BoostersOffHideTheBarAndItsIcons) {
-    EXPECT_FALSE(b->isBoosterEnabled) << "a new player has not met boosters";
+    EXPECT_FALSE(b->Specials().BoostersEnabled()) << "a new player has not met boosters";
     EXPECT_FALSE(hud->boosterCont->activeSelf());
 }
 
@@ -151,8 +151,9 @@ TEST(HudBoosters, ShowWhenTheBoosterTutorialIsActive) {
     sandbox.tutorials->active = {Constants::TUTORIAL_BOOSTERS, Constants::TUTORIAL_BOOSTERS2};
     sandbox.StartGame(20001);
     const GameBoard& b = sandbox.board();
-    EXPECT_TRUE(b.isBoosterEnabled);
-    EXPECT_EQ(b.availableBoosters, (std::vector<int>{Constants::BOOSTER_BOMB, Constants::BOOSTER_ROCKETS}));
+    EXPECT_TRUE(b.Specials().BoostersEnabled());
+    EXPECT_EQ(b.Specials().AvailableBoosters(),
+              (std::vector<int>{Constants::BOOSTER_BOMB, Constants::BOOSTER_ROCKETS}));
     EXPECT_TRUE(sandbox.root()->boardUi->boosterCont->activeSelf());
 }
 

@@ -127,7 +127,7 @@ TEST_F(LayerOrder, AWindowOverTheGameHidesTheBoardsHintOutlines) {
     const auto plain = Draw("paused");
     // A hint outline on every piece, drawn in front of the pieces.
     int hints = 0;
-    for (const auto& record : board.mainTiles)
+    for (const auto& record : board.Grid().Records())
         if (GameBoard::canTileBeMatched(record.get()) && record->Object()) {
             record->Object()->AddHint();
             ++hints;

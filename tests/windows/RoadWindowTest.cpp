@@ -238,7 +238,7 @@ protected:
     double PiecesSeen(const std::vector<std::uint8_t>& px) {
         GameBoard& b = sandbox().board();
         int pieces = 0, seen = 0;
-        for (const auto& record : b.mainTiles) {
+        for (const auto& record : b.Grid().Records()) {
             if (!GameBoard::canTileBeMatched(record.get())) continue;
             const Vector2 s = sandbox().CellOnScreen(static_cast<float>(record->X()), static_cast<float>(record->Y()));
             ++pieces;
@@ -248,7 +248,7 @@ protected:
         return pieces ? static_cast<double>(seen) / pieces : 0.0;
     }
     static std::vector<std::shared_ptr<MainTile>> AGroup(GameBoard& board) {
-        for (const auto& record : board.mainTiles) {
+        for (const auto& record : board.Grid().Records()) {
             if (!GameBoard::canTileBeMatched(record.get())) continue;
             auto group = board.getMatchedGroup(record);
             if (static_cast<int>(group.size()) >= kBoardTuning.MIN_MATCH_TILES) return group;

@@ -100,8 +100,8 @@ GameBoard& BoardSandbox::StartOnRows(int levelId, const std::vector<std::string>
     AddLevel(MakeLevel(levelId, rows, std::move(colours)));
     StartGame(levelId);
     GameBoard& b = board();
-    for (int y = 0; y < b.height; ++y)
-        for (int x = 0; x < b.width; ++x) {
+    for (int y = 0; y < b.Grid().Height(); ++y)
+        for (int x = 0; x < b.Grid().Width(); ++x) {
             const char c = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
             const auto& r = b.GetMainTile(x, y);
             if (c >= '1' && c <= '6' && r->Param() != c - '0') {
@@ -139,7 +139,7 @@ bool BoardSandbox::StepUntilSettled(int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         const GameBoard& b = board();
         bool moving = false;
-        for (const auto& record : b.mainTiles)
+        for (const auto& record : b.Grid().Records())
             if (record && record->Object() && !record->Object()->IsStable()) moving = true;
         if (b.currentState == GameBoard::GameState::Play && !moving) return true;
         Step();

@@ -65,7 +65,7 @@ bool ScriptedPlayer::ChooseTap(Vector2& screen) {
             if (h == record) return true;
         return false;
     };
-    for (const auto& record : board.mainTiles) {
+    for (const auto& record : board.Grid().Records()) {
         if (restricted && !highlighted(record)) continue;
         if (restricted && record && record->Type() == MainTile::TileType::Booster) {
             screen = sandbox_.CellOnScreen(static_cast<float>(record->X()), static_cast<float>(record->Y()));

@@ -1,0 +1,59 @@
+#pragma once
+// The grid of one game and its cell records: the cells (a HexBoard with its scan
+// orders) and, for each cell, the record of what it holds (null: no record, a hole
+// being refilled). Also the geometry of board units: where a cell's centre lies and
+// which cell a point falls in.
+//
+// Units: board units, the local space of the piece layer: x right, y up, origin at the
+// board's top-left; even columns sit half a row higher than odd ones.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "board/HexBoard.h"
+#include "board/MainTile.h"
+#include "board/Point.h"
+#include "engine/Math.h"
+
+namespace mz {
+
+class BoardGrid {
+public:
+    static constexpr int HEX_X_OFFSET = 91;  // x of column 0's centre; the tap radius
+    static constexpr int HEX_X_DIFF = 137;   // column spacing
+    static constexpr int HEX_Y_DIFF = 158;   // row spacing
+
+    static Vector2 GetCenterPositionFromCoordinates(int x, int y);
+    // The same for fractional cells (a point between cells).
+    static Vector2 GetCenterPositionFromCoordinatesFraction(float x, float y);
+
+    // A new grid of width x height cells with no records (gravity Top).
+    void Build(int width, int height);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    // The cells; only after Build.
+    const HexBoard& Cells() const { return *cells_; }
+    HexBoard& Cells() { return *cells_; }
+
+    // Null outside the grid or where the cell holds no record.
+    std::shared_ptr<MainTile> Get(int x, int y) const;
+    // Nothing outside the grid.
+    void Set(int x, int y, std::shared_ptr<MainTile> record);
+    // Every cell's record, cell (x, y) at x + y * Width().
+    const std::vector<std::shared_ptr<MainTile>>& Records() const { return records_; }
+
+    // The cell under a point in board units, or none. A point inside a cell's hexagon
+    // gives that cell; elsewhere the first candidate within the tap radius decides
+    // (an off-board one gives none).
+    std::optional<Point> CellAt(float px, float py) const;
+
+private:
+    int width_ = 0, height_ = 0;  // cells
+    std::unique_ptr<HexBoard> cells_;
+    std::vector<std::shared_ptr<MainTile>> records_;
+};
+
+}  // namespace mz
