@@ -18,7 +18,9 @@
 #include "services/DesktopNativeUtils.h"
 #include "services/Framerate.h"
 #include "services/InitBrowserScript.h"
+#include "services/InitFacebookScript.h"
 #include "services/MultipleScreenshots.h"
+#include "services/NotificationMgr.h"
 #include "services/PreloadLoading.h"
 #include "services/SupportPage.h"
 
@@ -48,6 +50,15 @@ public:
     void ShowRewardedVideo() override {}
 };
 
+// The social network's hook over the social login and the installed network.
+class Social : public ISocialService {
+public:
+    void InitSdk() override { InitFacebookScript::Network().Initialise(); }
+    bool IsAvailable() override { return InitFacebookScript::Network().IsAvailable(); }
+    bool IsFacebookEnabled() override { return InitFacebookScript::IsFacebookEnabled(); }
+    void InviteFriends() override { InitFacebookScript::InviteFriends(); }
+};
+
 }  // namespace
 
 void RegisterServicesComponents(ComponentRegistry& registry) {
@@ -59,10 +70,13 @@ void RegisterServicesComponents(ComponentRegistry& registry) {
     MZ_REGISTER_COMPONENT(registry, PreloadLoading);
     MZ_REGISTER_COMPONENT(registry, AnalyticsManager);
     MZ_REGISTER_COMPONENT(registry, AndroidNativeManager);
+    MZ_REGISTER_COMPONENT(registry, InitFacebookScript);
+    MZ_REGISTER_COMPONENT(registry, NotificationMgr);
 }
 
 void InstallServices() {
     ServiceHooks::SetAnalytics(std::make_shared<Analytics>());
+    ServiceHooks::SetSocial(std::make_shared<Social>());
     ServiceHooks::SetNative(std::make_shared<DesktopNativeUtils>());
     // No games service serves the desktop: the router has no manager, reports are dropped
     // (a build with one maps the keys by Config::GAMES_ACHIEVEMENT_IDS and ..._LEADERBOARD_IDS).
