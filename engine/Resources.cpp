@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -94,7 +95,21 @@ std::optional<std::string> Resources::ReadFile(std::string_view relativePath) {
         Log::Warning("resources: cannot open " + path->string());
         return std::nullopt;
     }
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // One read of the size the file has, then whatever it grew by meanwhile.
+    std::string bytes;
+    const std::uintmax_t size = fs::file_size(*path, ec);
+    if (!ec) {
+        bytes.resize(static_cast<std::size_t>(size));
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    if (!in.bad() && !in.eof()) {
+        char chunk[4096];
+        while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+            bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+            if (in.eof()) break;
+        }
+    }
     if (in.bad()) {
         Log::Warning("resources: read failed for " + path->string());
         return std::nullopt;

@@ -13,7 +13,6 @@
 #include "gui/BlurCameraScript.h"
 #include "gui/BottomRateBar.h"
 #include "gui/ConnectionStateScript.h"
-#include "gui/DesktopSocialLogin.h"
 #include "gui/EnableNotificationsWindow.h"
 #include "gui/GUIArrowScript.h"
 #include "gui/GUIContainer.h"
@@ -116,7 +115,6 @@ void RegisterGuiComponents(ComponentRegistry& registry) {
     MZ_REGISTER_COMPONENT(registry, BlurCameraScript);
     MZ_REGISTER_COMPONENT(registry, BottomRateBar);
     MZ_REGISTER_COMPONENT(registry, ConnectionStateScript);
-    MZ_REGISTER_COMPONENT(registry, DesktopSocialLogin);
     MZ_REGISTER_COMPONENT(registry, EnableNotificationsWindow);
     MZ_REGISTER_COMPONENT(registry, GamePausedWindow);
     MZ_REGISTER_COMPONENT(registry, GUIArrowScript);

@@ -17,7 +17,7 @@ trap 'rm -f "$log"' EXIT
 status=0
 # The build's -Werror is gcc's business: clang's own warnings must not end the run.
 run-clang-tidy-14 -p "$build" -j "$jobs" -quiet -extra-arg=-Wno-error \
-  "^$(pwd)/(engine|foundation|animation|data|net|screen|sprites|board|gui|windows|services|app|tools|tests/support|tests/gameserver)/.*\\.cpp\$" \
+  "^$(pwd)/(engine|foundation|animation|data|net|screen|sprites|board|gui|windows|services|tutorials|app|tools|tests/support|tests/gameserver)/.*\\.cpp\$" \
   >"$log" 2>&1 || status=$?
 grep -v -E '^(clang-tidy-14 |[0-9]+ warnings? generated\.$|Suppressed [0-9]+ warnings|Use -header-filter|$)' "$log" || true
 exit "$status"

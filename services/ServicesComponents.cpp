@@ -16,9 +16,12 @@
 #include "services/BrowserManager.h"
 #include "services/CaptureMovie.h"
 #include "services/DesktopNativeUtils.h"
+#include "services/DesktopNotifications.h"
 #include "services/Framerate.h"
 #include "services/InitBrowserScript.h"
+#include "services/InitFacebookScript.h"
 #include "services/MultipleScreenshots.h"
+#include "services/NotificationMgr.h"
 #include "services/PreloadLoading.h"
 #include "services/SupportPage.h"
 
@@ -48,6 +51,20 @@ public:
     void ShowRewardedVideo() override {}
 };
 
+// The social network's hook over the social login and the installed network.
+class Social : public ISocialService {
+public:
+    void InitSdk() override { InitFacebookScript::Network().Initialise(); }
+    bool IsAvailable() override { return InitFacebookScript::Network().IsAvailable(); }
+    bool IsFacebookEnabled() override { return InitFacebookScript::IsFacebookEnabled(); }
+    void InviteFriends() override { InitFacebookScript::InviteFriends(); }
+};
+
+std::shared_ptr<DesktopNotifications>& notifications() {
+    static std::shared_ptr<DesktopNotifications> installed;
+    return installed;
+}
+
 }  // namespace
 
 void RegisterServicesComponents(ComponentRegistry& registry) {
@@ -59,10 +76,15 @@ void RegisterServicesComponents(ComponentRegistry& registry) {
     MZ_REGISTER_COMPONENT(registry, PreloadLoading);
     MZ_REGISTER_COMPONENT(registry, AnalyticsManager);
     MZ_REGISTER_COMPONENT(registry, AndroidNativeManager);
+    MZ_REGISTER_COMPONENT(registry, InitFacebookScript);
+    MZ_REGISTER_COMPONENT(registry, NotificationMgr);
 }
 
 void InstallServices() {
     ServiceHooks::SetAnalytics(std::make_shared<Analytics>());
+    notifications() = std::make_shared<DesktopNotifications>();
+    NotificationMgr::SetDevice(notifications());
+    ServiceHooks::SetSocial(std::make_shared<Social>());
     ServiceHooks::SetNative(std::make_shared<DesktopNativeUtils>());
     // No games service serves the desktop: the router has no manager, reports are dropped
     // (a build with one maps the keys by Config::GAMES_ACHIEVEMENT_IDS and ..._LEADERBOARD_IDS).
@@ -71,6 +93,10 @@ void InstallServices() {
                                           nullptr, AchievementsMgr::Mapping{}, AchievementsMgr::Mapping{}));
     GuiHooks::SetAds(std::make_shared<AdsMgr>(std::make_shared<DesktopAdNetwork>()));
     GuiHooks::SetSupport(std::make_shared<SupportPage>());
+}
+
+void PollServices() {
+    if (notifications()) notifications()->Poll();
 }
 
 }  // namespace mz

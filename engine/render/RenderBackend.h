@@ -37,7 +37,8 @@ public:
     // Finishes a render-texture target (its pixels become readable).
     virtual void EndTarget() = 0;
     virtual void Present() = 0;
-    // The screen's last frame as RGBA rows from the top; empty when unsupported.
+    // The screen's last frame as RGBA rows from the top, opaque as a screen shows it; empty
+    // when unsupported.
     virtual std::vector<std::uint8_t> ReadScreenPixels(int& width, int& height) = 0;
 };
 

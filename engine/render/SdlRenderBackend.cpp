@@ -30,6 +30,14 @@ SDL_BlendMode ToSdl(BlendMode b) {
     }
 }
 
+// A screen shows no alpha: what the frame's surface keeps in its alpha channel (what the
+// translucent sprites blended there) is not what the player sees, and a picture written
+// with it looks washed out over a viewer's light background.
+std::vector<std::uint8_t> Opaque(std::vector<std::uint8_t> px) {
+    for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+    return px;
+}
+
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -265,11 +273,11 @@ std::vector<std::uint8_t> SdlRenderBackend::ReadScreenPixels(int& width, int& he
                             static_cast<size_t>(y) * static_cast<size_t>(surface_->pitch),
                         static_cast<size_t>(width) * 4);
         SDL_UnlockSurface(surface_);
-        return px;
+        return Opaque(std::move(px));
     }
     width = lastWidth_;
     height = lastHeight_;
-    return lastFrame_;
+    return Opaque(lastFrame_);
 }
 
 void SdlRenderBackend::ForgetStaleUploads() {

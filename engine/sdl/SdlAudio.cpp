@@ -18,7 +18,7 @@ constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;  // about 21 ms at 48 kHz
 // SDL's silent "dummy" device sleeps a buffer's length between callbacks, and closing it
 // waits for that sleep to end: a short buffer there lets the game close at once.
-constexpr int kDummyBufferFrames = 64;
+constexpr int kDummyBufferFrames = 256;  // about 5 ms
 
 // ALSA writes error lines of its own to stderr (eight of them on a machine without a
 // sound card). While the device opens they are dropped: Open says in one line what came

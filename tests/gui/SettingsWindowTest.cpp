@@ -7,6 +7,7 @@
 #include "app/GameComponents.h"
 #include "data/BuildInfo.h"
 #include "data/GameDataSettings.h"
+#include "data/MobilePrefs.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/toolkit/SpriteText.h"
 #include "engine/toolkit/UIItem.h"
@@ -15,7 +16,9 @@
 #include "foundation/FacebookEvent.h"
 #include "foundation/Json.h"
 #include "gui/SettingsWindow.h"
+#include "services/InitFacebookScript.h"
 #include "tests/support/MenuFixture.h"
+#include "tests/support/SocialFakes.h"
 
 namespace mz {
 namespace {
@@ -113,9 +116,13 @@ TEST_F(SettingsTest, TogglesStoreOnlyRealChangesAndEveryCloseSendsTheSettings) {
     EXPECT_TRUE(sent.sounds);
 }
 
-// The desktop has no social login: connecting answers at once and the window leaves
-// "Connecting..." for the disconnected state.
+// The desktop has no social network: a registered, synchronised player's login fails
+// at once and the window leaves "Connecting..." for the disconnected state.
 TEST_F(SettingsTest, SocialConnectComesBackFromConnecting) {
+    test::SocialFakes social;
+    social.network->available = false;
+    InitFacebookScript::SetNetwork(nullptr);  // the desktop's
+    MobilePrefs::Instance().SetIsUserRegistered(true);
     Open();
     GameObject* off = Part("Social/Off");
     GameObject* loading = Part("Social/Loading");

@@ -382,7 +382,7 @@ scene = {"objects": [
             settings, paused, modal_rate, rate_yes, rate_no, notifications, out_of_sync, goals]
             + windows_game.build(globals()) + windows_hub.windows(globals()) + tutorials.windows(globals()))),
         tutorials.overlay(globals(), Z_TUTORIAL),
-        node("SocialLogin", [0, 0, 0], [{"type": "DesktopSocialLogin"}]),
+        node("SocialLogin", [0, 0, 0], [{"type": "InitFacebookScript"}]),
     ])]}
 import os, sys
 out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../assets/scenes/menu.json")
