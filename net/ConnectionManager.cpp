@@ -32,8 +32,20 @@ Ref<ConnectionManager> instance;
 
 using ResultType = HttpManager::HttpRequestResultType;
 
-std::string FailureKind(const HttpManager::HttpRequestResult& result) {
-    return result.resultType == ResultType::Timeout ? "no answer in time" : "request failed";
+// What went wrong with a request, in every build: the transport's cause (an HTTP status,
+// a reply too large, an undecodable body, a refused connection), never a secret: the
+// player's token, device id and session id are cut out of it, and it is kept short.
+std::string FailureKind(const HttpManager::HttpRequestResult& result, const std::vector<std::string>& secrets) {
+    if (result.resultType == ResultType::Timeout) return "no answer in time";
+    std::string cause = result.text;
+    for (const std::string& secret : secrets) {
+        if (secret.size() < 4) continue;
+        for (std::size_t at = cause.find(secret); at != std::string::npos; at = cause.find(secret, at))
+            cause.replace(at, secret.size(), "...");
+    }
+    constexpr std::size_t kLongest = 160;
+    if (cause.size() > kLongest) cause = cause.substr(0, kLongest) + "...";
+    return cause.empty() ? "request failed" : "request failed: " + cause;
 }
 
 void QueueValues(int type) {
@@ -176,7 +188,7 @@ void ConnectionManager::actionCallback(const BatchRequest& batch, const HttpMana
     actionIsBeingSent = false;
     if (result.resultType != ResultType::Ok) {
         Utils::DebugLog("actionCallback: ERROR");
-        warnOnce("a batch of actions got no reply (" + FailureKind(result) + ")");
+        warnOnce("a batch of actions got no reply (" + FailureKind(result, secrets()) + ")");
         forceSync();
         return;
     }
@@ -406,7 +418,8 @@ void ConnectionManager::syncCallbackPing(const HttpManager::HttpRequestResult& r
 void ConnectionManager::syncCallback(const SyncRequest& request, const HttpManager::HttpRequestResult& result) {
     synchronizationInProgress = false;
     if (result.resultType != ResultType::Ok) {
-        warnOnce("the game server did not answer a synchronisation (" + FailureKind(result) + "); playing offline");
+        warnOnce("the game server did not answer a synchronisation (" + FailureKind(result, secrets()) +
+                 "); playing offline");
         hasSynchronizeFailed = true;
         afterSyncReply();
         return;
@@ -563,6 +576,11 @@ void ConnectionManager::onRefreshMessages(const ActionResponse& response) {
         warnOnce("a message poll reply is unreadable; challenges and friends kept");
     }
     nextMessagesTime = Utils::GetUnixTimestamp() + MESSAGES_DELAY;
+}
+
+std::vector<std::string> ConnectionManager::secrets() const {
+    const MobilePrefs& prefs = MobilePrefs::Instance();
+    return {prefs.AuthHash(), prefs.DeviceHash(), sessionId};
 }
 
 void ConnectionManager::warnOnce(const std::string& cause) {

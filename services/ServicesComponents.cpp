@@ -16,6 +16,7 @@
 #include "services/BrowserManager.h"
 #include "services/CaptureMovie.h"
 #include "services/DesktopNativeUtils.h"
+#include "services/DesktopNotifications.h"
 #include "services/Framerate.h"
 #include "services/InitBrowserScript.h"
 #include "services/InitFacebookScript.h"
@@ -59,6 +60,11 @@ public:
     void InviteFriends() override { InitFacebookScript::InviteFriends(); }
 };
 
+std::shared_ptr<DesktopNotifications>& notifications() {
+    static std::shared_ptr<DesktopNotifications> installed;
+    return installed;
+}
+
 }  // namespace
 
 void RegisterServicesComponents(ComponentRegistry& registry) {
@@ -76,6 +82,8 @@ void RegisterServicesComponents(ComponentRegistry& registry) {
 
 void InstallServices() {
     ServiceHooks::SetAnalytics(std::make_shared<Analytics>());
+    notifications() = std::make_shared<DesktopNotifications>();
+    NotificationMgr::SetDevice(notifications());
     ServiceHooks::SetSocial(std::make_shared<Social>());
     ServiceHooks::SetNative(std::make_shared<DesktopNativeUtils>());
     // No games service serves the desktop: the router has no manager, reports are dropped
@@ -85,6 +93,10 @@ void InstallServices() {
                                           nullptr, AchievementsMgr::Mapping{}, AchievementsMgr::Mapping{}));
     GuiHooks::SetAds(std::make_shared<AdsMgr>(std::make_shared<DesktopAdNetwork>()));
     GuiHooks::SetSupport(std::make_shared<SupportPage>());
+}
+
+void PollServices() {
+    if (notifications()) notifications()->Poll();
 }
 
 }  // namespace mz

@@ -283,6 +283,28 @@ TEST_F(ConnectionManagerTest, FailedSynchronisationPingsThirtySecondsAfterTheReq
     EXPECT_FALSE(client->IsPingMode());
 }
 
+// Every build names why a synchronisation failed, and no secret goes with the cause.
+TEST_F(ConnectionManagerTest, AFailedSynchronisationNamesItsCauseWithoutSecrets) {
+    const char* const causes[] = {"HTTP 302", "reply too large", "the reply is not text in UTF-8",
+                                  "Failed to connect to 127.0.0.1 port 9: Connection refused"};
+    for (const char* cause : causes) {
+        SCOPED_TRACE(cause);
+        Registered();
+        client->Synchronize();
+        test::LogCapture log;
+        http->FailOpen(cause);
+        Step();
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("(request failed: ") + cause + ")"));
+    }
+    Registered();
+    client->Synchronize();
+    test::LogCapture log;
+    http->FailOpen("refused for device " + prefs().DeviceHash() + " with " + prefs().AuthHash());
+    Step();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "request failed: refused for device ... with ..."));
+    EXPECT_FALSE(log.Mentions(prefs().DeviceHash()));
+}
+
 TEST_F(ConnectionManagerTest, PingWithoutAnAnswerInTenSecondsCountsAsFailed) {
     Registered();
     Step();

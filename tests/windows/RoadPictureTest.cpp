@@ -20,6 +20,7 @@
 #include "engine/toolkit/UIItem.h"
 #include "gui/GUIWindow.h"
 #include "gui/GuiHooks.h"
+#include "gui/PlayerIconScript.h"
 #include "gui/SidePanelScript.h"
 #include "tests/windows/WindowsSandbox.h"
 #include "windows/ChallengeItem.h"
@@ -215,6 +216,36 @@ INSTANTIATE_TEST_SUITE_P(
                                 ASSERT_TRUE(r.Press("StartGame/Cont/Play"));
                             }}),
     [](const ::testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace mz::test
+
+namespace mz::test {
+namespace {
+
+// The player's own ladder row and every generated opponent show a picture on their
+// round badge: the own picture, or a creature on its two-colour background, not the
+// badge's plain blue.
+TEST_F(RoadEnd, LadderRowsShowThePlayersPictures) {
+    Queue(WindowEvent("Tournaments", "Show"));
+    StepSeconds(1.0f);
+    const auto px = Draw("hub");
+    const Color32 badge(158, 204, 247);  // the badge's own colour
+    int icons = 0, plain = 0;
+    bool own = false;
+    Camera* cam = world().Find("/GUIContainer/GUICamera")->GetComponent<Camera>();
+    for (PlayerIconScript* icon : Find("Tournaments")->GetComponentsInChildren<PlayerIconScript>()) {
+        if (!icon->gameObject().activeInHierarchy()) continue;
+        const Vector3 s = cam->WorldToScreenPoint(icon->transform().position());
+        if (s.y < 100 || s.y > kScreenH - 100) continue;  // scrolled out of the list
+        ++icons;
+        own = own || icon->UserId() == Manager().UserId();
+        if (Distance(Average(px, {s.x, s.y}, 6), badge) < 40) ++plain;
+    }
+    EXPECT_GE(icons, 5);
+    EXPECT_TRUE(own) << "the player's own row is on screen";
+    EXPECT_EQ(plain, 0) << "of " << icons << " pictures, these show only the empty badge";
+}
 
 }  // namespace
 }  // namespace mz::test

@@ -48,9 +48,15 @@ def btn(name, pos, spr, w, h, method, target, label="", size=44, coll=UI, extra=
 
 
 def icon_node(name, pos, scale=1.0):
-    # A player's picture: a round back and the generated creature.
-    return node(name, pos, [{"type": "PlayerIconScript", "iconSprite": "Creature"}], [
+    # A player's picture: a round back; the picture quad (the player's own, a fixed one or
+    # a downloaded one); in front of it, for a generated avatar, its two-colour background
+    # and its creature.
+    quad = lambda material: [{"type": "GradientBuilder", "size": [68, 68]}, {"type": "MeshRenderer", "material": material}]
+    return node(name, pos, [{"type": "PlayerIconScript", "iconSprite": "Creature", "iconRenderer": "Picture",
+                             "iconBackground": "Background"}], [
         node("Back", [0, 0, 0.5], [sprite(UI, "place_badge", color=[0.62, 0.8, 0.97, 1])], scale=[1.05, 1.05, 1]),
+        node("Picture", [0, 0, 0.4], quad("player_picture")),
+        node("Background", [0, 0, 0.3], quad("avatar_background")),
         node("Creature", [0, 0, 0], [sprite(AV, "random_player0")], scale=[0.55, 0.55, 1]),
         node("Level", [34, -34, -1], [sprite(UI, "place_badge", color=[1, 0.78, 0.2, 1])], scale=[0.42, 0.42, 1],
              children=[node("Text", [0, 2, -1], [text("", 56, "#5a3300")])]),
