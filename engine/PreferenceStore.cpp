@@ -187,8 +187,11 @@ void PreferenceStore::Load() {
     // Checked before parsing: a file of brackets would otherwise become a tree as deep as
     // the file is long, in memory many times its size.
     const bool nestingOk = StoredFile::JsonNestingWithin(bytes, kMaxNesting);
-    json object = nestingOk ? json::parse(bytes, nullptr, false) : json();
-    if (!nestingOk || object.is_discarded() || !object.is_object()) {
+    // The parser stops at a NUL as at the end of the text: what follows would be lost
+    // without a copy. A NUL is never part of a file the store wrote, so the file is damaged.
+    const bool textOk = bytes.find('\0') == std::string::npos;
+    json object = nestingOk && textOk ? json::parse(bytes, nullptr, false) : json();
+    if (!nestingOk || !textOk || object.is_discarded() || !object.is_object()) {
         const auto aside = StoredFile::SetAside(file_);
         Log::Warning("preferences: damaged file " + file_.string() +
                      (aside ? " set aside as " + aside->string() : std::string(" could not be set aside")) +
@@ -213,8 +216,9 @@ void PreferenceStore::Load() {
         KeepDamaged(skipped[i], "neither a text nor a 32-bit number");
     if (skipped.size() > kNamed)
         Log::Warning("preferences: " + std::to_string(skipped.size() - kNamed) + " more entries of other kinds");
-    // Saving the entries just read would write what the file already says.
-    onDisk_ = Serialize();
+    // What the file holds is what was read, which is the store's own form only when the
+    // store wrote it: a change and its undoing then write the store's form.
+    onDisk_ = loaded_;
     matchesDisk_ = true;
 }
 

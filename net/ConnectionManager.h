@@ -153,6 +153,8 @@ private:
     void onRefreshMessages(const ActionResponse& response);
     // A warning for bad server input, once per cause until the client is synchronised.
     void warnOnce(const std::string& cause);
+    // What no log line may carry: the token, the device id, the session id.
+    std::vector<std::string> secrets() const;
 
     int nextMessagesTime = 0;  // Unix s, 0 = no poll planned
     std::vector<QueueItem> actionQueue;

@@ -3,7 +3,10 @@
 # runs each from its seed corpus for a bounded time, then prints the edges it reached.
 # A crash stops the run with the target's report; its input is left in the work folder
 # named in the report, to be kept in fuzz/regressions/<target>/ with a unit test.
-# Usage: scripts/fuzz.sh [seconds-per-target]
+# Each target also starts from the inputs kept in fuzz/regressions/<target>/. With
+# MZ_FUZZ_SEED set (CI sets it) every target draws the same mutations in the same order,
+# so a run fails only on a fault that fails again, never at random.
+# Usage: [MZ_FUZZ_SEED=n] scripts/fuzz.sh [seconds-per-target]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-15}
@@ -24,7 +27,8 @@ fuzz_one() {
   local name=$1 corpus="fuzz/corpus/${1#fuzz_}" work="$run_dir/$1"
   mkdir -p "$work/corpus"
   [ -d "$corpus" ] && cp -r "$corpus"/. "$work/corpus"/
-  if build-fuzz/fuzz/"$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  [ -d "fuzz/regressions/${1#fuzz_}" ] && cp -r "fuzz/regressions/${1#fuzz_}"/. "$work/corpus"/
+  if build-fuzz/fuzz/"$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -seed="${MZ_FUZZ_SEED:-0}" \
       -artifact_prefix="$work/" -print_final_stats=1 "$work/corpus" >"$work/log" 2>&1; then
     echo ok >"$work/status"
   else

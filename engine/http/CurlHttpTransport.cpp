@@ -12,6 +12,21 @@
 namespace mz {
 namespace {
 
+// localhost, 127.0.0.0/8 and ::1, as the address's host (lower case, no brackets).
+bool IsLoopbackHost(const std::string& host) {
+    if (host == "localhost" || host.ends_with(".localhost") || host == "::1") return true;
+    if (!host.starts_with("127.")) return false;
+    int dots = 0;
+    for (const char c : host) {
+        if (c == '.') {
+            ++dots;
+        } else if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return dots == 3;
+}
+
 void GlobalInit() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -100,6 +115,10 @@ std::shared_ptr<WebRequest> CurlHttpTransport::Start(const HttpRequest& outgoing
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    // This machine's own addresses never go through a proxy (a proxy named in the
+    // environment would see the loopback synchronisation and its registration data);
+    // other addresses follow the desktop's proxy settings.
+    if (IsLoopbackHost(parts.host)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
     if (outgoing.form) {
         transfer->postBody = Url::EncodeForm(*outgoing.form);
         curl_easy_setopt(easy, CURLOPT_POST, 1L);

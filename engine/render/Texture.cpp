@@ -56,6 +56,17 @@ std::uint64_t NextTextureId() {
     return next++;
 }
 
+std::string& lastLoadError() {
+    static std::string error;
+    return error;
+}
+
+// The line of a failed load, kept for the caller that names what needed the texture.
+void loadFailed(std::string line) {
+    Log::Error(line);
+    lastLoadError() = std::move(line);
+}
+
 }  // namespace
 
 struct Texture::Pending {
@@ -76,28 +87,32 @@ Texture::Texture(Undecoded, int width, int height, std::string name)
 
 Texture::~Texture() = default;
 
+const std::string& Texture::LastLoadError() {
+    return lastLoadError();
+}
+
 std::shared_ptr<Texture> Texture::LoadFile(std::string_view path) {
     const std::string name(path);
     std::optional<std::string> bytes = Resources::ReadFile(path);
     if (!bytes) {
-        Log::Error("texture " + name + ": no such file");
+        loadFailed("texture " + name + ": no such file");
         return nullptr;
     }
     PngRead png;
     png_image& image = png.image();
     // The header only: the declared size is checked before anything is decoded.
     if (!png_image_begin_read_from_memory(&image, bytes->data(), bytes->size())) {
-        Log::Error("texture " + name + ": cannot decode (" + png.error() + ")");
+        loadFailed("texture " + name + ": cannot decode (" + png.error() + ")");
         return nullptr;
     }
     if (image.width > static_cast<png_uint_32>(kMaxFileSide) || image.height > static_cast<png_uint_32>(kMaxFileSide)) {
-        Log::Error("texture " + name + ": declares " + std::to_string(image.width) + " x " +
+        loadFailed("texture " + name + ": declares " + std::to_string(image.width) + " x " +
                    std::to_string(image.height) + " pixels, more than the " + std::to_string(kMaxFileSide) + " x " +
                    std::to_string(kMaxFileSide) + " a texture may have");
         return nullptr;
     }
     if (!ChunksComplete(*bytes)) {
-        Log::Error("texture " + name + ": cannot decode (the file is cut short)");
+        loadFailed("texture " + name + ": cannot decode (the file is cut short)");
         return nullptr;
     }
     std::shared_ptr<Texture> t(
@@ -163,7 +178,7 @@ std::shared_ptr<Texture> Texture::LoadWithAlpha(std::string_view colorPath, std:
     if (!t) return nullptr;
     auto alpha = LoadFile(alphaPath);
     if (!alpha || alpha->width() != t->width() || alpha->height() != t->height()) {
-        Log::Error("texture " + std::string(alphaPath) + ": missing or not the size of " + std::string(colorPath));
+        loadFailed("texture " + std::string(alphaPath) + ": missing or not the size of " + std::string(colorPath));
         return nullptr;
     }
     t->pending_->alpha = std::move(alpha->pending_->color);

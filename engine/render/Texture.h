@@ -30,6 +30,8 @@ public:
     // into the texture's pixels; a body that then fails to decode is logged and leaves
     // the texture transparent.
     static std::shared_ptr<Texture> Load(std::string_view relativePath);
+    // Why the last load that failed failed, naming the file ("" before any failure).
+    static const std::string& LastLoadError();
     // A colour PNG plus a separate alpha PNG (its red channel), combined at load.
     static std::shared_ptr<Texture> LoadWithAlpha(std::string_view colorPath, std::string_view alphaPath);
     static void ClearCache();

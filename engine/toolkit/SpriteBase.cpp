@@ -306,7 +306,8 @@ void SpriteBase::Load(const ComponentParams& params) {
     if (params.Has("collection")) {
         const std::string name = params.String("collection");
         collection_ = SpriteCollection::Load(name);
-        if (!collection_) params.Fail("sprite collection '" + name + "' cannot be loaded");
+        if (!collection_)
+            params.Fail("sprite collection '" + name + "' cannot be loaded: " + SpriteCollection::LastLoadError());
     }
     spriteId_ = params.Int("spriteId", spriteId_);
     if (params.Has("sprite")) {

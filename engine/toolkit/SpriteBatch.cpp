@@ -77,7 +77,8 @@ void SpriteBatch::Load(const ComponentParams& params) {
     if (params.Has("collection")) {
         const std::string name = params.String("collection");
         collection_ = SpriteCollection::Load(name);
-        if (!collection_) params.Fail("sprite collection '" + name + "' cannot be loaded");
+        if (!collection_)
+            params.Fail("sprite collection '" + name + "' cannot be loaded: " + SpriteCollection::LastLoadError());
     }
     const nlohmann::json* sprites = params.Raw("sprites");
     if (!sprites) return;

@@ -28,23 +28,42 @@ bool ReadPair(const json& j, const char* key, Vector2& out) {
 
 }  // namespace
 
+namespace {
+
+std::string& lastLoadError() {
+    static std::string error;
+    return error;
+}
+
+void loadFailed(std::string line) {
+    Log::Error(line);
+    lastLoadError() = std::move(line);
+}
+
+}  // namespace
+
+const std::string& SpriteCollection::LastLoadError() {
+    return lastLoadError();
+}
+
 std::shared_ptr<const SpriteCollection> SpriteCollection::Load(std::string_view name) {
     auto& cache = Cache();
     if (auto it = cache.find(name); it != cache.end()) return it->second;
     const std::string file = "sprites/" + std::string(name) + ".json";
     auto text = Resources::ReadFile(file);
     if (!text) {
-        Log::Error(file + ": no such sprite collection");
+        loadFailed(file + ": no such sprite collection");
         return nullptr;
     }
     json j = json::parse(*text, nullptr, false);
     if (j.is_discarded() || !j.is_object() || !j.contains("texture") || !j["texture"].is_string()) {
-        Log::Error(file + ": malformed sprite collection (needs an object with a \"texture\" path)");
+        loadFailed(file + ": malformed sprite collection (needs an object with a \"texture\" path)");
         return nullptr;
     }
     auto texture = Texture::Load(j["texture"].get<std::string>());
     if (!texture) {
-        Log::Error(file + ": atlas texture '" + j["texture"].get<std::string>() + "' cannot be loaded");
+        loadFailed(file + ": atlas texture '" + j["texture"].get<std::string>() +
+                   "' cannot be loaded: " + Texture::LastLoadError());
         return nullptr;
     }
     std::shared_ptr<const SpriteCollection> c = Parse(*text, file, std::move(texture));
@@ -70,7 +89,7 @@ void SpriteCollection::UnloadTextures() const {
 std::shared_ptr<SpriteCollection> SpriteCollection::Parse(const std::string& text, const std::string& file,
                                                           std::shared_ptr<Texture> texture) {
     auto fail = [&](const std::string& why) {
-        Log::Error(file + ": " + why);
+        loadFailed(file + ": " + why);
         return std::shared_ptr<SpriteCollection>();
     };
     if (!texture) return fail("no atlas texture");

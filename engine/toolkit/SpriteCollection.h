@@ -36,6 +36,8 @@ public:
     // Loaded once and shared; null (logged, naming the file) when the file, its texture
     // or its data is missing or bad.
     static std::shared_ptr<const SpriteCollection> Load(std::string_view name);
+    // Why the last Load that failed failed: the file at fault and the reason.
+    static const std::string& LastLoadError();
     // Reads a collection file's text; `texture` is the atlas it names. Null (logged) on bad data.
     static std::shared_ptr<SpriteCollection> Parse(const std::string& text, const std::string& file,
                                                    std::shared_ptr<Texture> texture);

@@ -9,6 +9,7 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Preferences.h"
 #include "engine/StoredFile.h"
+#include "tests/support/FuzzRegressions.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -265,7 +266,56 @@ INSTANTIATE_TEST_SUITE_P(Contents, DamagedPreferencesTest,
                          ::testing::Values(std::string(""), std::string("{"), std::string("not json at all"),
                                            std::string("{\"a\": 1, \"b\": \"cut"), std::string("[1, 2, 3]"),
                                            std::string("\"just text\""), std::string("42"), std::string("null"),
-                                           std::string("{\"a\": \"\xFF\xFE\"}"), std::string("\0\0\x01{}", 5)));
+                                           std::string("{\"a\": \"\xFF\xFE\"}"), std::string("\0\0\x01{}", 5),
+                                           // a NUL after a complete object, with or without more bytes
+                                           std::string("{\"a\": 1}\0{\"b\": 2}", 18), std::string("{\"a\": 1}\0", 9),
+                                           std::string("{\"a\": 1}\n\0\n", 11), std::string("{\"a\": 1} trailing")));
+
+// Files that once made the fuzz target's round trip fail (a NUL hid the bytes after it):
+// each is set aside whole, and what the store then saves reads back the same.
+TEST_F(PreferenceStoreTest, InputsThatOnceBrokeTheRoundTripAreSetAsideWhole) {
+    const auto inputs = test::FuzzRegressions("preferences");
+    ASSERT_FALSE(inputs.empty());
+    for (const auto& input : inputs) {
+        SCOPED_TRACE(input.filename().string());
+        std::filesystem::remove_all(dir_.Path());
+        std::filesystem::create_directories(dir_.Path());
+        const std::string bytes = ReadBytes(input);
+        WriteBytes(File(), bytes);
+        std::string saved;
+        {
+            PreferenceStore store(File());
+            EXPECT_FALSE(store.HasKey("a")) << "nothing is read from a damaged file";
+            const auto aside = FilesStartingWith(dir_.Path(), "preferences.json.damaged-");
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(ReadBytes(aside[0]), bytes);
+            store.SetInt("fuzz.marker", 1);
+            ASSERT_TRUE(store.Save());
+            saved = ReadBytes(File());
+        }
+        PreferenceStore reloaded(File());
+        reloaded.SetInt("fuzz.marker", 2);
+        ASSERT_TRUE(reloaded.Save());
+        reloaded.SetInt("fuzz.marker", 1);
+        ASSERT_TRUE(reloaded.Save());
+        EXPECT_EQ(ReadBytes(File()), saved);
+    }
+}
+
+// A file in another form than the store's own (hand-edited, an older writer): a change
+// and its undoing write the store's form, which reads back with the same entries.
+TEST_F(PreferenceStoreTest, AChangeUndoneOnAFileOfAnotherFormWritesTheStoresForm) {
+    WriteBytes(File(), "{\"b\":\"x\",   \"a\": 1}");
+    PreferenceStore store(File());
+    store.SetInt("a", 2);
+    store.SetInt("a", 1);
+    ASSERT_TRUE(store.Save());
+    const std::string written = ReadBytes(File());
+    EXPECT_NE(written, "{\"b\":\"x\",   \"a\": 1}");
+    PreferenceStore reloaded(File());
+    EXPECT_EQ(reloaded.GetInt("a"), 1);
+    EXPECT_EQ(reloaded.GetString("b"), "x");
+}
 
 // Files a reader must not take in whole: too large, nested too deep, not a regular file.
 // They are set aside without being parsed, and the store starts empty.

@@ -12,6 +12,7 @@
 
 #include "data/Constants.h"
 #include "tests/net/LoopbackFixture.h"
+#include "tests/support/EnvOverride.h"
 
 namespace mz {
 namespace {
@@ -33,6 +34,18 @@ TEST_F(LoopbackSync, NewPlayerRegistersAndAdoptsTheServersIdentity) {
     EXPECT_EQ(prefs().AuthHash(), server.AuthHashOf(1001));
     EXPECT_EQ(GameManager::Instance().UserId(), 1001);
     EXPECT_EQ(GameManager::Instance().DailyTournament()->tournamentId, "daily-test");
+}
+
+// A proxy named in the environment is not asked for this machine's own addresses: the
+// synchronisation reaches the loopback server (the proxy's port takes no connection).
+TEST_F(LoopbackSync, LoopbackNeverGoesThroughAProxy) {
+    test::EnvOverride http("http_proxy", "http://127.0.0.1:9");
+    test::EnvOverride upper("HTTP_PROXY", "http://127.0.0.1:9");
+    test::EnvOverride all("ALL_PROXY", "http://127.0.0.1:9");
+    test::EnvOverride none("no_proxy", std::nullopt);
+    test::EnvOverride noneUpper("NO_PROXY", std::nullopt);
+    ASSERT_TRUE(Synchronised());
+    EXPECT_EQ(server.PlayerCount(), 1u);
 }
 
 TEST_F(LoopbackSync, ReturningPlayerSynchronisesWithTheExactFields) {

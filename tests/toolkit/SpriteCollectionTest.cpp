@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -150,6 +153,49 @@ INSTANTIATE_TEST_SUITE_P(
                       "needs a \"name\""},
         BadCollection{"collection name not a text", R"({"name": 7, "texture": "sprites/atlas.png", "sprites": []})",
                       "'name' must be a text"}));
+
+std::uint32_t Crc32(const std::string& bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A PNG header that declares width x height pixels (and holds none).
+std::string DeclaredPng(std::uint32_t width, std::uint32_t height) {
+    const auto bigEndian = [](std::string& out, std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xFF);
+    };
+    const auto chunk = [&](std::string& png, const char* type, const std::string& data) {
+        bigEndian(png, static_cast<std::uint32_t>(data.size()));
+        const std::string body = std::string(type) + data;
+        png += body;
+        bigEndian(png, Crc32(body));
+    };
+    std::string png = "\x89PNG\r\n\x1a\n";
+    std::string header;
+    bigEndian(header, width);
+    bigEndian(header, height);
+    header += std::string("\x08\x06\x00\x00\x00", 5);
+    chunk(png, "IHDR", header);
+    chunk(png, "IDAT", std::string("\x78\x9c\x03\x00\x00\x00\x00\x01", 8));
+    chunk(png, "IEND", "");
+    return png;
+}
+
+// The line that reports a collection whose picture is refused names the picture and the
+// reason, not only the collection.
+TEST_F(SpriteCollectionTest, APictureOverTheSizeLimitIsNamedWithTheReason) {
+    assets.Write("sprites/big.json", R"({"name": "big", "texture": "sprites/big-atlas.png", "sprites": []})");
+    assets.Write("sprites/big-atlas.png", DeclaredPng(Texture::kMaxFileSide + 1, 4));
+    EXPECT_EQ(SpriteCollection::Load("big"), nullptr);
+    const std::string& line = SpriteCollection::LastLoadError();
+    EXPECT_NE(line.find("sprites/big.json"), std::string::npos) << line;
+    EXPECT_NE(line.find("sprites/big-atlas.png"), std::string::npos) << line;
+    EXPECT_NE(line.find("declares 8193 x 4 pixels"), std::string::npos) << line;
+}
 
 TEST_F(SpriteCollectionTest, MissingFileIsAnError) {
     EXPECT_EQ(SpriteCollection::Load("absent"), nullptr);

@@ -1,7 +1,8 @@
 // The browser build in Debian's headless Chromium, driven over the DevTools protocol:
 // the page served by the test game server from loopback (one origin for both), the page
 // bridge both ways, what the player sees of the menu, a game started from the canvas, a
-// reload, and messages from another origin. Bounded: every wait has its limit, and the
+// reload, messages from another origin, and a new player's first game with a group
+// tapped away. Bounded: every wait has its limit, and the
 // whole run stops after MZ_WEB_TEST_SECONDS (default 240).
 //
 //   node tests/web/run-web-tests.mjs --server build/tests/gameserver/mz-test-server --web build-web/web
@@ -103,10 +104,18 @@ try {
   const zero = JSON.stringify({ result: 1, sessionId: "s", gameSessionId: 1,
     data: { userId: 0, coins: 200, gems: 9, lives: 5, maxLives: 5, level: 1 } });
   await page.evaluate(`window.postMessage(JSON.stringify({name: "SetParams", param: ${JSON.stringify(zero)}}), location.origin)`);
-  const valid = await page.evaluate("mzPage.obtainRecord()");
+  // A player of the server's who has been through every tutorial, kept by the page as its own.
+  const valid = await page.evaluate(`(async () => {
+    const body = new URLSearchParams({ platform: "web", action: "register", levels: "[]", language: "0",
+      data: JSON.stringify({ coins: 200, gems: 9, lives: 5, maxLives: 5, level: 1, xp: 0,
+        tutorialsDone: [1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13] }) });
+    const reply = await (await fetch("synchronize.php", { method: "POST", body })).json();
+    localStorage.setItem("marlop-zennik.player", JSON.stringify({ userId: reply.data.userId, hash: reply.data.authHash }));
+    return JSON.stringify(reply);
+  })()`);
   const foreign = `<script>parent.postMessage(${JSON.stringify(JSON.stringify({ name: "SetParams", param: valid }))}, "*");` +
     `parent.postMessage(${JSON.stringify(JSON.stringify({ name: "StorePurchaseDone", param: "gems", param2: "1000" }))}, "*");</script>`;
-  await page.evaluate(`(() => { const f = document.createElement("iframe"); f.src = "data:text/html," + encodeURIComponent(${JSON.stringify(foreign)}); document.body.appendChild(f); })()`);
+  await page.evaluate(`(() => { const f = document.createElement("iframe"); f.src = "data:text/html," + encodeURIComponent(${JSON.stringify(foreign)}); f.style.display = "none"; document.body.appendChild(f); })()`);
   await sleep(2500);
   let log = await logOf();
   check("a record with user id 0 keeps the start-up waiting", !log.includes("LoadingDone"), log.join(","));
@@ -115,35 +124,24 @@ try {
   const waiting = await canvasShot("waiting");
   check("while waiting the canvas shows the splash, not the menu", find(waiting, red).share < 0.002);
 
-  // 2. The page's own answer: the menu opens.
+  // 2. The page's own answer (its stored player, past the tutorials): the menu opens.
   await page.evaluate("mzPage.answer()");
   await page.waitFor("mzPage.log.some(e => e.what === 'LoadingDone')", 30000, "LoadingDone");
   log = await logOf();
   check("a valid record opens the menu and the page hears LoadingDone", log.includes("LoadingDone") &&
     !(await page.evaluate("document.body.classList.contains('loading')")), log.join(","));
-
-  // 3. The first start of a page's player, timed from navigation.
-  await page.navigate("about:blank");
-  await page.evaluate("0");
-  await page.send("Storage.clearDataForOrigin", { origin, storageTypes: "all" });
-  await page.navigate(base + "index.html");
-  await page.waitFor("window.mzPage && mzPage.log.some(e => e.what === 'LoadingDone')", 30000, "LoadingDone");
-  log = await logOf();
-  figures.startupMs = Math.round(await logTime("LoadingDone"));
-  figures.setParamsToDoneMs = Math.round((await logTime("LoadingDone")) - (await logTime("SetParams")));
-  check("a new player is registered by the page and reaches the menu", log.includes("register") && log.includes("LoadingDone"),
-    `${figures.startupMs} ms from navigation`);
   await sleep(1500);
   const menu = await canvasShot("menu");
-  const ribbon = find(menu, red, { top: 0, bottom: 0.5 });
-  const play = find(menu, green, { top: 0.4, bottom: 0.8 });
+  const play = find(menu, green, { top: 0.5, bottom: 0.95 });
   const card = find(menu, panel);
-  check("the menu shows the hub's red title ribbon", ribbon.share > 0.005, `${(ribbon.share * 100).toFixed(2)} %`);
-  check("the menu shows the green play button", play.share > 0.004, `${(play.share * 100).toFixed(2)} %`);
-  check("the menu shows the hub's light panel", card.share > 0.05, `${(card.share * 100).toFixed(2)} %`);
-  const ribbonAt = (ribbon.y - menu.rect.y) / menu.rect.h;
-  const title = find(menu, white, { top: Math.max(0, ribbonAt - 0.03), bottom: ribbonAt + 0.03 });
-  check("the ribbon carries a white title text", title.count > 50, `${title.count} px`);
+  const coin = find(menu, (r, g, b) => r > 200 && g > 150 && g < 215 && b < 80, { top: 0, bottom: 0.12 });
+  const hearts = find(menu, (r, g, b) => r > 200 && g < 110 && b > 80 && b < 170, { top: 0, bottom: 0.12 });
+  check("the menu shows the hub's green play button", play.share > 0.01, `${(play.share * 100).toFixed(2)} %`);
+  check("the menu shows the hub's light panel", card.share > 0.2, `${(card.share * 100).toFixed(2)} %`);
+  check("the menu's top bar shows the lives' hearts and the coin", hearts.count > 300 && coin.count > 100,
+    `${hearts.count} and ${coin.count} px`);
+  const text = find(menu, (r, g, b) => r < 80 && g < 90 && b > 90 && b < 170, { top: 0.4, bottom: 0.6 });
+  check("the hub's panel carries its dark blue text", text.count > 300, `${text.count} px`);
 
   // 4. A tap on the play button leads into a game; a frame time on the board.
   await page.click(play.x, play.y);
@@ -158,29 +156,8 @@ try {
     await sleep(3000);
     board = await canvasShot("board");
   }
-  // A tap on each piece of the board in turn (nine columns of nine, every other column
-  // half a piece lower) until one removes a group: the score's digits change.
-  await sleep(2500);  // "Ready?" and "Go!"
-  const rect = (await canvasShot("board-ready")).rect;
-  const scoreClip = { x: rect.x + rect.w * 0.35, y: rect.y + rect.h * 0.03, width: rect.w * 0.3, height: rect.h * 0.045, scale: 1 };
-  const scoreShot = async () => (await page.send("Page.captureScreenshot", { format: "png", clip: scoreClip })).data;
-  const scoreBefore = await scoreShot();
-  let removed = false, taps = 0;
-  for (let row = 1; row < 8 && !removed; ++row) {
-    for (let col = 0; col < 9 && !removed; ++col) {
-      const x = rect.x + rect.w * (0.0718 + col * 0.1076);
-      const y = rect.y + rect.h * (0.2208 + row * 0.0692 + (col % 2) * 0.0346);
-      await page.click(x, y);
-      ++taps;
-      await sleep(200);
-      if ((await scoreShot()) !== scoreBefore) {
-        await sleep(600);
-        removed = (await scoreShot()) !== scoreBefore;
-      }
-    }
-  }
-  board = await canvasShot("board-tapped");
-  check("a tap on the board removes a group (the score moves)", removed, `${taps} taps`);
+  const grid = find(board, (r, g, b) => Math.abs(r - g) < 25 && Math.abs(g - b) < 25 && r > 150, { top: 0.2, bottom: 0.85 });
+  check("the game's board is on the screen (its grid lines)", grid.share > 0.02, `${(grid.share * 100).toFixed(2)} %`);
   figures.browserFrameMs = await page.evaluate(`new Promise((resolve) => { let n = 0; const t0 = performance.now();
     const step = () => { ++n; if (performance.now() - t0 < 3000) requestAnimationFrame(step); else resolve((performance.now() - t0) / n); };
     requestAnimationFrame(step); })`);
@@ -200,6 +177,38 @@ try {
     const db = r.result; const tx = db.transaction("FILE_DATA", "readonly"); const all = tx.objectStore("FILE_DATA").getAllKeys();
     all.onsuccess = () => resolve(all.result.map(String)); all.onerror = () => resolve([]); }; r.onerror = () => resolve([]); })`);
   check("the game's data folder is kept in the browser's database", stored.some((k) => k.startsWith("/data/")), stored.join(","));
+
+  // 6. A new player, the page's first visit timed from navigation: the page registers
+  //    one, and the game sends it into the first game, the tutorial's.
+  await page.navigate("about:blank");
+  await page.send("Storage.clearDataForOrigin", { origin, storageTypes: "all" });
+  await page.navigate(base + "index.html");
+  await page.waitFor("window.mzPage && mzPage.log.some(e => e.what === 'LoadingDone')", 30000, "LoadingDone");
+  log = await logOf();
+  figures.newPlayerStartupMs = Math.round(await logTime("LoadingDone"));
+  check("a new player is registered by the page and gets as far as LoadingDone", log.includes("register") && log.includes("LoadingDone"),
+    `${figures.newPlayerStartupMs} ms from navigation`);
+  await sleep(2500);
+  const first = await canvasShot("new-player");
+  const bubble = find(first, white, { top: 0, bottom: 0.5 });
+  const apart = changedShare(menu, first);
+  check("a new player is sent into the first game (the tutorial's bubble over a board, not the hub)",
+    bubble.share > 0.03 && apart > 0.3, `bubble ${(bubble.share * 100).toFixed(2)} %, ${(apart * 100).toFixed(1)} % unlike the menu`);
+  // The tutorial lights up the group to tap (the rest of the board is dimmed): a tap on
+  // it removes the group, and the score moves.
+  const lit = find(first, (r, g, b) => g > 170 && r < 120 && b < 120, { top: 0.2, bottom: 0.95 });
+  const scoreClip = { x: first.rect.x + first.rect.w * 0.35, y: first.rect.y + first.rect.h * 0.03,
+    width: first.rect.w * 0.3, height: first.rect.h * 0.045, scale: 1 };
+  const scoreShot = async () => (await page.send("Page.captureScreenshot", { format: "png", clip: scoreClip })).data;
+  const scoreBefore = await scoreShot();
+  await page.click(lit.x, lit.y);
+  let moved = false;
+  for (let i = 0; i < 40 && !moved; ++i) {
+    await sleep(100);
+    moved = (await scoreShot()) !== scoreBefore;
+  }
+  await canvasShot("group-removed");
+  check("a tap on the lit group removes it (the score moves)", lit.count > 200 && moved, `${lit.count} px lit`);
 
   const errors = page.console.filter((l) => /exception|Aborted|RuntimeError/.test(l));
   check("no script error or abort on the page", errors.length === 0, errors.slice(0, 3).join(" | "));
