@@ -32,6 +32,7 @@
 #include "engine/sdl/SdlAudio.h"
 #include "net/NetComponents.h"
 #include "services/DesktopNativeUtils.h"
+#include "services/ServicesComponents.h"
 #include "windows/DeveloperWindowOpener.h"
 #include "windows/DeveloperWindows.h"
 
@@ -195,7 +196,10 @@ int RunGame(const mz::CommandLineOptions& options) {
     // The server client behind the data layer's connection hook, its transport polled
     // once before each frame.
     mz::InstallNetServices();
-    mz::FrameLoop::SetPollHook(mz::Http::Poll);
+    mz::FrameLoop::SetPollHook([] {
+        mz::Http::Poll();
+        mz::PollServices();
+    });
 
     // The world's screen size follows the window once it is open; headless it keeps the
     // capture size.

@@ -136,10 +136,6 @@ public:
     static constexpr int HEX_X_DIFF = BoardGrid::HEX_X_DIFF;
     static constexpr int HEX_Y_DIFF = BoardGrid::HEX_Y_DIFF;
 
-    // --- pacing of repeated sounds (real time) ---
-    float lastFinalSplashSoundTime = 0;
-    int lastFinalSplashSoundIndex = 0;
-
     // --- scene objects (copied from GameObjectParams) ---
     Ref<GameObject> boardCont, boardInitCont, shakeCont, bgCont, bgTileCont, mainTileCont, fgTileCont, selectCont,
         effectHighlightCont, effectTriggerCont, effectsCont, cloudCont, tutorialHighlightCont;
@@ -148,12 +144,10 @@ public:
     Ref<Camera> cam;
 
     // --- the game ---
-    Ref<NormalBoardUI> ui;
     std::shared_ptr<const Constants::Level> level;
     GameState currentState = GameState::Init;
     GameState nextState = GameState::Play;
     float animationTimeLeft = 0;
-    bool animationStopTime = false;
     std::vector<EdgeInfo> edgeTiles;
     std::vector<Ref<GameObject>> fishFrenzyObjects;
     bool hasEnded = false;
@@ -163,7 +157,6 @@ public:
     bool gamePaused = false;
     // Tutorial restriction: only these cells take taps; none: no restriction.
     std::optional<std::vector<std::shared_ptr<MainTile>>> highlightedTiles;
-    bool disableInitialTexts = false;
 
     GameBoard();
     ~GameBoard() override;
@@ -218,7 +211,69 @@ public:
     std::optional<Point> getCoordinatesFromPosition(float px, float py) const { return grid_.CellAt(px, py); }
     std::shared_ptr<MainTile> GetTileFromLocalCoords(float x, float y) const;
 
+    // The rules' steps from here to the end of the public part are public only because
+    // tests still call them directly; nothing outside the board does.
     // --- building, falling and refill ---
+    Vector2 GetDimensions() const;
+    void initShuffle();
+    void postShuffle();
+    bool addMatchableGroupBottom();
+
+    // --- matching and removal ---
+    static bool canTileBeMatched(const MainTile* tile);
+    std::vector<std::shared_ptr<MainTile>> getMatchedGroup(const std::shared_ptr<MainTile>& origin) const;
+    bool canBoardBeMatched() const;
+    void removeTiles(const std::vector<std::shared_ptr<MainTile>>& tiles);
+    void deleteRemovedTiles(const std::vector<std::shared_ptr<MainTile>>& tiles, const std::string& effectText,
+                            bool triggerEffect);
+    std::vector<std::shared_ptr<MainTile>> extendBombTiles(const std::vector<std::shared_ptr<MainTile>>& tiles) const;
+
+    // --- score, series and frenzy ---
+    static int getScoreFromTile(int count);
+    void addScoreTextDirect(float x, float y, int amount);
+    void incrementSeries();
+    void failSeries();
+    // --- boosters ---
+    // The next kind: never `lastBooster` again while another kind is available.
+    int getRandomBoosterExcluding(int lastBooster) const;
+    std::vector<std::shared_ptr<MainTile>> getBoosters() const;
+    // The cells a booster of piece object id `objectId` on `cell` blasts, in area order;
+    // never a cell off the board and never `cell` itself.
+    static std::vector<HexTile*> getBoosterArea(const HexTile* cell, int objectId);
+    void generateBooster();
+
+    // --- the chain of special pieces ---
+    // One pass over `tiles`, growing it; true asks for another pass. `fired` holds the
+    // boosters this removal already fired (each fires once, whatever the passes).
+    bool processPowerupBoosterTiles(std::vector<std::shared_ptr<MainTile>>& tiles, bool isDirect, bool& puzzleTriggered,
+                                    FiredBoosters& fired);
+
+    // --- power-ups ---
+    void checkPowerups();
+    void addPowerupToCoords(int x, int y, int powerupId);
+    // The cells a potion on `cell` recolours: the cell and rings 1 to 3, at most 20.
+    static std::vector<HexTile*> getPotionArea(const HexTile* cell);
+
+    // --- the puzzle regroup ---
+    void initPuzzle();
+    std::vector<std::pair<int, std::vector<std::shared_ptr<MainTile>>>> getBoardMatchablesByParam() const;
+    std::vector<HexTile*> getEdgeTiles() const;
+    // Where on an outline of `edgeCount` cells a seed starts whose larger colours hold
+    // `before` of the `sum` pieces that grow from seeds (nearest, halves to even).
+    static int puzzleSeedPosition(int edgeCount, int before, int sum);
+    // --- the end ---
+    GameResult getGameResult() const;
+    // The result this board hands over for a game of `score` points (the bonus, coins
+    // and XP follow from the score and the player).
+    GameResult ResultFor(int score) const;
+    float getBoosterBarPercent() const { return specials_.BarShare(); }
+    // --- the HUD and the last seconds ---
+    // The warning's colour for a clock at timeLeft (0 < timeLeft <= kBoardTuning.TIME_OUT_EFFECT_TIME).
+    Color TimeOutEffectColor(float seconds) const;
+
+private:
+    // --- the rules' own steps ---
+
     void init();
     std::shared_ptr<MainTile> initMainTile(const Constants::TileObject& info, int x, int y);
     std::shared_ptr<MainTile> initTileSingle(const Constants::TileObject& tileInfo,
@@ -229,44 +284,25 @@ public:
                            const std::string& name);
     static float getRotationFromDirection(HexTile::Direction dir);
     static float GetBackgroundShade(int x, int y);
-    Vector2 GetDimensions() const;
     void initialDropTile(const std::shared_ptr<MainTile>& tile);
-    void initShuffle();
     bool shuffleMoveTiles();
     void moveTileTo(const std::shared_ptr<MainTile>& tile, int x, int y, bool clearExisting);
     Vector2 getNextHighestColumnTopPosition(const HexTile* gen) const;
-    void postShuffle();
-    bool addMatchableGroupBottom();
     std::vector<std::shared_ptr<MainTile>> getMatchableNeighbors(const MainTile& origin) const;
     void playFallingSound();
     void debugTiles() const;
-
-    // --- matching and removal ---
-    static bool canTileBeMatched(const MainTile* tile);
     static bool canBoosterBeMatched(const MainTile* tile);
     static bool canTileOrBoosterBeMatched(const MainTile* tile);
     static bool doMatchTilesMatch(const MainTile* lastTile, const MainTile* thisTile);
-    std::vector<std::shared_ptr<MainTile>> getMatchedGroup(const std::shared_ptr<MainTile>& origin) const;
-    bool canBoardBeMatched() const;
     // What a tap does with the record under it (none: the tap missed every cell).
     void OnTap(const std::shared_ptr<MainTile>& tile);
-    void removeTiles(const std::vector<std::shared_ptr<MainTile>>& tiles);
-    void deleteRemovedTiles(const std::vector<std::shared_ptr<MainTile>>& tiles, const std::string& effectText,
-                            bool triggerEffect);
     void clearHints();
     void clearHighlightedTiles();
     void initBoardTapEffect(int x, int y, const std::string& param);
     std::vector<std::shared_ptr<MainTile>> getRandomMatchableGroup3Plus(bool withoutPowerups) const;
     bool hasMatchedGroupPowerup(const std::shared_ptr<MainTile>& tile) const;
-    std::vector<std::shared_ptr<MainTile>> extendBombTiles(const std::vector<std::shared_ptr<MainTile>>& tiles) const;
-
-    // --- score, series and frenzy ---
-    static int getScoreFromTile(int count);
     void addScore(int amount) { score_.Add(amount); }
     void addScoreText(int x, int y, int amount);
-    void addScoreTextDirect(float x, float y, int amount);
-    void incrementSeries();
-    void failSeries();
     void checkFailSeries();
     void onSeriesFail();
     void seriesStart();
@@ -274,74 +310,36 @@ public:
     void updateSeriesBoardEdge();
     void playHitSound(int index);
 
-    // --- boosters ---
     int getRandomBooster() const;
-    // The next kind: never `lastBooster` again while another kind is available.
-    int getRandomBoosterExcluding(int lastBooster) const;
     static int getBoosterObjectFromId(int boosterId);
-    std::vector<std::shared_ptr<MainTile>> getBoosters() const;
-    // The cells a booster of piece object id `objectId` on `cell` blasts, in area order;
-    // never a cell off the board and never `cell` itself.
-    static std::vector<HexTile*> getBoosterArea(const HexTile* cell, int objectId);
-    void generateBooster();
     void addBombEffect(const Vector3& pos);
     void triggerEffectLine(int x, int y, float delay, const Vector2& diff, const Vector3& originOffset);
     void triggerEffectFromTo(float delay, const Vector3& fromPos, const Vector3& toPos, float velocity);
     void triggerEffectFromToCallback(const TriggerEffectStruct& effect);
-
-    // --- the chain of special pieces ---
-    // One pass over `tiles`, growing it; true asks for another pass. `fired` holds the
-    // boosters this removal already fired (each fires once, whatever the passes).
-    bool processPowerupBoosterTiles(std::vector<std::shared_ptr<MainTile>>& tiles, bool isDirect, bool& puzzleTriggered,
-                                    FiredBoosters& fired);
     // The final splash's chain from one booster.
     void removeBooster(const std::shared_ptr<MainTile>& sbooster);
-
-    // --- power-ups ---
-    void checkPowerups();
     void checkRemovePowerups();
     void checkPowerupHighlights();
     bool addPowerup(int powerupId);
-    void addPowerupToCoords(int x, int y, int powerupId);
     void removePowerupsQueuePowerup(int powerupId);
     void removeAllPowerups();
     // Appends every stable piece of crossTile's colour not yet in `tiles`, with a bolt to each.
     void extendLightningTiles(std::vector<std::shared_ptr<MainTile>>& tiles,
                               const std::shared_ptr<MainTile>& crossTile);
-    // The cells a potion on `cell` recolours: the cell and rings 1 to 3, at most 20.
-    static std::vector<HexTile*> getPotionArea(const HexTile* cell);
     // End of a refill: the waiting potion recolours its area.
     void applyPotion();
-
-    // --- the puzzle regroup ---
-    void initPuzzle();
-    std::vector<std::pair<int, std::vector<std::shared_ptr<MainTile>>>> getBoardMatchablesByParam() const;
-    std::vector<HexTile*> getEdgeTiles() const;
-    // Where on an outline of `edgeCount` cells a seed starts whose larger colours hold
-    // `before` of the `sum` pieces that grow from seeds (nearest, halves to even).
-    static int puzzleSeedPosition(int edgeCount, int before, int sum);
     void puzzleMoveTile(const std::shared_ptr<MainTile>& tile, HexTile* target);
 
-    // --- the end ---
     void gameEnded();
-    GameResult getGameResult() const;
-    // The result this board hands over for a game of `score` points (the bonus, coins
-    // and XP follow from the score and the player).
-    GameResult ResultFor(int score) const;
-    float getBoosterBarPercent() const { return specials_.BarShare(); }
     void startFinalSplash();
     void finalSplash();
     void removeRandomTile();
     void removeAllBoardEffects();
 
-    // --- the HUD and the last seconds ---
     void updateUI();
     void removeScreenEdge();
     void checkTimeOutEffect();
-    // The warning's colour for a clock at timeLeft (0 < timeLeft <= kBoardTuning.TIME_OUT_EFFECT_TIME).
-    Color TimeOutEffectColor(float seconds) const;
 
-private:
     void initGame();
     void StartOpening();
     void AdditionalTime(float seconds);
@@ -361,6 +359,12 @@ private:
     static void closePotionEffect(GameObject* potion);
     GameObject* InstantiateEffect(const char* name, GameObject* parent) const;
 
+    // The final splash's sound pacing (real time).
+    float lastFinalSplashSoundTime = 0;
+    int lastFinalSplashSoundIndex = 0;
+    Ref<NormalBoardUI> ui;
+    bool animationStopTime = false;
+    bool disableInitialTexts = false;
     BoardGrid grid_;
     GameClock clock_;
     GameScore score_;

@@ -123,6 +123,8 @@ bool GUIUtils::ShowRatePopup() {
 }
 
 bool GUIUtils::ShowSocialPopup(const std::string& referrer) {
+    // No social network on this machine: nothing to offer.
+    if (!ServiceHooks::Social().IsAvailable()) return false;
     const MenuServerParams params = GuiHooks::Params().Params();
     const int now = Utils::GetUnixTimestamp();
     if (GameManager::Instance().Level() <= params.openSocialWindowFromLevel) return false;

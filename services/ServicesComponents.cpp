@@ -16,12 +16,14 @@
 #include "services/BrowserManager.h"
 #include "services/CaptureMovie.h"
 #include "services/DesktopNativeUtils.h"
+#include "services/DesktopNotifications.h"
 #include "services/Framerate.h"
 #include "services/InitBrowserScript.h"
 #include "services/InitFacebookScript.h"
 #include "services/MultipleScreenshots.h"
 #include "services/NotificationMgr.h"
 #include "services/PreloadLoading.h"
+#include "services/PushRegistration.h"
 #include "services/SupportPage.h"
 
 namespace mz {
@@ -59,6 +61,11 @@ public:
     void InviteFriends() override { InitFacebookScript::InviteFriends(); }
 };
 
+std::shared_ptr<DesktopNotifications>& notifications() {
+    static std::shared_ptr<DesktopNotifications> installed;
+    return installed;
+}
+
 }  // namespace
 
 void RegisterServicesComponents(ComponentRegistry& registry) {
@@ -76,6 +83,8 @@ void RegisterServicesComponents(ComponentRegistry& registry) {
 
 void InstallServices() {
     ServiceHooks::SetAnalytics(std::make_shared<Analytics>());
+    notifications() = std::make_shared<DesktopNotifications>();
+    NotificationMgr::SetDevice(notifications());
     ServiceHooks::SetSocial(std::make_shared<Social>());
     ServiceHooks::SetNative(std::make_shared<DesktopNativeUtils>());
     // No games service serves the desktop: the router has no manager, reports are dropped
@@ -84,7 +93,13 @@ void InstallServices() {
         std::make_shared<AchievementsMgr>(BuildInfo::ANDROID_VERSION == Constants::ANDROID_VERSION_AMAZON, nullptr,
                                           nullptr, AchievementsMgr::Mapping{}, AchievementsMgr::Mapping{}));
     GuiHooks::SetAds(std::make_shared<AdsMgr>(std::make_shared<DesktopAdNetwork>()));
+    // No push service serves the desktop: the hub's start registers nothing.
+    GuiHooks::SetPush(std::make_shared<PushRegistration>(nullptr, false, std::string()));
     GuiHooks::SetSupport(std::make_shared<SupportPage>());
+}
+
+void PollServices() {
+    if (notifications()) notifications()->Poll();
 }
 
 }  // namespace mz

@@ -152,7 +152,11 @@ bool DesktopShell::Frame(World& world, bool& stepped) {
         closed_ = router_.Route(event, world);
     }
     if (closed_) return false;
-    if (router_.paused()) return true;
+    // Minimised: no frame, but the polled layers (notifications come due) still run.
+    if (router_.paused()) {
+        FrameLoop::Poll();
+        return true;
+    }
 
     const Uint64 now = SDL_GetPerformanceCounter();
     // The time spent paused is not game time.

@@ -63,18 +63,20 @@ TEST_F(GUIUtilsTest, GamesFinishedWhileThePromptIsOffStillCount) {
 
 TEST_F(GUIUtilsTest, SocialOfferAboveLevelFourOncePerTwoDays) {
     // clang-format off
-    struct Case { const char* name; int level; bool game; bool loggedIn; bool offered; };
+    struct Case { const char* name; int level; bool game; bool loggedIn; bool offered; bool network = true; };
     const Case cases[] = {
         {"level 4",        4, false, false, false},
         {"level 5",        5, false, false, true},
         {"in a game",      5, true,  false, false},
         {"already linked", 5, false, true,  false},
+        {"no network",     5, false, false, false, false},
     };
     // clang-format on
     for (const Case& c : cases) {
         Gm().SetLevel(c.level);
         GameUtils::SetGameActive(c.game);
         services.social->enabled = c.loggedIn;
+        services.social->available = c.network;
         MobilePrefs::Instance().SetLastSocialPopup(0);
         EXPECT_EQ(GUIUtils::ShowSocialPopup("Menu"), c.offered) << c.name;
         if (c.offered) {

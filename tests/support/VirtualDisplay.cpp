@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -23,6 +24,18 @@ std::string FindProgram(const std::string& name) {
     }
     return {};
 }
+
+namespace {
+
+// The pid an X server wrote into its display's lock file, or 0.
+pid_t LockOwner(const std::string& lock) {
+    std::ifstream in(lock);
+    long pid = 0;
+    in >> pid;
+    return static_cast<pid_t>(pid);
+}
+
+}  // namespace
 
 VirtualDisplay::VirtualDisplay(const std::string& program) {
     int first = 91, last = 139;
@@ -49,8 +62,11 @@ VirtualDisplay::VirtualDisplay(const std::string& program) {
         }
         if (pid < 0) break;
         const auto socket = "/tmp/.X11-unix/X" + std::to_string(n);
+        const auto lock = "/tmp/.X" + std::to_string(n) + "-lock";
         for (int i = 0; i < 100; ++i) {
-            if (std::filesystem::exists(socket)) {
+            // Two tests may start a server on one free number at once: the one that took
+            // the display wrote its own pid into the lock, the other gives up.
+            if (std::filesystem::exists(socket) && LockOwner(lock) == pid) {
                 pid_ = pid;
                 display_ = display;
                 break;

@@ -1,22 +1,29 @@
 // A new player's first launch, played through headless and seeded: the first tutorial
-// game guided by its highlights, its results window, the frenzy game, with the done list, the actions sent and the
-// clock checked on the way.
+// game guided by its highlights, its results window, the frenzy game, the way on to the
+// tournaments hub and its tutorial, with the done list, the actions sent, the clock and the
+// overlay's places checked on the way.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "board/GameBoard.h"
 #include "data/Constants.h"
+#include "engine/GameObject.h"
+#include "sprites/SlicedSpriteEdge.h"
 #include "tests/tutorials/TutorialSandbox.h"
 #include "tutorials/GUITutorialCont.h"
 #include "tutorials/GameEndedTutorialWindow.h"
 #include "tutorials/TutorialCreature.h"
+#include "tutorials/TutorialHighlight.h"
 
 namespace mz::test {
 namespace {
 
 class FirstLaunch : public TutorialSandbox {};
 
-TEST_F(FirstLaunch, TheFirstGameItsResultsAndTheFrenzyFollowEachOther) {
+TEST_F(FirstLaunch, TheFirstGameItsResultsTheFrenzyAndTheHubsTutorialFollowEachOther) {
     // The menu routes the first start to the first tutorial game.
     ASSERT_TRUE(PlayUntil([&] { return GameRunning(); }, 10));
     ASSERT_EQ(sandbox.board().level->id, Constants::TUTORIAL_FIRST_GAME_LEVEL_ID);
@@ -63,6 +70,58 @@ TEST_F(FirstLaunch, TheFirstGameItsResultsAndTheFrenzyFollowEachOther) {
     EXPECT_EQ(done[0].intParam1, 1);
     EXPECT_EQ(done[1].intParam1, 2);
     EXPECT_EQ(CountVerb("LevelUp/Show") + CountVerb("GameEnded/Show"), 1);
+
+    // The results (and the level-up before them when the frenzy raised the level) lead to
+    // the tournaments hub, where the tournaments tutorial shows its three bubbles: each a
+    // rectangle over the hub at its canvas place and size, the character at its place.
+    auto shows = [&](const std::string& text) {
+        TutorialCreature* c = overlay->tutorialCreature();
+        if (!c || c->IsRemoving()) return false;
+        std::string shown = c->bubbleTextButton->Text();  // wrapped to the bubble's lines
+        std::replace(shown.begin(), shown.end(), '\n', ' ');
+        return shown.find(text) != std::string::npos;
+    };
+    struct HubStep {
+        Vector2 at, size, character;
+        const char* text;
+    };
+    const HubStep steps[] = {
+        {{640, 1200}, {1280, 1950}, {300, 800}, "4-hour tournaments!"},
+        {{640, 745}, {1100, 400}, {300, 1550}, "claim the grand prize..."},
+        {{640, 1740}, {1050, 300}, {300, 800}, "collect up to 500 coins for participating!"},
+    };
+    for (const HubStep& step : steps) {
+        SCOPED_TRACE(step.text);
+        ASSERT_TRUE(PlayUntil([&] { return shows(step.text); }, step.text == steps[0].text ? 30 : 3));
+        EXPECT_TRUE(Active("Tournaments/Cont"));
+        TutorialHighlight* h = overlay->tutorialHighlight();
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->gameObject().name(), "TutorialHighlightRectangle");
+        const Vector3 at = h->gameObject().transform().localPosition();
+        EXPECT_EQ(Vector2(at.x, at.y), Vector2(step.at.x, -step.at.y));
+        EXPECT_EQ(h->gameObject().GetComponent<SlicedSpriteEdge>()->dimensions(), step.size);
+        const Vector3 me = overlay->tutorialCreature()->gameObject().transform().localPosition();
+        EXPECT_EQ(Vector2(me.x, me.y), Vector2(step.character.x, -step.character.y));
+        EXPECT_EQ(DoneList(), (std::vector<int>{1, 2}));
+    }
+    // The last Continue closes the overlay and lights the hub's play button; its press ends
+    // the tutorial and starts a game.
+    ASSERT_TRUE(PlayUntil([&] { return CountVerb("Tournaments/HighlightStartGame") == 1; }, 3));
+    Step(2);
+    EXPECT_EQ(overlay->tutorialCreature(), nullptr);
+    EXPECT_EQ(overlay->tutorialHighlight(), nullptr);
+    EXPECT_TRUE(Active("Tournaments/Cont/PlayHighlight"));
+    EXPECT_EQ(continuePresses, 3);  // in the menu, one per bubble (the games' are the player's)
+    const int calls = CountVerb("StartGame/Call");
+    Click("/GUIContainer/GUIWindowContainer/Tournaments/Cont/Play");
+    Click("/GUIContainer/GUIWindowContainer/Tournaments/Cont/Play");
+    Step(2);
+    EXPECT_EQ(DoneList(), (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(CountVerb("Tournaments/UnhighlightStartGame"), 1);
+    EXPECT_EQ(CountVerb("StartGame/Call"), calls + 1);
+    const auto reported = Actions(Constants::ACTION_TUTORIAL_DONE);
+    ASSERT_EQ(reported.size(), 3u);
+    EXPECT_EQ(reported[2].intParam1, 4);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "gui/GuiHooks.h"
 #include "tests/support/board/ScriptedPlayer.h"
 #include "tutorials/GUITutorials.h"
+#include "windows/LevelUpWindow.h"
 
 namespace mz::test {
 
@@ -61,7 +62,11 @@ bool TutorialSandbox::PlayUntil(const std::function<bool()>& done, float seconds
     float waited = 0;
     for (float t = 0; t < seconds; t += BoardSandbox::kFrame) {
         if (done()) return true;
-        if (GameRunning()) {
+        // A finished board stays behind the level-up window until its results: the menu's
+        // buttons lead on from there.
+        GameObject* window = Find("LevelUp");
+        const LevelUpWindow* levelUp = window ? window->GetComponent<LevelUpWindow>() : nullptr;
+        if (GameRunning() && !(levelUp && levelUp->IsShown())) {
             if (!player || playing != &sandbox.board()) {
                 player = std::make_unique<ScriptedPlayer>(sandbox, seed++);
                 player->options().wrongTapChance = 0;
