@@ -9,6 +9,7 @@
 #include "tutorials/GameEndedTutorialWindow.h"
 #include "tutorials/TutorialCreature.h"
 #include "tutorials/TutorialHighlight.h"
+#include "tutorials/TutorialSelectTeam.h"
 #include "tutorials/TutorialService.h"
 
 namespace mz {
@@ -18,6 +19,7 @@ void RegisterTutorialsComponents(ComponentRegistry& registry) {
     MZ_REGISTER_COMPONENT(registry, GUITutorialCont);
     MZ_REGISTER_COMPONENT(registry, TutorialCreature);
     MZ_REGISTER_COMPONENT(registry, TutorialHighlight);
+    MZ_REGISTER_COMPONENT(registry, TutorialSelectTeam);
 }
 
 void InstallTutorialsServices() {

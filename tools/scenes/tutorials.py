@@ -96,4 +96,17 @@ def windows(h):
                   "scoreBonus": "Cont/Bonus", "coinsIcon": "Cont/Coins/Icon", "xpIcon": "Cont/Xp/Icon",
                   "coinsText": "Cont/Coins/Text", "xpText": "Cont/Xp/Text", "buttonObj": "Cont/Play",
                   "buttonText": "Cont/Play/Label"}])
-    return [results]
+    # The team choice of the team-battle tutorial: a team figure over each button.
+    def team(name, x, mascot, colour, method):
+        return node(name, [x, -40, -2], children=[
+            node("Boss", [0, 120, 0], [sprite(MN, mascot)], scale=[0.9, 0.9, 1]),
+            node("Name", [0, -110, -1], [text("", 44, colour)]),
+            button("Join", [0, -240, -1], "button_highlight", 380, 130, method, "../../..", label="Join", size=50),
+        ])
+    select_team = window("TutorialSelectTeam", -168, 1100, 1200, "Team Battle", [
+        node("Title", [0, 370, -2], [text("", 44, INK, maxChars=120, inlineColors=[[0.95, 0.45, 0.1, 1]])]),
+        team("Red", -250, "mascot_red", "#c8281e", "SelectRed"),
+        team("Blue", 250, "mascot_blue", "#1e5ac8", "SelectBlue"),
+    ], close=False, scripts=[{"type": "TutorialSelectTeam", "title": "Cont/Title", "teamRed": "Cont/Red/Name",
+                              "teamBlue": "Cont/Blue/Name", "bossRed": "Cont/Red/Boss", "bossBlue": "Cont/Blue/Boss"}])
+    return [results, select_team]
