@@ -65,6 +65,39 @@ void GameManager::Init(GameData data, AllTournamentsData tournaments) {
     commitTournaments();
 }
 
+void GameManager::AdoptServerRecord(ServerRecord record) {
+    if (!record.friends.empty()) SetFriends(std::move(record.friends));
+    if (!record.profile) {
+        UpdateTournaments(record.tournaments);
+        return;
+    }
+    const std::string authHash = record.profile->authHash;
+    const std::int64_t userId = record.profile->userId;
+    const AllTournamentsData& t = record.tournaments;
+    if (t.dailyTournament || t.teamBattle) queueValueUpdate(ValueUpdateEvent::TOURNAMENTS);
+    if (t.dailyRewards || t.teamRewards) queueValueUpdate(ValueUpdateEvent::REWARDS);
+    Init(std::move(*record.profile), std::move(record.tournaments));
+    if (record.registering) {
+        // The only moment a token and user id are adopted: the reply to a registration.
+        MobilePrefs& prefs = MobilePrefs::Instance();
+        prefs.SetAuthHash(authHash);
+        prefs.SetUserId(userId);
+        prefs.SetIsUserRegistered(true);
+    }
+}
+
+void GameManager::UpdateTournaments(const AllTournamentsData& tournaments) {
+    if (tournaments.dailyTournament) tournaments_.dailyTournament = tournaments.dailyTournament;
+    if (tournaments.teamBattle) tournaments_.teamBattle = tournaments.teamBattle;
+    if (tournaments.dailyRewards) tournaments_.dailyRewards = tournaments.dailyRewards;
+    if (tournaments.teamRewards) tournaments_.teamRewards = tournaments.teamRewards;
+    const bool parts = tournaments.dailyTournament || tournaments.teamBattle;
+    const bool rewards = tournaments.dailyRewards || tournaments.teamRewards;
+    if (parts || rewards) commitTournaments();
+    if (parts) queueValueUpdate(ValueUpdateEvent::TOURNAMENTS);
+    if (rewards) queueValueUpdate(ValueUpdateEvent::REWARDS);
+}
+
 void GameManager::commit() {
     if (profileOnHold_) return;
     ++profileCommits_;

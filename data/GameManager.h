@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,21 @@ public:
     // and stores both (a profile with isValid false is replaced and not stored, above).
     // The challenges keep the ids they come with.
     void Init(GameData data, AllTournamentsData tournaments);
+    // The one entry point for a server's copy of the player after a full synchronisation:
+    // the friends it lists (kept when it lists none), its tournament state and, when the
+    // reply carried a usable record, the profile (times already absolute) and on a
+    // registration the identity it issued (token, user id, registered). Without a usable
+    // record only the tournament parts it carries replace the player's. Each stored
+    // record changes once, whatever the reply held.
+    struct ServerRecord {
+        std::vector<FriendData> friends;
+        AllTournamentsData tournaments;
+        std::optional<GameData> profile;
+        bool registering = false;
+    };
+    void AdoptServerRecord(ServerRecord record);
+    // Replaces the tournament parts that are present (one store, then the events).
+    void UpdateTournaments(const AllTournamentsData& tournaments);
     // Stores the profile.
     void Commit() { commit(); }
     // True while the profile in memory is a stand-in for a stored text that did not

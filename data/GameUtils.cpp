@@ -330,14 +330,7 @@ std::string GameUtils::GetTeamBattleRewardTitleShort(int rewardId, int rewardPar
 // --- tournament state ---
 
 void GameUtils::UpdateAllTournaments(const AllTournamentsData* tournaments) {
-    if (!tournaments) return;
-    GameManager& gm = GameManager::Instance();
-    if (tournaments->dailyTournament) gm.SetDailyTournament(tournaments->dailyTournament);
-    if (tournaments->teamBattle) gm.SetTeamBattle(tournaments->teamBattle);
-    if (tournaments->dailyRewards) gm.SetDailyRewards(tournaments->dailyRewards);
-    if (tournaments->teamRewards) gm.SetTeamRewards(tournaments->teamRewards);
-    if (tournaments->dailyTournament || tournaments->teamBattle) queueValueUpdate(ValueUpdateEvent::TOURNAMENTS);
-    if (tournaments->dailyRewards || tournaments->teamRewards) queueValueUpdate(ValueUpdateEvent::REWARDS);
+    if (tournaments) GameManager::Instance().UpdateTournaments(*tournaments);
 }
 
 }  // namespace mz

@@ -23,8 +23,9 @@ public:
     ActionResponse() = default;
 
     // Never fails: "id", "intParam1", "intParam2", "stringParam1".."3", "longParam1" with
-    // their defaults, then "intList", which must be an array of integers; a missing or
-    // malformed list (or a value that is not an object) leaves what was read so far.
+    // their defaults, then "intList", an array of integers; a list that is not one, or
+    // a value that is not an object, is a warning in every build and keeps what was read
+    // (the integers before the first that is not one).
     static ActionResponse Deserialize(const JsonValue& value);
 };
 

@@ -13,6 +13,7 @@
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
 #include "data/MobilePrefs.h"
+#include "data/RecordReader.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -60,9 +61,8 @@ ConnectionManager::ActionRawResult ConnectionManager::ActionRawResult::Deseriali
     if (!value.IsMap()) return raw;
     raw.result = D::SafeInt(value, "result", raw.result);
     raw.message = D::SafeString(value, "message", raw.message);
-    const JsonValue* responses = value.Find("responses");
-    if (responses == nullptr || !responses->IsList()) return raw;
-    for (const JsonValue& element : responses->AsList()) raw.responses.push_back(ActionResponse::Deserialize(element));
+    raw.responses = RecordReader::ReadList<ActionResponse>(Json::Deserializer::SafeObject(value, "responses"),
+                                                           "ActionRawResult.responses", ActionResponse::Deserialize);
     return raw;
 }
 
@@ -467,31 +467,26 @@ void ConnectionManager::applySyncReply(const SyncRequest& request, const std::st
         throw std::runtime_error("Invalid result code " + std::to_string(sync.result));
     }
 
-    if (!sync.friends.empty()) GameManager::Instance().SetFriends(sync.friends);
-    GameUtils::UpdateAllTournaments(&sync.tournaments);
-
-    if (!sync.data || !sync.data->isValid || sync.data->userId == Constants::USER_NONE) {
+    // The server's record goes to the player state through its one entry point.
+    GameManager::ServerRecord record;
+    record.friends = std::move(sync.friends);
+    record.tournaments = std::move(sync.tournaments);
+    record.registering = request.registering;
+    const bool usable = sync.data && sync.data->isValid && sync.data->userId != Constants::USER_NONE;
+    if (usable) {
+        GameData data = std::move(*sync.data);
+        data.lastLifeTime = Utils::TsToAbsolute(data.lastLifeTime);
+        for (const std::shared_ptr<ChallengeData>& challenge : data.challenges)
+            if (challenge) challenge->validUntil = Utils::TsToAbsolute(challenge->validUntil);
+        record.profile = std::move(data);
+    }
+    GameManager::Instance().AdoptServerRecord(std::move(record));
+    if (!usable) {
         warnOnce("a synchronisation reply carries no valid player record");
         return;
     }
-    GameData data = std::move(*sync.data);
-    data.lastLifeTime = Utils::TsToAbsolute(data.lastLifeTime);
-    for (const std::shared_ptr<ChallengeData>& challenge : data.challenges)
-        if (challenge) challenge->validUntil = Utils::TsToAbsolute(challenge->validUntil);
-    const std::string authHash = data.authHash;
-    const std::int64_t userId = data.userId;
-    const std::string dataText = data.Serialize();
-    GameManager::Instance().Init(std::move(data), std::move(sync.tournaments));
     nextSyncDelay = -1.0f;
-
     MobilePrefs& prefs = MobilePrefs::Instance();
-    // The only moment a token and user id are adopted: the reply to a registration.
-    if (request.registering) {
-        prefs.SetAuthHash(authHash);
-        prefs.SetUserId(userId);
-        prefs.SetIsUserRegistered(true);
-    }
-    prefs.SetGameDataString(dataText);
     QueueValues(ValueUpdateEvent::ALL);
 
     if (sameHistory) {
@@ -567,10 +562,14 @@ void ConnectionManager::onRefreshMessages(const ActionResponse& response) {
     const JsonValue parsed = Json::Deserialize(response.stringParam1);
     if (parsed.IsMap()) {
         RefreshMessagesResult messages = RefreshMessagesResult::Deserialize(parsed);
-        GameManager::Instance().SetChallenges(std::move(messages.challenges));
-        QueueValues(ValueUpdateEvent::CHALLENGES);
-        GameManager::Instance().SetFriends(std::move(messages.friends));
-        QueueValues(ValueUpdateEvent::FRIENDS + ValueUpdateEvent::MESSAGES);
+        if (messages.hasChallenges) {
+            GameManager::Instance().SetChallenges(std::move(messages.challenges));
+            QueueValues(ValueUpdateEvent::CHALLENGES);
+        }
+        if (messages.hasFriends) {
+            GameManager::Instance().SetFriends(std::move(messages.friends));
+            QueueValues(ValueUpdateEvent::FRIENDS + ValueUpdateEvent::MESSAGES);
+        }
     } else {
         // An unreadable payload must not wipe the player's challenges.
         warnOnce("a message poll reply is unreadable; challenges and friends kept");

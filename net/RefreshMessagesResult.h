@@ -14,11 +14,14 @@ class RefreshMessagesResult {
 public:
     std::vector<std::shared_ptr<ChallengeData>> challenges;  // times as sent
     std::vector<FriendData> friends;
+    // Whether the reply carried each list as an array; when not, the player keeps theirs.
+    bool hasChallenges = false;
+    bool hasFriends = false;
 
     RefreshMessagesResult() = default;
 
-    // Never fails: "challenges", then "friends", each required to be an array; the first
-    // that is missing or malformed ends the reading with what was read so far.
+    // Never fails: "challenges" and "friends", each an array read on its own; one that is
+    // missing or not an array is a warning in every build and leaves its has- flag false.
     static RefreshMessagesResult Deserialize(const JsonValue& value);
 };
 

@@ -1,5 +1,6 @@
 #include "net/SyncResult.h"
 
+#include "data/RecordReader.h"
 #include "foundation/Json.h"
 #include "foundation/Utils.h"
 
@@ -17,27 +18,24 @@ std::int64_t LenientLong(const JsonValue& element) {
 
 SyncResult SyncResult::Deserialize(const JsonValue& value) {
     using D = Json::Deserializer;
-    SyncResult sync;
-    if (!value.IsMap()) return sync;
-    sync.result = D::SafeInt(value, "result", sync.result);
-    sync.sessionId = D::SafeString(value, "sessionId", sync.sessionId);
-    sync.gameSessionId = D::SafeInt(value, "gameSessionId", sync.gameSessionId);
-    const JsonValue* data = value.Find("data");
-    if (data == nullptr) return sync;
-    sync.data = GameData::Deserialize(*data);
-    if (const JsonValue* history = value.Find("localHistory")) {
-        if (!history->IsList()) return sync;
-        for (const JsonValue& element : history->AsList()) sync.localHistory.push_back(LenientLong(element));
-    }
-    if (const JsonValue* friends = value.Find("friends")) {
-        if (!friends->IsList()) return sync;
-        for (const JsonValue& element : friends->AsList()) sync.friends.push_back(FriendData::Deserialize(element));
-    }
-    if (const JsonValue* tournaments = value.Find("tournaments")) {
-        sync.tournaments = AllTournamentsData::Deserialize(*tournaments);
-        sync.tournaments.ToAbsolute();
-    }
-    return sync;
+    return RecordReader::ReadObject<SyncResult>(value, "SyncResult", [&](SyncResult& sync) {
+        sync.result = D::SafeInt(value, "result", sync.result);
+        sync.sessionId = D::SafeString(value, "sessionId", sync.sessionId);
+        sync.gameSessionId = D::SafeInt(value, "gameSessionId", sync.gameSessionId);
+        const JsonValue* data = value.Find("data");
+        if (data == nullptr) return;
+        sync.data = GameData::Deserialize(*data);
+        // Each part on its own: one that does not read is a warning and its safe value
+        // (nothing acknowledged, no friends, no tournament part), and the others still read.
+        sync.localHistory = RecordReader::ReadList<std::int64_t>(D::SafeObject(value, "localHistory"),
+                                                                 "SyncResult.localHistory", LenientLong);
+        sync.friends = RecordReader::ReadList<FriendData>(D::SafeObject(value, "friends"), "SyncResult.friends",
+                                                          FriendData::Deserialize);
+        if (const JsonValue* tournaments = value.Find("tournaments")) {
+            sync.tournaments = AllTournamentsData::Deserialize(*tournaments);
+            sync.tournaments.ToAbsolute();
+        }
+    });
 }
 
 }  // namespace mz

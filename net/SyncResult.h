@@ -28,9 +28,10 @@ public:
     SyncResult() = default;
 
     // Never fails. Keys in this order: "result", "sessionId", "gameSessionId", "data"
-    // (required), then "localHistory", "friends", "tournaments" when present. The first
-    // missing or malformed required part ends the reading with what was read so far, so
-    // a reply without "data" keeps its result and session values and nothing else.
+    // (required), then "localHistory", "friends", "tournaments" when present. A reply
+    // without "data" keeps its result and session values and nothing else; a part that
+    // does not read (not an array, say) is a warning in every build and its safe value
+    // (empty), and the parts after it still read.
     static SyncResult Deserialize(const JsonValue& value);
 };
 

@@ -23,6 +23,7 @@
 #include "services/MultipleScreenshots.h"
 #include "services/NotificationMgr.h"
 #include "services/PreloadLoading.h"
+#include "services/PushRegistration.h"
 #include "services/SupportPage.h"
 
 namespace mz {
@@ -92,6 +93,8 @@ void InstallServices() {
         std::make_shared<AchievementsMgr>(BuildInfo::ANDROID_VERSION == Constants::ANDROID_VERSION_AMAZON, nullptr,
                                           nullptr, AchievementsMgr::Mapping{}, AchievementsMgr::Mapping{}));
     GuiHooks::SetAds(std::make_shared<AdsMgr>(std::make_shared<DesktopAdNetwork>()));
+    // No push service serves the desktop: the hub's start registers nothing.
+    GuiHooks::SetPush(std::make_shared<PushRegistration>(nullptr, false, std::string()));
     GuiHooks::SetSupport(std::make_shared<SupportPage>());
 }
 

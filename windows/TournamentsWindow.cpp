@@ -198,6 +198,8 @@ void TournamentsWindow::Start() {
     }
     currentType = Constants::GAME_TYPE_DAILY;
     updateTournament(false);
+    // The device's push registration (the store build's service; none on the desktop).
+    GuiHooks::Push().StartRegistration();
 
     if (auto* wheel = slots_.Get<WheelButton>(me, "wheelButton")) {
         wheel->Init();

@@ -283,6 +283,57 @@ TEST_F(ConnectionManagerTest, FailedSynchronisationPingsThirtySecondsAfterTheReq
     EXPECT_FALSE(client->IsPingMode());
 }
 
+// One server reply is one change of each stored record, made through the player
+// state's one entry point: the profile is serialised once, the tournaments once, and
+// the preferences file is written once, at the end of the frame. (Before: three
+// serialisations of the profile, up to five of the tournaments and about seven full
+// writes of every key.)
+TEST_F(ConnectionManagerTest, ASynchronisationReplyChangesEachStoredRecordOnce) {
+    Registered();
+    Step();
+    store.EndFrame();
+    const int commits = GameManager::Instance().ProfileCommits();
+    const int keyWrites = prefs().KeyWrites();
+    const int saves = store.saves();
+    http->ReplyOpen(SyncReply(1, 77, {}, "sess-1",
+                              R"(,"friends":[{"userId":5}],"tournaments":{"dailyTournament":{"tournamentId":"d"},)"
+                              R"("teamBattle":{"date":"x"}})"));
+    Step();
+    ASSERT_TRUE(client->IsSynchronized());
+    EXPECT_EQ(GameManager::Instance().ProfileCommits(), commits + 1);
+    EXPECT_EQ(store.saves(), saves + 1) << "one write, in the frame's save phase";
+    store.EndFrame();
+    EXPECT_EQ(store.saves(), saves + 1);
+    EXPECT_EQ(prefs().KeyWrites(), keyWrites + 2) << "the profile and the tournaments, once each";
+    ASSERT_NE(GameManager::Instance().DailyTournament(), nullptr);
+    EXPECT_EQ(GameManager::Instance().DailyTournament()->tournamentId, "d");
+    EXPECT_EQ(GameManager::Instance().Friends().size(), 1u);
+}
+
+// A message poll whose challenges do not read keeps the player's challenges.
+TEST_F(ConnectionManagerTest, AMessagePollWithUnreadableChallengesKeepsThePlayers) {
+    Synchronised();
+    auto challenge = std::make_shared<ChallengeData>();
+    challenge->challengeId = "mine";
+    GameManager::Instance().SetChallenges({challenge});
+    client->RefreshMessages();
+    client->SendActions();
+    const auto open = OpenTo("actions.php");
+    ASSERT_EQ(open.size(), 1u);
+    const auto actions = nlohmann::json::parse(*http->sent()[open[0]].Field("actions"));
+    ASSERT_EQ(actions.size(), 2u);
+    const std::string payload = nlohmann::json(R"({"challenges":{"oops":1},"friends":[{"userId":8}]})").dump();
+    http->Reply(open[0], "{\"result\":1,\"message\":\"\",\"responses\":[{\"id\":" + actions[0]["id"].dump() +
+                             ",\"stringParam1\":\"{}\"},{\"id\":" + actions[1]["id"].dump() +
+                             ",\"stringParam1\":" + payload + "}]}");
+    test::LogCapture log;
+    Step();
+    ASSERT_EQ(GameManager::Instance().Challenges().size(), 1u);
+    EXPECT_EQ(GameManager::Instance().Challenges()[0]->challengeId, "mine");
+    EXPECT_EQ(GameManager::Instance().Friends().size(), 1u) << "the friends still read";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "RefreshMessagesResult.challenges"));
+}
+
 // Every build names why a synchronisation failed, and no secret goes with the cause.
 TEST_F(ConnectionManagerTest, AFailedSynchronisationNamesItsCauseWithoutSecrets) {
     const char* const causes[] = {"HTTP 302", "reply too large", "the reply is not text in UTF-8",

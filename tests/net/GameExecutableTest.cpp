@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -39,6 +40,10 @@ protected:
     // Runs the game headless until the server has seen a registration (or 20 s have
     // passed), then stops it as a terminal would. Exit code.
     int RunGameUntilRegistered() {
+        return RunGameUntil([this] { return Registration().has_value(); });
+    }
+    // Runs the game headless until `done` holds (or 20 s have passed), then stops it.
+    int RunGameUntil(const std::function<bool()>& done) {
         const std::string dataDir = data.Path().string();
         const std::string log = (data.Path() / "game.log").string();
         std::vector<std::string> args = {test::GameExecutable(), "--headless", "--frames", "2000000",
@@ -57,7 +62,7 @@ protected:
             return -1;
         }
         const auto deadline = std::chrono::steady_clock::now() + 20s;
-        while (!Registration() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
+        while (!done() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
         kill(pid, SIGTERM);
         int status = 0;
         waitpid(pid, &status, 0);
@@ -98,6 +103,45 @@ TEST_F(GameExecutable, OverrideInTheDataDirectoryPointsTheGameAtItsServer) {
         const std::int64_t userId = std::stoll(stored.value("userId", "0"));
         EXPECT_FALSE(server.Profile(userId).is_null()) << "stored user id " << userId << " unknown to the server";
     }
+}
+
+// With every desktop service installed, a registered player's start sends its analytics
+// session to the server once, as an action with the event's fields, the session and the
+// context; the first, unregistered start sends none.
+TEST_F(GameExecutable, ARegisteredPlayersStartSendsItsAnalyticsSession) {
+    std::ofstream(data.Path() / "deployment.json")
+        << "{\"APP_URL\": \"" << server.BaseUrl() << "\", \"APP_URL_DEBUG\": \"" << server.BaseUrl() << "\"}";
+    const auto analytics = [this] {
+        std::vector<test::TestGameServer::TakenAction> taken;
+        for (const auto& a : server.Taken())
+            if (a.action == 201) taken.push_back(a);
+        return taken;
+    };
+    const auto registered = [this] {
+        const nlohmann::json stored = StoredPreferences();
+        return stored.is_object() && stored.value("userRegistered", 0) == 1;
+    };
+    ASSERT_EQ(RunGameUntil(registered), 0);
+    ASSERT_TRUE(registered()) << "the first start never registered";
+    EXPECT_TRUE(analytics().empty()) << "an unregistered start sends no events";
+    ASSERT_EQ(RunGameUntil([&] { return !analytics().empty(); }), 0);
+    std::vector<test::TestGameServer::TakenAction> taken;
+    std::string names;
+    for (const auto& a : analytics()) {
+        names += a.record.value("stringParam1", "") + " ";
+        EXPECT_EQ(a.receipts, 1) << "each event arrives once";
+        if (a.record.value("stringParam1", "") == "SessionStart") taken.push_back(a);
+    }
+    ASSERT_EQ(taken.size(), 1u) << names;
+    const nlohmann::json& record = taken[0].record;
+    EXPECT_EQ(record.value("stringParam1", ""), "SessionStart");
+    // The fields in their order; the session number is the profile's, which the server's
+    // record replaced at the synchronisation.
+    const std::string fields = record.value("stringParam2", "");
+    EXPECT_EQ(fields.rfind(R"({"isFirst":"true","session_num":")", 0), 0u) << fields;
+    EXPECT_NE(fields.find(R"(","level":"1"})"), std::string::npos) << fields;
+    EXPECT_EQ(record.value("stringParam3", "").size(), 32u) << "the session id";
+    EXPECT_EQ(record.value("stringParam4", "").rfind(R"({"variant":)", 0), 0u) << record.dump();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "net/RefreshMessagesResult.h"
 #include "net/SyncResult.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/LogCapture.h"
 
 namespace mz {
 namespace {
@@ -100,27 +101,39 @@ TEST_F(SyncResultRead, MissingDataKeepsOnlyResultAndSession) {
     EXPECT_TRUE(r.friends.empty());
 }
 
-TEST_F(SyncResultRead, MalformedHistoryEndsTheReadingBeforeFriends) {
-    const SyncResult r =
-        SyncResult::Deserialize(Json::Deserialize(R"({"result":1,"data":{},"localHistory":5,"friends":[{}]})"));
+// A part that does not read is a warning and its safe value; the parts after it still
+// read (a reply whose history is not an array keeps its friends and tournaments).
+TEST_F(SyncResultRead, AMalformedPartIsAWarningAndTheOthersStillRead) {
+    test::LogCapture log;
+    const SyncResult r = SyncResult::Deserialize(Json::Deserialize(
+        R"({"result":1,"data":{},"localHistory":5,"friends":[{}],"tournaments":{"dailyTournament":{"tournamentId":"d"}}})"));
     EXPECT_TRUE(r.data.has_value());
-    EXPECT_TRUE(r.friends.empty());
+    EXPECT_TRUE(r.localHistory.empty()) << "nothing acknowledged";
+    EXPECT_EQ(r.friends.size(), 1u);
+    ASSERT_NE(r.tournaments.dailyTournament, nullptr);
+    EXPECT_EQ(r.tournaments.dailyTournament->tournamentId, "d");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "SyncResult.localHistory"));
     EXPECT_EQ(SyncResult::Deserialize(Json::Deserialize("[]")).result, -1);
 }
 
-TEST(RefreshMessagesResult, BothListsMustBeArraysInOrder) {
+TEST(RefreshMessagesResult, EachListReadsOnItsOwnAndAMalformedOneIsKeptAsItWas) {
     const auto both = RefreshMessagesResult::Deserialize(
         Json::Deserialize(R"({"challenges":[{"challengeId":"a"},{"challengeId":"b"}],"friends":[{"userId":3}]})"));
     ASSERT_EQ(both.challenges.size(), 2u);
     EXPECT_EQ(both.challenges[1]->challengeId, "b");
     EXPECT_EQ(both.friends.size(), 1u);
+    EXPECT_TRUE(both.hasChallenges && both.hasFriends);
+    test::LogCapture log;
     const auto noFriends = RefreshMessagesResult::Deserialize(Json::Deserialize(R"({"challenges":[{}]})"));
     EXPECT_EQ(noFriends.challenges.size(), 1u);
-    EXPECT_TRUE(noFriends.friends.empty());
+    EXPECT_FALSE(noFriends.hasFriends);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "RefreshMessagesResult.friends: missing"));
     const auto badChallenges =
         RefreshMessagesResult::Deserialize(Json::Deserialize(R"({"challenges":{},"friends":[{"userId":3}]})"));
-    EXPECT_TRUE(badChallenges.challenges.empty());
-    EXPECT_TRUE(badChallenges.friends.empty());
+    EXPECT_FALSE(badChallenges.hasChallenges);
+    EXPECT_TRUE(badChallenges.hasFriends);
+    EXPECT_EQ(badChallenges.friends.size(), 1u) << "the friends still read";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "RefreshMessagesResult.challenges: not an array"));
 }
 
 }  // namespace

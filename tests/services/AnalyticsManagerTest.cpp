@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/ActionData.h"
+#include "data/BuildInfo.h"
 #include "data/Constants.h"
 #include "data/GameData.h"
 #include "data/GameManager.h"
@@ -67,6 +68,7 @@ protected:
 };
 
 TEST_F(Analytics, TheFirstUseStartsTheFirstSessionAndTheEventCarriesItsContext) {
+    if (BuildInfo::IS_DEBUG) GTEST_SKIP() << "a debug build sends no analytics";
     Player(77, true);
     ServiceHooks::Analytics().EnsureStarted();
     ServiceHooks::Analytics().TutorialDone(4);
@@ -87,6 +89,7 @@ TEST_F(Analytics, TheFirstUseStartsTheFirstSessionAndTheEventCarriesItsContext) 
 
 // Every sender's fields, in their order, with the two common ones after them.
 TEST_F(Analytics, EverySenderBuildsItsEventsFieldsInOrder) {
+    if (BuildInfo::IS_DEBUG) GTEST_SKIP() << "a debug build sends no analytics";
     Player(77, true);
     IAnalyticsService& a = ServiceHooks::Analytics();
     a.EnsureStarted();
@@ -160,8 +163,20 @@ TEST_F(Analytics, DisabledPlayersSendNothingButCountSessions) {
     }
 }
 
+// A debug build sends no analytics (a developer's events are no player's): what is sent
+// is checked in the release build, the silence in the debug one.
+TEST_F(Analytics, ADebugBuildSendsNothingButCountsSessions) {
+    if (!BuildInfo::IS_DEBUG) GTEST_SKIP() << "a release build sends";
+    Player(77, true);
+    ServiceHooks::Analytics().EnsureStarted();
+    ServiceHooks::Analytics().TutorialDone(4);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(Sessions(), 3);
+}
+
 // Events push the session's end back; 20 minutes away start a new one with a new id.
 TEST_F(Analytics, ASessionEndsAfterNineHundredSecondsWithoutAnEvent) {
+    if (BuildInfo::IS_DEBUG) GTEST_SKIP() << "a debug build sends no analytics";
     Player(77, true);
     ServiceHooks::Analytics().EnsureStarted();
     const std::string first = AnalyticsManager::Instance()->sessionId();
@@ -183,6 +198,7 @@ TEST_F(Analytics, ASessionEndsAfterNineHundredSecondsWithoutAnEvent) {
 }
 
 TEST_F(Analytics, ContextCountsDaysSinceRegistrationAndMinusOneWhenUnknown) {
+    if (BuildInfo::IS_DEBUG) GTEST_SKIP() << "a debug build sends no analytics";
     Player(77, true);
     ServiceHooks::Analytics().EnsureStarted();
     struct Case {

@@ -27,6 +27,7 @@
 #include "data/GameUtils.h"
 #include "data/InitScript.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -50,6 +51,7 @@
 #include "windows/GameWindows.h"
 #include "windows/ResultLedger.h"
 #include "windows/SceneSlots.h"
+#include "windows/TournamentsStarterWindow.h"
 #include "windows/TournamentsWindow.h"
 #include "windows/WindowsComponents.h"
 
@@ -140,6 +142,8 @@ protected:
 
     // Loads the menu for this profile, as the start-up leaves it.
     void OpenMenu(GameData profile, const std::function<void()>& before = {}) {
+        // The starter's play draws its level: the same one every run.
+        Random::InitState(7);
         profile.isValid = true;
         GameManager::Instance().Init(std::move(profile), AllTournamentsData());
         if (before) before();
@@ -190,7 +194,7 @@ protected:
         const int wy = static_cast<int>((now.pixelHeight - pixel.y) * now.windowHeight / now.pixelHeight);
         const std::uint64_t window = X11WindowId(shell_->window());
         ASSERT_NE(window, 0u);
-        const std::string click = xdotool_ + " mousemove --window " + std::to_string(window) + " " +
+        const std::string click = xdotool_ + " mousemove --sync --window " + std::to_string(window) + " " +
                                   std::to_string(wx) + " " + std::to_string(wy) + " click 1";
         ASSERT_EQ(std::system(click.c_str()), 0) << click;
     }
@@ -224,12 +228,27 @@ protected:
         return GameUtils::GameActive() && sandbox().root() && sandbox().root()->gameBoard() &&
                sandbox().board().currentState == GameBoard::GameState::Play;
     }
+    // Clicks until `answered` holds: a click can land while a window still moves, or be
+    // late on a busy machine. At most three clicks, each given `seconds` of frames.
+    bool ClickUntil(const std::function<void()>& click, const std::function<bool()>& answered, double seconds = 3) {
+        for (int i = 0; i < 3; ++i) {
+            click();
+            if (HasFatalFailure()) return false;
+            if (Pump(answered, seconds)) return true;
+        }
+        return false;
+    }
+    bool ClickUntil(const std::string& path, const std::function<bool()>& answered, double seconds = 3) {
+        return ClickUntil([&] { ClickOn(path); }, answered, seconds);
+    }
+    static bool Starting() { return GameUtils::GameActive() || IsWindowShown("StartGame"); }
+
     // After a press that starts a game: the start window's play when it asks for one.
     void PlayThroughTheStartWindow() {
-        Pump([] { return GameUtils::GameActive() || IsWindowShown("StartGame"); }, 3);
         if (!GameUtils::GameActive()) {
             Settle(0.8);  // slid in
-            ClickOn("StartGame/Cont/Play");
+            ASSERT_TRUE(ClickUntil("StartGame/Cont/Play", [] { return GameUtils::GameActive(); }))
+                << "the start window's play started nothing";
         }
         ASSERT_TRUE(Pump([&] { return InPlay(); }, 15)) << "no game after the play button";
         Settle(1.5);  // the "go" has faded from over the pieces
@@ -276,12 +295,15 @@ protected:
         GameObject* pause = world().Find("/NormalGame/HUD/BoardTopBar/Pause");
         ASSERT_NE(pause, nullptr);
         const Vector3 s = sandbox().camera()->WorldToScreenPoint(pause->transform().position());
-        ClickPixel({s.x, s.y});
-        ASSERT_TRUE(Pump([] { return IsWindowShown("GamePaused"); }, 3))
+        ASSERT_TRUE(ClickUntil(
+            [&] {
+                ClickPixel({s.x, s.y});
+            },
+            [] { return IsWindowShown("GamePaused"); }))
             << "the pause button opened nothing: " << LastVerbs();
         Settle(0.8);
-        ClickOn("GamePaused/Cont/Quit");
-        ASSERT_TRUE(Pump([&] { return !GameUtils::GameActive() && !sandbox().root(); }, 5)) << "quit left the game";
+        ASSERT_TRUE(ClickUntil("GamePaused/Cont/Quit", [&] { return !GameUtils::GameActive() && !sandbox().root(); }))
+            << "quit left the game";
         ASSERT_TRUE(Pump([] { return IsWindowShown("Tournaments"); }, 5)) << "quit did not lead to the hub";
         Settle(0.8);
     }
@@ -316,7 +338,11 @@ TEST_F(RoadWindow, ANewPlayerPlaysFromTheStarterWindowToTheResultsAndBack) {
     ASSERT_TRUE(IsWindowShown("TournamentsStarter")) << "a new player meets the starter window";
     Settle(1.0);
     Picture("starter");
-    ClickOn("TournamentsStarter/Cont/Play");
+    auto* starter = Find("TournamentsStarter")->GetComponent<TournamentsStarterWindow>();
+    ASSERT_TRUE(Pump([&] { return starter->isShown; }, 5)) << LastVerbs();
+    Settle(1.0);
+    ASSERT_TRUE(ClickUntil("TournamentsStarter/Cont/Play", Starting))
+        << "the starter's play started nothing; shown " << starter->isShown << ": " << LastVerbs();
     PlayThroughTheStartWindow();
 
     const auto game = Picture("game");
@@ -326,9 +352,13 @@ TEST_F(RoadWindow, ANewPlayerPlaysFromTheStarterWindowToTheResultsAndBack) {
 
     // The time-out: the out-of-time offer (given up with a click) or the results at once.
     sandbox().board().SetTimeLeft(0.5f);
+    // The boosters left fire first (the final splash): some seconds of game time.
     ASSERT_TRUE(
-        Pump([] { return IsWindowShown("OutOfTurns") || IsWindowShown("GameEnded") || IsWindowShown("LevelUp"); }, 20))
-        << "nothing after the time-out";
+        Pump([] { return IsWindowShown("OutOfTurns") || IsWindowShown("GameEnded") || IsWindowShown("LevelUp"); }, 60))
+        << "nothing after the time-out; the board in state "
+        << (sandbox().root() && sandbox().root()->gameBoard() ? static_cast<int>(sandbox().board().currentState) : -1)
+        << " with " << (sandbox().root() && sandbox().root()->gameBoard() ? sandbox().board().Clock().TimeLeft() : -1)
+        << " s left; " << LastVerbs();
     if (IsWindowShown("OutOfTurns")) {
         for (const char* bar : {"/NormalGame/HUD/BoardTopBar", "/NormalGame/HUD/BoardBottomBar"}) {
             GameObject* o = world().Find(bar);
@@ -337,7 +367,7 @@ TEST_F(RoadWindow, ANewPlayerPlaysFromTheStarterWindowToTheResultsAndBack) {
         }
         Settle(1.0);
         Picture("out_of_time");
-        ClickOn("OutOfTurns/Cont/Screen/GiveUp/Button");
+        ASSERT_TRUE(ClickUntil("OutOfTurns/Cont/Screen/GiveUp/Button", [] { return !IsWindowShown("OutOfTurns"); }));
     }
     ASSERT_TRUE(Pump([] { return IsWindowShown("GameEnded") || IsWindowShown("LevelUp"); }, 20)) << "no results";
     const std::string results = IsWindowShown("GameEnded") ? "GameEnded" : "LevelUp";
@@ -354,12 +384,12 @@ TEST_F(RoadWindow, ANewPlayerPlaysFromTheStarterWindowToTheResultsAndBack) {
     EXPECT_GT(inside.r + inside.g + inside.b, 3 * 170) << "the window's panel";
     EXPECT_LT(beside.r + beside.g + beside.b, inside.r + inside.g + inside.b - 150) << "the shadow beside the window";
 
-    ClickOn(ok);
+    ASSERT_TRUE(ClickUntil(ok, [&] { return !IsWindowShown(results); }));
     if (results == "LevelUp") {
         ASSERT_TRUE(Pump(
             [&] { return IsWindowShown("GameEnded") && Find("GameEnded/Cont/Body/OK")->activeInHierarchy(); }, 10));
         Settle(1.0);
-        ClickOn("GameEnded/Cont/Body/OK");
+        ASSERT_TRUE(ClickUntil("GameEnded/Cont/Body/OK", [] { return !IsWindowShown("GameEnded"); }));
     }
     ASSERT_TRUE(Pump([] { return IsWindowShown("Tournaments") || IsWindowShown("TournamentsStarter"); }, 10))
         << "the results did not lead back to the menu";
@@ -389,15 +419,20 @@ TEST_F(RoadWindow, APlayerWithTheHubPlaysFromItAcceptsAChallengeAndOpensTheWheel
     Settle(1.0);
     Picture("hub");
 
-    ClickOn("Tournaments/Cont/Play");
+    auto* hubWindow = Find("Tournaments")->GetComponent<TournamentsWindow>();
+    // Its buttons answer once its showing has settled (a value update may show it again).
+    ASSERT_TRUE(Pump([&] { return hubWindow->isShown; }, 5)) << LastVerbs();
+    Settle(1.0);
+    ASSERT_TRUE(ClickUntil("Tournaments/Cont/Play", Starting))
+        << "the hub's play started nothing; shown " << hubWindow->isShown << ": " << LastVerbs();
     PlayThroughTheStartWindow();
     EXPECT_GT(PiecesSeen(Picture("hub_game")), 0.9);
     ClickAGroup();
     QuitThroughThePauseWindow();
 
-    ClickOn("Tournaments/Cont/Tabs/Tab1/Button");
-    Settle(0.5);
     auto* hub = Find("Tournaments")->GetComponent<TournamentsWindow>();
+    ASSERT_TRUE(ClickUntil("Tournaments/Cont/Tabs/Tab1/Button", [&] { return !hub->ChallengeRows().empty(); }));
+    Settle(0.5);
     GameObject* accept = nullptr;
     for (const auto& row : hub->ChallengeRows())
         if (auto* item = row ? row->GetComponent<ChallengeItem>() : nullptr;
@@ -410,14 +445,14 @@ TEST_F(RoadWindow, APlayerWithTheHubPlaysFromItAcceptsAChallengeAndOpensTheWheel
     ASSERT_NE(accept, nullptr) << "a row for the challenge; rows: " << rows << " shown tab "
                                << NormalBoardInit::GAME_TYPE << LastVerbs();
     Picture("challenges");
-    ClickOn(accept);
+    ASSERT_TRUE(ClickUntil([&] { ClickOn(accept); }, Starting)) << "the accept started nothing";
     PlayThroughTheStartWindow();
     EXPECT_EQ(NormalBoardInit::GAME_TYPE, Constants::GAME_TYPE_CHALLENGE);
     EXPECT_GT(PiecesSeen(Picture("challenge_game")), 0.9);
     QuitThroughThePauseWindow();
 
-    ClickOn("Tournaments/Cont/WheelButton");
-    EXPECT_TRUE(Pump([] { return IsWindowShown("WheelWindow"); }, 3)) << "the wheel's button opened nothing";
+    EXPECT_TRUE(ClickUntil("Tournaments/Cont/WheelButton", [] { return IsWindowShown("WheelWindow"); }))
+        << "the wheel's button opened nothing";
     Settle(1.0);
     Picture("wheel");
 }

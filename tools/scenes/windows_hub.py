@@ -215,7 +215,8 @@ def tab(i, x, label, method):
     return node("Tab%d" % i, [x, 722, -1], children=[
         node("Button", [0, 8, 0], [sliced(UI, "tab", 370, 120), {"type": "BoxCollider", "size": [370, 120, 1]},
                                    on_click("../../../..", method)], [
-            node("Label", [0, -4, -1], [text(label, 30, INK, maxChars=32)])]),
+            # Names of up to 20 letters ("Afternoon Tournament") keep a margin inside the tab.
+            node("Label", [0, -4, -1], [text(label, 26, INK, maxChars=32)])]),
     ])
 
 
