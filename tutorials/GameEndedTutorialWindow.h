@@ -13,7 +13,7 @@
 
 namespace mz {
 
-struct ActionResponse;
+class ActionResponse;
 
 class GameEndedTutorialWindow : public ComponentOf<GameEndedTutorialWindow, WindowListener> {
 public:

@@ -20,7 +20,7 @@
 
 namespace mz {
 
-struct ActionResponse;
+class ActionResponse;
 
 class GameEndedWindow : public ComponentOf<GameEndedWindow, WindowListener> {
 public:

@@ -31,6 +31,7 @@ TutorialSandbox::~TutorialSandbox() {
 void TutorialSandbox::SetUp() {
     GameData profile = GameData::Default();
     profile.isValid = true;
+    Prepare(profile);
     Gm().Init(std::move(profile), AllTournamentsData());
     NormalBoardInit::GAME_TYPE = Constants::GAME_TYPE_TUTORIAL;
     NormalBoardInit::LEVEL = 1;
@@ -40,7 +41,7 @@ void TutorialSandbox::SetUp() {
     EventManager::Instance()->QueueEvent(ValueUpdateEvent(ValueUpdateEvent::ALL, false));
     // As the start-up does once the menu has loaded for a player before the first game.
     Queue(WindowEvent("TournamentsStarter", "Hide", false));
-    Queue(WindowEvent("StartGame", "Call"));
+    if (firstStart) Queue(WindowEvent("StartGame", "Call"));
     Step(2);
 }
 

@@ -18,6 +18,10 @@ protected:
     TutorialSandbox();
     ~TutorialSandbox() override;
     void SetUp() override;
+    // The profile before the menu loads (a new player's by default); with `firstStart`
+    // false the start-up does not start the first game.
+    virtual void Prepare(GameData& profile) {}
+    bool firstStart = true;
 
     bool GameRunning();
     // Steps until `done` holds or `seconds` of frame time have passed; the scripted

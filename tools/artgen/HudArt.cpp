@@ -10,7 +10,6 @@ namespace mz::artgen {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-const Rgba kWhite{1, 1, 1, 1};
 const Rgba kInk = Rgba::Hex(0x123a63);  // the UI's dark outline colour
 
 // A stopwatch whose light face leaves its middle free for the seconds, written in the

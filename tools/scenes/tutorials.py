@@ -96,4 +96,29 @@ def windows(h):
                   "scoreBonus": "Cont/Bonus", "coinsIcon": "Cont/Coins/Icon", "xpIcon": "Cont/Xp/Icon",
                   "coinsText": "Cont/Coins/Text", "xpText": "Cont/Xp/Text", "buttonObj": "Cont/Play",
                   "buttonText": "Cont/Play/Label"}])
-    return [results]
+    # The team choice of the team-battle tutorial: a team figure over each button.
+    def team(name, x, mascot, colour, method):
+        return node(name, [x, -40, -2], children=[
+            node("Boss", [0, 120, 0], [sprite(MN, mascot)], scale=[0.9, 0.9, 1]),
+            node("Name", [0, -110, -1], [text("", 44, colour)]),
+            button("Join", [0, -240, -1], "button_highlight", 380, 130, method, "../../..", label="Join", size=50),
+        ])
+    select_team = window("TutorialSelectTeam", -168, 1100, 1200, "Team Battle", [
+        node("Title", [0, 370, -2], [text("", 44, INK, maxChars=120, inlineColors=[[0.95, 0.45, 0.1, 1]])]),
+        team("Red", -250, "mascot_red", "#c8281e", "SelectRed"),
+        team("Blue", 250, "mascot_blue", "#1e5ac8", "SelectBlue"),
+    ], close=False, scripts=[{"type": "TutorialSelectTeam", "title": "Cont/Title", "teamRed": "Cont/Red/Name",
+                              "teamBlue": "Cont/Blue/Name", "bossRed": "Cont/Red/Boss", "bossBlue": "Cont/Blue/Boss"}])
+    # The out-of-lives tutorial's lives window: five hearts, the gift, Refill Lives for 9.
+    hearts = [node("Heart%d" % i, [-280 + 140 * i, 230, -2], [sprite(UI, "top_bar_life")], scale=[1.2, 1.2, 1]) for i in range(5)]
+    lives = window("LivesWindowTutorial", -169, 1100, 1200, "", hearts + [
+        node("Amount", [0, 110, -2], [text("", 56, INK)]),
+        node("Gift", [0, -20, -2], [text("", 44, INK, maxChars=80)]),
+        node("GemsIcon", [0, -130, -2], [sprite(UI, "currency_gems")]),
+        button("Refill", [0, -330, -2], "button_highlight", 560, 150, "BuyLives", "../..", label="", labelName="Text",
+               size=54, extra=[node("Cost", [0, -110, 0], [text("", 40, INK)])]),
+    ], close=False, ribbonName="Title",
+        scripts=[{"type": "LivesWindowTutorial", "titleText": "Cont/Ribbon/Title", "giftText": "Cont/Gift",
+                  "costText": "Cont/Refill/Cost", "buttonText": "Cont/Refill/Text", "amountText": "Cont/Amount",
+                  "heartSprites": ["Cont/Heart%d" % i for i in range(5)], "gemsIcon": "Cont/GemsIcon"}])
+    return [results, select_team, lives]
