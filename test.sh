@@ -27,12 +27,14 @@ step "building" cmake --build --preset default
 echo "== running the tests"
 set +e
 # ctest's own lines go to the log; the terminal gets a progress line per tenth of the tests
-# and a line for each test that fails.
+# and a line for each test that fails or is skipped.
 ctest --preset default --output-on-failure 2>&1 | tee -a "$log" | awk '
     $0 ~ /^ *[0-9]+\/[0-9]+ Test/ {
         split($1, n, "/")
         if (n[2] > 0 && int(n[1] * 10 / n[2]) > shown) { shown = int(n[1] * 10 / n[2]); printf "   %d of %d tests run\n", n[1], n[2] }
-        if ($0 ~ /\*\*\*|Not Run|BAD_COMMAND/) { line = $0; gsub(/ \.\.\.+/, " ", line); print "   FAILED:" line }
+        line = $0; gsub(/ \.\.\.+/, " ", line)
+        if ($0 ~ /\*\*\*Skipped/) print "   skipped:" line
+        else if ($0 ~ /\*\*\*|Not Run|BAD_COMMAND/) print "   FAILED:" line
     }
 '
 status=${PIPESTATUS[0]}

@@ -83,8 +83,10 @@ void RegisterServicesComponents(ComponentRegistry& registry) {
 
 void InstallServices() {
     ServiceHooks::SetAnalytics(std::make_shared<Analytics>());
+#ifndef __EMSCRIPTEN__
     notifications() = std::make_shared<DesktopNotifications>();
     NotificationMgr::SetDevice(notifications());
+#endif
     ServiceHooks::SetSocial(std::make_shared<Social>());
     ServiceHooks::SetNative(std::make_shared<DesktopNativeUtils>());
     // No games service serves the desktop: the router has no manager, reports are dropped
