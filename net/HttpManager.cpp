@@ -147,7 +147,8 @@ void HttpManager::Update() {
         } else if (!www.error().empty()) {
             result.resultType = HttpRequestResultType::Error;
             result.text = www.error();
-            Utils::DebugLog("[%s] Request done; ERROR %s", Url::ForLog(request.url), www.error());
+            // The cause may carry what the request sent: the caller logs it with the secrets cut out.
+            Utils::DebugLog("[%s] Request done; ERROR", Url::ForLog(request.url));
         } else if (www.bytes().empty() && request.triesLeft >= 1) {
             // An empty body counts as a failed transfer: try again within the same time-out.
             request.Init();

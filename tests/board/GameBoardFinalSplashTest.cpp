@@ -9,6 +9,7 @@
 
 #include "board/BoardEvent.h"
 #include "board/GameBoard.h"
+#include "data/BuildInfo.h"
 #include "data/Constants.h"
 #include "data/GameManager.h"
 #include "foundation/EventManager.h"
@@ -53,6 +54,8 @@ TEST_F(FinalSplash, AChainWhoseBlastTakesNoColouredPieceStillReachesTheEnd) {
 }
 
 TEST_F(FinalSplash, TwoBoostersFireOneAfterTheOtherThenTheBarDrains) {
+    if (BuildInfo::IS_DEBUG)
+        GTEST_SKIP() << "a debug build's booster bar is an eighth as long: no bar of a few points below its maximum";
     TimeOut({"B123123", "2312312", "3123123", "1231231", "2312312", "3123123", "123123R"});
     b->SetBoosterBarFromMax(static_cast<int>(
         std::ceil(kBoardTuning.POWERUP_BAR_MAX * (1 - 0.04f))));  // below the text's threshold, but boosters remain

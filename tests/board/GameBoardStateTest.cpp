@@ -10,6 +10,7 @@
 #include "board/BoardEvent.h"
 #include "board/GameBoard.h"
 #include "board/NormalBoardInit.h"
+#include "data/BuildInfo.h"
 #include "data/Constants.h"
 #include "data/GameManager.h"
 #include "engine/Audio.h"
@@ -305,6 +306,8 @@ TEST_F(BoardState, GivingUpTheOfferWithNothingToCashEndsTheGame) {
 }
 
 TEST_F(BoardState, FinalSplashDrainsTheBarIntoRandomRemovalsOfThreeHundredPoints) {
+    if (BuildInfo::IS_DEBUG)
+        GTEST_SKIP() << "a debug build's booster bar is an eighth as long: no bar of a few points below its maximum";
     Start(true, 5);
     b->SetTimeLeft(0.01f);
     sandbox.StepSeconds(1.3f);

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "data/BuildInfo.h"
 #include "tests/net/LoopbackFixture.h"
 #include "tests/support/ChildProcess.h"
 
@@ -109,6 +110,7 @@ TEST_F(GameExecutable, OverrideInTheDataDirectoryPointsTheGameAtItsServer) {
 // session to the server once, as an action with the event's fields, the session and the
 // context; the first, unregistered start sends none.
 TEST_F(GameExecutable, ARegisteredPlayersStartSendsItsAnalyticsSession) {
+    if (BuildInfo::IS_DEBUG) GTEST_SKIP() << "a debug build sends no analytics";
     std::ofstream(data.Path() / "deployment.json")
         << "{\"APP_URL\": \"" << server.BaseUrl() << "\", \"APP_URL_DEBUG\": \"" << server.BaseUrl() << "\"}";
     const auto analytics = [this] {
