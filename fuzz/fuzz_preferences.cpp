@@ -28,6 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         if (const auto copy = store.KeepDamaged("fuzz", "checked by the fuzzer"); copy && readInPlace) {
             if (mz::fuzz::ReadFile(*copy) != bytes) std::abort();
         }
+        // A file the store did not write stays as it is until something changes: a change
+        // undone makes the first save write the store's own form, the one compared below.
+        store.SetInt("fuzz.marker", 0);
         store.SetInt("fuzz.marker", 1);
         if (!store.Save()) std::abort();
         saved = mz::fuzz::ReadFile(file);
