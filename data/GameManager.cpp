@@ -43,11 +43,17 @@ GameManager& GameManager::Instance() {
     return *slot;
 }
 
+bool GameManager::HasRecord() {
+    const std::unique_ptr<GameManager>& slot = instanceSlot();
+    return slot && slot->hasRecord_;
+}
+
 void GameManager::ResetForTesting() {
     instanceSlot().reset();
 }
 
 void GameManager::Init(GameData data, AllTournamentsData tournaments) {
+    hasRecord_ = true;
     if (data.isValid) {
         profileOnHold_ = false;
     } else {

@@ -74,6 +74,9 @@ public:
     // True while the profile in memory is a stand-in for a stored text that did not
     // read completely (nothing of the profile is stored meanwhile).
     bool IsProfileOnHold() const { return profileOnHold_; }
+    // True once Init has given the player's record (the start-up's, or a test's), without
+    // making a GameManager: what runs before the start-up reads nothing of the player.
+    static bool HasRecord();
     // Times the profile was serialised and handed to the stored preferences, for measuring.
     int ProfileCommits() const { return profileCommits_; }
 
@@ -207,6 +210,7 @@ private:
     std::vector<FriendData> friends_;
     std::vector<FacebookInviteData> facebookInvites_;
     std::map<std::string, bool> invitableFriendsInvited_;
+    bool hasRecord_ = false;
     bool profileOnHold_ = false;
     int profileCommits_ = 0;
 };

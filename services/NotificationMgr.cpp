@@ -104,6 +104,9 @@ void NotificationMgr::Awake() {
 }
 
 void NotificationMgr::OnApplicationPause(bool paused) {
+    // A window's first events can come before the start-up has read the player's record:
+    // planning then would make and store a player of its own.
+    if (!GameManager::HasRecord()) return;
     if (paused) {
         InitNotificationsFromSettings();
     } else {
@@ -117,7 +120,7 @@ void NotificationMgr::OnApplicationFocus(bool focused) {
 }
 
 void NotificationMgr::OnApplicationQuit() {
-    InitNotificationsFromSettings();
+    if (GameManager::HasRecord()) InitNotificationsFromSettings();
 }
 
 void NotificationMgr::ClearAllNotifications() {

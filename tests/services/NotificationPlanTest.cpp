@@ -185,5 +185,17 @@ TEST_F(NotificationPlan, GoingToTheBackgroundPlansAndComingBackClears) {
     EXPECT_TRUE(MobilePrefs::Instance().LocalNotifications().empty());
 }
 
+// A window's first events can come before the start-up has read the player's record:
+// nothing is planned then, and no player is made (and stored) of the defaults.
+TEST_F(NotificationPlan, TheWindowsFirstEventsBeforeTheRecordPlanNothing) {
+    GameManager::ResetForTesting();
+    world.ApplicationFocus(false);
+    world.ApplicationPause(true);
+    world.Quit();
+    EXPECT_TRUE(device->scheduled.empty());
+    EXPECT_FALSE(GameManager::HasRecord());
+    EXPECT_TRUE(MobilePrefs::Instance().LocalNotifications().empty());
+}
+
 }  // namespace
 }  // namespace mz
