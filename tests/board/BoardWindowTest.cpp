@@ -37,28 +37,8 @@
 #include "tests/support/board/BoardSandbox.h"
 #include "tests/support/board/X11Window.h"
 
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
-#include <sanitizer/lsan_interface.h>
-#define MZ_LSAN 1
-#endif
-
 namespace mz {
 namespace {
-
-// The X11 and D-Bus libraries SDL loads for a real window keep allocations they never
-// free (some in modules unloaded before the leak check runs): the leak checker is kept
-// away from what this test allocates. The game's own code is leak-checked headless.
-class IgnoreLeaks {
-public:
-#ifdef MZ_LSAN
-    IgnoreLeaks() {
-        __lsan_disable();
-    }
-    ~IgnoreLeaks() {
-        __lsan_enable();
-    }
-#endif
-};
 
 // A window on a display of its own with the game's world in it, drawn every frame;
 // clicks go through the window system.
@@ -130,7 +110,7 @@ protected:
     SdlRenderBackend& backend() { return *backend_; }
 
 private:
-    IgnoreLeaks ignoreLeaks_;  // first in, last out
+    test::IgnoreLeaks ignoreLeaks_;  // first in, last out
     std::string xdotool_;
     std::optional<test::VirtualDisplay> x_;
     std::optional<test::EnvOverride> display_, driver_, wayland_;

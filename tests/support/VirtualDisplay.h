@@ -7,6 +7,11 @@
 
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
+#include <sanitizer/lsan_interface.h>
+#define MZ_LSAN 1
+#endif
+
 namespace mz::test {
 
 // The program's path on PATH; empty when it is not there.
@@ -26,6 +31,22 @@ public:
 private:
     pid_t pid_ = -1;
     std::string display_;
+};
+
+// The X11 and D-Bus libraries SDL loads for a real window keep allocations they never
+// free (some in modules unloaded before the leak check runs): a window test keeps the leak
+// checker away from what it allocates while one of these lives. The game's own code is
+// leak-checked headless.
+class IgnoreLeaks {
+public:
+#ifdef MZ_LSAN
+    IgnoreLeaks() {
+        __lsan_disable();
+    }
+    ~IgnoreLeaks() {
+        __lsan_enable();
+    }
+#endif
 };
 
 }  // namespace mz::test

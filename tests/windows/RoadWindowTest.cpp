@@ -55,27 +55,8 @@
 #include "windows/TournamentsWindow.h"
 #include "windows/WindowsComponents.h"
 
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
-#include <sanitizer/lsan_interface.h>
-#define MZ_LSAN 1
-#endif
-
 namespace mz::test {
 namespace {
-
-// The X11 and D-Bus libraries SDL loads for a real window keep allocations they never
-// free: the leak checker is kept away from what this test allocates.
-class IgnoreLeaks {
-public:
-#ifdef MZ_LSAN
-    IgnoreLeaks() {
-        __lsan_disable();
-    }
-    ~IgnoreLeaks() {
-        __lsan_enable();
-    }
-#endif
-};
 
 // The colour a piece of each kind shows at its centre (1 red heart .. 6 purple hexagon).
 bool LooksLikePiece(int colour, Color32 c) {
