@@ -4,12 +4,11 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "foundation/EventManager.h"
-#include "foundation/Sprintf.h"
 #include "foundation/ThreadsafeTimer.h"
+#include "foundation/Utils.h"
 #include "foundation/WindowEvent.h"
 #include "gui/SidePanelScript.h"
 #include "tutorials/GUITutorialBase.h"
@@ -179,7 +178,7 @@ void GUITutorialCont::initHighlight(GameObject* parent, const TutorialHighlightD
     if (!tmpl || !parent) return;
     GameObject* made = World::Current().Instantiate(*tmpl, parent);
     if (!made) return;
-    Log::Debug(Sprintf::s("highlight pos: %f,%f", highlight.position.x, highlight.position.y));
+    Utils::DebugLog("highlight pos: %f,%f", highlight.position.x, highlight.position.y);
     place(*made, highlight.position, 0, isGlobal);
     TutorialHighlight* h = made->GetComponent<TutorialHighlight>();
     if (!h) return;
@@ -194,7 +193,7 @@ void GUITutorialCont::showCreature(const TutorialCreatureData& creature, const s
     if (!tmpl || !windowContTutorialCont) return;
     GameObject* made = World::Current().Instantiate(*tmpl, windowContTutorialCont.Get());
     if (!made) return;
-    Log::Debug(Sprintf::s("creature pos: %f,%f", creature.position.x, creature.position.y));
+    Utils::DebugLog("creature pos: %f,%f", creature.position.x, creature.position.y);
     place(*made, creature.position, -100, isGlobal);
     TutorialCreature* c = made->GetComponent<TutorialCreature>();
     if (!c) return;

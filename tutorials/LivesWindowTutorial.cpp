@@ -8,10 +8,10 @@
 #include "data/GameManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "foundation/Sprintf.h"
 #include "foundation/T.h"
 #include "foundation/ThreadsafeTimer.h"
+#include "foundation/Utils.h"
 #include "foundation/ValueUpdateEvent.h"
 #include "gui/GUIUtils.h"
 #include "gui/GuiHooks.h"
@@ -92,7 +92,7 @@ void LivesWindowTutorial::updateCont() {
 
 void LivesWindowTutorial::animateNumbers() {
     GameManager& gm = GameManager::Instance();
-    Log::Debug(Sprintf::s("animateNumbers from %d", gm.Gems()));
+    Utils::DebugLog("animateNumbers from %d", gm.Gems());
     gm.SetGems(gm.Gems() + Constants::FULL_LIVES_COST);
     WindowKit::QueueValueUpdate(ValueUpdateEvent::GEMS, true);
     const Vector3 target = WindowKit::AskPosition("LivesCoinsBar", "GemIconPosition");

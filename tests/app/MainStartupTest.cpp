@@ -140,10 +140,12 @@ TEST(MainStartup, DataFolderThatCannotBeWrittenStopsWithOneLine) {
         {"inside a folder without write permission", [](const auto& d) { fs::create_directory(d / "locked"); ::chmod((d / "locked").c_str(), 0555); return d / "locked" / "data"; }, true, "Permission denied"},
     };
     // clang-format on
+    std::string closed;  // set when the permission cases cannot run here at all
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.unprivileged && !test::CanRunUnprivileged()) {
-            ADD_FAILURE() << "cannot run the game as an unprivileged user here";
+            closed = test::FolderClosedToOthers();
+            if (closed.empty()) ADD_FAILURE() << "cannot run the game as an unprivileged user here";
             continue;
         }
         test::TempDir dir;
@@ -157,6 +159,7 @@ TEST(MainStartup, DataFolderThatCannotBeWrittenStopsWithOneLine) {
         EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("--data-dir"), std::string::npos) << run.err;
     }
+    if (!closed.empty()) GTEST_SKIP() << "the permission cases need an unprivileged user, who cannot enter " << closed;
 }
 
 TEST(MainStartup, MissingDataFolderIsMadeOwnerOnly) {

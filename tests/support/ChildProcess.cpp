@@ -230,6 +230,17 @@ bool CanRunUnprivileged() {
     return can;
 }
 
+std::string FolderClosedToOthers() {
+    const std::string exe = GameExecutable();
+    if (::geteuid() != 0 || exe.empty()) return {};
+    for (std::filesystem::path dir = std::filesystem::path(exe).parent_path(); !dir.empty(); dir = dir.parent_path()) {
+        struct stat info {};
+        if (::stat(dir.c_str(), &info) == 0 && (info.st_mode & S_IXOTH) == 0) return dir.string();
+        if (dir == dir.root_path()) break;
+    }
+    return {};
+}
+
 void OpenToUnprivileged(const std::filesystem::path& dir) {
     struct stat info {};
     if (::stat(dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) ::chmod(dir.c_str(), (info.st_mode & 07777) | 0777);

@@ -72,6 +72,10 @@ std::string GameExecutable();
 // Whether `unprivileged` children really run without privileges here (the tests run as
 // root, or as a user without them already).
 bool CanRunUnprivileged();
+// When the tests run as root from a build inside a folder other users cannot enter (a
+// private temporary clone, say), names that folder: no unprivileged child can start the
+// game from there. Empty when the executable is reachable.
+std::string FolderClosedToOthers();
 // Opens a folder of the test's own to everyone (0777), for an unprivileged child to
 // write in.
 void OpenToUnprivileged(const std::filesystem::path& dir);

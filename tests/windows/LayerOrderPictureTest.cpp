@@ -17,6 +17,7 @@
 #include "gui/ConnectionStateScript.h"
 #include "gui/GuiHooks.h"
 #include "gui/MessageTicker.h"
+#include "tests/support/Pixels.h"
 #include "tests/windows/WindowsSandbox.h"
 #include "windows/SceneSlots.h"
 
@@ -25,24 +26,8 @@ namespace {
 
 constexpr int kScreenW = 720, kScreenH = 1280;  // the sandbox's screen
 
-Color32 Average(const std::vector<std::uint8_t>& px, Vector2 at, int half = 3) {
-    int r = 0, g = 0, b = 0, n = 0;
-    for (int dy = -half; dy <= half; ++dy)
-        for (int dx = -half; dx <= half; ++dx) {
-            const int x = static_cast<int>(at.x) + dx, y = kScreenH - 1 - (static_cast<int>(at.y) + dy);
-            if (x < 0 || y < 0 || x >= kScreenW || y >= kScreenH) continue;
-            const size_t i = (static_cast<size_t>(y) * kScreenW + static_cast<size_t>(x)) * 4;
-            r += px[i];
-            g += px[i + 1];
-            b += px[i + 2];
-            ++n;
-        }
-    if (n == 0) return {};
-    return Color32(static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
-                   static_cast<std::uint8_t>(b / n));
-}
-int Distance(Color32 a, Color32 b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+Color32 Average(const std::vector<std::uint8_t>& px, Vector2 at) {
+    return FrameView{px, kScreenW, kScreenH}.Average(at, 3);
 }
 
 // The share of pixels in a box round a screen point that differ between two frames.

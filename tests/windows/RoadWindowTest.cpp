@@ -44,8 +44,10 @@
 #include "tests/support/EnvOverride.h"
 #include "tests/support/GuiFakes.h"
 #include "tests/support/MenuFixture.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tests/support/board/BoardSandbox.h"
+#include "tests/support/board/Groups.h"
 #include "tests/support/board/X11Window.h"
 #include "windows/ChallengeItem.h"
 #include "windows/GameWindows.h"
@@ -57,25 +59,6 @@
 
 namespace mz::test {
 namespace {
-
-// The colour a piece of each kind shows at its centre (1 red heart .. 6 purple hexagon).
-bool LooksLikePiece(int colour, Color32 c) {
-    switch (colour) {
-        case 1:
-            return c.r > 150 && c.r > c.g + 60 && c.r > c.b + 60;
-        case 2:
-            return c.r > 170 && c.g > 70 && c.g < c.r - 40 && c.b < 80;
-        case 3:
-            return c.r > 150 && c.g > 120 && c.b < c.g - 60;
-        case 4:
-            return c.g > c.r + 40 && c.g > c.b + 30;
-        case 5:
-            return c.b > c.r + 60 && c.b > 130;
-        case 6:
-            return c.r > c.g + 30 && c.b > c.g + 30;
-    }
-    return false;
-}
 
 class RoadWindow : public ::testing::Test {
 protected:
@@ -189,12 +172,7 @@ protected:
             WritePng(std::string(dir) + "/road_" + tag + ".png", px, w, h);
         return px;
     }
-    Color32 At(const std::vector<std::uint8_t>& px, Vector2 s) const {
-        const int x = static_cast<int>(s.x), y = height_ - 1 - static_cast<int>(s.y);
-        if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
-        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
-        return {px[i], px[i + 1], px[i + 2], 255};
-    }
+    Color32 At(const std::vector<std::uint8_t>& px, Vector2 s) const { return FrameView{px, width_, height_}.At(s); }
     Vector2 OnScreen(const std::string& path) {
         GameObject* o = Find(path);
         if (!o) return {-1, -1};
@@ -246,19 +224,6 @@ protected:
         }
         EXPECT_GT(pieces, 20);
         return pieces ? static_cast<double>(seen) / pieces : 0.0;
-    }
-    static std::vector<std::shared_ptr<MainTile>> AGroup(GameBoard& board) {
-        for (const auto& record : board.Grid().Records()) {
-            if (!GameBoard::canTileBeMatched(record.get())) continue;
-            auto group = board.getMatchedGroup(record);
-            if (static_cast<int>(group.size()) >= kBoardTuning.MIN_MATCH_TILES) return group;
-        }
-        return {};
-    }
-    static bool Gone(const GameBoard& board, const std::vector<std::shared_ptr<MainTile>>& group) {
-        for (const auto& r : group)
-            if (board.GetMainTile(r->X(), r->Y()) == r) return false;
-        return true;
     }
     // Removes a group with a click on one of its pieces.
     void ClickAGroup() {

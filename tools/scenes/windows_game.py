@@ -29,7 +29,7 @@ def build(h):
              "powerupSprite": "Unlocked/Icon", "powerupName": "Name", "costText": "Unlocked/Buy/Cost",
              "currencyCoins": "Unlocked/Buy/Coins", "currencyGems": "Unlocked/Buy/Gems",
              "checkSprite": "Unlocked/Check", "unlockText": "Locked/Text", "teamBattleText": "Unlocked/Free/Text",
-             "buyButton": "Unlocked/Buy/Plus"}], [
+             "buyButton": "Unlocked/Buy/Plus", "placeBadge": "Unlocked/Amount"}], [
             node("Well", [0, 20, 0], [sprite(MN, "powerup_slot")], scale=[1.5, 1.5, 1]),
             node("Button", [0, 20, -1], [{"type": "BoxCollider", "size": [228, 228, 1]},
                                          {"type": "UIButton", "pressedColor": [0.85, 0.85, 0.85, 1],
@@ -37,8 +37,9 @@ def build(h):
             node("Name", [0, -140, -2], [text("", 38, INK)]),
             node("Unlocked", [0, 0, -2], children=[
                 node("Icon", [0, 20, 0], [sprite(BD, "powerup%d" % pid)], scale=[1.4, 1.4, 1]),
-                node("Amount", [80, 100, -1], [sprite(UI, "place_badge", color=[0.25, 0.55, 0.9, 1])],
-                     scale=[0.6, 0.6, 1], children=[node("Text", [0, 2, -1], [text("0", 56)])]),
+                # The stock on a place badge coloured as first place.
+                node("Amount", [80, 100, -1], [sprite(UI, "place_badge"), {"type": "PlaceBadgeScript"}],
+                     scale=[0.7, 0.7, 1], children=[node("Text", [0, 2, -1], [text("0", 56, INK)])]),
                 node("Check", [80, -50, -2], [sprite(UI, "check_mark")], scale=[0.8, 0.8, 1]),
                 node("Buy", [0, -205, 0], children=[
                     node("Back", [0, 0, 0], [sliced(MN, "top_bar_slot", 230, 70)]),

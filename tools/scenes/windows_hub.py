@@ -226,8 +226,9 @@ def tab(i, x, label, method):
     return node("Tab%d" % i, [x, 722, -1], children=[
         node("Button", [0, 8, 0], [sliced(UI, "tab", 370, 120), {"type": "BoxCollider", "size": [370, 120, 1]},
                                    on_click("../../../..", method)], [
-            # Names of up to 20 letters ("Afternoon Tournament") keep a margin inside the tab.
-            node("Label", [0, -4, -1], [text(label, 26, INK, maxChars=32)])]),
+            # A tournament's name takes two lines ("Early Morning" over "Tournament") to keep
+            # a margin inside the tab; the hub's script breaks it (its "wrap" of "topTabText0").
+            node("Label", [0, -4, -1], [text(label, 28, INK, maxChars=32)])]),
     ])
 
 
@@ -393,7 +394,7 @@ def hub():
               "teamTitle0": c + "Team/Unlocked/TitleRed", "teamTitle1": c + "Team/Unlocked/TitleBlue",
               "wrap": {"tournamentStarting": 40, "noChallenges": 40, "dailyLoadingText": 40, "loadingText": 40,
                        "chellengesUnlockTextDetails": 48, "teamBattleUnlockTextDetails": 48,
-                       "chellengeConnectFacebookText": 30, "teamBattleGoalText": 36}}
+                       "chellengeConnectFacebookText": 30, "teamBattleGoalText": 36, "topTabText0": 14}}
     for i in range(3):
         script["topTab%d" % i] = c + "Tabs/Tab%d/Button" % i
         script["topTabText%d" % i] = c + "Tabs/Tab%d/Button/Label" % i
@@ -513,8 +514,9 @@ def challenge_finished(window):
 def wheel(window):
     return window("WheelWindow", -350, 1180, 1900, "Lucky Wheel", [
         node("Mascot", [-360, 620, -2], [sprite(MN, "wheel_mascot")], scale=[0.8, 0.8, 1]),
+        # The creature's lines keep clear of the bubble's rim (its "wrap" below).
         node("Bubble", [150, 640, -2], [sliced(MN, "speech_bubble", 680, 230)], [
-            node("Text", [20, 10, -1], [text("", 36, INK, maxChars=80)])]),
+            node("Text", [10, 10, -1], [text("", 34, INK, maxChars=80)])]),
         node("WheelCont", [0, -20, -2], children=[
             node("Wheel", [0, 0, 0], children=[
                 node("Disc", [0, 0, 0], [sprite(UI, "wheel_disc")], scale=[1.6, 1.6, 1], rotation=[0, 0, -22.5]),
@@ -534,7 +536,7 @@ def wheel(window):
                               "handSprite": "Cont/WheelCont/Hand", "wheelItemsCont": "Cont/WheelCont/Wheel/Items",
                               "rewardCont": "Cont/Reward", "spinButton": "Cont/Spin", "spinButtonScale": "Cont/Spin/Scale",
                               "creatureText": "Cont/Bubble/Text", "timeLeftText": "Cont/WheelCont/TimeLeft",
-                              "lightsCont": "Cont/WheelCont/Lights", "wrap": {"creatureText": 28}}])
+                              "lightsCont": "Cont/WheelCont/Lights", "wrap": {"creatureText": 24}}])
 
 
 def fix_close(w, method, target=".."):
