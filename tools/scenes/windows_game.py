@@ -9,6 +9,10 @@ def build(h):
     node, window, button, text, sprite, sliced = h["node"], h["window"], h["button"], h["text"], h["sprite"], h["sliced"]
     UI, MN, BD = h["UI"], h["MN"], h["BD"]
 
+    def decorated(n, component):
+        n["components"].append(component)
+        return n
+
     def close_to(win, method):
         # The close button (and so the back key) runs the window's own way out.
         for child in win["children"][0]["children"]:
@@ -25,7 +29,7 @@ def build(h):
              "powerupSprite": "Unlocked/Icon", "powerupName": "Name", "costText": "Unlocked/Buy/Cost",
              "currencyCoins": "Unlocked/Buy/Coins", "currencyGems": "Unlocked/Buy/Gems",
              "checkSprite": "Unlocked/Check", "unlockText": "Locked/Text", "teamBattleText": "Unlocked/Free/Text",
-             "buyButton": "Unlocked/Buy/Plus"}], [
+             "buyButton": "Unlocked/Buy/Plus", "placeBadge": "Unlocked/Amount"}], [
             node("Well", [0, 20, 0], [sprite(MN, "powerup_slot")], scale=[1.5, 1.5, 1]),
             node("Button", [0, 20, -1], [{"type": "BoxCollider", "size": [228, 228, 1]},
                                          {"type": "UIButton", "pressedColor": [0.85, 0.85, 0.85, 1],
@@ -33,8 +37,9 @@ def build(h):
             node("Name", [0, -140, -2], [text("", 38, INK)]),
             node("Unlocked", [0, 0, -2], children=[
                 node("Icon", [0, 20, 0], [sprite(BD, "powerup%d" % pid)], scale=[1.4, 1.4, 1]),
-                node("Amount", [80, 100, -1], [sprite(UI, "place_badge", color=[0.25, 0.55, 0.9, 1])],
-                     scale=[0.6, 0.6, 1], children=[node("Text", [0, 2, -1], [text("0", 56)])]),
+                # The stock on a place badge coloured as first place.
+                node("Amount", [80, 100, -1], [sprite(UI, "place_badge"), {"type": "PlaceBadgeScript"}],
+                     scale=[0.7, 0.7, 1], children=[node("Text", [0, 2, -1], [text("0", 56, INK)])]),
                 node("Check", [80, -50, -2], [sprite(UI, "check_mark")], scale=[0.8, 0.8, 1]),
                 node("Buy", [0, -205, 0], children=[
                     node("Back", [0, 0, 0], [sliced(MN, "top_bar_slot", 230, 70)]),
@@ -93,9 +98,10 @@ def build(h):
             ]),
         ]),
         node("Social", [0, 0, 0], children=[
-            button("Connect", [0, 0, 0], "button_social", 680, 130, "ConnectFacebook", "../../../..",
-                   label="Connect", labelName="Text", size=40, labelColor=INK,
-                   extra=[node("Logo", [-270, 0, -1], [sprite(MN, "logo_social")], scale=[0.8, 0.8, 1])])]),
+            decorated(button("Connect", [0, 0, 0], "button_social", 680, 130, "ConnectFacebook", "../../../..",
+                             label="Connect", labelName="Text", size=40, labelColor=INK,
+                             extra=[node("Logo", [-270, 0, -1], [sprite(MN, "logo_social")], scale=[0.8, 0.8, 1])]),
+                      {"type": "ConnectFacebookButton", "connectText": "Text"})]),
         button("OK", [0, -600, -2], "button_highlight", 420, 150, "Close", "../..", label="OK", size=60),
     ], close=False, extra={"closeButton": "Cont/OK"},
         scripts=[{"type": "GameEndedWindow", "windowCont": "Cont/Window", "connectFacebookCont": "Cont/Social",
