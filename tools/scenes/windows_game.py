@@ -9,6 +9,10 @@ def build(h):
     node, window, button, text, sprite, sliced = h["node"], h["window"], h["button"], h["text"], h["sprite"], h["sliced"]
     UI, MN, BD = h["UI"], h["MN"], h["BD"]
 
+    def decorated(n, component):
+        n["components"].append(component)
+        return n
+
     def close_to(win, method):
         # The close button (and so the back key) runs the window's own way out.
         for child in win["children"][0]["children"]:
@@ -94,9 +98,10 @@ def build(h):
             ]),
         ]),
         node("Social", [0, 0, 0], children=[
-            button("Connect", [0, 0, 0], "button_social", 680, 130, "ConnectFacebook", "../../../..",
-                   label="Connect", labelName="Text", size=40, labelColor=INK,
-                   extra=[node("Logo", [-270, 0, -1], [sprite(MN, "logo_social")], scale=[0.8, 0.8, 1])])]),
+            decorated(button("Connect", [0, 0, 0], "button_social", 680, 130, "ConnectFacebook", "../../../..",
+                             label="Connect", labelName="Text", size=40, labelColor=INK,
+                             extra=[node("Logo", [-270, 0, -1], [sprite(MN, "logo_social")], scale=[0.8, 0.8, 1])]),
+                      {"type": "ConnectFacebookButton", "connectText": "Text"})]),
         button("OK", [0, -600, -2], "button_highlight", 420, 150, "Close", "../..", label="OK", size=60),
     ], close=False, extra={"closeButton": "Cont/OK"},
         scripts=[{"type": "GameEndedWindow", "windowCont": "Cont/Window", "connectFacebookCont": "Cont/Social",

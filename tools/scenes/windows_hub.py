@@ -47,6 +47,12 @@ def btn(name, pos, spr, w, h, method, target, label="", size=44, coll=UI, extra=
     return node(name, pos, [look, {"type": "BoxCollider", "size": [w, h, 1]}, on_click(target, method)], children)
 
 
+def connect_decoration(button, label="Label"):
+    """A connect button's texts (and, where there are, its rays and gift) come from its decoration."""
+    button["components"].append({"type": "ConnectFacebookButton", "connectText": label})
+    return button
+
+
 def icon_node(name, pos, scale=1.0):
     # A player's picture: a round back; the picture quad (the player's own, a fixed one or
     # a downloaded one); in front of it, for a generated avatar, its two-colour background
@@ -148,16 +154,21 @@ def challenge_item(name="ChallengeItem", pos=None):
 
 
 def friend_item():
+    # The whole row is its button: a challenge greys its back and hides the picture.
     return node("FacebookFriendItem", None, [{"type": "FacebookFriendItem", "icon": "Icon", "nameText": "Name",
-                                              "levelText": "Icon/Level/Text"}], [
+                                              "levelText": "Icon/Level/Text", "uiItem": "Back",
+                                              "bgSprite": "Back"}], [
+        node("Back", [0, -10, 1], [sliced(UI, "button_blue", 190, 230, color=[1, 1, 1, 0.35]),
+                                   {"type": "BoxCollider", "size": [190, 230, 1]}, on_click("..", "Challenge")]),
         icon_node("Icon", [0, 20, 0], 1.1),
         node("Name", [0, -70, -1], [text("", 28, INK, maxChars=20)]),
     ])
 
 
 def friend_invite():
-    return node("FacebookFriendItemInvite", None, children=[
-        node("Plus", [0, 20, 0], [sprite(UI, "button_plus")], scale=[1.2, 1.2, 1]),
+    return node("FacebookFriendItemInvite", None, [{"type": "FacebookFriendItemInviteScript"}], children=[
+        node("Plus", [0, 20, 0], [sprite(UI, "button_plus"), {"type": "BoxCollider", "size": [120, 120, 1]},
+                                  on_click("..", "InviteFacebook")], scale=[1.2, 1.2, 1]),
         node("Name", [0, -70, -1], [text("Invite", 28, INK)]),
     ])
 
@@ -270,8 +281,8 @@ def challenges_tab():
                 node("Back", [0, 0, 0.5], [sliced(UI, "panel_inner", 1080, 250, color=[1, 1, 1, 0.6])]),
                 node("NoSocial", [0, 0, 0], children=[
                     node("Text", [-120, 0, -1], [text("", 36, INK, maxChars=80)]),
-                    btn("Connect", [360, 0, -1], "button_blue", 300, 110, "ConnectFacebook",
-                        "../../../../../..", label="Connect", size=34)]),
+                    connect_decoration(btn("Connect", [360, 0, -1], "button_blue", 300, 110, "ConnectFacebook",
+                                           "../../../../../..", label="Connect", size=34))]),
                 node("NoFriends", [0, 0, 0], children=[
                     node("Text", [0, 0, -1], [text("", 36, INK, maxChars=80)])]),
                 node("List", [-525, 0, -1]),
@@ -377,6 +388,7 @@ def hub():
               "chellengeConnectFacebookText": c + "Challenges/Unlocked/Friends/NoSocial/Text",
               "chellengeInviteFriendsText": c + "Challenges/Unlocked/Friends/NoFriends/Text",
               "challengeNoFacebookCont": c + "Challenges/Unlocked/Friends/NoSocial",
+              "challengeConnectFacebookButton": c + "Challenges/Unlocked/Friends/NoSocial/Connect",
               "challengeFacebookNoFriends": c + "Challenges/Unlocked/Friends/NoFriends",
               "challengeFacebookFriends": c + "Challenges/Unlocked/Friends/List",
               "teamTitle0": c + "Team/Unlocked/TitleRed", "teamTitle1": c + "Team/Unlocked/TitleBlue",
@@ -465,8 +477,8 @@ def starter(window):
             node("Blue", [200, 0, 0], [sprite(MN, "mascot_blue")])]),
         node("Text", [0, -60, -2], [text("Play games to climb the ladder\nand win prizes!", 40, INK, maxChars=120)]),
         btn("Play", [0, -280, -2], "button_highlight", 460, 150, "Play", "../..", label="Play", size=60),
-        btn("Connect", [0, -460, -2], "button_social", 520, 120, "ConnectFacebook", "../..", label="Connect", size=40,
-            coll=MN),
+        connect_decoration(btn("Connect", [0, -460, -2], "button_social", 520, 120, "ConnectFacebook", "../..",
+                               label="Connect", size=40, coll=MN)),
     ], close=False, scripts=[{"type": "TournamentsStarterWindow", "connectFacebookButton": "Cont/Connect"}])
 
 
