@@ -206,7 +206,11 @@ bottom_bar = node("MainBottomBar", [0, 0, -50], [
             node("BlueScore", [220, 200, -3], [text("0", 40)]),
         ]),
     ]),
-    node("Reward", [0, 90, -2], children=[node("Icon", [0, 0, 0], [sprite(BD, "top_bar_xp")], scale=[0.6, 0.6, 1])]),
+    # A running team reward: its icon on a gold plate; a tap shows the reward again.
+    node("Reward", [0, 90, -2], [sprite(MN, "reward_plate"), {"type": "BoxCollider", "size": [130, 130, 1]},
+                                 {"type": "UIButton", "pressedColor": [0.85, 0.85, 0.85, 1],
+                                  "onClick": {"target": "../..", "method": "ShowTearmRewards"}}],
+         children=[node("Icon", [0, 0, -1], [sprite(BD, "top_bar_xp")], scale=[0.55, 0.55, 1])], scale=[1.1, 1.1, 1]),
     node("Settings", [530, 90, -2], [sprite(MN, "icon_settings"), {"type": "BoxCollider", "size": [110, 110, 1]},
                                      {"type": "UIButton", "pressedColor": [0.85, 0.85, 0.85, 1],
                                       "onClick": {"target": "/GUIContainer/GUIWindowContainer/SettingsWindow", "method": "ShowWindow"}}],
