@@ -43,6 +43,10 @@ class InitFacebookScript : public ComponentOf<InitFacebookScript, SafeEventListe
 public:
     static constexpr float REFRESH_FRIENDS_INTERVAL = 1800;  // s of real time
     static constexpr float LOG_OUT_RETRY = 30;               // s of real time without a confirmation
+    // The social network's id of the game's life item (FACEBOOK_LIFE_ID), and the
+    // player's e-mail address; nothing reads either yet.
+    static inline std::string LIFE_ID;
+    static inline std::string email;
 
     // The process's social network and server (null: the desktop's and the sync client).
     static void SetNetwork(std::shared_ptr<ISocialNetwork> network);

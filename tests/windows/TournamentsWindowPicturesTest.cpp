@@ -207,5 +207,48 @@ TEST_F(HubPictures, WheelReadyAndSpinning) {
     EXPECT_EQ(WinText("WheelWindow/Cont/WheelCont/TimeLeft"), "05:00");
 }
 
+// Every tournament's name (the six slots of the day) stays inside its tab with a margin,
+// and so do the other tabs' names.
+TEST_F(HubPictures, TabNamesStayInsideTheirTabs) {
+    for (int slot = 0; slot < 6; ++slot) {
+        Gm().SetDailyTournament(Ladder({Player(1, 5, 900), Player(2, kMe, 500)}));
+        Gm().DailyTournament()->index = slot;
+        Load();
+        StepSeconds(0.5f);
+        Draw("hub_tabs_" + std::to_string(slot));
+        for (int tab = 0; tab < 3; ++tab) {
+            const std::string at = "Tournaments/Cont/Tabs/Tab" + std::to_string(tab) + "/Button";
+            const ScreenBox label = BoxOf(Win(at + "/Label")), frame = BoxOf(Win(at));
+            EXPECT_TRUE(label.Inside(frame, 10)) << "slot " << slot << " tab " << tab << " '" << WinText(at + "/Label")
+                                                 << "' " << Describe(label) << " in " << Describe(frame);
+        }
+    }
+}
+
+// Each of the wheel creature's lines keeps clear of the speech bubble's rim.
+TEST_F(HubPictures, TheWheelCreaturesLinesStayInsideItsBubble) {
+    auto check = [&](const char* when) {
+        const ScreenBox line = BoxOf(Win("WheelWindow/Cont/Bubble/Text")),
+                        bubble = BoxOf(Win("WheelWindow/Cont/Bubble"));
+        EXPECT_TRUE(line.Inside(bubble, 18)) << when << ": '" << WinText("WheelWindow/Cont/Bubble/Text") << "' "
+                                             << Describe(line) << " in " << Describe(bubble);
+    };
+    Gm().SetWheel(Wheel());
+    Load();
+    Trigger(WindowEvent("WheelWindow", "Show", 0));
+    StepSeconds(1);
+    check("ready");
+    Tap(Win("WheelWindow/Cont/Spin/Scale"));
+    Step();
+    ASSERT_TRUE(gui.ads->Finish(true));
+    StepSeconds(2);
+    check("spinning");
+    StepSeconds(4.7f);
+    check("prize");
+    StepSeconds(2);
+    Draw("wheel_bubble_cooldown");
+    check("cool-down");
+}
+
 }  // namespace
 }  // namespace mz

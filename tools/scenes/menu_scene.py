@@ -315,6 +315,23 @@ out_of_sync = window("OutOfSyncWindow", -290, 1000, 800, "", [
 ], close=False, scripts=[{"type": "OutOfSyncWindow", "titleText": "Cont/Ribbon/Title",
     "descriptionText": "Cont/Main", "buttonText": "Cont/Reload/Label", "wrap": {"descriptionText": 30}}])
 
+# The social login's outcome, and its offer to connect (the offer's first layout).
+social_dialog = window("FacebookConnectDialog", -285, 1000, 900, "", [
+    node("Icon", [0, 170, -2], [sprite(UI, "button_ok")], scale=[1.3, 1.3, 1]),
+    node("Main", [0, -20, -2], [text("", 40, "#1b4a7a", maxChars=240)]),
+    button("OK", [0, -270, -2], "button_blue", 420, 140, "WindowClose", "../..", label="OK", size=50),
+], scripts=[{"type": "FacebookConnectDialog", "mainText": "Cont/Main", "buttonText": "Cont/OK/Label",
+    "refreshIcon": "Cont/Icon", "wrap": {"mainText": 32}}])
+
+social_offer = window("OfferFacebookConnectWindow", -275, 1000, 1000, "", [
+    node("Main", [0, 120, -2], [text("", 42, "#1b4a7a", maxChars=240)]),
+    button("Connect", [0, -220, -2], "button_blue", 560, 150, "ConnectFacebook", "../..", label="Connect", size=50,
+           extra=[node("Logo", [-220, 0, -1], [sprite(MN, "logo_social")], scale=[0.8, 0.8, 1])]),
+], scripts=[{"type": "OfferFacebookConnectWindow", "titleText": "Cont/Ribbon/Title", "mainText": "Cont/Main",
+    "wrap": {"mainText": 30}}])
+next(n for n in social_offer["children"][0]["children"] if n["name"] == "Connect")["components"].append(
+    {"type": "ConnectFacebookButton", "connectText": "Label"})
+
 goals = window("VictoryConditionsWindow", -270, 1000, 800, "", [], scripts=[
     {"type": "VictoryConditionsWindowScript", "titleText": "Cont/Ribbon/Title"}])
 
@@ -379,7 +396,8 @@ scene = {"objects": [
             {"type": "AspectRatio"}, {"type": "UICamera"}], tag="MainCamera"),
         background, top_bar, bottom_bar, badge, ticker, shadow, overlay, blur, bubbles, bottom_rate,
         node("GUIWindowContainer", [0, 0, 0], [{"type": "GUIWindowContainer"}], place_windows([
-            settings, paused, modal_rate, rate_yes, rate_no, notifications, out_of_sync, goals]
+            settings, paused, modal_rate, rate_yes, rate_no, notifications, out_of_sync, goals, social_dialog,
+            social_offer]
             + windows_game.build(globals()) + windows_hub.windows(globals()) + tutorials.windows(globals()))),
         tutorials.overlay(globals(), Z_TUTORIAL),
         node("SocialLogin", [0, 0, 0], [{"type": "InitFacebookScript"}]),

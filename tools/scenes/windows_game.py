@@ -9,6 +9,10 @@ def build(h):
     node, window, button, text, sprite, sliced = h["node"], h["window"], h["button"], h["text"], h["sprite"], h["sliced"]
     UI, MN, BD = h["UI"], h["MN"], h["BD"]
 
+    def decorated(n, component):
+        n["components"].append(component)
+        return n
+
     def close_to(win, method):
         # The close button (and so the back key) runs the window's own way out.
         for child in win["children"][0]["children"]:
@@ -28,7 +32,7 @@ def build(h):
              "powerupSprite": "Unlocked/Icon", "powerupName": "Name", "costText": "Unlocked/Buy/Cost",
              "currencyCoins": "Unlocked/Buy/Coins", "currencyGems": "Unlocked/Buy/Gems",
              "checkSprite": "Unlocked/Check", "unlockText": "Locked/Text", "teamBattleText": "Unlocked/Free/Text",
-             "buyButton": "Unlocked/Buy/Plus"}], [
+             "buyButton": "Unlocked/Buy/Plus", "placeBadge": "Unlocked/Amount"}], [
             node("Row", [0, 0, 1], [sliced(MN, "top_bar_slot", ROW_W, ROW_H, color=[1, 1, 1, 0.8])]),
             node("Well", [-380, 0, 0], [sprite(MN, "powerup_slot")], scale=[0.95, 0.95, 1]),
             node("Button", [0, 0, -1], [{"type": "BoxCollider", "size": [ROW_W, ROW_H, 1]},
@@ -37,8 +41,9 @@ def build(h):
             node("Name", [60, 35, -2], [text("", 40)]),
             node("Unlocked", [0, 0, -2], children=[
                 node("Icon", [-380, 0, 0], [sprite(BD, "powerup%d" % pid)], scale=[0.9, 0.9, 1]),
-                node("Amount", [-310, 48, -1], [sprite(UI, "place_badge", color=[0.25, 0.55, 0.9, 1])],
-                     scale=[0.45, 0.45, 1], children=[node("Text", [0, 2, -1], [text("0", 56)])]),
+                # The stock on a place badge coloured as first place.
+                node("Amount", [-310, 48, -1], [sprite(UI, "place_badge"), {"type": "PlaceBadgeScript"}],
+                     scale=[0.5, 0.5, 1], children=[node("Text", [0, 2, -1], [text("0", 56, INK)])]),
                 node("Check", [380, 0, -2], [sprite(UI, "check_mark")], scale=[0.8, 0.8, 1]),
                 node("Buy", [60, -38, 0], children=[
                     node("Back", [0, 0, 0], [sliced(MN, "top_bar_slot", 230, 62)]),
@@ -99,9 +104,10 @@ def build(h):
             ]),
         ]),
         node("Social", [0, 0, 0], children=[
-            button("Connect", [0, 0, 0], "button_social", 680, 130, "ConnectFacebook", "../../../..",
-                   label="Connect", labelName="Text", size=40, labelColor=INK,
-                   extra=[node("Logo", [-270, 0, -1], [sprite(MN, "logo_social")], scale=[0.8, 0.8, 1])])]),
+            decorated(button("Connect", [0, 0, 0], "button_social", 680, 130, "ConnectFacebook", "../../../..",
+                             label="Connect", labelName="Text", size=40, labelColor=INK,
+                             extra=[node("Logo", [-270, 0, -1], [sprite(MN, "logo_social")], scale=[0.8, 0.8, 1])]),
+                      {"type": "ConnectFacebookButton", "connectText": "Text"})]),
         button("OK", [0, -600, -2], "button_highlight", 420, 150, "Close", "../..", label="OK", size=60),
     ], close=False, extra={"closeButton": "Cont/OK"},
         scripts=[{"type": "GameEndedWindow", "windowCont": "Cont/Window", "connectFacebookCont": "Cont/Social",
