@@ -42,8 +42,8 @@ def build(h):
             node("Unlocked", [0, 0, -2], children=[
                 node("Icon", [-380, 0, 0], [sprite(BD, "powerup%d" % pid)], scale=[0.9, 0.9, 1]),
                 # The stock on a place badge coloured as first place.
-                node("Amount", [-310, 48, -1], [sprite(UI, "place_badge"), {"type": "PlaceBadgeScript"}],
-                     scale=[0.5, 0.5, 1], children=[node("Text", [0, 2, -1], [text("0", 56, INK)])]),
+                node("Amount", [-300, 45, -1], [sprite(UI, "place_badge"), {"type": "PlaceBadgeScript"}],
+                     scale=[0.7, 0.7, 1], children=[node("Text", [0, 2, -1], [text("0", 56, INK)])]),
                 node("Check", [380, 0, -2], [sprite(UI, "check_mark")], scale=[0.8, 0.8, 1]),
                 node("Buy", [60, -38, 0], children=[
                     node("Back", [0, 0, 0], [sliced(MN, "top_bar_slot", 230, 62)]),
