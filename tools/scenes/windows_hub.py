@@ -434,8 +434,11 @@ def hub():
 
 def reward_windows(window):
     daily = window("TournamentRewards", -320, 1000, 1200, "Tournament Results", [
-        node("Badge", [0, 300, -2], [sprite(UI, "place_badge"), {"type": "PlaceBadgeScript"}], scale=[2.2, 2.2, 1],
-             children=[node("Wreath", [0, 0, 0.5], [sprite(MN, "badge_winner")], scale=[0.9, 0.9, 1])]),
+        # The medal of the final place: its metal takes the place's colour (gold, silver,
+        # bronze, then a colour by place); ribbon and shine keep their own.
+        node("Badge", [0, 290, -2], [sprite(MN, "medal"), {"type": "PlaceBadgeScript"}], scale=[1.1, 1.1, 1],
+             children=[node("Ribbon", [0, 0, 0.5], [sprite(MN, "medal_ribbon")]),
+                       node("Shine", [0, 0, -0.5], [sprite(MN, "medal_shine")])]),
         node("First", [0, 0, -2], children=[
             node("Text", [0, 70, 0], [text("", 40, INK, maxChars=160, inlineColors=[[0.85, 0.3, 0.05, 1]])]),
             node("CoinsIcon", [-300, -90, 0], [sprite(UI, "currency_coins")], scale=[0.8, 0.8, 1]),
