@@ -40,6 +40,8 @@ protected:
     std::vector<std::pair<std::string, std::string>> wayOn = {{"LevelUp", "LevelUp/Cont/OK"},
                                                               {"GameEnded", "GameEnded/Cont/Body/OK"},
                                                               {"GameEndedTutorial", "GameEndedTutorial/Cont/Play"}};
+    // What the menu player pressed in highlights' holes ("Slot3/Button", "Cont/Play", ...).
+    std::vector<std::string> highlightPresses;
     // Called after every frame PlayUntil steps.
     std::function<void()> everyFrame;
 
