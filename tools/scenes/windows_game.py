@@ -30,18 +30,19 @@ def build(h):
              "currencyCoins": "Unlocked/Buy/Coins", "currencyGems": "Unlocked/Buy/Gems",
              "checkSprite": "Unlocked/Check", "unlockText": "Locked/Text", "teamBattleText": "Unlocked/Free/Text",
              "buyButton": "Unlocked/Buy/Plus", "placeBadge": "Unlocked/Amount"}], [
-            node("Well", [0, 20, 0], [sprite(MN, "powerup_slot")], scale=[1.5, 1.5, 1]),
-            node("Button", [0, 20, -1], [{"type": "BoxCollider", "size": [228, 228, 1]},
-                                         {"type": "UIButton", "pressedColor": [0.85, 0.85, 0.85, 1],
-                                          "onClick": {"target": "..", "method": "SwitchCheckbox"}}]),
-            node("Name", [0, -140, -2], [text("", 38, INK)]),
+            # A row: the power-up's well on the left, its name, then its price or its lock.
+            node("Well", [-380, 0, 0], [sprite(MN, "powerup_slot")], scale=[1.05, 1.05, 1]),
+            node("Button", [0, 0, -1], [{"type": "BoxCollider", "size": [1040, 170, 1]},
+                                        {"type": "UIButton", "pressedColor": [0.85, 0.85, 0.85, 1],
+                                         "onClick": {"target": "..", "method": "SwitchCheckbox"}}]),
+            node("Name", [-90, 0, -2], [text("", 40, INK)]),
             node("Unlocked", [0, 0, -2], children=[
-                node("Icon", [0, 20, 0], [sprite(BD, "powerup%d" % pid)], scale=[1.4, 1.4, 1]),
+                node("Icon", [-380, 0, 0], [sprite(BD, "powerup%d" % pid)], scale=[0.98, 0.98, 1]),
                 # The stock on a place badge coloured as first place.
-                node("Amount", [80, 100, -1], [sprite(UI, "place_badge"), {"type": "PlaceBadgeScript"}],
-                     scale=[0.7, 0.7, 1], children=[node("Text", [0, 2, -1], [text("0", 56, INK)])]),
-                node("Check", [80, -50, -2], [sprite(UI, "check_mark")], scale=[0.8, 0.8, 1]),
-                node("Buy", [0, -205, 0], children=[
+                node("Amount", [-318, 52, -1], [sprite(UI, "place_badge"), {"type": "PlaceBadgeScript"}],
+                     scale=[0.65, 0.65, 1], children=[node("Text", [0, 2, -1], [text("0", 56, INK)])]),
+                node("Check", [-322, -45, -2], [sprite(UI, "check_mark")], scale=[0.6, 0.6, 1]),
+                node("Buy", [300, 0, 0], children=[
                     node("Back", [0, 0, 0], [sliced(MN, "top_bar_slot", 230, 70)]),
                     node("Coins", [-70, 0, -1], [sprite(UI, "currency_coins")], scale=[0.55, 0.55, 1]),
                     node("Gems", [-70, 0, -1], [sprite(UI, "currency_gems")], scale=[0.55, 0.55, 1]),
@@ -51,23 +52,26 @@ def build(h):
                                                 "onClick": {"target": "../../..", "method": "Buy"}}],
                          scale=[0.6, 0.6, 1]),
                 ]),
-                node("Free", [0, -205, 0], children=[
-                    node("Badge", [0, 0, 0], [sprite(MN, "badge_free")], scale=[0.8, 0.8, 1]),
-                    node("Text", [0, -70, -1], [text("", 30, INK)]),
+                node("Free", [300, 20, 0], children=[
+                    node("Badge", [0, 0, 0], [sprite(MN, "badge_free")], scale=[0.6, 0.6, 1]),
+                    node("Text", [0, -62, -1], [text("", 30, INK)]),
                 ]),
             ]),
             node("Locked", [0, 0, -2], children=[
-                node("Lock", [0, 20, 0], [sprite(UI, "lock")]),
-                node("Text", [0, -205, 0], [text("", 32, INK, maxChars=40)]),
+                node("Lock", [-380, 0, 0], [sprite(UI, "lock")], scale=[0.75, 0.75, 1]),
+                node("Text", [280, 0, 0], [text("", 32, INK, maxChars=40)]),
             ]),
         ])
 
     # Slot order is the order the pre-selection spends the wallet and play charges.
     order = [3, 4, 5, 1, 2]
-    spots = [[-330, 330, -2], [0, 330, -2], [330, 330, -2], [-165, -170, -2], [165, -170, -2]]
-    slots = [slot(i, pid, spots[i]) for i, pid in enumerate(order)]
+    # One row per power-up, where the power-up tutorials point (canvas y 790 for the mine,
+    # 970 the hourglass, 1150 the potion, 1335 the lightning, 1515 the puzzle; the window's
+    # centre is at 1136).
+    rows = {1: 346, 2: 166, 3: -14, 4: -199, 5: -379}
+    slots = [slot(i, pid, [0, rows[pid], -2]) for i, pid in enumerate(order)]
     start = close_to(window("StartGame", -150, 1120, 1560, "Select power-ups:", slots + [
-        button("Play", [0, -590, -2], "button_highlight", 520, 160, "Play", "../..", label="Play", size=60),
+        button("Play", [0, -564, -2], "button_highlight", 520, 160, "Play", "../..", label="Play", size=60),
         node("Overlay", [0, 0, -10], [{"type": "BoxCollider", "size": [1200, 1700, 1]},
                                        sprite(UI, "white", color=[1, 1, 1, 0.01])], scale=[100, 140, 1]),
     ], scripts=[{"type": "StartGameWindow", "title": "Cont/Ribbon/Title", "playButton": "Cont/Play/Label",
