@@ -57,6 +57,10 @@ public:
     static bool IsFacebookEnabled();
     // The app-invite dialog with this build's store page.
     static void InviteFriends();
+    // The social network's game-request dialog with the four values unchanged (on Android
+    // through the plug-in). Its outcome is only logged.
+    static void showDialogRequest(const std::string& message, const std::string& to, const std::string& objectId,
+                                  const std::string& actionType);
     // At most 50 of the ids (others dropped at random), each marked as invited; joined with ",".
     static std::string filterRecipients(std::vector<std::string>& recipientIds);
 

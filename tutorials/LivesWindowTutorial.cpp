@@ -29,6 +29,9 @@ void LivesWindowTutorial::Load(const ComponentParams& params) {
 
 void LivesWindowTutorial::Awake() {
     SafeEventListener::Awake();
+    // Listening from creation on: the menu's first "Show" comes from the hub's start,
+    // which may run before this window's.
+    ListenToWindowEvents();
     GameObject& self = gameObject();
     paths_.Bind(self, "titleText", titleText);
     paths_.Bind(self, "giftText", giftText);
@@ -46,7 +49,6 @@ void LivesWindowTutorial::Start() {
     WindowKit::SetText(costText, Sprintf::s(T::_("for %d"), cost));
     WindowKit::SetText(buttonText, T::_("Refill Lives"));
     WindowKit::SetText(amountText, Sprintf::s("x%d", GameManager::Instance().MaxLives()));
-    ListenToWindowEvents();
 }
 
 const MessageTable* LivesWindowTutorial::GetMessageTable() const {

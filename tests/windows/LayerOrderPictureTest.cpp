@@ -1,6 +1,7 @@
 // The order of layers, by pixels: for each pair, what must be in front looks the same
 // with what must be behind it on screen as without it (the menu's message ticker over a
-// window, the connection badge over the start window, a window over the game's hint
+// window, the connection badge over the start window and clear of every window's close
+// button, a window over the game's hint
 // outlines and power-up icons). Frames are written as PNGs when MZ_SHOT_DIR names a
 // folder.
 
@@ -99,6 +100,38 @@ TEST_F(LayerOrder, TheConnectionBadgeDrawsOverTheStartWindow) {
     const auto over = Draw("badge_over_start");
     // The badge reads the same; the window's close button does not cover it.
     EXPECT_LT(Changed(alone, over, badge, 16, 16), 0.1);
+}
+
+// The badge keeps out of the windows' way: each window's close button looks the same
+// whether the badge is showing or not, and no window hides the badge.
+TEST_F(LayerOrder, TheConnectionBadgeCoversNoWindowsCloseButton) {
+    struct Case {
+        const char* window;
+        const char* verb;
+        bool withResult;  // opened with a finished game's result
+    };
+    const Case cases[] = {{"StartGame", "Call", false},   {"LevelUp", "Show", true},
+                          {"OutOfTurns", "Show", true},   {"LivesWindow", "Show", false},
+                          {"WheelWindow", "Show", false}, {"SettingsWindow", "Show", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        WindowEvent open(c.window, c.verb);
+        if (c.withResult) open.obj = Result(100, 0, 0);
+        Queue(std::move(open));
+        StepSeconds(1.0f);
+        ASSERT_TRUE(IsWindowShown(c.window));
+        const Vector2 close = OnScreen(std::string(kWindows) + c.window + "/Cont/Close");
+        const auto before = Draw(std::string(c.window) + "_no_badge");
+        EventManager::Instance()->QueueEvent(ConnectionStateEvent(ConnectionStateEvent::STATE_CONNECTING));
+        StepSeconds(1.0f);
+        const Vector2 badge = OnScreen("/GUIContainer/ConnectionState/Cont/Back");
+        const auto with = Draw(std::string(c.window) + "_badge");
+        EXPECT_LT(Changed(before, with, close, 30, 30), 0.02) << "the close button is covered";
+        EXPECT_GT(Changed(before, with, badge, 14, 14), 0.3) << "the badge is seen over the window";
+        EventManager::Instance()->QueueEvent(ConnectionStateEvent(ConnectionStateEvent::STATE_CONNECTED));
+        Queue(WindowEvent(c.window, "Hide"));
+        StepSeconds(3.0f);
+    }
 }
 
 TEST_F(LayerOrder, AWindowOverTheGameHidesTheBoardsHintOutlines) {

@@ -206,7 +206,11 @@ bottom_bar = node("MainBottomBar", [0, 0, -50], [
             node("BlueScore", [220, 200, -3], [text("0", 40)]),
         ]),
     ]),
-    node("Reward", [0, 90, -2], children=[node("Icon", [0, 0, 0], [sprite(BD, "top_bar_xp")], scale=[0.6, 0.6, 1])]),
+    # A running team reward: its icon on a gold plate; a tap shows the reward again.
+    node("Reward", [0, 90, -2], [sprite(MN, "reward_plate"), {"type": "BoxCollider", "size": [130, 130, 1]},
+                                 {"type": "UIButton", "pressedColor": [0.85, 0.85, 0.85, 1],
+                                  "onClick": {"target": "../..", "method": "ShowTearmRewards"}}],
+         children=[node("Icon", [0, 0, -1], [sprite(BD, "top_bar_xp")], scale=[0.55, 0.55, 1])], scale=[1.1, 1.1, 1]),
     node("Settings", [530, 90, -2], [sprite(MN, "icon_settings"), {"type": "BoxCollider", "size": [110, 110, 1]},
                                      {"type": "UIButton", "pressedColor": [0.85, 0.85, 0.85, 1],
                                       "onClick": {"target": "/GUIContainer/GUIWindowContainer/SettingsWindow", "method": "ShowWindow"}}],
@@ -347,14 +351,16 @@ bottom_rate = node("BottomRateBar", [CX, CY - 1136 + 160, -2], [
 ])
 
 # --- the connection badge and the ticker ----------------------------------------------------
+# The connection badge keeps to the lower left corner, above the bottom bar: clear of every
+# window's close button and title, the top bar's counters and the game's pause button.
 badge = node("ConnectionState", [0, 0, Z_CHROME], [
-    {"type": "ConnectionStateScript", "position": "TopRight", "cont": "Cont", "iconObj": "Cont/Icon",
+    {"type": "ConnectionStateScript", "position": "BottomLeft", "cont": "Cont", "iconObj": "Cont/Icon",
      "iconInnerObj": "Cont/Icon/Spinner", "stateIcon": "Cont/State"}], [
-    node("Cont", [-100, -330, 0], children=[
-        node("Back", [0, 0, 0], [sprite(UI, "place_badge", color=[1, 1, 1, 0.95])], scale=[1.5, 1.5, 1]),
-        node("State", [0, 0, -1], [sprite(UI, "silhouette_connecting")]),
-        node("Icon", [46, -40, -2], children=[
-            node("Spinner", [0, 0, 0], [sprite(MN, "badge_spinner")], scale=[0.8, 0.8, 1])],
+    node("Cont", [80, 235, 0], children=[
+        node("Back", [0, 0, 0], [sprite(UI, "place_badge", color=[1, 1, 1, 0.95])], scale=[1.15, 1.15, 1]),
+        node("State", [0, 0, -1], [sprite(UI, "silhouette_connecting")], scale=[0.78, 0.78, 1]),
+        node("Icon", [36, -31, -2], children=[
+            node("Spinner", [0, 0, 0], [sprite(MN, "badge_spinner")], scale=[0.62, 0.62, 1])],
              scale=[0, 0, 1]),
     ])])
 

@@ -21,7 +21,10 @@ def build(h):
         return win
 
     # --- the start window and its slots -------------------------------------------------
-    def slot(i, pid, pos):
+    # One row per power-up, the picture on the left, the name with the price (or the lock's
+    # level) in the middle, the check mark on the right; the whole row is its toggle.
+    ROW_W, ROW_H = 980, 160
+    def slot(pid, pos):
         return node("Slot%d" % pid, pos, [
             {"type": "StartGamePowerup", "powerupId": pid,
              "unlockedCont": "Unlocked", "lockedCont": "Locked", "buyCont": "Unlocked/Buy",
@@ -30,46 +33,45 @@ def build(h):
              "currencyCoins": "Unlocked/Buy/Coins", "currencyGems": "Unlocked/Buy/Gems",
              "checkSprite": "Unlocked/Check", "unlockText": "Locked/Text", "teamBattleText": "Unlocked/Free/Text",
              "buyButton": "Unlocked/Buy/Plus", "placeBadge": "Unlocked/Amount"}], [
-            # A row: the power-up's well on the left, its name, then its price or its lock.
-            node("Well", [-380, 0, 0], [sprite(MN, "powerup_slot")], scale=[1.05, 1.05, 1]),
-            node("Button", [0, 0, -1], [{"type": "BoxCollider", "size": [1040, 170, 1]},
+            node("Row", [0, 0, 1], [sliced(MN, "top_bar_slot", ROW_W, ROW_H, color=[1, 1, 1, 0.8])]),
+            node("Well", [-380, 0, 0], [sprite(MN, "powerup_slot")], scale=[0.95, 0.95, 1]),
+            node("Button", [0, 0, -1], [{"type": "BoxCollider", "size": [ROW_W, ROW_H, 1]},
                                         {"type": "UIButton", "pressedColor": [0.85, 0.85, 0.85, 1],
                                          "onClick": {"target": "..", "method": "SwitchCheckbox"}}]),
-            node("Name", [-90, 0, -2], [text("", 40, INK)]),
+            node("Name", [60, 35, -2], [text("", 40)]),
             node("Unlocked", [0, 0, -2], children=[
-                node("Icon", [-380, 0, 0], [sprite(BD, "powerup%d" % pid)], scale=[0.98, 0.98, 1]),
+                node("Icon", [-380, 0, 0], [sprite(BD, "powerup%d" % pid)], scale=[0.9, 0.9, 1]),
                 # The stock on a place badge coloured as first place.
-                node("Amount", [-318, 52, -1], [sprite(UI, "place_badge"), {"type": "PlaceBadgeScript"}],
-                     scale=[0.65, 0.65, 1], children=[node("Text", [0, 2, -1], [text("0", 56, INK)])]),
-                node("Check", [-322, -45, -2], [sprite(UI, "check_mark")], scale=[0.6, 0.6, 1]),
-                node("Buy", [300, 0, 0], children=[
-                    node("Back", [0, 0, 0], [sliced(MN, "top_bar_slot", 230, 70)]),
-                    node("Coins", [-70, 0, -1], [sprite(UI, "currency_coins")], scale=[0.55, 0.55, 1]),
-                    node("Gems", [-70, 0, -1], [sprite(UI, "currency_gems")], scale=[0.55, 0.55, 1]),
-                    node("Cost", [10, 2, -1], [text("0", 38)]),
+                node("Amount", [-300, 45, -1], [sprite(UI, "place_badge"), {"type": "PlaceBadgeScript"}],
+                     scale=[0.7, 0.7, 1], children=[node("Text", [0, 2, -1], [text("0", 56, INK)])]),
+                node("Check", [380, 0, -2], [sprite(UI, "check_mark")], scale=[0.8, 0.8, 1]),
+                node("Buy", [60, -38, 0], children=[
+                    node("Back", [0, 0, 0], [sliced(MN, "top_bar_slot", 230, 62)]),
+                    node("Coins", [-70, 0, -1], [sprite(UI, "currency_coins")], scale=[0.5, 0.5, 1]),
+                    node("Gems", [-70, 0, -1], [sprite(UI, "currency_gems")], scale=[0.5, 0.5, 1]),
+                    node("Cost", [10, 2, -1], [text("0", 36)]),
                     node("Plus", [95, 0, -3], [sprite(UI, "button_plus"), {"type": "BoxCollider", "size": [80, 80, 1]},
                                                {"type": "UIButton", "pressedColor": [0.85, 0.85, 0.85, 1],
                                                 "onClick": {"target": "../../..", "method": "Buy"}}],
-                         scale=[0.6, 0.6, 1]),
+                         scale=[0.55, 0.55, 1]),
                 ]),
-                node("Free", [300, 20, 0], children=[
-                    node("Badge", [0, 0, 0], [sprite(MN, "badge_free")], scale=[0.6, 0.6, 1]),
-                    node("Text", [0, -62, -1], [text("", 30, INK)]),
+                node("Free", [60, -38, 0], children=[
+                    node("Badge", [-110, 0, 0], [sprite(MN, "badge_free")], scale=[0.45, 0.45, 1]),
+                    node("Text", [20, 0, -1], [text("", 30, GOLD)]),
                 ]),
             ]),
             node("Locked", [0, 0, -2], children=[
-                node("Lock", [-380, 0, 0], [sprite(UI, "lock")], scale=[0.75, 0.75, 1]),
-                node("Text", [280, 0, 0], [text("", 32, INK, maxChars=40)]),
+                node("Lock", [-380, 0, 0], [sprite(UI, "lock")], scale=[0.7, 0.7, 1]),
+                node("Text", [60, -38, 0], [text("", 32, GOLD, maxChars=40)]),
             ]),
         ])
 
-    # Slot order is the order the pre-selection spends the wallet and play charges.
+    # Slot order is the order the pre-selection spends the wallet and play charges; on the
+    # window the rows run by power-up id from the top, 180 apart (where the power-up
+    # tutorials point at them), with the play button below.
     order = [3, 4, 5, 1, 2]
-    # One row per power-up, where the power-up tutorials point (canvas y 790 for the mine,
-    # 970 the hourglass, 1150 the potion, 1335 the lightning, 1515 the puzzle; the window's
-    # centre is at 1136).
-    rows = {1: 346, 2: 166, 3: -14, 4: -199, 5: -379}
-    slots = [slot(i, pid, [0, rows[pid], -2]) for i, pid in enumerate(order)]
+    row_y = {1: 346, 2: 166, 3: -14, 4: -199, 5: -379}
+    slots = [slot(pid, [0, row_y[pid], -2]) for pid in order]
     start = close_to(window("StartGame", -150, 1120, 1560, "Select power-ups:", slots + [
         button("Play", [0, -564, -2], "button_highlight", 520, 160, "Play", "../..", label="Play", size=60),
         node("Overlay", [0, 0, -10], [{"type": "BoxCollider", "size": [1200, 1700, 1]},
