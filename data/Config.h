@@ -116,8 +116,7 @@ public:
     // no such file); isDebug picks the server. What the accessors load on first use.
     static Settings Read(const std::optional<std::string>& packaged, const std::optional<std::string>& overrides,
                          bool isDebug);
-
-private:
+    // Every setting of this process (read on first use).
     static const Settings& Current();
 };
 

@@ -98,15 +98,20 @@ void InitScript::onMenuLoaded() {
     }
     ServiceHooks::Analytics().EnsureStarted();
 
-    if (GameManager::Instance().IsTutorialDone(Constants::TUTORIAL_FIRST_GAME)) {
+    if (!SendIntoFirstGame()) {
         selfDestruct();
         return;
     }
+    ThreadsafeTimer::Instance()->Later(kRemovalStep, ThreadsafeTimer::Callback::Of(this, &InitScript::onFirstDelay));
+}
+
+bool InitScript::SendIntoFirstGame() {
+    if (GameManager::Instance().IsTutorialDone(Constants::TUTORIAL_FIRST_GAME)) return false;
     if (EventManager* bus = EventManager::Instance()) {
         bus->QueueEvent(WindowEvent("TournamentsStarter", "Hide", false));
         bus->QueueEvent(WindowEvent("StartGame", "Call"));
     }
-    ThreadsafeTimer::Instance()->Later(kRemovalStep, ThreadsafeTimer::Callback::Of(this, &InitScript::onFirstDelay));
+    return true;
 }
 
 void InitScript::onFirstDelay() {

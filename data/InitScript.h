@@ -40,6 +40,10 @@ public:
     // Starts the background load of the scene "menu" through that loader (the browser
     // build's start-up loads it the same way).
     static std::shared_ptr<AsyncOperation> StartMenuLoad();
+    // Once the menu has loaded: sends a player who has not played the first game into
+    // it (the starter window hidden, the start window called). False when that game is
+    // done and the menu stays as it is.
+    static bool SendIntoFirstGame();
 
     static constexpr std::string_view kMenuScene = "menu";
 

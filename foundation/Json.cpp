@@ -647,15 +647,18 @@ private:
         }
     }
 
-    // A number is a bare word starting with '-' or a digit. Without a '.' it is an
-    // integer read digit by digit (other characters skipped, any '-' negates, wrapping:
-    // the same reading as Utils::ParseLong, inline because it is the hot path); with a
-    // '.' it is a float, or 0 when the word is not one.
+    // A number is a bare word starting with '-' or a digit. Without a '.' or an exponent
+    // it is an integer read digit by digit (other characters skipped, any '-' negates,
+    // wrapping: the same reading as Utils::ParseLong, inline because it is the hot path);
+    // with a '.' it is a float, or 0 when the word is not one. A word of digits with an
+    // exponent and no '.' ("1e5", "-25E+2") is the number it writes: an integer when
+    // that is whole and fits 64 bits, else a float as any other (0 outside their range).
     void ParseNumber(JsonValue& out) {
         const unsigned char* start = pos_;
         uint64_t magnitude = 0;
         bool negative = false;
         bool point = false;
+        bool exponent = false;
         for (; pos_ != end_ && !kWordEnd[*pos_]; ++pos_) {
             unsigned char c = *pos_;
             if (c >= '0' && c <= '9') {
@@ -664,16 +667,73 @@ private:
                 negative = true;
             } else if (c == '.') {
                 point = true;
+            } else if ((c | 0x20) == 'e') {
+                exponent = true;
             }
         }
-        if (!point) {
+        const char* first = reinterpret_cast<const char*>(start);
+        const char* last = reinterpret_cast<const char*>(pos_);
+        if (!point && !(exponent && ReadExponentForm(first, last, out))) {
             out = static_cast<int64_t>(negative ? 0 - magnitude : magnitude);
             return;
         }
-        out = ReadFloat(reinterpret_cast<const char*>(start), reinterpret_cast<const char*>(pos_));
+        if (point) out = ReadFloat(first, last);
     }
 
-    // Optional sign, digits, '.', digits, optional exponent; out of the float range: 0.
+    // `[first, last)` as optional '-', digits, 'e' or 'E', optional sign, digits; false
+    // (and `out` untouched) for any other word.
+    static bool ReadExponentForm(const char* first, const char* last, JsonValue& out) {
+        const char* p = first;
+        const bool negative = p != last && *p == '-';
+        if (negative) ++p;
+        const char* digits = p;
+        while (p != last && *p >= '0' && *p <= '9') ++p;
+        const char* digitsEnd = p;
+        if (digits == digitsEnd || p == last || (*p | 0x20) != 'e') return false;
+        ++p;
+        const bool negativeExponent = p != last && *p == '-';
+        if (p != last && (*p == '-' || *p == '+')) ++p;
+        if (p == last) return false;
+        int64_t power = 0;  // saturated: far past any value either kind holds
+        for (; p != last; ++p) {
+            if (*p < '0' || *p > '9') return false;
+            if (power < 100000) power = power * 10 + (*p - '0');
+        }
+        if (negativeExponent) power = -power;
+
+        // Leading zeros count for nothing, trailing ones move into the power.
+        while (digits != digitsEnd && *digits == '0') ++digits;
+        if (digits == digitsEnd) {
+            out = int64_t{0};
+            return true;
+        }
+        while (digitsEnd[-1] == '0') {
+            --digitsEnd;
+            ++power;
+        }
+        // Whole when the power is not negative; an integer when it also fits 64 bits.
+        const uint64_t limit = negative ? uint64_t{1} << 63 : (uint64_t{1} << 63) - 1;
+        bool fits = power >= 0 && digitsEnd - digits + power <= 19;
+        uint64_t value = 0;
+        for (const char* d = digits; fits && d != digitsEnd; ++d) {
+            const auto digit = static_cast<uint64_t>(*d - '0');
+            fits = value <= (limit - digit) / 10;
+            value = value * 10 + digit;
+        }
+        for (int64_t i = 0; fits && i < power; ++i) {
+            fits = value <= limit / 10;
+            value *= 10;
+        }
+        if (fits) {
+            out = static_cast<int64_t>(negative ? 0 - value : value);
+        } else {
+            out = ReadFloat(first, last);
+        }
+        return true;
+    }
+
+    // Optional sign, digits, an optional '.' and digits, optional exponent; out of the
+    // float range: 0.
     static float ReadFloat(const char* first, const char* last) {
         const char* p = first;
         if (p != last && *p == '-') ++p;

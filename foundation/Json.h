@@ -5,8 +5,10 @@
 // The reader is lenient on purpose (server, page and stored texts are not always strict
 // JSON): missing, repeated and trailing commas are accepted, text after the first
 // complete value is ignored, and most malformed input reads as null rather than failing.
-// Numbers without a '.' are integers (read digit by digit: 1e5 reads as 15), numbers with
-// one are 32-bit floats; '.' is the decimal point whatever the locale.
+// Numbers without a '.' are integers (read digit by digit: 12abc reads as 12), numbers with
+// one are 32-bit floats; '.' is the decimal point whatever the locale. Digits with an
+// exponent and no '.' are the number they write: 1e5 reads as the integer 100000, 25e-1
+// as the float 2.5, and 1e300 as 0 like any float outside the float range.
 
 #include <concepts>
 #include <cstdint>

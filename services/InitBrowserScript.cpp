@@ -19,7 +19,6 @@
 #include "foundation/ThreadsafeTimer.h"
 #include "foundation/Utils.h"
 #include "foundation/ValueUpdateEvent.h"
-#include "foundation/WindowEvent.h"
 #include "net/ConnectionManager.h"
 #include "net/SyncResult.h"
 #include "services/BrowserManager.h"
@@ -86,13 +85,9 @@ void InitBrowserScript::onMenuLoaded() {
     if (EventManager* bus = EventManager::Instance()) bus->QueueEvent(ValueUpdateEvent(ValueUpdateEvent::ALL, false));
     ServiceHooks::Analytics().EnsureStarted();
 
-    if (GameManager::Instance().IsTutorialDone(Constants::TUTORIAL_FIRST_GAME)) {
+    if (!InitScript::SendIntoFirstGame()) {
         selfDestruct();
         return;
-    }
-    if (EventManager* bus = EventManager::Instance()) {
-        bus->QueueEvent(WindowEvent("TournamentsStarter", "Hide", false));
-        bus->QueueEvent(WindowEvent("StartGame", "Call"));
     }
     ThreadsafeTimer::Instance()->Later(kRemovalStep,
                                        ThreadsafeTimer::Callback::Of(this, &InitBrowserScript::onFirstDelay));

@@ -22,6 +22,7 @@
 #include "net/ActionResponse.h"
 #include "net/ConnectionManager.h"
 #include "services/AchievementsMgr.h"
+#include "services/AndroidPlugins.h"
 
 namespace mz {
 namespace {
@@ -100,6 +101,14 @@ bool InitFacebookScript::IsFacebookEnabled() {
 
 void InitFacebookScript::InviteFriends() {
     Network().AppInvite(GUIUtils::GetAppStoreURL(), "");
+}
+
+void InitFacebookScript::showDialogRequest(const std::string& message, const std::string& to,
+                                           const std::string& objectId, const std::string& actionType) {
+    if (AndroidPlugins::OnAndroid())
+        FacebookDialogs::showGameRequestDialog(message, to, objectId, actionType);
+    else
+        Network().GameRequest(message, to, objectId, actionType);
 }
 
 std::string InitFacebookScript::filterRecipients(std::vector<std::string>& recipientIds) {

@@ -43,6 +43,10 @@ class InitFacebookScript : public ComponentOf<InitFacebookScript, SafeEventListe
 public:
     static constexpr float REFRESH_FRIENDS_INTERVAL = 1800;  // s of real time
     static constexpr float LOG_OUT_RETRY = 30;               // s of real time without a confirmation
+    // The social network's id of the game's life item (FACEBOOK_LIFE_ID), and the
+    // player's e-mail address; nothing reads either yet.
+    static inline std::string LIFE_ID;
+    static inline std::string email;
 
     // The process's social network and server (null: the desktop's and the sync client).
     static void SetNetwork(std::shared_ptr<ISocialNetwork> network);
@@ -53,6 +57,10 @@ public:
     static bool IsFacebookEnabled();
     // The app-invite dialog with this build's store page.
     static void InviteFriends();
+    // The social network's game-request dialog with the four values unchanged (on Android
+    // through the plug-in). Its outcome is only logged.
+    static void showDialogRequest(const std::string& message, const std::string& to, const std::string& objectId,
+                                  const std::string& actionType);
     // At most 50 of the ids (others dropped at random), each marked as invited; joined with ",".
     static std::string filterRecipients(std::vector<std::string>& recipientIds);
 

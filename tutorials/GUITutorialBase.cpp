@@ -31,17 +31,18 @@ void GUITutorialBase::gameStep(Shape shape, Vector2 position, Vector2 scale, Vec
 }
 
 void GUITutorialBase::windowStep(Shape shape, Vector2 position, Vector2 scale, Vector2 creature, bool button,
-                                 const std::string& text, Step callback, float delay) {
+                                 const std::string& text, Step callback, float delay) const {
     if (GUITutorialCont* cont = overlay())
         cont->InitWindowContHighlight(TutorialHighlightData(shape, position, scale),
-                                      TutorialCreatureData(creature, button), text, std::move(callback), delay);
+                                      TutorialCreatureData(creature, button), text, std::move(callback), delay,
+                                      stepWindow());
 }
 
 void GUITutorialBase::topBarStep(Shape shape, Vector2 position, Vector2 scale, Vector2 creature, bool button,
-                                 const std::string& text, Step callback, float delay) {
+                                 const std::string& text, Step callback, float delay) const {
     if (GUITutorialCont* cont = overlay())
         cont->InitTopBarHighlight(TutorialHighlightData(shape, position, scale), TutorialCreatureData(creature, button),
-                                  text, std::move(callback), delay);
+                                  text, std::move(callback), delay, stepWindow());
 }
 
 void GUITutorialBase::closeHighlight() {

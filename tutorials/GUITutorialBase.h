@@ -52,11 +52,15 @@ protected:
     // A board step: highlight and character at world points.
     static void gameStep(Shape shape, Vector2 position, Vector2 scale, Vector2 creature, bool button,
                          const std::string& text, Step callback, float delay);
-    // A window or top-bar step: everything in canvas units, y downwards.
-    static void windowStep(Shape shape, Vector2 position, Vector2 scale, Vector2 creature, bool button,
-                           const std::string& text, Step callback, float delay);
-    static void topBarStep(Shape shape, Vector2 position, Vector2 scale, Vector2 creature, bool button,
-                           const std::string& text, Step callback, float delay);
+    // A window or top-bar step: everything in canvas units, y downwards. It belongs to
+    // the script's stepWindow(), or to the running game when the script names none.
+    void windowStep(Shape shape, Vector2 position, Vector2 scale, Vector2 creature, bool button,
+                    const std::string& text, Step callback, float delay) const;
+    void topBarStep(Shape shape, Vector2 position, Vector2 scale, Vector2 creature, bool button,
+                    const std::string& text, Step callback, float delay) const;
+    // The window (object name) this script's window steps point at: their overlay is
+    // taken down while it is hidden and shows again with it. Empty: none.
+    virtual const char* stepWindow() const { return ""; }
     static void closeHighlight();
     // A callback to a method of this script that does nothing once the script is gone.
     template <class S>

@@ -4,13 +4,13 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "foundation/EventManager.h"
-#include "foundation/Sprintf.h"
 #include "foundation/ThreadsafeTimer.h"
+#include "foundation/Utils.h"
 #include "foundation/WindowEvent.h"
+#include "gui/GUIWindow.h"
 #include "gui/SidePanelScript.h"
 #include "tutorials/GUITutorialBase.h"
 #include "tutorials/GUITutorials.h"
@@ -45,6 +45,13 @@ GUITutorialBase* boardScript(const GameBoard* board) {
     if (!table.IsTutorialActive(r.tutorial)) return nullptr;
     const GUITutorialData* row = table.GetTutorial(r.tutorial);
     return row ? row->tutorial.get() : nullptr;
+}
+
+// A window animator of that name is shown now.
+bool windowShown(const std::string& name) {
+    for (const Ref<GUIWindow>& w : GUIWindow::openWindows())
+        if (w->gameObject().name() == name) return true;
+    return false;
 }
 
 template <class F>
@@ -115,21 +122,63 @@ void GUITutorialCont::Start() {
     if (topBarTutorialContScript) topBarTutorialContScript->Show(false);
 }
 
+void GUITutorialCont::Update() {
+    if (!step_) return;
+    StepRequest& step = *step_;
+    if (step.inGame) {
+        // Its game's scene is gone (quit, or over): nothing of the step may stay behind.
+        if (!step.board) CloseHighlight();
+        return;
+    }
+    if (step.window.empty()) return;
+    const bool shown = windowShown(step.window);
+    if (shown && step.suspended) {
+        step.suspended = false;
+        CloseWindows();
+        showPieces(step);
+    } else if (shown) {
+        step.windowSeen = true;
+    } else if (step.windowSeen && !step.suspended) {
+        step.suspended = true;
+        removePieces();
+    }
+}
+
+GUITutorialCont::StepRequest GUITutorialCont::request(const TutorialHighlightData& highlight,
+                                                      const TutorialCreatureData& creature, const std::string& text,
+                                                      Callback callback, float delay) {
+    StepRequest r;
+    r.highlight = highlight;
+    r.creature = creature;
+    r.text = text;
+    r.callback = std::move(callback);
+    r.delay = delay;
+    return r;
+}
+
 void GUITutorialCont::InitGameContHighlight(const TutorialHighlightData& highlight,
                                             const TutorialCreatureData& creature, const std::string& text,
                                             Callback callback, float delay) {
-    initHighlight(windowContTutorialCont.Get(), highlight, creature, text, std::move(callback), delay, true);
+    StepRequest r = request(highlight, creature, text, std::move(callback), delay);
+    r.isGlobal = true;
+    initHighlight(std::move(r));
 }
 
 void GUITutorialCont::InitWindowContHighlight(const TutorialHighlightData& highlight,
                                               const TutorialCreatureData& creature, const std::string& text,
-                                              Callback callback, float delay) {
-    initHighlight(windowContTutorialCont.Get(), highlight, creature, text, std::move(callback), delay, false);
+                                              Callback callback, float delay, const std::string& window) {
+    StepRequest r = request(highlight, creature, text, std::move(callback), delay);
+    r.window = window;
+    initHighlight(std::move(r));
 }
 
 void GUITutorialCont::InitTopBarHighlight(const TutorialHighlightData& highlight, const TutorialCreatureData& creature,
-                                          const std::string& text, Callback callback, float delay) {
-    initHighlight(topBarTutorialCont.Get(), highlight, creature, text, std::move(callback), delay, false);
+                                          const std::string& text, Callback callback, float delay,
+                                          const std::string& window) {
+    StepRequest r = request(highlight, creature, text, std::move(callback), delay);
+    r.topBar = true;
+    r.window = window;
+    initHighlight(std::move(r));
 }
 
 void GUITutorialCont::CloseWindows() {
@@ -153,34 +202,45 @@ void GUITutorialCont::place(GameObject& object, const Vector2& position, float z
     }
 }
 
-void GUITutorialCont::initHighlight(GameObject* parent, const TutorialHighlightData& highlight,
-                                    const TutorialCreatureData& creature, const std::string& text, Callback callback,
-                                    float delay, bool isGlobal) {
+void GUITutorialCont::initHighlight(StepRequest request) {
     CloseHighlight();
     CloseWindows();
-    if (delay <= 0) {
-        showCreature(creature, text, std::move(callback), isGlobal);
+    // A step named after no window goes with the routed game while one runs.
+    if (request.window.empty() && route().board) {
+        request.inGame = true;
+        request.board = route().board;
+    }
+    step_ = std::move(request);
+    showPieces(*step_);
+}
+
+void GUITutorialCont::showPieces(const StepRequest& step) {
+    if (step.delay <= 0) {
+        showCreature(step.creature, step.text, step.callback, step.isGlobal);
     } else {
         auto token = std::make_shared<int>(0);
         pendingCreature_ = token;
-        std::weak_ptr<int> step = token;
+        std::weak_ptr<int> pending = token;
         ThreadsafeTimer::Instance()->Later(
-            delay, ThreadsafeTimer::Callback::Of(this, [this, step, creature, text, callback, isGlobal] {
-                // A later step or CloseHighlight dropped this one: no character of its own.
-                if (step.expired() || pendingCreature_ != step.lock()) return;
+            step.delay, ThreadsafeTimer::Callback::Of(this, [this, pending, creature = step.creature, text = step.text,
+                                                             callback = step.callback, isGlobal = step.isGlobal] {
+                // A later step, CloseHighlight or the step's window hiding dropped this one.
+                if (pending.expired() || pendingCreature_ != pending.lock()) return;
                 pendingCreature_.reset();
                 showCreature(creature, text, callback, isGlobal);
             }));
     }
+    const TutorialHighlightData& highlight = step.highlight;
     const char* name = highlight.shape == TutorialHighlightData::Shape::Circle      ? "TutorialHighlightCircle"
                        : highlight.shape == TutorialHighlightData::Shape::Rectangle ? "TutorialHighlightRectangle"
                                                                                     : "TutorialHighlightNone";
+    GameObject* parent = step.topBar ? topBarTutorialCont.Get() : windowContTutorialCont.Get();
     std::shared_ptr<const Template> tmpl = Template::Load(name);
     if (!tmpl || !parent) return;
     GameObject* made = World::Current().Instantiate(*tmpl, parent);
     if (!made) return;
-    Log::Debug(Sprintf::s("highlight pos: %f,%f", highlight.position.x, highlight.position.y));
-    place(*made, highlight.position, 0, isGlobal);
+    Utils::DebugLog("highlight pos: %f,%f", highlight.position.x, highlight.position.y);
+    place(*made, highlight.position, 0, step.isGlobal);
     TutorialHighlight* h = made->GetComponent<TutorialHighlight>();
     if (!h) return;
     h->Scale(highlight.scale.x, highlight.scale.y);
@@ -194,7 +254,7 @@ void GUITutorialCont::showCreature(const TutorialCreatureData& creature, const s
     if (!tmpl || !windowContTutorialCont) return;
     GameObject* made = World::Current().Instantiate(*tmpl, windowContTutorialCont.Get());
     if (!made) return;
-    Log::Debug(Sprintf::s("creature pos: %f,%f", creature.position.x, creature.position.y));
+    Utils::DebugLog("creature pos: %f,%f", creature.position.x, creature.position.y);
     place(*made, creature.position, -100, isGlobal);
     TutorialCreature* c = made->GetComponent<TutorialCreature>();
     if (!c) return;
@@ -212,6 +272,11 @@ TutorialHighlight* GUITutorialCont::tutorialHighlight() const {
 }
 
 void GUITutorialCont::CloseHighlight() {
+    step_.reset();
+    removePieces();
+}
+
+void GUITutorialCont::removePieces() {
     pendingCreature_.reset();
     if (tutorialCreature_) tutorialCreature_->Remove();
     tutorialCreature_ = Ref<TutorialCreature>();

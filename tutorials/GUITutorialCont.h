@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "board/GameBoard.h"
@@ -52,10 +53,13 @@ public:
 
     void InitGameContHighlight(const TutorialHighlightData& highlight, const TutorialCreatureData& creature,
                                const std::string& text, Callback callback, float delay);
+    // `window`: the object name of the window the step points at; none for a step that
+    // goes with the running game.
     void InitWindowContHighlight(const TutorialHighlightData& highlight, const TutorialCreatureData& creature,
-                                 const std::string& text, Callback callback, float delay);
+                                 const std::string& text, Callback callback, float delay,
+                                 const std::string& window = {});
     void InitTopBarHighlight(const TutorialHighlightData& highlight, const TutorialCreatureData& creature,
-                             const std::string& text, Callback callback, float delay);
+                             const std::string& text, Callback callback, float delay, const std::string& window = {});
     void CloseHighlight();
     static void CloseWindows();
 
@@ -63,6 +67,8 @@ public:
     TutorialHighlight* tutorialHighlight() const;
     // A step's character is waiting for its delay.
     bool CreaturePending() const { return pendingCreature_ != nullptr; }
+    // A step waits while its window is hidden; it shows again with the window.
+    bool StepWaitsForWindow() const { return step_ && step_->suspended; }
 
     // Parameters: "windowCont" and "topBarCont" (paths of the two layers).
     void Load(const ComponentParams& params) override;
@@ -70,16 +76,38 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // Takes the step's overlay down, or shows it again, as what it points at comes and goes.
+    void Update() override;
 
 private:
-    void initHighlight(GameObject* parent, const TutorialHighlightData& highlight, const TutorialCreatureData& creature,
-                       const std::string& text, Callback callback, float delay, bool isGlobal);
+    // The step shown now, kept so that it can show again with its window.
+    struct StepRequest {
+        bool topBar = false;  // the highlight's layer: the top bar's, else the windows'
+        TutorialHighlightData highlight;
+        TutorialCreatureData creature;
+        std::string text;
+        Callback callback;
+        float delay = 0;  // seconds before the character comes
+        bool isGlobal = false;
+        std::string window;       // the window it points at, or none
+        bool inGame = false;      // it goes with `board`'s game
+        BoardRef board;           // reads null once that game's scene is gone
+        bool windowSeen = false;  // its window has been shown since the step came
+        bool suspended = false;   // its window hid: no pieces until it shows again
+    };
+
+    static StepRequest request(const TutorialHighlightData& highlight, const TutorialCreatureData& creature,
+                               const std::string& text, Callback callback, float delay);
+    void initHighlight(StepRequest request);
+    void showPieces(const StepRequest& step);
+    void removePieces();
     void showCreature(const TutorialCreatureData& creature, const std::string& text, Callback callback, bool isGlobal);
     static void place(GameObject& object, const Vector2& position, float z, bool isGlobal);
 
     ScenePaths paths_;
     Ref<TutorialCreature> tutorialCreature_;
     Ref<TutorialHighlight> tutorialHighlight_;
+    std::optional<StepRequest> step_;
     // The step whose character waits for its delay; a later step or CloseHighlight drops it.
     std::shared_ptr<int> pendingCreature_;
 };

@@ -1,8 +1,7 @@
 #include "tutorials/GUITutorialScriptFirstGame.h"
 
-#include "engine/Log.h"
-#include "foundation/Sprintf.h"
 #include "foundation/T.h"
+#include "foundation/Utils.h"
 #include "screen/GUIManager.h"
 
 namespace mz {
@@ -61,7 +60,7 @@ void GUITutorialScriptFirstGame::finishCallback() {
 
 void GUITutorialScriptFirstGame::onGameEnded(const GameBoard::GameResult& res) {
     if (res.levelId != Constants::TUTORIAL_FIRST_GAME_LEVEL_ID) return;
-    Log::Debug(Sprintf::s("SetTutorialDone %d", tutorialId));
+    Utils::DebugLog("SetTutorialDone %d", tutorialId);
     setDone();
 }
 

@@ -3,8 +3,6 @@
 #include <vector>
 
 #include "data/GameManager.h"
-#include "engine/Log.h"
-#include "foundation/Sprintf.h"
 #include "foundation/T.h"
 #include "foundation/Utils.h"
 
@@ -51,7 +49,7 @@ void GUITutorialScriptFishFrenzy::onGameMatch(GameBoard& b) {
 
 void GUITutorialScriptFishFrenzy::onGameEnded(const GameBoard::GameResult& res) {
     if (res.levelId != Constants::TUTORIAL_FISH_FRENZY_GAME_LEVEL_ID) return;
-    Log::Debug(Sprintf::s("SetTutorialDone %d", tutorialId));
+    Utils::DebugLog("SetTutorialDone %d", tutorialId);
     GameManager& gm = GameManager::Instance();
     // The starter tournament runs its first quarter of an hour from now.
     if (const auto& daily = gm.DailyTournament())

@@ -19,6 +19,7 @@ public:
     void onStep4();
 
 protected:
+    const char* stepWindow() const override { return "Tournaments"; }
     void onWindowOpen(const std::string& name, int param) override;
     void onButtonClick(const std::string& name, int param) override;
 
@@ -36,6 +37,7 @@ public:
     void showStep2();
 
 protected:
+    const char* stepWindow() const override { return "Tournaments"; }
     void onWindowOpen(const std::string& name, int param) override;
     void onButtonClick(const std::string& name, int param) override;
     void onGameEnded(const GameBoard::GameResult& res) override;
@@ -49,6 +51,7 @@ public:
     void onStep2();
 
 protected:
+    const char* stepWindow() const override { return "Tournaments"; }
     void onButtonClick(const std::string& name, int param) override;
 };
 

@@ -22,6 +22,7 @@ public:
     static int GiftCoins();
 
 protected:
+    const char* stepWindow() const override { return "StartGame"; }
     void onWindowOpen(const std::string& name, int param) override;
     void onButtonClick(const std::string& name, int param) override;
     void onGameInit(GameBoard& b) override;

@@ -27,6 +27,7 @@ public:
     std::vector<Point> selectedTiles;
 
 protected:
+    const char* stepWindow() const override { return "StartGame"; }
     void onWindowOpen(const std::string& name, int param) override;
     void onButtonClick(const std::string& name, int param) override;
     void onGameInit(GameBoard& b) override;

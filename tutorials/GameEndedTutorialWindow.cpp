@@ -16,6 +16,7 @@
 #include "foundation/Sprintf.h"
 #include "foundation/T.h"
 #include "foundation/ThreadsafeTimer.h"
+#include "foundation/Utils.h"
 #include "foundation/ValueUpdateEvent.h"
 #include "gui/GUIUtils.h"
 #include "windows/HubServer.h"
@@ -124,7 +125,7 @@ void GameEndedTutorialWindow::initCont(const GameBoard::GameResult& result) {
 }
 
 void GameEndedTutorialWindow::animateScoreBonus(int amount) {
-    Log::Debug(Sprintf::s("animateScoreBonus: %d", amount));
+    Utils::DebugLog("animateScoreBonus: %d", amount);
     std::string line = Sprintf::s(T::_("%d%% Bonus Score"), scoreBonusPercent);
     if (amount > 0) line += ": ^1" + T::FormatNumber(amount);
     WindowKit::SetText(scoreBonus, line);

@@ -8,10 +8,10 @@
 #include "data/GameManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "foundation/Sprintf.h"
 #include "foundation/T.h"
 #include "foundation/ThreadsafeTimer.h"
+#include "foundation/Utils.h"
 #include "foundation/ValueUpdateEvent.h"
 #include "gui/GUIUtils.h"
 #include "gui/GuiHooks.h"
@@ -29,6 +29,9 @@ void LivesWindowTutorial::Load(const ComponentParams& params) {
 
 void LivesWindowTutorial::Awake() {
     SafeEventListener::Awake();
+    // Listening from creation on: the menu's first "Show" comes from the hub's start,
+    // which may run before this window's.
+    ListenToWindowEvents();
     GameObject& self = gameObject();
     paths_.Bind(self, "titleText", titleText);
     paths_.Bind(self, "giftText", giftText);
@@ -46,7 +49,6 @@ void LivesWindowTutorial::Start() {
     WindowKit::SetText(costText, Sprintf::s(T::_("for %d"), cost));
     WindowKit::SetText(buttonText, T::_("Refill Lives"));
     WindowKit::SetText(amountText, Sprintf::s("x%d", GameManager::Instance().MaxLives()));
-    ListenToWindowEvents();
 }
 
 const MessageTable* LivesWindowTutorial::GetMessageTable() const {
@@ -92,7 +94,7 @@ void LivesWindowTutorial::updateCont() {
 
 void LivesWindowTutorial::animateNumbers() {
     GameManager& gm = GameManager::Instance();
-    Log::Debug(Sprintf::s("animateNumbers from %d", gm.Gems()));
+    Utils::DebugLog("animateNumbers from %d", gm.Gems());
     gm.SetGems(gm.Gems() + Constants::FULL_LIVES_COST);
     WindowKit::QueueValueUpdate(ValueUpdateEvent::GEMS, true);
     const Vector3 target = WindowKit::AskPosition("LivesCoinsBar", "GemIconPosition");

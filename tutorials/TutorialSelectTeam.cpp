@@ -39,6 +39,9 @@ void TutorialSelectTeam::Load(const ComponentParams& params) {
 
 void TutorialSelectTeam::Awake() {
     SafeEventListener::Awake();
+    // Listening from creation on: the menu's first "Show" comes from the hub's start,
+    // which may run before this window's.
+    ListenToWindowEvents();
     GameObject& self = gameObject();
     paths_.Bind(self, "title", title);
     paths_.Bind(self, "teamRed", teamRed);
@@ -53,7 +56,6 @@ void TutorialSelectTeam::Start() {
     WindowKit::SetText(teamBlue, GameUtils::GetTeamName(Constants::TEAM_BATTLE_TEAM_BLUE));
     bob(bossRed.Get(), {-7, -3, 0}, {10, 5, 0}, 1.5f);
     bob(bossBlue.Get(), {3, -7, 0}, {-3, 8, 0}, 1.8f);
-    ListenToWindowEvents();
 }
 
 const MessageTable* TutorialSelectTeam::GetMessageTable() const {

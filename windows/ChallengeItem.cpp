@@ -17,6 +17,7 @@
 #include "foundation/Utils.h"
 #include "foundation/ValueUpdateEvent.h"
 #include "foundation/WindowEvent.h"
+#include "gui/EnableNotificationsWindow.h"
 #include "gui/GUIUtils.h"
 #include "gui/GuiHooks.h"
 #include "gui/PlayerIconScript.h"
@@ -346,19 +347,46 @@ void ChallengeFinishedWindow::Close() {
 
 // --- friend suggestions --------------------------------------------------------------
 
-void FacebookFriendItem::Load(const ComponentParams& params) {
-    slots_.Load(params, {"icon", "nameText", "levelText"});
+const MessageTable* FacebookFriendItem::GetMessageTable() const {
+    static const MessageTable table = MessageTable::Of<FacebookFriendItem>({
+        MessageTable::Entry<FacebookFriendItem>("Challenge", &FacebookFriendItem::Challenge),
+    });
+    return &table;
 }
 
-void FacebookFriendItem::Init(std::int64_t id, const std::string& socialId, const std::string& fullName,
-                              int friendLevel) {
-    userId = id;
-    fbUid = socialId;
-    name = fullName;
-    level = friendLevel;
-    if (auto* icon = slots_.Get<PlayerIconScript>(gameObject(), "icon")) icon->Init(id, socialId, "");
-    slots_.Text(gameObject(), "nameText", fullName);
-    slots_.Text(gameObject(), "levelText", Sprintf::s("%d", friendLevel));
+void FacebookFriendItem::Load(const ComponentParams& params) {
+    slots_.Load(params, {"icon", "nameText", "levelText", "uiItem", "bgSprite"});
+}
+
+void FacebookFriendItem::Init(std::int64_t playerId, const std::string& playerFbuid, const std::string& name,
+                              int level) {
+    userId = playerId;
+    fbUid = playerFbuid;
+    userName = name;
+    userLevel = level;
+    challenged_ = false;
+    if (auto* icon = slots_.Get<PlayerIconScript>(gameObject(), "icon")) icon->Init(playerId, playerFbuid, "");
+    slots_.Text(gameObject(), "nameText", name);
+    slots_.Text(gameObject(), "levelText", Sprintf::s("%d", level));
+}
+
+void FacebookFriendItem::Challenge() {
+    if (challenged_) return;  // a friend is challenged at most once per row
+    challenged_ = true;
+    const auto& levels = Constants::getDAILY_TOURNAMENT_LEVELS();
+    ActionData a;
+    a.action = Constants::ACTION_SEND_CHALLENGE;
+    a.longParam1 = userId;
+    a.stringParam1 = userName;
+    a.intParam1 = Constants::CHALLENGE_TYPE_NORMAL;
+    a.intParam2 = 0;
+    a.intParam3 = levels.empty() ? 0 : Utils::GetRandomItem(levels);
+    a.intParam4 = userLevel;
+    HubServer::Get().Send(std::move(a), [](const ActionResponse& r) { GUIUtils::OnChallengeCallback(r); });
+    slots_.Active(gameObject(), "icon", false);
+    slots_.Sprite(gameObject(), "bgSprite", "button_disabled");
+    if (auto* item = slots_.Get<UIItem>(gameObject(), "uiItem")) item->SetEnabled(false);
+    GUIUtils::ShowPushNotificationsPopup(EnableNotificationsWindow::TYPE_CHALLENGE);
 }
 
 }  // namespace mz

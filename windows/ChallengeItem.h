@@ -84,18 +84,26 @@ private:
     SceneSlots slots_;
 };
 
-// A friend offered for a challenge under the challenge list.
+// A friend offered for a challenge under the challenge list: the row's button challenges
+// the friend once, then the row stays grey until the tab rebuilds its rows.
 class FacebookFriendItem : public ComponentOf<FacebookFriendItem> {
 public:
     std::int64_t userId = 0;
-    std::string fbUid, name;
-    int level = 0;
-    void Init(std::int64_t id, const std::string& socialId, const std::string& fullName, int friendLevel);
-    // Parameters (paths): "icon", "nameText", "levelText".
+    std::string fbUid, userName;
+    int userLevel = 0;
+    void Init(std::int64_t playerId, const std::string& playerFbuid, const std::string& name, int level);
+    // Sends the challenge at once (a daily level drawn at random), then greys the row.
+    void Challenge();
+    bool challenged() const { return challenged_; }
+
+    const MessageTable* GetMessageTable() const override;
+    // Parameters (paths): "icon" (its PlayerIconScript), "nameText", "levelText",
+    // "uiItem" (the row's button), "bgSprite".
     void Load(const ComponentParams& params) override;
 
 private:
     SceneSlots slots_;
+    bool challenged_ = false;
 };
 
 }  // namespace mz

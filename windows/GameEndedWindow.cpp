@@ -336,7 +336,8 @@ void GameEndedWindow::followUp() {
 void GameEndedWindow::layoutSocial() {
     if (!connectFacebookCont) return;
     vTween::Stop(connectFacebookCont.Get());
-    if (ServiceHooks::Social().IsFacebookEnabled()) {
+    // Connected already, or no social network on this machine: no connect box.
+    if (ServiceHooks::Social().IsFacebookEnabled() || !ServiceHooks::Social().IsAvailable()) {
         connectFacebookCont->SetActive(false);
         if (windowCont) windowCont->transform().SetLocalPosition(Vector3(0.0f));
         return;

@@ -20,15 +20,16 @@
 namespace mz {
 namespace {
 
-constexpr const char* kKeys[15] = {"unlockedCont", "lockedCont",    "buyCont",     "teamBattleCont", "buttonItem",
-                                   "amountText",   "powerupSprite", "powerupName", "costText",       "currencyCoins",
-                                   "currencyGems", "checkSprite",   "unlockText",  "teamBattleText", "buyButton"};
+constexpr const char* kKeys[16] = {"unlockedCont", "lockedCont",     "buyCont",       "teamBattleCont",
+                                   "buttonItem",   "amountText",     "powerupSprite", "powerupName",
+                                   "costText",     "currencyCoins",  "currencyGems",  "checkSprite",
+                                   "unlockText",   "teamBattleText", "buyButton",     "placeBadge"};
 
 }  // namespace
 
 void StartGamePowerup::Load(const ComponentParams& params) {
     powerupId = params.Int("powerupId", powerupId);
-    for (int i = 0; i < 15; ++i) paths_[i] = params.String(kKeys[i]);
+    for (int i = 0; i < 16; ++i) paths_[i] = params.String(kKeys[i]);
 }
 
 void StartGamePowerup::Awake() {
@@ -49,6 +50,7 @@ void StartGamePowerup::Awake() {
     ScenePaths::BindPath(unlockText, self, paths_[12]);
     ScenePaths::BindPath(teamBattleText, self, paths_[13]);
     ScenePaths::BindPath(buyButton, self, paths_[14]);
+    ScenePaths::BindPath(placeBadge, self, paths_[15]);
 
     item_ = GameUtils::GetPowerup(powerupId);
     if (!item_) {
@@ -89,6 +91,7 @@ void StartGamePowerup::Init(bool check) {
     }
     WindowKit::SetActive(unlockedCont, true);
     WindowKit::SetActive(lockedCont, false);
+    if (placeBadge) placeBadge->Init(0, 10);
     const auto& reward = gm.TeamRewards();
     if (reward && reward->IsValid() && reward->rewardId == Constants::TEAM_BATTLE_REWARD_UNLIMITED_POWERUPS &&
         reward->rewardParam == item_->id) {

@@ -12,6 +12,7 @@
 #include "engine/toolkit/SpriteText.h"
 #include "engine/toolkit/UIItem.h"
 #include "foundation/SafeEventListener.h"
+#include "gui/PlaceBadgeScript.h"
 
 namespace mz {
 
@@ -22,6 +23,7 @@ public:
     Ref<SpriteText> amountText, powerupName, costText, unlockText, teamBattleText;
     Ref<SpriteBase> powerupSprite;
     Ref<GameObject> currencyCoins, currencyGems, checkSprite, buyButton;
+    Ref<PlaceBadgeScript> placeBadge;  // behind the stock, coloured as first place
     int powerupId = 0;
 
     void Init(bool isChecked);
@@ -52,7 +54,7 @@ public:
     // Parameters: "powerupId" and the paths "unlockedCont", "lockedCont", "buyCont",
     // "teamBattleCont", "buttonItem", "amountText", "powerupSprite", "powerupName",
     // "costText", "currencyCoins", "currencyGems", "checkSprite", "unlockText",
-    // "teamBattleText", "buyButton".
+    // "teamBattleText", "buyButton", "placeBadge".
     void Load(const ComponentParams& params) override;
 
 protected:
@@ -64,7 +66,7 @@ private:
     bool isFree = false;
     bool unlocked_ = false;
     bool interactive_ = false;
-    std::string paths_[15];
+    std::string paths_[16];
 };
 
 }  // namespace mz

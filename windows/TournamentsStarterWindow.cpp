@@ -37,7 +37,9 @@ void TournamentsStarterWindow::Awake() {
 }
 
 void TournamentsStarterWindow::refreshButton() {
-    slots_.Active(gameObject(), "connectFacebookButton", !ServiceHooks::Social().IsFacebookEnabled());
+    // Hidden once connected, and where there is no social network to connect.
+    slots_.Active(gameObject(), "connectFacebookButton",
+                  ServiceHooks::Social().IsAvailable() && !ServiceHooks::Social().IsFacebookEnabled());
 }
 
 const WindowVerbs* TournamentsStarterWindow::GetWindowVerbs() const {

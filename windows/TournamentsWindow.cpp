@@ -135,6 +135,7 @@ void TournamentsWindow::Load(const ComponentParams& params) {
                          "chellengeConnectFacebookText",
                          "chellengeInviteFriendsText",
                          "challengeNoFacebookCont",
+                         "challengeConnectFacebookButton",
                          "challengeFacebookNoFriends",
                          "challengeFacebookFriends",
                          "teamTitle0",
@@ -761,6 +762,8 @@ void TournamentsWindow::fillFriendSuggestions() {
     if (!social && candidates.empty()) {
         slots_.Text(me, "chellengeConnectFacebookText", T::_("Challenge your friends!"));
         slots_.Active(me, "challengeNoFacebookCont", true);
+        // No social network on this machine: nothing to connect.
+        slots_.Active(me, "challengeConnectFacebookButton", ServiceHooks::Social().IsAvailable());
         slots_.Active(me, "challengeFacebookFriends", false);
         slots_.Active(me, "challengeFacebookNoFriends", false);
         return;
@@ -780,7 +783,7 @@ void TournamentsWindow::fillFriendSuggestions() {
         if (auto* row = item->GetComponent<FacebookFriendItem>())
             row->Init(f.userId, f.fbUid.value_or(""), f.fullName.value_or(""), f.level);
     }
-    if (k <= 3)
+    if (k <= 3 && ServiceHooks::Social().IsAvailable())
         if (GameObject* invite = ObjectPool::Instance()->GetObject("FacebookFriendItemInvite"))
             if (parent) Place(invite, parent, {105 + 210 * static_cast<float>(k), 0, 0});
 }

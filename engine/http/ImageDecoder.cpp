@@ -68,7 +68,8 @@ bool ImageDecoder::ReadDeclaredSize(std::span<const std::uint8_t> bytes, int& wi
 
 std::shared_ptr<Texture> ImageDecoder::Decode(std::span<const std::uint8_t> bytes, std::string name, std::string& why) {
     int w = 0, h = 0;
-    if (!ReadDeclaredSize(bytes, w, h)) {
+    const bool png = ReadPngSize(bytes, w, h);
+    if (!png && !ReadJpegSize(bytes, w, h)) {
         why = "not a PNG or JPEG image";
         return nullptr;
     }
@@ -77,12 +78,26 @@ std::shared_ptr<Texture> ImageDecoder::Decode(std::span<const std::uint8_t> byte
               std::to_string(kMaxSide) + " a side or none";
         return nullptr;
     }
+    // A PNG cut short inside a chunk can keep the decoder reading past its end for good.
+    if (png && !Texture::PngChunksComplete(bytes)) {
+        why = "damaged image (cut short)";
+        return nullptr;
+    }
+    // The decoder of the format the header names, never the library's guess from the
+    // contents: bytes that merely start like a JPEG could be read as another format, at
+    // a size no header declared.
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* loaded = rw ? (png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw)) : nullptr;
+    if (rw) SDL_RWclose(rw);
     SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (loaded) SDL_FreeSurface(loaded);
     if (!rgba) {
         why = "damaged image";
+        return nullptr;
+    }
+    if (rgba->w != w || rgba->h != h) {
+        SDL_FreeSurface(rgba);
+        why = "damaged image (it decodes at another size than it declares)";
         return nullptr;
     }
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);

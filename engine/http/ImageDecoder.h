@@ -20,7 +20,8 @@ public:
 
     // Width and height from a PNG or JPEG header; false for any other or a cut-short header.
     static bool ReadDeclaredSize(std::span<const std::uint8_t> bytes, int& width, int& height);
-    // The texture, or null with the reason in `why` (not a PNG or JPEG, too large, damaged).
+    // The texture, or null with the reason in `why` (not a PNG or JPEG, too large, cut
+    // short, damaged).
     static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, std::string name, std::string& why);
 };
 

@@ -33,24 +33,6 @@ private:
     png_image image_{};
 };
 
-// Whether the PNG's chunks run whole to its IEND chunk: a file cut short is refused at
-// load, before anything is decoded. The signature is libpng's to check.
-bool ChunksComplete(const std::string& bytes) {
-    constexpr std::size_t kSignature = 8;
-    constexpr std::size_t kChunkFrame = 12;  // length, type and CRC
-    std::size_t at = kSignature;
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    while (at <= bytes.size() && bytes.size() - at >= kChunkFrame) {
-        const std::uint32_t length = static_cast<std::uint32_t>(data[at]) << 24 |
-                                     static_cast<std::uint32_t>(data[at + 1]) << 16 |
-                                     static_cast<std::uint32_t>(data[at + 2]) << 8 | data[at + 3];
-        if (length > 0x7FFFFFFFu || length > bytes.size() - at - kChunkFrame) return false;
-        if (std::memcmp(data + at + 4, "IEND", 4) == 0) return true;
-        at += kChunkFrame + length;
-    }
-    return false;
-}
-
 std::uint64_t NextTextureId() {
     static std::uint64_t next = 1;
     return next++;
@@ -68,6 +50,22 @@ void loadFailed(std::string line) {
 }
 
 }  // namespace
+
+bool Texture::PngChunksComplete(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t kSignature = 8;
+    constexpr std::size_t kChunkFrame = 12;  // length, type and CRC
+    std::size_t at = kSignature;
+    const std::uint8_t* data = bytes.data();
+    while (at <= bytes.size() && bytes.size() - at >= kChunkFrame) {
+        const std::uint32_t length = static_cast<std::uint32_t>(data[at]) << 24 |
+                                     static_cast<std::uint32_t>(data[at + 1]) << 16 |
+                                     static_cast<std::uint32_t>(data[at + 2]) << 8 | data[at + 3];
+        if (length > 0x7FFFFFFFu || length > bytes.size() - at - kChunkFrame) return false;
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0) return true;
+        at += kChunkFrame + length;
+    }
+    return false;
+}
 
 struct Texture::Pending {
     std::string color;  // the PNG file's bytes
@@ -111,7 +109,7 @@ std::shared_ptr<Texture> Texture::LoadFile(std::string_view path) {
                    std::to_string(kMaxFileSide) + " a texture may have");
         return nullptr;
     }
-    if (!ChunksComplete(*bytes)) {
+    if (!PngChunksComplete(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()))) {
         loadFailed("texture " + name + ": cannot decode (the file is cut short)");
         return nullptr;
     }

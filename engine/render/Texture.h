@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ public:
     // The largest width or height of a texture file, in pixels. A PNG declaring more is
     // refused from its header, before anything is decoded.
     static constexpr int kMaxFileSide = 8192;
+    // Whether the chunks after a PNG's signature run whole to its IEND chunk: a file cut
+    // short is refused before anything decodes it (the signature is the decoder's to check).
+    static bool PngChunksComplete(std::span<const std::uint8_t> bytes);
 
     // assets/<relativePath> (PNG), loaded once and shared; null (logged) when missing, not
     // a PNG, cut short or declaring an oversized image. Decoded on first use, straight

@@ -35,6 +35,7 @@
 #include "tests/support/EnvOverride.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tests/support/board/BoardSandbox.h"
+#include "tests/support/board/Groups.h"
 #include "tests/support/board/X11Window.h"
 
 namespace mz {
@@ -91,21 +92,6 @@ protected:
         ASSERT_EQ(std::system(click.c_str()), 0) << click;
     }
 
-    // A group of three or more from the board's own state; empty when there is none.
-    static std::vector<std::shared_ptr<MainTile>> AGroup(GameBoard& board) {
-        for (const auto& record : board.Grid().Records()) {
-            if (!GameBoard::canTileBeMatched(record.get())) continue;
-            auto group = board.getMatchedGroup(record);
-            if (static_cast<int>(group.size()) >= kBoardTuning.MIN_MATCH_TILES) return group;
-        }
-        return {};
-    }
-    static bool Gone(const GameBoard& board, const std::vector<std::shared_ptr<MainTile>>& group) {
-        for (const auto& r : group)
-            if (board.GetMainTile(r->X(), r->Y()) == r) return false;
-        return true;
-    }
-
     test::BoardSandbox& sandbox() { return *sandbox_; }
     SdlRenderBackend& backend() { return *backend_; }
 
@@ -131,10 +117,10 @@ TEST_F(BoardWindow, AClickThroughTheWindowSystemRemovesTheGroupUnderIt) {
     GameBoard& board = sandbox().board();
     board.SetTimeActive(false);
 
-    const std::vector<std::shared_ptr<MainTile>> group = AGroup(board);
+    const std::vector<std::shared_ptr<MainTile>> group = test::AGroup(board);
     ASSERT_FALSE(group.empty());
     Click(sandbox().CellOnScreen(static_cast<float>(group[0]->X()), static_cast<float>(group[0]->Y())));
-    EXPECT_TRUE(Pump([&] { return Gone(board, group); }, 600)) << "the group under the click is still there";
+    EXPECT_TRUE(Pump([&] { return test::Gone(board, group); }, 600)) << "the group under the click is still there";
     EXPECT_GE(board.Score().Points(), 300);
 }
 
@@ -163,12 +149,13 @@ TEST_F(BoardWindow, AGameOnADailyLevelGoesFromReadyToTheResultWithTheMouse) {
     EXPECT_EQ(board.Clock().TimeLeft(), fullClock) << "the clock ran during the opening";
 
     for (int taken = 0; taken < 3; ++taken) {
-        ASSERT_TRUE(
-            Pump([&] { return board.currentState == GameBoard::GameState::Play && !AGroup(board).empty(); }, 64 * 10));
-        const std::vector<std::shared_ptr<MainTile>> group = AGroup(board);
+        ASSERT_TRUE(Pump(
+            [&] { return board.currentState == GameBoard::GameState::Play && !test::AGroup(board).empty(); }, 64 * 10));
+        const std::vector<std::shared_ptr<MainTile>> group = test::AGroup(board);
         const int before = board.Score().Points();
         Click(sandbox().CellOnScreen(static_cast<float>(group[0]->X()), static_cast<float>(group[0]->Y())));
-        ASSERT_TRUE(Pump([&] { return Gone(board, group); }, 64 * 10)) << "click " << taken + 1 << " took nothing";
+        ASSERT_TRUE(Pump([&] { return test::Gone(board, group); }, 64 * 10))
+            << "click " << taken + 1 << " took nothing";
         EXPECT_GT(board.Score().Points(), before);
     }
     const int scoredByMouse = board.Score().Points();

@@ -48,8 +48,8 @@ const BonusCase kBonuses[] = {
     {12345, 10, -1,  0,        1234,  "10 % of the score; 1234.5 goes to the even 1234"},
     {12355, 10, -1,  0,        1236,  "1235.5 goes to the even 1236"},
     {10000, 5,  150, kNow + 60, 10400, "the team bonus is clamped to 99 %, plus 5 %"},
-    {10000, 1,  0,   kNow + 60, 100,   "a team bonus of 0 still counts 1 % while valid"},
-    {10000, 1,  50,  kNow - 1,  0,     "an expired team reward gives nothing"},
+    {10000, 1,  0,   kNow + 60, 300,   "a team bonus of 0 still counts 1 % while valid, plus level 1's 2 %"},
+    {10000, 1,  50,  kNow - 1,  200,   "an expired team reward adds nothing to level 1's 2 %"},
     {10000, 50, -1,  0,        2000,  "20 % from level 50 on"},
     {0,     50, 99,  kNow,     0,     "nothing of nothing"},
 };
@@ -68,8 +68,10 @@ TEST_F(GameResultFixture, BonusIsTheLevelAndTeamPercentOfTheScore) {
 
 TEST_F(GameResultFixture, TeamRewardsOfAnotherKindGiveNoBonus) {
     GameManager::Instance().SetLevel(1);
+    const int levelOnly = b->ResultFor(10000).scoreBonus;
+    EXPECT_EQ(levelOnly, 200) << "level 1's 2 %";
     TeamReward(Constants::TEAM_BATTLE_REWARD_SCORE_BONUS + 1, 50, kNow + 60);
-    EXPECT_EQ(b->ResultFor(10000).scoreBonus, 0);
+    EXPECT_EQ(b->ResultFor(10000).scoreBonus, levelOnly);
 }
 
 TEST_F(GameResultFixture, CoinsAndXpComeFromTheFixedRowOrTheSummedScore) {

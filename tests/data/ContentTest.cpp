@@ -148,6 +148,18 @@ TEST_F(Content, RewardTablesHoldDisjointRanges) {
         EXPECT_TRUE(row->currency == C::CURRENCY_COINS || row->currency == C::CURRENCY_GEMS);
 }
 
+// The level-up and results windows print the level's bonus ("%d% Score Bonus"): every
+// level a player can reach has one, and a higher level never has less.
+TEST_F(Content, EveryLevelHasAScoreBonusThatNeverFalls) {
+    int previous = 0;
+    for (int level = 1; level <= 200; ++level) {
+        const int bonus = GameUtils::GetLevelScoreBonus(level);
+        EXPECT_GT(bonus, 0) << "level " << level;
+        EXPECT_GE(bonus, previous) << "level " << level;
+        previous = bonus;
+    }
+}
+
 TEST_F(Content, EveryGameScoreAndPlayerLevelPaysFromTheTables) {
     for (const int score : {0, 1, 9999, 10000, 150000, 2000000000}) {
         const auto reward = GameUtils::GetGameXpCoins(2, score);

@@ -122,7 +122,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ReadCase{"Float", "1.5", JsonValue(1.5f)},
         ReadCase{"NegativeInteger", "-3", JsonValue(-3)},
-        ReadCase{"ExponentWithoutPointIsDigits", "1e5", JsonValue(15)},
         ReadCase{"MinusAnywhereNegates", "5-", JsonValue(-5)},
         ReadCase{"FloatWithExponent", "1.5e3", JsonValue(1500.0f)},
         ReadCase{"WrittenExponentForm", "-1.0E-05", JsonValue(-1e-5f)},
@@ -130,7 +129,28 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"TwoPointsIsZero", "1.2.3", JsonValue(0.0f)},
         ReadCase{"FloatOverflowIsZero", "1.0e39", JsonValue(0.0f)},
         ReadCase{"PointedInfinityIsZero", "-inf.", JsonValue(0.0f)},
-        ReadCase{"NumberEndsAtDelimiter", "[12,-4]", L({12, -4})}),
+        ReadCase{"NumberEndsAtDelimiter", "[12,-4]", L({12, -4})},
+        // Digits with an exponent and no point: the number written, an integer when whole.
+        ReadCase{"ExponentIsAWholeNumber", "1e5", JsonValue(100000)},
+        ReadCase{"CapitalSignedExponent", "1E+5", JsonValue(100000)},
+        ReadCase{"NegativeWithExponent", "-25e2", JsonValue(-2500)},
+        ReadCase{"NegativeExponentStillWhole", "1500e-2", JsonValue(15)},
+        ReadCase{"ExponentPastThirtyTwoBits", "3e9", JsonValue(int64_t{3000000000})},
+        ReadCase{"ZeroWithAHugeExponent", "0e400", JsonValue(0)},
+        ReadCase{"LargestLongWithExponent", "9223372036854775807e0", JsonValue(INT64_MAX)},
+        ReadCase{"SmallestLongWithExponent", "-9223372036854775808E0", JsonValue(INT64_MIN)},
+        ReadCase{"FractionByExponent", "12e-1", JsonValue(1.2f)},
+        ReadCase{"PastSixtyFourBitsIsAFloat", "1e19", JsonValue(1e19f)},
+        ReadCase{"OnePastTheLargestLong", "9223372036854775808e0", JsonValue(9.223372e18f)},
+        ReadCase{"PastTheFloatRangeIsZero", "1e300", JsonValue(0.0f)},
+        ReadCase{"NegativePastTheFloatRangeIsZero", "-1e300", JsonValue(0.0f)},
+        ReadCase{"BelowTheFloatRangeIsZero", "1e-50", JsonValue(0.0f)},
+        ReadCase{"ExponentInsideAnArray", "[2e3,-1]", L({2000, -1})},
+        // Words that are no exponent form keep the integer reading.
+        ReadCase{"ExponentWithoutDigits", "1e", JsonValue(1)},
+        ReadCase{"SignWithoutDigits", "1e+", JsonValue(1)},
+        ReadCase{"TwoExponents", "1e5e5", JsonValue(155)},
+        ReadCase{"TwoMinusSigns", "--1e5", JsonValue(-15)}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -231,8 +251,8 @@ TEST(Json, IntegersKeepAllSixtyFourBits) {
 }
 
 TEST(Json, IntegerWordsReadAsTheLenientReadersReadThem) {
-    for (const char* word : {"1e5", "5-", "-1-2", "0x1F", "12abc34", "-", "99999999999999999999", "1E+20",
-                             "-2147483649", "18446744073709551615"}) {
+    for (const char* word :
+         {"5-", "-1-2", "0x1F", "12abc34", "-", "99999999999999999999", "1E+", "-2147483649", "18446744073709551615"}) {
         JsonValue value = Json::Deserialize(word);
         ASSERT_TRUE(value.IsInt()) << word;
         EXPECT_EQ(value.AsInt(), Utils::ParseInt(word)) << word;

@@ -207,7 +207,9 @@ void TestGameServer::Reset() {
     takenOrder_.clear();
     sessions_.clear();
     dailyReward_ = nullptr;
+    ladder_ = json::array();
     wheelRecords_ = 0;
+    nextOpponent_ = 0;
     metaGame_ = false;
     scripted_.clear();
     randomFaults_.clear();
@@ -512,6 +514,11 @@ void TestGameServer::SetDailyReward(nlohmann::json reward) {
     dailyReward_ = std::move(reward);
 }
 
+void TestGameServer::SetLadder(nlohmann::json players) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ladder_ = players.is_array() ? std::move(players) : json::array();
+}
+
 void TestGameServer::SetMetaGame(bool on) {
     std::lock_guard<std::mutex> lock(mutex_);
     metaGame_ = on;
@@ -543,8 +550,8 @@ nlohmann::json TestGameServer::Tournaments() const {
                   {"levelId", 20001},
                   {"rewardCoins", 100},
                   {"rewardGems", 1},
-                  {"numPlayers", 1},
-                  {"players", json::array()}}},
+                  {"numPlayers", std::max<std::size_t>(1, ladder_.size())},
+                  {"players", ladder_}}},
                 {"teamBattle",
                  {{"date", "test-day"},
                   {"validFrom", -3600},
@@ -618,6 +625,20 @@ void CreditGame(json& profile, int sumScore) {
 
 }  // namespace
 
+bool TestGameServer::RefusesChallenge(const json& profile, const json& a) const {
+    if (!profile.contains("challenges") || !profile["challenges"].is_array()) return false;
+    const std::int64_t to = ToLong(a.value("longParam1", json()));
+    const int now = Now();
+    int active = 0;
+    for (const json& c : profile["challenges"]) {
+        if (!c.is_object() || ToInt(c, "type") == Constants::CHALLENGE_TYPE_RESULT) continue;
+        if (ToLong(c.value("validUntil", json())) <= now) continue;
+        ++active;
+        if (to != Constants::USER_NONE && ToLong(c.value("senderId", json())) == to) return true;
+    }
+    return active >= Constants::SEND_CHALLENGE_MAX_ACTIVE_CHALLENGES_DIRECT;
+}
+
 void TestGameServer::ApplyEffects(json& profile, const json& a) {
     const int code = ToInt(a, "action");
     // What each action did on the client, so that the record the next synchronisation
@@ -655,6 +676,28 @@ void TestGameServer::ApplyEffects(json& profile, const json& a) {
             }
         }
         profile["challenges"] = kept;
+    }
+    if (code == Constants::ACTION_SEND_CHALLENGE && !RefusesChallenge(profile, a)) {
+        // The challenge the player sent waits in their list until its receiver plays;
+        // a random one goes to an opponent the server makes up.
+        std::int64_t to = ToLong(a.value("longParam1", json()));
+        std::string name = a.value("stringParam1", "");
+        int level = ToInt(a, "intParam4");
+        if (to == Constants::USER_NONE) {
+            to = Constants::TOURNAMENT_GENERATE_USER_ID_FROM + nextOpponent_;
+            name = "Rival " + std::to_string(++nextOpponent_);
+            level = 5;
+        }
+        if (!profile.contains("challenges") || !profile["challenges"].is_array()) profile["challenges"] = json::array();
+        profile["challenges"].push_back({{"challengeId", "sent-" + NewToken().substr(0, 8)},
+                                         {"senderId", to},
+                                         {"senderFbUid", ""},
+                                         {"senderName", name},
+                                         {"senderLevel", level},
+                                         {"type", Constants::CHALLENGE_TYPE_SENT},
+                                         {"score", 0},
+                                         {"levelId", ToInt(a, "intParam3")},
+                                         {"validUntil", Now() + Constants::CHALLENGE_DURATION}});
     }
     // A wheel fetch follows a spin: the outcome of the record it replaces pays.
     if (code == 112 && metaGame_ && wheelRecords_ > 0)
@@ -694,11 +737,22 @@ TestGameServer::Reply TestGameServer::Actions(const Request& request, const Faul
                     challenges = player->second.profile["challenges"];
                 response["stringParam1"] = json{{"challenges", challenges}, {"friends", json::array()}}.dump();
             }
-            if (code == 113) {
-                response["intParam1"] = RESULT_OK;
-                response["stringParam1"] = "[]";
-            }
+            // A challenge is refused (with the name the refusal shows) when its receiver
+            // already has one from the player waiting, or the player has too many going.
+            const bool refused = code == Constants::ACTION_SEND_CHALLENGE && player != players_.end() && fresh &&
+                                 RefusesChallenge(player->second.profile, a);
             if (fresh && player != players_.end()) ApplyEffects(player->second.profile, a);
+            if (code == Constants::ACTION_SEND_CHALLENGE) {
+                response["intParam1"] = refused ? RESULT_ERROR : RESULT_OK;
+                if (refused) {
+                    response["stringParam2"] = a.value("stringParam1", "");
+                } else {
+                    json challenges = json::array();
+                    if (player != players_.end() && player->second.profile.contains("challenges"))
+                        challenges = player->second.profile["challenges"];
+                    response["stringParam1"] = challenges.dump();
+                }
+            }
             if (code == 112)
                 response["stringParam1"] =
                     metaGame_ ? WheelRecord().dump() : json{{"isDone", false}, {"items", json::array()}}.dump();

@@ -9,7 +9,9 @@
 // With the meta-game on (SetMetaGame) it also hands out wheel records whose coin
 // outcome changes with every record (with each synchronisation and fetch); always, a
 // pending daily-tournament reward (set by a test) goes with the tournaments until it is
-// acknowledged, and a collected result challenge leaves the player's stored challenges.
+// acknowledged, a collected result challenge leaves the player's stored challenges, and a
+// challenge the player sends joins them (to a made-up opponent for a random one) unless
+// it is refused.
 // Actions are taken once per device and id, however often they arrive. Every request is
 // recorded with its ordered fields. Faults are scripted per request (FIFO, matched by
 // endpoint) or drawn at random from a seed. The clock can be set.
@@ -84,6 +86,8 @@ public:
     // Wheel records handed out so far (with the synchronisation and each fetch).
     int WheelRecords() const;
     void SetMetaGame(bool on);
+    // The daily tournament's ladder (DailyTournamentPlayer records); empty by default.
+    void SetLadder(nlohmann::json players);
     // Lets every held (NoReply) request go; the server also does so when a new one arrives.
     void ReleaseHeld();
 
@@ -122,6 +126,7 @@ private:
     bool Take(const std::string& device, const nlohmann::json& action);
     // What a newly taken action changes in the player's stored record.
     void ApplyEffects(nlohmann::json& profile, const nlohmann::json& action);
+    bool RefusesChallenge(const nlohmann::json& profile, const nlohmann::json& action) const;
     std::string NewToken();
 
     mutable std::mutex mutex_;
@@ -133,7 +138,9 @@ private:
     std::vector<std::pair<std::string, std::int64_t>> takenOrder_;
     std::map<std::string, std::int64_t> sessions_;  // session id -> user id
     nlohmann::json dailyReward_;
+    nlohmann::json ladder_ = nlohmann::json::array();
     int wheelRecords_ = 0;
+    int nextOpponent_ = 0;  // random challenges' made-up opponents so far
     bool metaGame_ = false;
     nlohmann::json WheelRecord();
     std::deque<FaultPlan> scripted_;

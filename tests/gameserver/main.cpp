@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     mz::test::TestGameServer server;
+    // A player of the standalone server has the meta-game the hub offers: the reward wheel.
+    server.SetMetaGame(true);
     if (!webDir.empty() && !server.ServeFolder(webDir)) {
         std::fprintf(stderr, "mz-test-server: '%s' is not a folder to serve\n", webDir.c_str());
         return 2;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/http/ImageDecoder.h"
+#include "tests/support/FuzzRegressions.h"
 
 namespace mz {
 namespace {
@@ -88,7 +91,17 @@ INSTANTIATE_TEST_SUITE_P(Images, ImageDecoderRefuses, testing::Values(
     RefusedCase{"CutShortPng", std::vector<std::uint8_t>(kPng.begin(), kPng.begin() + 20), "not a PNG or JPEG"},
     RefusedCase{"Html", {'<', 'h', 't', 'm', 'l', '>'}, "not a PNG or JPEG"},
     RefusedCase{"Empty", {}, "not a PNG or JPEG"},
-    RefusedCase{"DamagedPng", PngDeclaring(16, 16), "damaged"}),
+    RefusedCase{"DamagedPng", PngDeclaring(16, 16), "damaged"},
+    RefusedCase{"PngCutInsideItsData", std::vector<std::uint8_t>(kPng.begin(), kPng.begin() + 45), "cut short"},
+    RefusedCase{"PngWithoutItsEnd", std::vector<std::uint8_t>(kPng.begin(), kPng.end() - 12), "cut short"},
+    // A JPEG's first bytes (a frame header within the limit) before a picture of another
+    // format, larger than the limit.
+    RefusedCase{"JpegStartOverAnotherFormat", [] {
+        std::vector<std::uint8_t> bytes = {0xff, 0xd8, 0xff, 0xd8, 0xff, 0xc9, 0xff, 0xff, 0x0e, 0x0c, 0x01, 0x0f, 0xff};
+        const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='5000' height='5000'></svg>";
+        bytes.insert(bytes.end(), svg.begin(), svg.end());
+        return bytes;
+    }(), "damaged"}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -102,6 +115,21 @@ TEST(ImageDecoder, DecodesASmallPng) {
     EXPECT_EQ(pixel.r, 255);
     EXPECT_EQ(pixel.g, 0);
     EXPECT_EQ(pixel.a, 255);
+}
+
+// Pictures that once hung the decoder (a PNG cut inside a chunk) or were read as another
+// format than the one they start as: each is refused at once, saying why.
+TEST(ImageDecoder, InputsThatOnceBrokeTheDecoderAreRefused) {
+    const auto inputs = test::FuzzRegressions("image");
+    ASSERT_FALSE(inputs.empty());
+    for (const auto& input : inputs) {
+        SCOPED_TRACE(input.filename().string());
+        std::ifstream in(input, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        std::string why;
+        EXPECT_EQ(ImageDecoder::Decode(bytes, "picture", why), nullptr);
+        EXPECT_NE(why.find("damaged"), std::string::npos) << why;
+    }
 }
 
 }  // namespace

@@ -45,7 +45,10 @@ public:
     void AppInvite(const std::string& link, const std::string& preview) override {
         calls.push_back("invite:" + link + "|" + preview);
     }
-    void GameRequest(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+    void GameRequest(const std::string& message, const std::string& to, const std::string& objectId,
+                     const std::string& actionType) override {
+        calls.push_back("gameRequest:" + message + "|" + to + "|" + objectId + "|" + actionType);
+    }
     void OpenSession() {
         sessionValid = true;
         if (auto* l = std::exchange(login, nullptr)) l->OnSessionOpened();

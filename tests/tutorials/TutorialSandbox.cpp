@@ -6,13 +6,19 @@
 #include "board/NormalBoardInit.h"
 #include "data/GameManager.h"
 #include "engine/World.h"
+#include "engine/render/Camera.h"
 #include "engine/toolkit/UIBinding.h"
+#include "engine/toolkit/UIItem.h"
 #include "foundation/EventManager.h"
+#include "foundation/Sprintf.h"
 #include "foundation/ValueUpdateEvent.h"
 #include "gui/GuiHooks.h"
 #include "tests/support/board/ScriptedPlayer.h"
+#include "tutorials/GUITutorialCont.h"
 #include "tutorials/GUITutorials.h"
+#include "tutorials/TutorialHighlight.h"
 #include "windows/LevelUpWindow.h"
+#include "windows/SceneSlots.h"
 
 namespace mz::test {
 
@@ -32,6 +38,8 @@ void TutorialSandbox::SetUp() {
     GameData profile = GameData::Default();
     profile.isValid = true;
     Prepare(profile);
+    // The board hears the windows' board events itself (the final splash, more time).
+    GuiHooks::SetBoard(nullptr);
     Gm().Init(std::move(profile), AllTournamentsData());
     NormalBoardInit::GAME_TYPE = Constants::GAME_TYPE_TUTORIAL;
     NormalBoardInit::LEVEL = 1;
@@ -56,10 +64,89 @@ std::vector<int> TutorialSandbox::DoneList() {
     return out;
 }
 
+Vector2 TutorialSandbox::OnScreen(const GameObject& o) {
+    Camera* cam = world().Find("/GUIContainer/GUICamera")->GetComponent<Camera>();
+    const Vector3 at = cam->WorldToScreenPoint(o.transform().position());
+    return {at.x, at.y};
+}
+
+bool TutorialSandbox::HoleOnScreen(Vector2& low, Vector2& high) {
+    GUITutorialCont* overlay = GUITutorialCont::Instance();
+    TutorialHighlight* h = overlay ? overlay->tutorialHighlight() : nullptr;
+    if (!h || h->colliders.size() < 4) return false;
+    for (const Ref<GameObject>& c : h->colliders)
+        if (!c) return false;
+    // The blockers sit on the hole's left, right, top and bottom edges.
+    const Vector2 left = OnScreen(*h->colliders[0]), right = OnScreen(*h->colliders[1]);
+    const Vector2 top = OnScreen(*h->colliders[2]), bottom = OnScreen(*h->colliders[3]);
+    low = {left.x, bottom.y};
+    high = {right.x, top.y};
+    return true;
+}
+
+bool TutorialSandbox::pressHighlighted() {
+    GUITutorialCont* overlay = GUITutorialCont::Instance();
+    if (!overlay || overlay->CreaturePending()) return false;
+    Vector2 low, high;
+    if (!HoleOnScreen(low, high)) return false;
+    const Vector2 centre = (low + high) * 0.5f;
+    GameObject* windows = world().Find("/GUIContainer/GUIWindowContainer");
+    if (!windows) return false;
+    // What a step points at and waits for: a slot, a play button or a challenge's accept.
+    UIItem* best = nullptr;
+    float nearest = 0;
+    for (UIItem* item : windows->GetComponentsInChildren<UIItem>()) {
+        const std::string& name = item->gameObject().name();
+        if (!item->isActiveAndEnabled() || (name != "Button" && name != "Play" && name != "Accept")) continue;
+        const Vector2 at = OnScreen(item->gameObject());
+        if (at.x < low.x || at.x > high.x || at.y < low.y || at.y > high.y) continue;
+        const float d = glm::length(at - centre);
+        if (!best || d < nearest) {
+            best = item;
+            nearest = d;
+        }
+    }
+    if (!best) return false;
+    sandbox.TapScreen(OnScreen(best->gameObject()));
+    return true;
+}
+
+void TutorialSandbox::probe() {
+    const GameBoard& board = sandbox.board();
+    const bool prevented = tutorials->TutorialsPreventMatching();
+    std::vector<const void*> restriction{prevented ? this : nullptr};
+    if (board.highlightedTiles)
+        for (const auto& h : *board.highlightedTiles) restriction.push_back(h.get());
+    if (restriction.size() == 1 && !prevented) {
+        lastRestriction_.clear();
+        return;
+    }
+    if (restriction == lastRestriction_) return;
+    lastRestriction_ = restriction;
+    auto allowed = [&](const std::shared_ptr<MainTile>& record) {
+        if (prevented || !board.highlightedTiles) return !prevented;
+        for (const auto& h : *board.highlightedTiles)
+            if (h == record) return true;
+        return false;
+    };
+    for (const auto& record : board.Grid().Records()) {
+        if (!record || allowed(record) || !GameBoard::canTileBeMatched(record.get())) continue;
+        if (static_cast<int>(board.getMatchedGroup(record).size()) < kBoardTuning.MIN_MATCH_TILES) continue;
+        const int score = board.Score().Points();
+        const MainObject* piece = record->Object().get();
+        const int x = record->X(), y = record->Y();
+        ++probes;
+        sandbox.TapCell(x, y);
+        StepSeconds(0.3f);
+        if (board.Score().Points() != score || record->Object().get() != piece)
+            probesTaken.push_back(Sprintf::s("(%d, %d) %s", x, y, prevented ? "while taps were ignored" : "unlit"));
+        return;
+    }
+}
+
 bool TutorialSandbox::PlayUntil(const std::function<bool()>& done, float seconds, std::uint32_t seed) {
     std::unique_ptr<ScriptedPlayer> player;
     const GameBoard* playing = nullptr;
-    const char* const kWayOn[] = {"GameEndedTutorial/Cont/Play", "GameEnded/Cont/Body/OK", "LevelUp/Cont/OK"};
     float waited = 0;
     for (float t = 0; t < seconds; t += BoardSandbox::kFrame) {
         if (done()) return true;
@@ -72,7 +159,9 @@ bool TutorialSandbox::PlayUntil(const std::function<bool()>& done, float seconds
                 player = std::make_unique<ScriptedPlayer>(sandbox, seed++);
                 player->options().wrongTapChance = 0;
                 playing = &sandbox.board();
+                lastRestriction_.clear();
             }
+            if (probeTaps && player->Idle() && sandbox.board().currentState == GameBoard::GameState::Play) probe();
             player->BeforeFrame();
         } else {
             player.reset();
@@ -82,21 +171,33 @@ bool TutorialSandbox::PlayUntil(const std::function<bool()>& done, float seconds
             waited += BoardSandbox::kFrame;
             if (waited >= 1) {
                 waited = 0;
+                GUITutorialCont* overlay = GUITutorialCont::Instance();
+                const bool stepUp = overlay && (overlay->tutorialCreature() || overlay->tutorialHighlight() ||
+                                                overlay->CreaturePending());
+                bool pressed = false;
                 if (GameObject* layer = world().Find("GUITutorialCont/WindowCont")) {
                     for (const auto& c : layer->children()) {
                         GameObject* button = UIBinding::ResolvePath(*c, "Bubble/Button/Continue");
                         if (c->name() == "TutorialCreature" && button && button->activeInHierarchy()) {
                             Click("/GUIContainer/GUITutorialCont/WindowCont/TutorialCreature/Bubble/Button/Continue");
                             ++continuePresses;
+                            pressed = true;
                             break;
                         }
                     }
                 }
-                for (const char* path : kWayOn)
-                    if (Active(path)) Click(path);
+                if (!pressed) pressed = pressHighlighted();
+                if (!pressed && !stepUp) {
+                    for (const auto& [name, path] : wayOn)
+                        if (IsWindowShown(name) && Active(path)) {
+                            Click(path);
+                            break;
+                        }
+                }
             }
         }
         Step();
+        if (everyFrame) everyFrame();
     }
     return done();
 }

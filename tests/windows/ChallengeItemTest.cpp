@@ -112,6 +112,66 @@ TEST_F(Challenges, FriendSuggestionsAreFourOfFiveOrThreeAndAnInvite) {
     }
 }
 
+// A friend row challenges its friend once: the challenge goes out at once with the
+// friend's id, name and level on a daily level, and the row greys (no picture, the
+// disabled back, the button off) so that a second tap sends nothing.
+TEST_F(Challenges, AFriendRowChallengesItsFriendOnceAndGreys) {
+    ClearChallenges();
+    FriendData f;
+    f.userId = 4242;
+    f.fullName = "Pat";
+    f.level = 9;
+    Gm().SetFriends({f});
+    Load();
+    OpenTab();
+    Step();
+    GameObject* list = Win("Tournaments/Cont/Challenges/Unlocked/Friends/List");
+    ASSERT_FALSE(list->children().empty());
+    GameObject* row = list->children().front().get();
+    ASSERT_EQ(row->name(), "FacebookFriendItem");
+    EXPECT_EQ(TextAt(Child(row, "Name")), "Pat");
+    ASSERT_TRUE(Child(row, "Icon")->activeSelf());
+    Tap(Child(row, "Back"));
+    Tap(Child(row, "Back"));
+    const auto sent = server->Of(Constants::ACTION_SEND_CHALLENGE);
+    ASSERT_EQ(sent.size(), 1u) << "one challenge per row";
+    EXPECT_EQ(sent[0].longParam1, 4242);
+    EXPECT_EQ(sent[0].stringParam1, "Pat");
+    EXPECT_EQ(sent[0].intParam1, Constants::CHALLENGE_TYPE_NORMAL);
+    EXPECT_EQ(sent[0].intParam2, 0);
+    EXPECT_EQ(sent[0].intParam4, 9);
+    const auto& levels = Constants::getDAILY_TOURNAMENT_LEVELS();
+    EXPECT_NE(std::find(levels.begin(), levels.end(), sent[0].intParam3), levels.end()) << sent[0].intParam3;
+    EXPECT_FALSE(Child(row, "Icon")->activeSelf());
+    EXPECT_EQ(SpriteOf(Child(row, "Back")), "button_disabled");
+    EXPECT_FALSE(Child(row, "Back")->GetComponent<UIItem>()->enabled());
+}
+
+// Where there is no social network the tab offers no connect button and no invite row.
+TEST_F(Challenges, WithoutASocialNetworkTheTabHasNoConnectButtonOrInviteRow) {
+    ClearChallenges();
+    services.social->available = false;
+    Gm().SetFriends({});
+    Load();
+    OpenTab();
+    Step();
+    EXPECT_TRUE(Win("Tournaments/Cont/Challenges/Unlocked/Friends/NoSocial")->activeSelf());
+    EXPECT_EQ(WinText("Tournaments/Cont/Challenges/Unlocked/Friends/NoSocial/Text"), "Challenge your friends!");
+    EXPECT_FALSE(Win("Tournaments/Cont/Challenges/Unlocked/Friends/NoSocial/Connect")->activeSelf());
+
+    // Friends the server listed (no network to invite more through): their rows, no invite.
+    FriendData f;
+    f.userId = 301;
+    f.fullName = "Sam";
+    f.level = 4;
+    Gm().SetFriends({f});
+    OpenTab();
+    Step();
+    GameObject* list = Win("Tournaments/Cont/Challenges/Unlocked/Friends/List");
+    ASSERT_EQ(list->children().size(), 1u);
+    EXPECT_EQ(list->children().front()->name(), "FacebookFriendItem");
+}
+
 TEST_F(Challenges, AWonResultPaysOnceFromItsRowAndIsGoneAfterARestart) {
     ClearChallenges();
     Add("R1", 70, Constants::CHALLENGE_TYPE_RESULT, 900, Constants::REWARD_COINS, 250);

@@ -65,6 +65,24 @@ TEST_F(GameEnded, TheTimelineCreditsCoinsAndXpAtThreeAndAHalfSeconds) {
     EXPECT_EQ(TextOf("GameEnded/Cont/Body/Window/Block/Score"), "5,250");
 }
 
+// The connect box under the results shows only to a player who can connect: a social
+// network on this machine, not connected yet.
+TEST_F(GameEnded, TheConnectBoxShowsOnlyWhereASocialNetworkCanBeConnected) {
+    struct Case {
+        bool available, connected, shown;
+    };
+    for (const Case c : {Case{true, false, true}, Case{true, true, false}, Case{false, false, false}}) {
+        sandbox.services.social->available = c.available;
+        sandbox.services.social->enabled = c.connected;
+        Open(Result(1000, 10, 5));
+        EXPECT_EQ(Active("GameEnded/Cont/Social/Box"), c.shown)
+            << "available " << c.available << ", connected " << c.connected;
+        if (c.shown) {
+            EXPECT_EQ(TextOf("GameEnded/Cont/Social/Box/Connect/Text"), "Connect");
+        }
+    }
+}
+
 TEST_F(GameEnded, AGameWithoutScoreCreditsNothingAndReportsNoTeamShare) {
     GiveBattle(Constants::TEAM_BATTLE_GOAL_SCORE, 0);
     const int coins = Gm().Coins();

@@ -1,6 +1,7 @@
 // The order of layers, by pixels: for each pair, what must be in front looks the same
 // with what must be behind it on screen as without it (the menu's message ticker over a
-// window, the connection badge over the start window, a window over the game's hint
+// window, the connection badge over the start window and clear of every window's close
+// button, a window over the game's hint
 // outlines and power-up icons). Frames are written as PNGs when MZ_SHOT_DIR names a
 // folder.
 
@@ -17,6 +18,7 @@
 #include "gui/ConnectionStateScript.h"
 #include "gui/GuiHooks.h"
 #include "gui/MessageTicker.h"
+#include "tests/support/Pixels.h"
 #include "tests/windows/WindowsSandbox.h"
 #include "windows/SceneSlots.h"
 
@@ -25,24 +27,8 @@ namespace {
 
 constexpr int kScreenW = 720, kScreenH = 1280;  // the sandbox's screen
 
-Color32 Average(const std::vector<std::uint8_t>& px, Vector2 at, int half = 3) {
-    int r = 0, g = 0, b = 0, n = 0;
-    for (int dy = -half; dy <= half; ++dy)
-        for (int dx = -half; dx <= half; ++dx) {
-            const int x = static_cast<int>(at.x) + dx, y = kScreenH - 1 - (static_cast<int>(at.y) + dy);
-            if (x < 0 || y < 0 || x >= kScreenW || y >= kScreenH) continue;
-            const size_t i = (static_cast<size_t>(y) * kScreenW + static_cast<size_t>(x)) * 4;
-            r += px[i];
-            g += px[i + 1];
-            b += px[i + 2];
-            ++n;
-        }
-    if (n == 0) return {};
-    return Color32(static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
-                   static_cast<std::uint8_t>(b / n));
-}
-int Distance(Color32 a, Color32 b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+Color32 Average(const std::vector<std::uint8_t>& px, Vector2 at) {
+    return FrameView{px, kScreenW, kScreenH}.Average(at, 3);
 }
 
 // The share of pixels in a box round a screen point that differ between two frames.
@@ -114,6 +100,38 @@ TEST_F(LayerOrder, TheConnectionBadgeDrawsOverTheStartWindow) {
     const auto over = Draw("badge_over_start");
     // The badge reads the same; the window's close button does not cover it.
     EXPECT_LT(Changed(alone, over, badge, 16, 16), 0.1);
+}
+
+// The badge keeps out of the windows' way: each window's close button looks the same
+// whether the badge is showing or not, and no window hides the badge.
+TEST_F(LayerOrder, TheConnectionBadgeCoversNoWindowsCloseButton) {
+    struct Case {
+        const char* window;
+        const char* verb;
+        bool withResult;  // opened with a finished game's result
+    };
+    const Case cases[] = {{"StartGame", "Call", false},   {"LevelUp", "Show", true},
+                          {"OutOfTurns", "Show", true},   {"LivesWindow", "Show", false},
+                          {"WheelWindow", "Show", false}, {"SettingsWindow", "Show", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        WindowEvent open(c.window, c.verb);
+        if (c.withResult) open.obj = Result(100, 0, 0);
+        Queue(std::move(open));
+        StepSeconds(1.0f);
+        ASSERT_TRUE(IsWindowShown(c.window));
+        const Vector2 close = OnScreen(std::string(kWindows) + c.window + "/Cont/Close");
+        const auto before = Draw(std::string(c.window) + "_no_badge");
+        EventManager::Instance()->QueueEvent(ConnectionStateEvent(ConnectionStateEvent::STATE_CONNECTING));
+        StepSeconds(1.0f);
+        const Vector2 badge = OnScreen("/GUIContainer/ConnectionState/Cont/Back");
+        const auto with = Draw(std::string(c.window) + "_badge");
+        EXPECT_LT(Changed(before, with, close, 30, 30), 0.02) << "the close button is covered";
+        EXPECT_GT(Changed(before, with, badge, 14, 14), 0.3) << "the badge is seen over the window";
+        EventManager::Instance()->QueueEvent(ConnectionStateEvent(ConnectionStateEvent::STATE_CONNECTED));
+        Queue(WindowEvent(c.window, "Hide"));
+        StepSeconds(3.0f);
+    }
 }
 
 TEST_F(LayerOrder, AWindowOverTheGameHidesTheBoardsHintOutlines) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <regex>
+#include <string>
 
 #include "data/AllTournamentsData.h"
 #include "data/Constants.h"
@@ -150,6 +152,23 @@ TEST_F(LevelUp, TheUnlockedPowerupIsShownWithItsNameAndABurstOfStars) {
     EXPECT_GT(medal.r, medal.b + 60) << int(medal.r) << "," << int(medal.g) << "," << int(medal.b);
     const Color32 ok = PixelAt(px, "LevelUp/Cont/OK", {-120, 0});
     EXPECT_GT(ok.g, ok.r + 40) << int(ok.r) << "," << int(ok.g) << "," << int(ok.b);
+}
+
+// The bonus line never reads "0% Score Bonus": from the first level-up on, each new level
+// names the bonus it gives.
+TEST_F(LevelUp, EachNewLevelNamesAScoreBonusAboveNothing) {
+    for (int from : {1, 2, 4, 9}) {
+        Gm().SetLevel(from);
+        Gm().SetXp(0);
+        ShowWith("LevelUp", Result(100, 0, Need()));
+        Step(2);
+        ASSERT_EQ(Gm().Level(), from + 1);
+        const std::string line = TextOf("LevelUp/Cont/Bonus");
+        EXPECT_TRUE(std::regex_match(line, std::regex("[1-9][0-9]*% Score Bonus")))
+            << "level " << from + 1 << ": " << line;
+        ASSERT_TRUE(Press("LevelUp/Cont/OK"));
+        Step(2);
+    }
 }
 
 class Lives : public WindowsSandbox {

@@ -22,6 +22,7 @@
 #include "gui/GuiHooks.h"
 #include "gui/PlayerIconScript.h"
 #include "gui/SidePanelScript.h"
+#include "tests/support/Pixels.h"
 #include "tests/windows/WindowsSandbox.h"
 #include "windows/ChallengeItem.h"
 #include "windows/SceneSlots.h"
@@ -29,25 +30,6 @@
 
 namespace mz::test {
 namespace {
-
-// The colour a piece of each kind shows at its centre (1 red heart .. 6 purple hexagon).
-bool LooksLikePiece(int colour, Color32 c) {
-    switch (colour) {
-        case 1:
-            return c.r > 150 && c.r > c.g + 60 && c.r > c.b + 60;
-        case 2:
-            return c.r > 170 && c.g > 70 && c.g < c.r - 40 && c.b < 80;
-        case 3:
-            return c.r > 150 && c.g > 120 && c.b < c.g - 60;
-        case 4:
-            return c.g > c.r + 40 && c.g > c.b + 30;
-        case 5:
-            return c.b > c.r + 60 && c.b > 130;
-        case 6:
-            return c.r > c.g + 30 && c.b > c.g + 30;
-    }
-    return false;
-}
 
 struct Start {
     const char* name;
@@ -80,11 +62,9 @@ protected:
             if (!GameBoard::canTileBeMatched(record.get())) continue;
             const Vector3 s = cam->WorldToScreenPoint(
                 b.GetGlobalTileCoords(static_cast<float>(record->X()), static_cast<float>(record->Y())));
-            const int x = static_cast<int>(s.x), y = kH - 1 - static_cast<int>(s.y);
-            if (x < 0 || y < 0 || x >= kW || y >= kH) continue;
-            const size_t i = (static_cast<size_t>(y) * kW + static_cast<size_t>(x)) * 4;
+            if (s.x < 0 || s.y < 0 || s.x >= kW || s.y >= kH) continue;
             ++pieces;
-            seen += LooksLikePiece(record->Param(), Color32(px[i], px[i + 1], px[i + 2]));
+            seen += LooksLikePiece(record->Param(), FrameView{px, kW, kH}.At({s.x, s.y}));
         }
         EXPECT_GT(pieces, 20) << "the board's pieces lie on the screen";
         return pieces ? static_cast<double>(seen) / pieces : 0.0;
@@ -102,25 +82,8 @@ void PressHubPlay(WindowsSandbox& s) {
 
 constexpr int kScreenW = 720, kScreenH = 1280;  // the sandbox's screen
 
-// The average colour of a square of pixels around a screen point (origin bottom left).
 Color32 Average(const std::vector<std::uint8_t>& px, Vector2 at, int half = 4) {
-    int r = 0, g = 0, b = 0, n = 0;
-    for (int dy = -half; dy <= half; ++dy)
-        for (int dx = -half; dx <= half; ++dx) {
-            const int x = static_cast<int>(at.x) + dx, y = kScreenH - 1 - (static_cast<int>(at.y) + dy);
-            if (x < 0 || y < 0 || x >= kScreenW || y >= kScreenH) continue;
-            const size_t i = (static_cast<size_t>(y) * kScreenW + static_cast<size_t>(x)) * 4;
-            r += px[i];
-            g += px[i + 1];
-            b += px[i + 2];
-            ++n;
-        }
-    if (n == 0) return {};
-    return Color32(static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
-                   static_cast<std::uint8_t>(b / n));
-}
-int Distance(Color32 a, Color32 b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    return FrameView{px, kScreenW, kScreenH}.Average(at, half);
 }
 
 class RoadEnd : public Road {};

@@ -3,11 +3,12 @@
 // game whose pieces are seen by pixels where the board is and whose groups go with
 // clicks, the time-out, the results above their shadow with nothing of the HUD, and back
 // to the menu; then, for a player who has the hub, the hub's play, a challenge's accept
-// and the wheel's button. Skipped, saying why, only when Xvfb or xdotool is missing.
-// Frames are written as PNGs when MZ_SHOT_DIR names a folder.
+// and the wheel's button with a spin and its cool-down, and the button while the wheel is off. Skipped, saying why,
+// only when Xvfb or xdotool is missing. Frames are written as PNGs when MZ_SHOT_DIR names a folder.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -33,6 +34,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/sdl/DesktopShell.h"
+#include "engine/toolkit/SpriteText.h"
 #include "foundation/EventManager.h"
 #include "foundation/Utils.h"
 #include "foundation/ValueUpdateEvent.h"
@@ -44,8 +46,10 @@
 #include "tests/support/EnvOverride.h"
 #include "tests/support/GuiFakes.h"
 #include "tests/support/MenuFixture.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tests/support/board/BoardSandbox.h"
+#include "tests/support/board/Groups.h"
 #include "tests/support/board/X11Window.h"
 #include "windows/ChallengeItem.h"
 #include "windows/GameWindows.h"
@@ -53,29 +57,11 @@
 #include "windows/SceneSlots.h"
 #include "windows/TournamentsStarterWindow.h"
 #include "windows/TournamentsWindow.h"
+#include "windows/WheelWindow.h"
 #include "windows/WindowsComponents.h"
 
 namespace mz::test {
 namespace {
-
-// The colour a piece of each kind shows at its centre (1 red heart .. 6 purple hexagon).
-bool LooksLikePiece(int colour, Color32 c) {
-    switch (colour) {
-        case 1:
-            return c.r > 150 && c.r > c.g + 60 && c.r > c.b + 60;
-        case 2:
-            return c.r > 170 && c.g > 70 && c.g < c.r - 40 && c.b < 80;
-        case 3:
-            return c.r > 150 && c.g > 120 && c.b < c.g - 60;
-        case 4:
-            return c.g > c.r + 40 && c.g > c.b + 30;
-        case 5:
-            return c.b > c.r + 60 && c.b > 130;
-        case 6:
-            return c.r > c.g + 30 && c.b > c.g + 30;
-    }
-    return false;
-}
 
 class RoadWindow : public ::testing::Test {
 protected:
@@ -189,12 +175,7 @@ protected:
             WritePng(std::string(dir) + "/road_" + tag + ".png", px, w, h);
         return px;
     }
-    Color32 At(const std::vector<std::uint8_t>& px, Vector2 s) const {
-        const int x = static_cast<int>(s.x), y = height_ - 1 - static_cast<int>(s.y);
-        if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
-        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
-        return {px[i], px[i + 1], px[i + 2], 255};
-    }
+    Color32 At(const std::vector<std::uint8_t>& px, Vector2 s) const { return FrameView{px, width_, height_}.At(s); }
     Vector2 OnScreen(const std::string& path) {
         GameObject* o = Find(path);
         if (!o) return {-1, -1};
@@ -204,6 +185,22 @@ protected:
                               ->WorldToScreenPoint(o->transform().position());
         return {s.x, s.y};
     }
+
+    // The share of the frame's pixels within `radius` pixels of `centre` that `keep` picks.
+    double Share(const std::vector<std::uint8_t>& px, Vector2 centre, float radius,
+                 const std::function<bool(Color32)>& keep) const {
+        int all = 0, kept = 0;
+        for (float dy = -radius; dy <= radius; dy += 2)
+            for (float dx = -radius; dx <= radius; dx += 2) {
+                if (dx * dx + dy * dy > radius * radius) continue;
+                ++all;
+                kept += keep(At(px, {centre.x + dx, centre.y + dy}));
+            }
+        return all ? static_cast<double>(kept) / all : 0.0;
+    }
+    static bool Colourful(Color32 c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 70; }
+    static bool Grey(Color32 c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 30; }
+    static bool Red(Color32 c) { return c.r > 170 && c.g < 110 && c.b < 110; }
 
     bool InPlay() {
         return GameUtils::GameActive() && sandbox().root() && sandbox().root()->gameBoard() &&
@@ -247,19 +244,6 @@ protected:
         EXPECT_GT(pieces, 20);
         return pieces ? static_cast<double>(seen) / pieces : 0.0;
     }
-    static std::vector<std::shared_ptr<MainTile>> AGroup(GameBoard& board) {
-        for (const auto& record : board.Grid().Records()) {
-            if (!GameBoard::canTileBeMatched(record.get())) continue;
-            auto group = board.getMatchedGroup(record);
-            if (static_cast<int>(group.size()) >= kBoardTuning.MIN_MATCH_TILES) return group;
-        }
-        return {};
-    }
-    static bool Gone(const GameBoard& board, const std::vector<std::shared_ptr<MainTile>>& group) {
-        for (const auto& r : group)
-            if (board.GetMainTile(r->X(), r->Y()) == r) return false;
-        return true;
-    }
     // Removes a group with a click on one of its pieces.
     void ClickAGroup() {
         GameBoard& board = sandbox().board();
@@ -288,6 +272,18 @@ protected:
         ASSERT_TRUE(Pump([] { return IsWindowShown("Tournaments"); }, 5)) << "quit did not lead to the hub";
         Settle(0.8);
     }
+
+    std::string TextOf(const std::string& path) {
+        GameObject* o = Find(path);
+        auto* t = o ? o->GetComponent<SpriteText>() : nullptr;
+        return t ? t->Text() : std::string("<no text>");
+    }
+    // A wrapped text on one line.
+    static std::string Flat(std::string text) {
+        std::ranges::replace(text, '\n', ' ');
+        return text;
+    }
+    void WheelTurnsAndCoolsDown();
 
     // The last window events, for failure messages.
     std::string LastVerbs() const {
@@ -390,7 +386,15 @@ TEST_F(RoadWindow, APlayerWithTheHubPlaysFromItAcceptsAChallengeAndOpensTheWheel
                    Constants::TUTORIAL_POWERUP_LIGHTNING, Constants::TUTORIAL_POWERUP_PUZZLE})
         profile.tutorialsDone.push_back(id);
     auto wheel = std::make_shared<GameDataWheel>();
-    wheel->isDone = false;  // the server offers the wheel
+    wheel->isDone = false;  // the server offers the wheel: eight gem sectors, 5 gems the outcome
+    for (int i = 0; i < 8; ++i) {
+        DataWheelItem item;
+        item.type = item.typeEndGame = Constants::REWARD_GEMS;
+        item.param = item.paramEndGame = 1 + i;
+        wheel->items.push_back(item);
+    }
+    wheel->rewardType = wheel->endGameRewardType = Constants::REWARD_GEMS;
+    wheel->rewardParam = wheel->endGameRewardParam = 5;
     profile.wheel = wheel;
     OpenMenu(std::move(profile), [] {
         GameManager::Instance().Challenges().push_back(std::make_shared<ChallengeData>(
@@ -432,10 +436,72 @@ TEST_F(RoadWindow, APlayerWithTheHubPlaysFromItAcceptsAChallengeAndOpensTheWheel
     EXPECT_GT(PiecesSeen(Picture("challenge_game")), 0.9);
     QuitThroughThePauseWindow();
 
-    EXPECT_TRUE(ClickUntil("Tournaments/Cont/WheelButton", [] { return IsWindowShown("WheelWindow"); }))
-        << "the wheel's button opened nothing";
+    WheelTurnsAndCoolsDown();
+}
+
+// The wheel's button of the hub shows its wheel with the mark of a spin that is ready and
+// opens the wheel; the spin starts the cool-down, which the wheel counts down and the
+// button shows by its mark gone.
+void RoadWindow::WheelTurnsAndCoolsDown() {
+    const std::string button = "Tournaments/Cont/WheelButton";
     Settle(1.0);
-    Picture("wheel");
+    const auto ready = Picture("hub_wheel_ready");
+    const Vector2 icon = OnScreen(button), mark = OnScreen(button + "/Wheel/Main/Mark");
+    EXPECT_GT(Share(ready, icon, 10, Colourful), 0.8) << "the button's wheel in its colours";
+    EXPECT_GT(Share(ready, mark, 4, Red), 0.5) << "the mark of a spin that is ready";
+
+    ASSERT_TRUE(ClickUntil(button, [] { return IsWindowShown("WheelWindow"); })) << "the wheel's button opened nothing";
+    Settle(1.0);
+    const auto shown = Picture("wheel");
+    const Vector2 disc = OnScreen("WheelWindow/Cont/WheelCont/Wheel");
+    for (float dx : {-80.0f, 80.0f})
+        EXPECT_GT(Share(shown, {disc.x + dx, disc.y}, 20, Colourful), 0.8) << "the wheel's sectors at " << dx;
+    EXPECT_EQ(Flat(TextOf("WheelWindow/Cont/Bubble/Text")), "Hey there! Watch an ad and get a spin!");
+
+    const int gems = GameManager::Instance().Gems();
+    ASSERT_TRUE(ClickUntil("WheelWindow/Cont/Spin/Scale", [&] { return !gui_->ads->pending.empty(); }))
+        << "the spin button asked for no video";
+    ASSERT_TRUE(gui_->ads->Finish(true));
+    auto* wheel = Find("WheelWindow")->GetComponent<WheelWindow>();
+    ASSERT_TRUE(Pump([&] { return wheel->isSpinning; }, 2));
+    ASSERT_TRUE(Pump([&] { return !wheel->isSpinning; }, 12)) << "the wheel never stopped";
+    Settle(1.0);
+    const auto cooling = Picture("wheel_cool_down");
+    EXPECT_EQ(GameManager::Instance().Gems(), gems + 5) << "the outcome paid";
+    const std::string left = TextOf("WheelWindow/Cont/WheelCont/TimeLeft");
+    const int seconds =
+        left.size() == 5 && left[2] == ':' ? std::stoi(left.substr(0, 2)) * 60 + std::stoi(left.substr(3)) : -1;
+    EXPECT_TRUE(seconds > 240 && seconds <= 300) << "the five minutes' cool-down counts: " << left;
+    const Vector2 inner = OnScreen("WheelWindow/Cont/WheelCont/Inner");
+    EXPECT_GT(Share(cooling, {inner.x, inner.y - 25}, 6, Grey), 0.8) << "the wheel's disc grey while it cools down";
+    EXPECT_EQ(Flat(TextOf("WheelWindow/Cont/Bubble/Text")), "Come back soon and spin my incredible wheel again!");
+
+    ASSERT_TRUE(ClickUntil("WheelWindow/Cont/Close", [] { return !IsWindowShown("WheelWindow"); }));
+    Settle(1.5);
+    const auto after = Picture("hub_wheel_cooling");
+    EXPECT_GT(Share(after, icon, 10, Colourful), 0.8) << "the button keeps its wheel";
+    EXPECT_LT(Share(after, mark, 4, Red), 0.1) << "no mark while the wheel cools down";
+}
+
+TEST_F(RoadWindow, TheWheelsButtonIsAGreyWheelThatOpensNothingWhileTheWheelIsOff) {
+    GameData profile = GameData::Default();
+    profile.level = 8;
+    for (int id : {Constants::TUTORIAL_FIRST_GAME, Constants::TUTORIAL_FISH_FRENZY, Constants::TUTORIAL_POWERUP_BOMB,
+                   Constants::TUTORIAL_POWERUP_HOURGLASS, Constants::TUTORIAL_POWERUP_POTION,
+                   Constants::TUTORIAL_POWERUP_LIGHTNING, Constants::TUTORIAL_POWERUP_PUZZLE})
+        profile.tutorialsDone.push_back(id);
+    OpenMenu(std::move(profile));  // no wheel record: the server offers no wheel
+    ASSERT_TRUE(Pump([] { return IsWindowShown("Tournaments"); }, 5));
+    Settle(1.5);
+    const auto off = Picture("hub_wheel_off");
+    const Vector2 icon = OnScreen("Tournaments/Cont/WheelButton");
+    EXPECT_GT(Share(off, icon, 24, Grey), 0.95) << "a grey button";
+    EXPECT_GT(Share(off, icon, 24, [](Color32 c) { return c.r > 205 && c.g > 205; }), 0.15)
+        << "its wheel's light sectors";
+    EXPECT_GT(Share(off, icon, 24, [](Color32 c) { return c.r < 140 && c.g < 150; }), 0.05) << "and its dark rim";
+    ClickOn("Tournaments/Cont/WheelButton");
+    Settle(1.5);
+    EXPECT_FALSE(IsWindowShown("WheelWindow")) << "the wheel is off";
 }
 
 }  // namespace

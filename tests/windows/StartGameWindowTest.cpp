@@ -256,6 +256,14 @@ TEST_F(StartGame, TheWindowShowsTheSlotsAPlayerCanUse) {
     EXPECT_GT(check.g, check.r + 40) << int(check.r) << "," << int(check.g) << "," << int(check.b);
     EXPECT_TRUE(Checked(3));
     EXPECT_FALSE(Checked(1));
+    // The stock sits on a place badge coloured as first place: yellow around the number.
+    EXPECT_EQ(TextOf("StartGame/Cont/Slot3/Unlocked/Amount/Text"), "2");
+    for (Vector2 at : {Vector2{-10, 0}, Vector2{10, 0}, Vector2{0, 12}}) {
+        const Color32 badge = PixelAt(px, "StartGame/Cont/Slot3/Unlocked/Amount", at);
+        EXPECT_GT(badge.r, 190) << at.x << ": " << int(badge.r) << "," << int(badge.g) << "," << int(badge.b);
+        EXPECT_GT(badge.g, 190) << at.x << ": " << int(badge.r) << "," << int(badge.g) << "," << int(badge.b);
+        EXPECT_LT(badge.b, 120) << at.x << ": " << int(badge.r) << "," << int(badge.g) << "," << int(badge.b);
+    }
 }
 
 }  // namespace

@@ -107,7 +107,20 @@ TEST_F(RewardWindows, ReShowingTheTeamRewardSendsNoSecondAcknowledgement) {
     Load();
     StepSeconds(1.1f);
     ASSERT_FALSE(Shown("TeamBattleRewards"));
-    Trigger(WindowEvent("TeamBattleRewards", "Show", 1));  // the bottom bar's button
+    // The running reward waits at the bottom bar's left end: its icon on a gold plate.
+    GameObject* badge = Find("/GUIContainer/MainBottomBar/Bar/Reward");
+    ASSERT_TRUE(badge && badge->activeInHierarchy());
+    EXPECT_EQ(SpriteOf(Child(badge, "Icon")), "top_bar_xp");
+    const auto px = Draw("bottom_bar_reward");
+    const Vector2 at = ScreenOf(badge);
+    EXPECT_LT(at.x, 100) << "at the left end";
+    for (Vector2 d : {Vector2{-23, 0}, Vector2{0, -23}, Vector2{16, 16}}) {
+        const Color32 ring = At(px, static_cast<int>(at.x + d.x), static_cast<int>(at.y + d.y));
+        const std::string seen = std::to_string(ring.r) + "," + std::to_string(ring.g) + "," + std::to_string(ring.b);
+        EXPECT_GT(ring.r, 150) << d.x << "," << d.y << ": " << seen;
+        EXPECT_GT(ring.r, ring.b + 90) << d.x << "," << d.y << ": " << seen;
+    }
+    Tap(badge);  // the badge is the bottom bar's button
     Step();
     EXPECT_TRUE(Shown("TeamBattleRewards"));
     EXPECT_TRUE(Gm().TeamRewards()->isDone);

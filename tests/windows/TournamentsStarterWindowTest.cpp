@@ -91,7 +91,8 @@ TEST_F(Starter, TheStarterWindowPlaysOneTutorialTypeGame) {
     Load();
     EXPECT_TRUE(Shown("TournamentsStarter")) << "before the fish-frenzy tutorial";
     EXPECT_FALSE(Shown("Tournaments"));
-    EXPECT_TRUE(Win("TournamentsStarter/Cont/Connect")->activeSelf()) << "no social login on the desktop";
+    EXPECT_TRUE(Win("TournamentsStarter/Cont/Connect")->activeSelf()) << "a social network, not connected";
+    EXPECT_EQ(WinText("TournamentsStarter/Cont/Connect/Label"), "Connect");
     GameObject* play = Win("TournamentsStarter/Cont/Play");
     Tap(play);
     Tap(play);
@@ -99,6 +100,19 @@ TEST_F(Starter, TheStarterWindowPlaysOneTutorialTypeGame) {
     EXPECT_EQ(Count("StartGame", "Call"), 1);
     EXPECT_EQ(NormalBoardInit::GAME_TYPE, Constants::GAME_TYPE_TUTORIAL);
     EXPECT_NE(GameUtils::GetLevel(NormalBoardInit::LEVEL), nullptr) << "a level of the table";
+}
+
+TEST_F(Starter, TheConnectButtonShowsOnlyWhereASocialNetworkCanBeConnected) {
+    struct Case {
+        bool available, connected, shown;
+    };
+    for (const Case c : {Case{true, false, true}, Case{true, true, false}, Case{false, false, false}}) {
+        services.social->available = c.available;
+        services.social->enabled = c.connected;
+        Load();
+        EXPECT_EQ(Win("TournamentsStarter/Cont/Connect")->activeSelf(), c.shown)
+            << "available " << c.available << ", connected " << c.connected;
+    }
 }
 
 TEST_F(Starter, TheHubTakesOverWhenTheTutorialIsDone) {

@@ -1,13 +1,19 @@
 // The hub's payments against the test game server, through the real sync client, with
 // the server failing the wheel fetch, the challenge acknowledgement and the reward
 // acknowledgement before it is healthy again: each grant pays once, the server takes
-// each history action once, and a result whose reply was lost is collected once.
+// each history action once, and a result whose reply was lost is collected once. A
+// challenge sent from the hub comes back in the player's list as a row that says so, or
+// as the ticker's refusal.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "app/GameComponents.h"
 #include "data/InitScript.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/toolkit/SpriteBase.h"
+#include "engine/toolkit/SpriteText.h"
 #include "engine/toolkit/UIItem.h"
 #include "foundation/EventManager.h"
 #include "foundation/WindowEvent.h"
@@ -77,6 +83,24 @@ protected:
         return n;
     }
     GameManager& Gm() { return GameManager::Instance(); }
+    static std::string TextOf(GameObject* o, std::string_view path) {
+        Transform* t = o ? o->transform().Find(path) : nullptr;
+        auto* text = t ? t->gameObject().GetComponent<SpriteText>() : nullptr;
+        return text ? text->Text() : std::string("<no text>");
+    }
+    static std::string SpriteOf(GameObject* o) {
+        auto* s = o ? o->GetComponent<SpriteBase>() : nullptr;
+        return s ? s->GetSpriteNameById(s->spriteId()) : std::string("<no sprite>");
+    }
+    // What the challenge tab's rows say, one line each.
+    std::vector<std::string> ChallengeTexts() {
+        std::vector<std::string> out;
+        for (const auto& r : Win("Tournaments")->GetComponent<TournamentsWindow>()->ChallengeRows())
+            if (r) out.push_back(TextOf(r.Get(), "Main") + TextOf(r.Get(), "NoButtons"));
+        return out;
+    }
+    // The rows that say `text`.
+    int RowsSaying(const std::string& text) { return static_cast<int>(std::ranges::count(ChallengeTexts(), text)); }
     // Registers (a new player keeps the profile it has), then synchronises: the
     // server's record, tournaments and wheel.
     void RegisterAndSync() {
@@ -186,6 +210,89 @@ TEST_F(HubOnServer, ALadderRewardIsShownAndAcknowledgedOnce) {
     EXPECT_EQ(TakenOf(Constants::ACTION_REWARD_ACKNOWLEDGED), 1);
     EXPECT_EQ(Count("TournamentRewards", "Show"), 1) << "shown once";
     EXPECT_EQ(Gm().Coins(), coins) << "the window only shows the prize";
+}
+
+TEST_F(HubOnServer, FindChallengeShowsTheChallengeItSentAndLightsAgain) {
+    RegisterAndSync();
+    LoadMenu();
+    EventManager::Instance()->TriggerEvent(WindowEvent("Tournaments", "SwitchChallenges"));
+    Frame();
+    GameObject* find = Win("Tournaments/Cont/Challenges/Unlocked/Find");
+    const std::string sent = "You've sent a challenge to ^1Rival 1^0.";
+    const size_t rows = ChallengeTexts().size();
+    ASSERT_EQ(RowsSaying(sent), 0);
+    ASSERT_EQ(SpriteOf(find), "button_highlight");
+
+    Tap(find);
+    EXPECT_EQ(SpriteOf(find), "button_disabled") << "waiting for the server";
+    Seconds(1);
+    EXPECT_EQ(RowsSaying(sent), 1);
+    EXPECT_EQ(ChallengeTexts().size(), rows + 1);
+    EXPECT_EQ(SpriteOf(find), "button_highlight") << "another may be found";
+    EXPECT_EQ(TakenOf(Constants::ACTION_SEND_CHALLENGE), 1);
+
+    // The server keeps it: after a restart the row is there again.
+    Restart();
+    ASSERT_TRUE(Synchronised());
+    Frame(3);
+    EventManager::Instance()->TriggerEvent(WindowEvent("Tournaments", "SwitchChallenges"));
+    Frame();
+    EXPECT_EQ(RowsSaying(sent), 1);
+}
+
+class HubLadderOnServer : public HubOnServer {
+protected:
+    void SetUp() override {
+        HubOnServer::SetUp();
+        server.SetLadder({{{"position", 1}, {"playerId", 4242}, {"playerName", "Vela"}, {"level", 6}, {"score", 9000}},
+                          {{"position", 2}, {"playerId", 0}, {"playerName", ""}, {"level", 0}, {"score", 0}}});
+    }
+    GameObject* VelasRow() {
+        for (const auto& r : Win("Tournaments")->GetComponent<TournamentsWindow>()->LadderRows())
+            if (r && TextOf(r.Get(), "Name") == "Vela") return r.Get();
+        return nullptr;
+    }
+    GameObject* ChallengeButton(GameObject* row) {
+        Transform* t = row ? row->transform().Find("Challenge") : nullptr;
+        return t ? &t->gameObject() : nullptr;
+    }
+};
+
+TEST_F(HubLadderOnServer, ALadderChallengeWaitsInTheChallengeTabAndIsNotOfferedAgain) {
+    RegisterAndSync();
+    LoadMenu();
+    GameObject* row = VelasRow();
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(ChallengeButton(row)->activeSelf());
+    Tap(ChallengeButton(row));
+    EXPECT_FALSE(ChallengeButton(row)->activeSelf()) << "one challenge a player";
+    Seconds(1);  // the reply rebuilds the ladder
+    ASSERT_NE(VelasRow(), nullptr);
+    EXPECT_FALSE(ChallengeButton(VelasRow())->activeSelf()) << "the rebuilt row offers it no more";
+    EventManager::Instance()->TriggerEvent(WindowEvent("Tournaments", "SwitchChallenges"));
+    Frame();
+    EXPECT_EQ(RowsSaying("You've sent a challenge to ^1Vela^0."), 1);
+}
+
+TEST_F(HubLadderOnServer, AChallengeTheServerRefusesIsNamedOnTheTicker) {
+    RegisterAndSync();
+    // Another device of the player's has challenged Vela already; this one has not heard.
+    ActionData first;
+    first.action = Constants::ACTION_SEND_CHALLENGE;
+    first.longParam1 = 4242;
+    first.stringParam1 = "Vela";
+    first.intParam1 = Constants::CHALLENGE_TYPE_NORMAL;
+    client->SendAction(first);
+    Frame(3);
+    Gm().SetChallenges({});
+    LoadMenu();
+    ASSERT_NE(VelasRow(), nullptr);
+    Tap(ChallengeButton(VelasRow()));
+    Seconds(0.5f);
+    EXPECT_EQ(TextOf(world.Find("/GUIContainer/MessageTicker"), "Text"),
+              "^1Vela^0 can't receive challenges right now.");
+    EXPECT_EQ(TakenOf(Constants::ACTION_SEND_CHALLENGE), 2);
+    EXPECT_FALSE(ChallengeButton(VelasRow())->activeSelf());
 }
 
 }  // namespace

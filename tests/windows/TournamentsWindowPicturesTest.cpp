@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "data/DataWheelItem.h"
 #include "data/GameDataDailyTournamentRewards.h"
 #include "data/GameDataTeamBattleRewards.h"
 #include "data/GameDataWheel.h"
+#include "engine/toolkit/UIScrollableArea.h"
 #include "tests/windows/TournamentsHubFixture.h"
 #include "windows/WheelWindow.h"
 
@@ -205,6 +209,158 @@ TEST_F(HubPictures, WheelReadyAndSpinning) {
     StepSeconds(2);
     Draw("wheel_cooldown");
     EXPECT_EQ(WinText("WheelWindow/Cont/WheelCont/TimeLeft"), "05:00");
+}
+
+// Every tournament's name (the six slots of the day) stays inside its tab with a margin,
+// and so do the other tabs' names.
+TEST_F(HubPictures, TabNamesStayInsideTheirTabs) {
+    for (int slot = 0; slot < 6; ++slot) {
+        Gm().SetDailyTournament(Ladder({Player(1, 5, 900), Player(2, kMe, 500)}));
+        Gm().DailyTournament()->index = slot;
+        Load();
+        StepSeconds(0.5f);
+        Draw("hub_tabs_" + std::to_string(slot));
+        for (int tab = 0; tab < 3; ++tab) {
+            const std::string at = "Tournaments/Cont/Tabs/Tab" + std::to_string(tab) + "/Button";
+            const ScreenBox label = BoxOf(Win(at + "/Label")), frame = BoxOf(Win(at));
+            EXPECT_TRUE(label.Inside(frame, 10)) << "slot " << slot << " tab " << tab << " '" << WinText(at + "/Label")
+                                                 << "' " << Describe(label) << " in " << Describe(frame);
+        }
+    }
+}
+
+// Each of the wheel creature's lines keeps clear of the speech bubble's rim.
+TEST_F(HubPictures, TheWheelCreaturesLinesStayInsideItsBubble) {
+    auto check = [&](const char* when) {
+        const ScreenBox line = BoxOf(Win("WheelWindow/Cont/Bubble/Text")),
+                        bubble = BoxOf(Win("WheelWindow/Cont/Bubble"));
+        EXPECT_TRUE(line.Inside(bubble, 18)) << when << ": '" << WinText("WheelWindow/Cont/Bubble/Text") << "' "
+                                             << Describe(line) << " in " << Describe(bubble);
+    };
+    Gm().SetWheel(Wheel());
+    Load();
+    Trigger(WindowEvent("WheelWindow", "Show", 0));
+    StepSeconds(1);
+    check("ready");
+    Tap(Win("WheelWindow/Cont/Spin/Scale"));
+    Step();
+    ASSERT_TRUE(gui.ads->Finish(true));
+    StepSeconds(2);
+    check("spinning");
+    StepSeconds(4.7f);
+    check("prize");
+    StepSeconds(2);
+    Draw("wheel_bubble_cooldown");
+    check("cool-down");
+}
+
+// The final place's medal: gold, silver and bronze for the first three, a colour by place
+// after them; shaded metal (not a flat disc) on a ribbon that keeps its own red.
+TEST_F(HubPictures, TheResultsMedalTakesThePlacesMetal) {
+    struct Case {
+        int pos;
+        const char* metal;
+    };
+    for (const Case& c : {Case{1, "gold"}, Case{2, "silver"}, Case{3, "bronze"}, Case{12, "by place"}}) {
+        auto r = std::make_shared<GameDataDailyTournamentRewards>();
+        r->isDone = false;
+        r->tournamentId = std::string("D") + std::to_string(c.pos);
+        r->pos = c.pos;
+        r->max = 30;
+        r->index = 4;
+        r->rewardCoins = 900;
+        Gm().SetDailyRewards(r);
+        Load();
+        StepSeconds(2.5f);
+        ASSERT_TRUE(Shown("TournamentRewards")) << c.metal;
+        const auto px = Draw(std::string("medal_") + std::to_string(c.pos));
+        GameObject* medal = Win("TournamentRewards/Cont/Badge");
+        const Vector2 m = ScreenOf(medal);
+        const int mx = static_cast<int>(m.x), my = static_cast<int>(m.y);
+        // The face beside the star, the rim at the lower right, the ribbon above the disc.
+        const Color32 face = At(px, mx - 38, my + 10), rim = At(px, mx + 34, my + 34),
+                      ribbon = At(px, mx - 28, my - 56);
+        auto rgb = [](Color32 k) {
+            return std::to_string(k.r) + "," + std::to_string(k.g) + "," + std::to_string(k.b);
+        };
+        SCOPED_TRACE(std::string(c.metal) + " face " + rgb(face) + " rim " + rgb(rim) + " ribbon " + rgb(ribbon));
+        EXPECT_GT(Brightness(face), Brightness(rim) + 60) << "shaded metal";
+        EXPECT_GT(ribbon.r, ribbon.g + 80) << "the red ribbon";
+        switch (c.pos) {
+            case 1:
+                EXPECT_GT(face.r, 200);
+                EXPECT_GT(face.g, 200);
+                EXPECT_LT(face.b, 100);
+                break;
+            case 2:
+                EXPECT_GT(face.b, 180);
+                EXPECT_LT(std::abs(face.r - face.b), 30);
+                break;
+            case 3:
+                EXPECT_GT(face.r, face.g + 20);
+                EXPECT_GT(face.g, face.b + 20);
+                break;
+            default:
+                EXPECT_TRUE(face.b < 160 || face.g < 160) << "a colour, not a grey";
+        }
+        Tap(Win("TournamentRewards/Cont/Ok"));
+        StepSeconds(1);
+    }
+}
+
+// The challenge tab's badge counts what the rows offer: a new player's four challenges
+// are four rows in sight under a "4"; with more than fit, the rest scroll into sight.
+TEST_F(HubPictures, TheChallengeCountAndTheRowsAgree) {
+    GameData profile = GameData::Default();  // with its four challenges
+    profile.isValid = true;
+    profile.userId = kMe;
+    profile.level = 6;
+    Gm().Init(std::move(profile), AllTournamentsData());
+    Gm().SetTutorialDone(Constants::TUTORIAL_FISH_FRENZY);
+    Gm().SetTutorialDone(Constants::TUTORIAL_STARTER_END);
+    const std::string list = "Tournaments/Cont/Challenges/Unlocked/List";
+    auto rowsInSight = [&](const std::vector<std::uint8_t>& px) {
+        const ScreenBox area = BoxOf(Win("Tournaments/Cont/Challenges/Unlocked/Friends/Back"));
+        std::vector<GameObject*> seen;
+        const Transform& content = Win(list + "/Content")->transform();
+        for (int i = 0; i < content.childCount(); ++i) {
+            GameObject& row = content.GetChild(i)->gameObject();
+            if (!row.activeInHierarchy()) continue;
+            const ScreenBox box = BoxOf(Child(&row, "Background"));
+            EXPECT_LT(box.y1, area.y0 + 2) << "a row over the friends' panel: " << Describe(box);
+            EXPECT_GT(box.y0, 300) << "a row over the find button: " << Describe(box);
+            // The row's back is drawn where it is: the light row, not the panel behind.
+            const Color32 back = At(px, static_cast<int>(box.x0) + 150, static_cast<int>((box.y0 + box.y1) / 2) + 30);
+            EXPECT_GT(Brightness(back), 600) << Describe(box);
+            seen.push_back(&row);
+        }
+        return seen.size();
+    };
+    Load();
+    Trigger(WindowEvent("Tournaments", "SwitchChallenges"));
+    StepSeconds(1);
+    auto px = Draw("challenges_count_rows");
+    EXPECT_EQ(WinText("Tournaments/Cont/Tabs/Tab1/Badge/Text"), "4");
+    EXPECT_EQ(rowsInSight(px), 4u);
+
+    // Two more: a result (counted) and a sent challenge (a row, not counted).
+    Gm().Challenges().push_back(std::make_shared<ChallengeData>(
+        "R", 201, "", "Oska", 7, Constants::CHALLENGE_TYPE_RESULT, 4000, 7, kNow + 5000));
+    Gm().Challenges().push_back(std::make_shared<ChallengeData>("S", 203, "", "Reto", 7, Constants::CHALLENGE_TYPE_SENT,
+                                                                18000, 7, kNow + 5000));
+    Update(ValueUpdateEvent::CHALLENGES);
+    StepSeconds(1);
+    px = Draw("challenges_count_rows_more");
+    EXPECT_EQ(WinText("Tournaments/Cont/Tabs/Tab1/Badge/Text"), "5");
+    EXPECT_EQ(Win(list + "/Content")->transform().childCount(), 6);
+    const size_t top = rowsInSight(px);
+    EXPECT_EQ(top, 4u);
+    auto* scroll = Win(list)->GetComponent<UIScrollableArea>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->SetValue(1);
+    StepSeconds(0.2f);
+    px = Draw("challenges_count_rows_scrolled");
+    EXPECT_GE(rowsInSight(px), 2u) << "the last rows scroll into sight";
 }
 
 }  // namespace

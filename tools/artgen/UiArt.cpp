@@ -82,6 +82,30 @@ ArtSprite SquareButton(const std::string& name, const Rgba& base) {
         .Border(52, 52, 52, 52);
 }
 
+// The wheel entry while the wheel is off: the grey button with the small wheel drawn in
+// greys, so it still reads as the wheel (the lit button's wheel is a sprite of its own).
+ArtSprite WheelOffButton() {
+    return ArtSprite::Drawn("tournament_bot_button_disabled", 144, 148,
+                            [](cairo_t* cr) {
+                                UiArt::ButtonBody(cr, 144, 148, Rgba::Hex(0x9aa6b2));
+                                const double cx = 72, cy = 72, r = 46;
+                                for (int i = 0; i < 8; ++i) {
+                                    const double a0 = -kPi / 2 - kPi / 8 + i * kPi / 4;
+                                    cairo_new_path(cr);
+                                    cairo_move_to(cr, cx, cy);
+                                    cairo_arc(cr, cx, cy, r, a0, a0 + kPi / 4);
+                                    cairo_close_path(cr);
+                                    (i % 2 ? Rgba::Hex(0xc3cad2) : Rgba::Hex(0xdde2e7)).Use(cr);
+                                    cairo_fill(cr);
+                                }
+                                Paint::Stroke(
+                                    cr, [&](cairo_t* c) { Paint::Circle(c, cx, cy, r); }, 6, Rgba::Hex(0x6c7884));
+                                Paint::Stroke(
+                                    cr, [&](cairo_t* c) { Paint::Circle(c, cx, cy, 9); }, 5, Rgba::Hex(0x6c7884));
+                            })
+        .Border(52, 52, 52, 52);
+}
+
 // A row of a ladder or list.
 ArtSprite Row(const std::string& name, const Rgba& top, const Rgba& bottom, const Rgba& rim) {
     return ArtSprite::Drawn(name, 128, 104,
@@ -679,7 +703,7 @@ ArtCollection UiArt::Draw() {
     s.push_back(Button("button_orange", Rgba::Hex(0xff9a1f)));
     s.push_back(Button("button_disabled", Rgba::Hex(0x9aa6b2)));
     s.push_back(SquareButton("tournament_bot_button", Rgba::Hex(0xffb21f)));
-    s.push_back(SquareButton("tournament_bot_button_disabled", Rgba::Hex(0x9aa6b2)));
+    s.push_back(WheelOffButton());
     s.push_back(Row("item_odd", Rgba::Hex(0xe6f7ff), Rgba::Hex(0xc6e9f8), Rgba::Hex(0x5aa9d0)));
     s.push_back(Row("item_even", Rgba::Hex(0xc9ecfb), Rgba::Hex(0xa4daf2), Rgba::Hex(0x4b97c0)));
     s.push_back(Row("item_player", Rgba::Hex(0xfff4b8), Rgba::Hex(0xffd86a), Rgba::Hex(0xd08a10)));

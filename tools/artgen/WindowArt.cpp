@@ -339,6 +339,94 @@ ArtSprite WinnerWreath() {
     });
 }
 
+// The results' medal in three layers over one pivot, so that the place's colour tints
+// only the metal: the neck ribbon behind it ("medal_ribbon"), the metal in greys
+// ("medal": yellow makes it gold, white silver, a light brown bronze) and the shine on
+// top ("medal_shine": a gloss and twinkles, white, untinted).
+constexpr double kMedalC = 110, kMedalR = 84;
+
+ArtSprite MedalRibbon() {
+    return ArtSprite::Drawn("medal_ribbon", 220, 220, [](cairo_t* cr) {
+        for (int side : {-1, 1}) {
+            auto strap = [side](cairo_t* c) {
+                const double x = kMedalC + side * 20;
+                Paint::Polygon(
+                    c,
+                    {{x - 22, kMedalC - 40}, {x + 22, kMedalC - 40}, {x + side * 58 + 24, 4}, {x + side * 58 - 24, 4}});
+            };
+            Paint::SoftShadow(cr, strap, 0, 3, 3, 0.3);
+            Paint::Stroke(cr, strap, 5, kInk);
+            Paint::Shaded(cr, strap, side < 0 ? Rgba::Hex(0xea2d3a) : Rgba::Hex(0xd42632), kMedalC, 40, 90);
+            // A white stripe down the middle of each strap.
+            auto stripe = [side](cairo_t* c) {
+                const double x = kMedalC + side * 20;
+                Paint::Polygon(
+                    c, {{x - 6, kMedalC - 40}, {x + 6, kMedalC - 40}, {x + side * 58 + 6, 4}, {x + side * 58 - 6, 4}});
+            };
+            Paint::Fill(cr, stripe, Rgba{1, 1, 1, 0.85});
+        }
+    });
+}
+
+ArtSprite Medal() {
+    return ArtSprite::Drawn("medal", 220, 220, [](cairo_t* cr) {
+        const double c = kMedalC, r = kMedalR;
+        auto disc = [&](cairo_t* cc) { Paint::Circle(cc, c, c, r); };
+        Paint::SoftShadow(cr, disc, 0, 5, 5, 0.45);
+        Paint::Stroke(cr, disc, 6, Rgba{0.28, 0.28, 0.28, 1});
+        // The rim: light at the upper left, darker to the lower right, ridged.
+        Paint::Shaded(cr, disc, Rgba{0.86, 0.86, 0.86, 1}, c, c, r);
+        for (int i = 0; i < 48; ++i) {
+            const double a = kPi / 24 * i;
+            Paint::Stroke(
+                cr,
+                [&](cairo_t* cc) {
+                    cairo_move_to(cc, c + std::cos(a) * (r - 14), c + std::sin(a) * (r - 14));
+                    cairo_line_to(cc, c + std::cos(a) * (r - 3), c + std::sin(a) * (r - 3));
+                },
+                2, Rgba{0.55, 0.55, 0.55, 0.6});
+        }
+        // The face, sunk into the rim: dark edge at the top left, light at the lower right.
+        auto face = [&](cairo_t* cc) { Paint::Circle(cc, c, c, r - 18); };
+        Paint::Stroke(cr, face, 5, Rgba{0.5, 0.5, 0.5, 1});
+        Paint::FillVertical(cr, face, c - r + 18, c + r - 18, Rgba{0.8, 0.8, 0.8, 1}, Rgba{1, 1, 1, 1});
+        // An embossed star in the middle.
+        auto star = [&](cairo_t* cc) { Paint::RoundedPolygon(cc, Paint::StarPoints(c, c + 2, 40, 17, 5, -90), 3); };
+        cairo_save(cr);
+        cairo_translate(cr, 3, 4);
+        Paint::Fill(cr, star, Rgba{0.45, 0.45, 0.45, 0.8});
+        cairo_restore(cr);
+        Paint::Shaded(cr, star, Rgba{0.97, 0.97, 0.97, 1}, c, c, 40);
+        Paint::Stroke(cr, star, 2.5, Rgba{0.6, 0.6, 0.6, 1});
+    });
+}
+
+ArtSprite MedalShine() {
+    return ArtSprite::Drawn("medal_shine", 220, 220, [](cairo_t* cr) {
+        const double c = kMedalC, r = kMedalR;
+        Paint::Gloss(
+            cr, [&](cairo_t* cc) { Paint::Circle(cc, c, c, r - 4); }, c - 10, c - 48, 56, 26, 0.55);
+        Paint::Sparkle(cr, c - 46, c - 40, 14, 0.95);
+        Paint::Sparkle(cr, c + 52, c + 36, 9, 0.8);
+    });
+}
+
+// The bottom bar's badge of a running team reward: a gold plate, the reward's icon on
+// top (the XP star of a score bonus, a power-up's picture).
+ArtSprite RewardPlate() {
+    return ArtSprite::Drawn("reward_plate", 112, 112, [](cairo_t* cr) {
+        const double c = 56;
+        Paint::Glow(cr, c, c, 56, Rgba{1, 0.9, 0.4, 0.7}, Rgba{1, 0.9, 0.4, 0});
+        auto disc = [&](cairo_t* cc) { Paint::Circle(cc, c, c, 44); };
+        Paint::SoftShadow(cr, disc, 0, 3, 3, 0.4);
+        Paint::Stroke(cr, disc, 8, kInk);
+        Paint::Shaded(cr, disc, Rgba::Hex(0xffc21f), c, c, 44);
+        auto face = [&](cairo_t* cc) { Paint::Circle(cc, c, c, 34); };
+        Paint::FillVertical(cr, face, c - 34, c + 34, Rgba::Hex(0xfffbe6), Rgba::Hex(0xffe08a));
+        Paint::Stroke(cr, face, 3, Rgba::Hex(0xc98408));
+    });
+}
+
 }  // namespace
 
 std::vector<ArtSprite> WindowArt::Draw(const Font& font) {
@@ -357,6 +445,10 @@ std::vector<ArtSprite> WindowArt::Draw(const Font& font) {
     out.push_back(SocialButton());
     out.push_back(PowerupSlot());
     out.push_back(WinnerWreath());
+    out.push_back(MedalRibbon());
+    out.push_back(Medal());
+    out.push_back(MedalShine());
+    out.push_back(RewardPlate());
     return out;
 }
 

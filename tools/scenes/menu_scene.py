@@ -206,7 +206,11 @@ bottom_bar = node("MainBottomBar", [0, 0, -50], [
             node("BlueScore", [220, 200, -3], [text("0", 40)]),
         ]),
     ]),
-    node("Reward", [0, 90, -2], children=[node("Icon", [0, 0, 0], [sprite(BD, "top_bar_xp")], scale=[0.6, 0.6, 1])]),
+    # A running team reward: its icon on a gold plate; a tap shows the reward again.
+    node("Reward", [0, 90, -2], [sprite(MN, "reward_plate"), {"type": "BoxCollider", "size": [130, 130, 1]},
+                                 {"type": "UIButton", "pressedColor": [0.85, 0.85, 0.85, 1],
+                                  "onClick": {"target": "../..", "method": "ShowTearmRewards"}}],
+         children=[node("Icon", [0, 0, -1], [sprite(BD, "top_bar_xp")], scale=[0.55, 0.55, 1])], scale=[1.1, 1.1, 1]),
     node("Settings", [530, 90, -2], [sprite(MN, "icon_settings"), {"type": "BoxCollider", "size": [110, 110, 1]},
                                      {"type": "UIButton", "pressedColor": [0.85, 0.85, 0.85, 1],
                                       "onClick": {"target": "/GUIContainer/GUIWindowContainer/SettingsWindow", "method": "ShowWindow"}}],
@@ -315,6 +319,23 @@ out_of_sync = window("OutOfSyncWindow", -290, 1000, 800, "", [
 ], close=False, scripts=[{"type": "OutOfSyncWindow", "titleText": "Cont/Ribbon/Title",
     "descriptionText": "Cont/Main", "buttonText": "Cont/Reload/Label", "wrap": {"descriptionText": 30}}])
 
+# The social login's outcome, and its offer to connect (the offer's first layout).
+social_dialog = window("FacebookConnectDialog", -285, 1000, 900, "", [
+    node("Icon", [0, 170, -2], [sprite(UI, "button_ok")], scale=[1.3, 1.3, 1]),
+    node("Main", [0, -20, -2], [text("", 40, "#1b4a7a", maxChars=240)]),
+    button("OK", [0, -270, -2], "button_blue", 420, 140, "WindowClose", "../..", label="OK", size=50),
+], scripts=[{"type": "FacebookConnectDialog", "mainText": "Cont/Main", "buttonText": "Cont/OK/Label",
+    "refreshIcon": "Cont/Icon", "wrap": {"mainText": 32}}])
+
+social_offer = window("OfferFacebookConnectWindow", -275, 1000, 1000, "", [
+    node("Main", [0, 120, -2], [text("", 42, "#1b4a7a", maxChars=240)]),
+    button("Connect", [0, -220, -2], "button_blue", 560, 150, "ConnectFacebook", "../..", label="Connect", size=50,
+           extra=[node("Logo", [-220, 0, -1], [sprite(MN, "logo_social")], scale=[0.8, 0.8, 1])]),
+], scripts=[{"type": "OfferFacebookConnectWindow", "titleText": "Cont/Ribbon/Title", "mainText": "Cont/Main",
+    "wrap": {"mainText": 30}}])
+next(n for n in social_offer["children"][0]["children"] if n["name"] == "Connect")["components"].append(
+    {"type": "ConnectFacebookButton", "connectText": "Label"})
+
 goals = window("VictoryConditionsWindow", -270, 1000, 800, "", [], scripts=[
     {"type": "VictoryConditionsWindowScript", "titleText": "Cont/Ribbon/Title"}])
 
@@ -330,14 +351,16 @@ bottom_rate = node("BottomRateBar", [CX, CY - 1136 + 160, -2], [
 ])
 
 # --- the connection badge and the ticker ----------------------------------------------------
+# The connection badge keeps to the lower left corner, above the bottom bar: clear of every
+# window's close button and title, the top bar's counters and the game's pause button.
 badge = node("ConnectionState", [0, 0, Z_CHROME], [
-    {"type": "ConnectionStateScript", "position": "TopRight", "cont": "Cont", "iconObj": "Cont/Icon",
+    {"type": "ConnectionStateScript", "position": "BottomLeft", "cont": "Cont", "iconObj": "Cont/Icon",
      "iconInnerObj": "Cont/Icon/Spinner", "stateIcon": "Cont/State"}], [
-    node("Cont", [-100, -330, 0], children=[
-        node("Back", [0, 0, 0], [sprite(UI, "place_badge", color=[1, 1, 1, 0.95])], scale=[1.5, 1.5, 1]),
-        node("State", [0, 0, -1], [sprite(UI, "silhouette_connecting")]),
-        node("Icon", [46, -40, -2], children=[
-            node("Spinner", [0, 0, 0], [sprite(MN, "badge_spinner")], scale=[0.8, 0.8, 1])],
+    node("Cont", [80, 235, 0], children=[
+        node("Back", [0, 0, 0], [sprite(UI, "place_badge", color=[1, 1, 1, 0.95])], scale=[1.15, 1.15, 1]),
+        node("State", [0, 0, -1], [sprite(UI, "silhouette_connecting")], scale=[0.78, 0.78, 1]),
+        node("Icon", [36, -31, -2], children=[
+            node("Spinner", [0, 0, 0], [sprite(MN, "badge_spinner")], scale=[0.62, 0.62, 1])],
              scale=[0, 0, 1]),
     ])])
 
@@ -379,7 +402,8 @@ scene = {"objects": [
             {"type": "AspectRatio"}, {"type": "UICamera"}], tag="MainCamera"),
         background, top_bar, bottom_bar, badge, ticker, shadow, overlay, blur, bubbles, bottom_rate,
         node("GUIWindowContainer", [0, 0, 0], [{"type": "GUIWindowContainer"}], place_windows([
-            settings, paused, modal_rate, rate_yes, rate_no, notifications, out_of_sync, goals]
+            settings, paused, modal_rate, rate_yes, rate_no, notifications, out_of_sync, goals, social_dialog,
+            social_offer]
             + windows_game.build(globals()) + windows_hub.windows(globals()) + tutorials.windows(globals()))),
         tutorials.overlay(globals(), Z_TUTORIAL),
         node("SocialLogin", [0, 0, 0], [{"type": "InitFacebookScript"}]),

@@ -9,6 +9,10 @@ def build(h):
     node, window, button, text, sprite, sliced = h["node"], h["window"], h["button"], h["text"], h["sprite"], h["sliced"]
     UI, MN, BD = h["UI"], h["MN"], h["BD"]
 
+    def decorated(n, component):
+        n["components"].append(component)
+        return n
+
     def close_to(win, method):
         # The close button (and so the back key) runs the window's own way out.
         for child in win["children"][0]["children"]:
@@ -17,7 +21,10 @@ def build(h):
         return win
 
     # --- the start window and its slots -------------------------------------------------
-    def slot(i, pid, pos):
+    # One row per power-up, the picture on the left, the name with the price (or the lock's
+    # level) in the middle, the check mark on the right; the whole row is its toggle.
+    ROW_W, ROW_H = 980, 160
+    def slot(pid, pos):
         return node("Slot%d" % pid, pos, [
             {"type": "StartGamePowerup", "powerupId": pid,
              "unlockedCont": "Unlocked", "lockedCont": "Locked", "buyCont": "Unlocked/Buy",
@@ -25,44 +32,48 @@ def build(h):
              "powerupSprite": "Unlocked/Icon", "powerupName": "Name", "costText": "Unlocked/Buy/Cost",
              "currencyCoins": "Unlocked/Buy/Coins", "currencyGems": "Unlocked/Buy/Gems",
              "checkSprite": "Unlocked/Check", "unlockText": "Locked/Text", "teamBattleText": "Unlocked/Free/Text",
-             "buyButton": "Unlocked/Buy/Plus"}], [
-            node("Well", [0, 20, 0], [sprite(MN, "powerup_slot")], scale=[1.5, 1.5, 1]),
-            node("Button", [0, 20, -1], [{"type": "BoxCollider", "size": [228, 228, 1]},
-                                         {"type": "UIButton", "pressedColor": [0.85, 0.85, 0.85, 1],
-                                          "onClick": {"target": "..", "method": "SwitchCheckbox"}}]),
-            node("Name", [0, -140, -2], [text("", 38, INK)]),
+             "buyButton": "Unlocked/Buy/Plus", "placeBadge": "Unlocked/Amount"}], [
+            node("Row", [0, 0, 1], [sliced(MN, "top_bar_slot", ROW_W, ROW_H, color=[1, 1, 1, 0.8])]),
+            node("Well", [-380, 0, 0], [sprite(MN, "powerup_slot")], scale=[0.95, 0.95, 1]),
+            node("Button", [0, 0, -1], [{"type": "BoxCollider", "size": [ROW_W, ROW_H, 1]},
+                                        {"type": "UIButton", "pressedColor": [0.85, 0.85, 0.85, 1],
+                                         "onClick": {"target": "..", "method": "SwitchCheckbox"}}]),
+            node("Name", [60, 35, -2], [text("", 40)]),
             node("Unlocked", [0, 0, -2], children=[
-                node("Icon", [0, 20, 0], [sprite(BD, "powerup%d" % pid)], scale=[1.4, 1.4, 1]),
-                node("Amount", [80, 100, -1], [sprite(UI, "place_badge", color=[0.25, 0.55, 0.9, 1])],
-                     scale=[0.6, 0.6, 1], children=[node("Text", [0, 2, -1], [text("0", 56)])]),
-                node("Check", [80, -50, -2], [sprite(UI, "check_mark")], scale=[0.8, 0.8, 1]),
-                node("Buy", [0, -205, 0], children=[
-                    node("Back", [0, 0, 0], [sliced(MN, "top_bar_slot", 230, 70)]),
-                    node("Coins", [-70, 0, -1], [sprite(UI, "currency_coins")], scale=[0.55, 0.55, 1]),
-                    node("Gems", [-70, 0, -1], [sprite(UI, "currency_gems")], scale=[0.55, 0.55, 1]),
-                    node("Cost", [10, 2, -1], [text("0", 38)]),
+                node("Icon", [-380, 0, 0], [sprite(BD, "powerup%d" % pid)], scale=[0.9, 0.9, 1]),
+                # The stock on a place badge coloured as first place.
+                node("Amount", [-300, 45, -1], [sprite(UI, "place_badge"), {"type": "PlaceBadgeScript"}],
+                     scale=[0.7, 0.7, 1], children=[node("Text", [0, 2, -1], [text("0", 56, INK)])]),
+                node("Check", [380, 0, -2], [sprite(UI, "check_mark")], scale=[0.8, 0.8, 1]),
+                node("Buy", [60, -38, 0], children=[
+                    node("Back", [0, 0, 0], [sliced(MN, "top_bar_slot", 230, 62)]),
+                    node("Coins", [-70, 0, -1], [sprite(UI, "currency_coins")], scale=[0.5, 0.5, 1]),
+                    node("Gems", [-70, 0, -1], [sprite(UI, "currency_gems")], scale=[0.5, 0.5, 1]),
+                    node("Cost", [10, 2, -1], [text("0", 36)]),
                     node("Plus", [95, 0, -3], [sprite(UI, "button_plus"), {"type": "BoxCollider", "size": [80, 80, 1]},
                                                {"type": "UIButton", "pressedColor": [0.85, 0.85, 0.85, 1],
                                                 "onClick": {"target": "../../..", "method": "Buy"}}],
-                         scale=[0.6, 0.6, 1]),
+                         scale=[0.55, 0.55, 1]),
                 ]),
-                node("Free", [0, -205, 0], children=[
-                    node("Badge", [0, 0, 0], [sprite(MN, "badge_free")], scale=[0.8, 0.8, 1]),
-                    node("Text", [0, -70, -1], [text("", 30, INK)]),
+                node("Free", [60, -38, 0], children=[
+                    node("Badge", [-110, 0, 0], [sprite(MN, "badge_free")], scale=[0.45, 0.45, 1]),
+                    node("Text", [20, 0, -1], [text("", 30, GOLD)]),
                 ]),
             ]),
             node("Locked", [0, 0, -2], children=[
-                node("Lock", [0, 20, 0], [sprite(UI, "lock")]),
-                node("Text", [0, -205, 0], [text("", 32, INK, maxChars=40)]),
+                node("Lock", [-380, 0, 0], [sprite(UI, "lock")], scale=[0.7, 0.7, 1]),
+                node("Text", [60, -38, 0], [text("", 32, GOLD, maxChars=40)]),
             ]),
         ])
 
-    # Slot order is the order the pre-selection spends the wallet and play charges.
+    # Slot order is the order the pre-selection spends the wallet and play charges; on the
+    # window the rows run by power-up id from the top, 180 apart (where the power-up
+    # tutorials point at them), with the play button below.
     order = [3, 4, 5, 1, 2]
-    spots = [[-330, 330, -2], [0, 330, -2], [330, 330, -2], [-165, -170, -2], [165, -170, -2]]
-    slots = [slot(i, pid, spots[i]) for i, pid in enumerate(order)]
+    row_y = {1: 346, 2: 166, 3: -14, 4: -199, 5: -379}
+    slots = [slot(pid, [0, row_y[pid], -2]) for pid in order]
     start = close_to(window("StartGame", -150, 1120, 1560, "Select power-ups:", slots + [
-        button("Play", [0, -590, -2], "button_highlight", 520, 160, "Play", "../..", label="Play", size=60),
+        button("Play", [0, -564, -2], "button_highlight", 520, 160, "Play", "../..", label="Play", size=60),
         node("Overlay", [0, 0, -10], [{"type": "BoxCollider", "size": [1200, 1700, 1]},
                                        sprite(UI, "white", color=[1, 1, 1, 0.01])], scale=[100, 140, 1]),
     ], scripts=[{"type": "StartGameWindow", "title": "Cont/Ribbon/Title", "playButton": "Cont/Play/Label",
@@ -93,9 +104,10 @@ def build(h):
             ]),
         ]),
         node("Social", [0, 0, 0], children=[
-            button("Connect", [0, 0, 0], "button_social", 680, 130, "ConnectFacebook", "../../../..",
-                   label="Connect", labelName="Text", size=40, labelColor=INK,
-                   extra=[node("Logo", [-270, 0, -1], [sprite(MN, "logo_social")], scale=[0.8, 0.8, 1])])]),
+            decorated(button("Connect", [0, 0, 0], "button_social", 680, 130, "ConnectFacebook", "../../../..",
+                             label="Connect", labelName="Text", size=40, labelColor=INK,
+                             extra=[node("Logo", [-270, 0, -1], [sprite(MN, "logo_social")], scale=[0.8, 0.8, 1])]),
+                      {"type": "ConnectFacebookButton", "connectText": "Text"})]),
         button("OK", [0, -600, -2], "button_highlight", 420, 150, "Close", "../..", label="OK", size=60),
     ], close=False, extra={"closeButton": "Cont/OK"},
         scripts=[{"type": "GameEndedWindow", "windowCont": "Cont/Window", "connectFacebookCont": "Cont/Social",

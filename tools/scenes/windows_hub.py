@@ -47,6 +47,12 @@ def btn(name, pos, spr, w, h, method, target, label="", size=44, coll=UI, extra=
     return node(name, pos, [look, {"type": "BoxCollider", "size": [w, h, 1]}, on_click(target, method)], children)
 
 
+def connect_decoration(button, label="Label"):
+    """A connect button's texts (and, where there are, its rays and gift) come from its decoration."""
+    button["components"].append({"type": "ConnectFacebookButton", "connectText": label})
+    return button
+
+
 def icon_node(name, pos, scale=1.0):
     # A player's picture: a round back; the picture quad (the player's own, a fixed one or
     # a downloaded one); in front of it, for a generated avatar, its two-colour background
@@ -58,8 +64,9 @@ def icon_node(name, pos, scale=1.0):
         node("Picture", [0, 0, 0.4], quad("player_picture")),
         node("Background", [0, 0, 0.3], quad("avatar_background")),
         node("Creature", [0, 0, 0], [sprite(AV, "random_player0")], scale=[0.55, 0.55, 1]),
+        # Two-digit levels (up to 99) keep inside the badge.
         node("Level", [34, -34, -1], [sprite(UI, "place_badge", color=[1, 0.78, 0.2, 1])], scale=[0.42, 0.42, 1],
-             children=[node("Text", [0, 2, -1], [text("", 56, "#5a3300")])]),
+             children=[node("Text", [0, 2, -1], [text("", 46, "#5a3300")])]),
     ], scale=[scale, scale, 1])
 
 
@@ -117,7 +124,8 @@ def tournament_item_more():
 
 # --- challenge rows ---------------------------------------------------------------------------
 
-CH_W, CH_H = 1060, 210
+# Four rows fit the list at once: a new player's four challenges are all in sight.
+CH_W, CH_H = 1060, 176
 
 
 def challenge_item(name="ChallengeItem", pos=None):
@@ -128,15 +136,15 @@ def challenge_item(name="ChallengeItem", pos=None):
          "buttonsAccept": "Ok", "buttonsRematch": "Rematch",
          "wrap": {"mainText": 30, "textNoButtons": 44}}], [
         node("Background", [0, 0, 0], [sliced(UI, "item_even", CH_W, CH_H)]),
-        icon_node("Icon", [-420, 10, -1], 1.2),
-        node("Main", [-290, 40, -1], [text("", 34, INK, anchor="MiddleLeft", maxChars=120, inlineColors=[[0.85, 0.3, 0.05, 1]])]),
+        icon_node("Icon", [-420, 12, -1], 1.1),
+        node("Main", [-290, 30, -1], [text("", 34, INK, anchor="MiddleLeft", maxChars=120, inlineColors=[[0.85, 0.3, 0.05, 1]])]),
         node("NoButtons", [-290, 0, -1], [text("", 34, INK, anchor="MiddleLeft", maxChars=120,
                                                inlineColors=[[0.85, 0.3, 0.05, 1]])]),
-        node("TimeLeft", [-420, -78, -1], [text("", 28, "#2a6ea8")]),
+        node("TimeLeft", [-420, -70, -1], [text("", 28, "#2a6ea8")]),
         reward_widget("Reward", [220, 10, -2], 0.8),
         node("AcceptReject", [0, 0, -2], children=[
-            btn("Accept", [400, 40, 0], "button_highlight", 220, 84, "OnButtonAccept", "../..", label="Play", size=34),
-            btn("Reject", [400, -52, 0], "button_disabled", 220, 76, "OnButtonReject", "../..", label="Reject", size=28),
+            btn("Accept", [400, 38, 0], "button_highlight", 220, 76, "OnButtonAccept", "../..", label="Play", size=34),
+            btn("Reject", [400, -44, 0], "button_disabled", 220, 66, "OnButtonReject", "../..", label="Reject", size=28),
         ]),
         node("Collect", [0, 0, -2], children=[
             btn("Button", [400, 0, 0], "button_highlight", 220, 96, "OnButtonAccept", "../..", label="Collect", size=34)]),
@@ -148,16 +156,21 @@ def challenge_item(name="ChallengeItem", pos=None):
 
 
 def friend_item():
+    # The whole row is its button: a challenge greys its back and hides the picture.
     return node("FacebookFriendItem", None, [{"type": "FacebookFriendItem", "icon": "Icon", "nameText": "Name",
-                                              "levelText": "Icon/Level/Text"}], [
+                                              "levelText": "Icon/Level/Text", "uiItem": "Back",
+                                              "bgSprite": "Back"}], [
+        node("Back", [0, -10, 1], [sliced(UI, "button_blue", 190, 230, color=[1, 1, 1, 0.35]),
+                                   {"type": "BoxCollider", "size": [190, 230, 1]}, on_click("..", "Challenge")]),
         icon_node("Icon", [0, 20, 0], 1.1),
         node("Name", [0, -70, -1], [text("", 28, INK, maxChars=20)]),
     ])
 
 
 def friend_invite():
-    return node("FacebookFriendItemInvite", None, children=[
-        node("Plus", [0, 20, 0], [sprite(UI, "button_plus")], scale=[1.2, 1.2, 1]),
+    return node("FacebookFriendItemInvite", None, [{"type": "FacebookFriendItemInviteScript"}], children=[
+        node("Plus", [0, 20, 0], [sprite(UI, "button_plus"), {"type": "BoxCollider", "size": [120, 120, 1]},
+                                  on_click("..", "InviteFacebook")], scale=[1.2, 1.2, 1]),
         node("Name", [0, -70, -1], [text("Invite", 28, INK)]),
     ])
 
@@ -215,8 +228,9 @@ def tab(i, x, label, method):
     return node("Tab%d" % i, [x, 722, -1], children=[
         node("Button", [0, 8, 0], [sliced(UI, "tab", 370, 120), {"type": "BoxCollider", "size": [370, 120, 1]},
                                    on_click("../../../..", method)], [
-            # Names of up to 20 letters ("Afternoon Tournament") keep a margin inside the tab.
-            node("Label", [0, -4, -1], [text(label, 26, INK, maxChars=32)])]),
+            # A tournament's name takes two lines ("Early Morning" over "Tournament") to keep
+            # a margin inside the tab; the hub's script breaks it (its "wrap" of "topTabText0").
+            node("Label", [0, -4, -1], [text(label, 28, INK, maxChars=32)])]),
     ])
 
 
@@ -264,13 +278,13 @@ def challenges_tab():
                 label="Find Challenge", size=38),
             node("Count", [260, 560, -1], [text("", 32, INK)]),
             node("NoChallenges", [0, 100, -2], [text("", 42, INK, maxChars=160)]),
-            scroll_area("List", 470, 3 * (CH_H + 10), []),
-            node("Friends", [0, -330, -1], children=[
+            scroll_area("List", 480, 4 * (CH_H + 10), []),
+            node("Friends", [0, -394, -1], children=[
                 node("Back", [0, 0, 0.5], [sliced(UI, "panel_inner", 1080, 250, color=[1, 1, 1, 0.6])]),
                 node("NoSocial", [0, 0, 0], children=[
                     node("Text", [-120, 0, -1], [text("", 36, INK, maxChars=80)]),
-                    btn("Connect", [360, 0, -1], "button_blue", 300, 110, "ConnectFacebook",
-                        "../../../../../..", label="Connect", size=34)]),
+                    connect_decoration(btn("Connect", [360, 0, -1], "button_blue", 300, 110, "ConnectFacebook",
+                                           "../../../../../..", label="Connect", size=34))]),
                 node("NoFriends", [0, 0, 0], children=[
                     node("Text", [0, 0, -1], [text("", 36, INK, maxChars=80)])]),
                 node("List", [-525, 0, -1]),
@@ -376,12 +390,13 @@ def hub():
               "chellengeConnectFacebookText": c + "Challenges/Unlocked/Friends/NoSocial/Text",
               "chellengeInviteFriendsText": c + "Challenges/Unlocked/Friends/NoFriends/Text",
               "challengeNoFacebookCont": c + "Challenges/Unlocked/Friends/NoSocial",
+              "challengeConnectFacebookButton": c + "Challenges/Unlocked/Friends/NoSocial/Connect",
               "challengeFacebookNoFriends": c + "Challenges/Unlocked/Friends/NoFriends",
               "challengeFacebookFriends": c + "Challenges/Unlocked/Friends/List",
               "teamTitle0": c + "Team/Unlocked/TitleRed", "teamTitle1": c + "Team/Unlocked/TitleBlue",
               "wrap": {"tournamentStarting": 40, "noChallenges": 40, "dailyLoadingText": 40, "loadingText": 40,
                        "chellengesUnlockTextDetails": 48, "teamBattleUnlockTextDetails": 48,
-                       "chellengeConnectFacebookText": 30, "teamBattleGoalText": 36}}
+                       "chellengeConnectFacebookText": 30, "teamBattleGoalText": 36, "topTabText0": 14}}
     for i in range(3):
         script["topTab%d" % i] = c + "Tabs/Tab%d/Button" % i
         script["topTabText%d" % i] = c + "Tabs/Tab%d/Button/Label" % i
@@ -421,8 +436,11 @@ def hub():
 
 def reward_windows(window):
     daily = window("TournamentRewards", -320, 1000, 1200, "Tournament Results", [
-        node("Badge", [0, 300, -2], [sprite(UI, "place_badge"), {"type": "PlaceBadgeScript"}], scale=[2.2, 2.2, 1],
-             children=[node("Wreath", [0, 0, 0.5], [sprite(MN, "badge_winner")], scale=[0.9, 0.9, 1])]),
+        # The medal of the final place: its metal takes the place's colour (gold, silver,
+        # bronze, then a colour by place); ribbon and shine keep their own.
+        node("Badge", [0, 290, -2], [sprite(MN, "medal"), {"type": "PlaceBadgeScript"}], scale=[1.1, 1.1, 1],
+             children=[node("Ribbon", [0, 0, 0.5], [sprite(MN, "medal_ribbon")]),
+                       node("Shine", [0, 0, -0.5], [sprite(MN, "medal_shine")])]),
         node("First", [0, 0, -2], children=[
             node("Text", [0, 70, 0], [text("", 40, INK, maxChars=160, inlineColors=[[0.85, 0.3, 0.05, 1]])]),
             node("CoinsIcon", [-300, -90, 0], [sprite(UI, "currency_coins")], scale=[0.8, 0.8, 1]),
@@ -461,8 +479,8 @@ def starter(window):
             node("Blue", [200, 0, 0], [sprite(MN, "mascot_blue")])]),
         node("Text", [0, -60, -2], [text("Play games to climb the ladder\nand win prizes!", 40, INK, maxChars=120)]),
         btn("Play", [0, -280, -2], "button_highlight", 460, 150, "Play", "../..", label="Play", size=60),
-        btn("Connect", [0, -460, -2], "button_social", 520, 120, "ConnectFacebook", "../..", label="Connect", size=40,
-            coll=MN),
+        connect_decoration(btn("Connect", [0, -460, -2], "button_social", 520, 120, "ConnectFacebook", "../..",
+                               label="Connect", size=40, coll=MN)),
     ], close=False, scripts=[{"type": "TournamentsStarterWindow", "connectFacebookButton": "Cont/Connect"}])
 
 
@@ -501,8 +519,9 @@ def challenge_finished(window):
 def wheel(window):
     return window("WheelWindow", -350, 1180, 1900, "Lucky Wheel", [
         node("Mascot", [-360, 620, -2], [sprite(MN, "wheel_mascot")], scale=[0.8, 0.8, 1]),
+        # The creature's lines keep clear of the bubble's rim (its "wrap" below).
         node("Bubble", [150, 640, -2], [sliced(MN, "speech_bubble", 680, 230)], [
-            node("Text", [20, 10, -1], [text("", 36, INK, maxChars=80)])]),
+            node("Text", [10, 10, -1], [text("", 34, INK, maxChars=80)])]),
         node("WheelCont", [0, -20, -2], children=[
             node("Wheel", [0, 0, 0], children=[
                 node("Disc", [0, 0, 0], [sprite(UI, "wheel_disc")], scale=[1.6, 1.6, 1], rotation=[0, 0, -22.5]),
@@ -522,7 +541,7 @@ def wheel(window):
                               "handSprite": "Cont/WheelCont/Hand", "wheelItemsCont": "Cont/WheelCont/Wheel/Items",
                               "rewardCont": "Cont/Reward", "spinButton": "Cont/Spin", "spinButtonScale": "Cont/Spin/Scale",
                               "creatureText": "Cont/Bubble/Text", "timeLeftText": "Cont/WheelCont/TimeLeft",
-                              "lightsCont": "Cont/WheelCont/Lights", "wrap": {"creatureText": 28}}])
+                              "lightsCont": "Cont/WheelCont/Lights", "wrap": {"creatureText": 24}}])
 
 
 def fix_close(w, method, target=".."):

@@ -42,6 +42,8 @@ public:
     int specialTaps() const { return specialTaps_; }
     int wrongTaps() const { return wrongTaps_; }
     int continuePresses() const { return continuePresses_; }
+    // No touch of its own is down (a tap of someone else's would not cross one).
+    bool Idle() const { return !lift_; }
     // The tutorial bubble's Continue button while it is on screen, or null.
     GameObject* ContinueButton() const;
 
