@@ -69,7 +69,7 @@ public:
     void UpdatePowerupBar(float val);
     void UpdateBooster(int boosterId);
     void UpdateScore(int score);
-    void UpdateSeries(int current, int max) {}
+    void UpdateSeries(int /*current*/, int /*max*/) {}
     void GameEnded() {}
     // The icon of a booster kind (where a new booster's flight starts).
     GameObject* GetBoosterObject(int boosterId) const;
