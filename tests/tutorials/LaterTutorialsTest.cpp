@@ -224,7 +224,7 @@ TEST_P(LaterTutorial, PlaysFromTheMenuToItsEnd) {
         const GameBoard& board = sandbox.board();
         if (&board != seen) {
             seen = &board;
-            levels.push_back(board.level->id);
+            levels.push_back(board.Level()->id);
             clockAtInit = board.Clock().TimeLeft();
         }
         const bool done = Gm().IsTutorialDone(c.tutorial);
