@@ -36,6 +36,8 @@ struct Case {
     bool boardScript;  // its game's clock waits for it and its steps restrict taps
     // Further actions expected exactly once, as (code, intParam1).
     std::vector<std::pair<int, int>> actions;
+    // What the window steps' highlights have the player press, in order.
+    std::vector<std::string> presses;
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -73,7 +75,8 @@ std::vector<Case> cases() {
          C::TUTORIAL_POWERUP_POTION_LEVEL_ID,
          daily,
          true,
-         {{C::ACTION_POWERUP_BOUGHT, C::POWERUP_POTION}, {C::ACTION_POWERUP_USED, C::POWERUP_POTION}}},
+         {{C::ACTION_POWERUP_BOUGHT, C::POWERUP_POTION}, {C::ACTION_POWERUP_USED, C::POWERUP_POTION}},
+         {"Slot3/Button", "Cont/Play"}},
         {"Bomb",
          C::TUTORIAL_BOOSTERS,
          unlock(C::POWERUP_POTION),
@@ -82,6 +85,7 @@ std::vector<Case> cases() {
          C::TUTORIAL_BOOSTERS_LEVEL_ID,
          daily,
          true,
+         {},
          {}},
         {"Lightning",
          C::TUTORIAL_POWERUP_LIGHTNING,
@@ -91,7 +95,8 @@ std::vector<Case> cases() {
          C::TUTORIAL_POWERUP_LIGHTNING_LEVEL_ID,
          daily,
          true,
-         {{C::ACTION_POWERUP_USED, C::POWERUP_LIGHTNING}}},
+         {{C::ACTION_POWERUP_USED, C::POWERUP_LIGHTNING}},
+         {"Slot4/Button", "Cont/Play"}},
         {"Rockets",
          C::TUTORIAL_BOOSTERS2,
          unlock(C::POWERUP_LIGHTNING),
@@ -100,6 +105,7 @@ std::vector<Case> cases() {
          C::TUTORIAL_BOOSTERS2_LEVEL_ID,
          daily,
          true,
+         {},
          {}},
         {"Puzzle",
          C::TUTORIAL_POWERUP_PUZZLE,
@@ -109,7 +115,8 @@ std::vector<Case> cases() {
          C::TUTORIAL_POWERUP_PUZZLE_LEVEL_ID,
          daily,
          true,
-         {{C::ACTION_POWERUP_USED, C::POWERUP_PUZZLE}}},
+         {{C::ACTION_POWERUP_USED, C::POWERUP_PUZZLE}},
+         {"Slot5/Button", "Cont/Play"}},
         {"TripleRockets",
          C::TUTORIAL_BOOSTERS3,
          unlock(C::POWERUP_PUZZLE),
@@ -118,6 +125,7 @@ std::vector<Case> cases() {
          C::TUTORIAL_BOOSTERS2_LEVEL_ID,
          daily,
          true,
+         {},
          {}},
         {"Mine",
          C::TUTORIAL_POWERUP_BOMB,
@@ -127,7 +135,8 @@ std::vector<Case> cases() {
          C::TUTORIAL_POWERUP_BOMB_LEVEL_ID,
          daily,
          true,
-         {{C::ACTION_POWERUP_USED, C::POWERUP_BOMB}}},
+         {{C::ACTION_POWERUP_USED, C::POWERUP_BOMB}},
+         {"Slot1/Button", "Cont/Play"}},
         {"Hourglass",
          C::TUTORIAL_POWERUP_HOURGLASS,
          unlock(C::POWERUP_HOURGLASS),
@@ -136,7 +145,8 @@ std::vector<Case> cases() {
          C::TUTORIAL_POWERUP_HOURGLASS_LEVEL_ID,
          daily,
          true,
-         {{C::ACTION_POWERUP_USED, C::POWERUP_HOURGLASS}}},
+         {{C::ACTION_POWERUP_USED, C::POWERUP_HOURGLASS}},
+         {"Slot2/Button", "Cont/Play"}},
         {"Challenges",
          C::TUTORIAL_CHALLENGES,
          C::CHALLENGES_FROM_LEVEL,
@@ -145,7 +155,8 @@ std::vector<Case> cases() {
          C::TUTORIAL_CHALLENGES_LEVEL_ID,
          C::GAME_TYPE_CHALLENGE,
          false,
-         {}},
+         {},
+         {"AcceptReject/Accept"}},
         {"TeamBattle",
          C::TUTORIAL_TEAM_BATTLE,
          C::TEAM_BATTLE_FROM_LEVEL,
@@ -155,8 +166,9 @@ std::vector<Case> cases() {
          0,
          C::GAME_TYPE_TEAM,
          false,
-         {{C::ACTION_SELECT_TEAM_BATTLE_TEAM, C::TEAM_BATTLE_TEAM_RED}}},
-        {"OutOfLives", C::TUTORIAL_OUT_OF_LIVES, 1, kHub, 0, 0, daily, false, {}},
+         {{C::ACTION_SELECT_TEAM_BATTLE_TEAM, C::TEAM_BATTLE_TEAM_RED}},
+         {}},
+        {"OutOfLives", C::TUTORIAL_OUT_OF_LIVES, 1, kHub, 0, 0, daily, false, {}, {}},
     };
 }
 
@@ -243,6 +255,7 @@ TEST_P(LaterTutorial, PlaysFromTheMenuToItsEnd) {
     expected.insert(expected.end(), c.actions.begin(), c.actions.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Sent(), expected);
+    EXPECT_EQ(highlightPresses, c.presses);
     ASSERT_EQ(levels.size(), 1u);
     if (c.gameLevel) {
         EXPECT_EQ(levels[0], c.gameLevel);
