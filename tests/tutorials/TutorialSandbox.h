@@ -23,7 +23,7 @@ protected:
     void SetUp() override;
     // The profile before the menu loads (a new player's by default); with `firstStart`
     // false the start-up does not start the first game.
-    virtual void Prepare(GameData& profile) {}
+    virtual void Prepare(GameData& /*profile*/) {}
     bool firstStart = true;
 
     bool GameRunning();
