@@ -24,6 +24,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 
 namespace mz {
 
@@ -69,7 +70,7 @@ public:
     void UpdatePowerupBar(float val);
     void UpdateBooster(int boosterId);
     void UpdateScore(int score);
-    void UpdateSeries(int current, int max) {}
+    void UpdateSeries(int /*current*/, int /*max*/) {}
     void GameEnded() {}
     // The icon of a booster kind (where a new booster's flight starts).
     GameObject* GetBoosterObject(int boosterId) const;
@@ -90,8 +91,7 @@ protected:
 private:
     void Layout();
 
-    std::vector<std::pair<std::string, std::string>> paths_;
-    std::vector<std::string> topSystemPaths_, systemPaths_;
+    ScenePaths paths_;
     bool laidOut_ = false;
 };
 

@@ -1,7 +1,7 @@
 # Shared flags and helpers for every target of the game.
 
 add_library(mz_options INTERFACE)
-target_compile_options(mz_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+target_compile_options(mz_options INTERFACE -Wall -Wextra)
 # CI builds with warnings as errors; people building the game are not stopped by a new
 # compiler's new warning.
 option(MZ_WERROR "Treat compiler warnings as errors (CI)" OFF)

@@ -45,7 +45,7 @@ ActionData ActionData::Deserialize(const JsonValue& value) {
                 ReadCheck::NoteKind("ActionData.strList", element, "a text");
                 return data;
             }
-            data.strList.push_back(element.AsString());
+            data.strList.emplace_back(element.AsString());
         }
     }
     if (const JsonValue* list = value.Find("intList")) {

@@ -180,7 +180,7 @@ std::map<int, R> TableRecord<R>::DeserializeDictionary(const JsonValue& parsed) 
         const int key = Utils::ParseInt(name);
         // "a12" reads 12, "07" 7 and a word 0: another table's names collapse onto a few keys.
         if (ReadCheck::Active() && std::to_string(key) != name)
-            ReadCheck::Note("member name \"" + name + "\" is not a number");
+            ReadCheck::Note("member name \"" + std::string(name) + "\" is not a number");
         dictionary.insert_or_assign(key, R::Deserialize(value));
     }
     return dictionary;

@@ -211,7 +211,7 @@ std::string GameUtils::GetPlayerName(std::int64_t userId, const std::string& nam
     return "Player " + std::to_string(userId);
 }
 
-std::optional<std::string> GameUtils::GetPlayerIcon(std::int64_t userId, const std::string& url) {
+std::optional<std::string> GameUtils::GetPlayerIcon(std::int64_t /*userId*/, const std::string& url) {
     if (utf16::Length(url) >= 7) return url;
     return std::nullopt;
 }
@@ -261,7 +261,7 @@ std::string GameUtils::GetTeamBattleGoalSprite(int goalId, int goalParam) {
     }
 }
 
-float GameUtils::GetTeamBattleGoalSpriteSize(int goalId, int goalParam) {
+float GameUtils::GetTeamBattleGoalSpriteSize(int goalId, int /*goalParam*/) {
     switch (goalId) {
         case Constants::TEAM_BATTLE_GOAL_BOOSTER:
             return 0.8f;

@@ -49,7 +49,7 @@ public:
     static int GetRandomMatchableId(const Constants::Level& level);
     // [2, 3, 5, 6][levelId mod 4] (the remainder taken as non-negative).
     static int GetMapRescueMatchableByLevel(int levelId);
-    static float GetLevelStars(const Constants::Level& level, int score) { return 0.0f; }
+    static float GetLevelStars(const Constants::Level& /*level*/, int /*score*/) { return 0.0f; }
 
     // --- XP, rewards and power-ups (ranges include both ends; tables in file order) ---
 

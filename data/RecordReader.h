@@ -93,8 +93,8 @@ public:
             return clamp(whole);
         }
         if (member->IsString()) {
-            const std::string& text = member->AsString();
-            const std::string_view digits = std::string_view(text).substr(text.starts_with('-') ? 1 : 0);
+            const std::string_view text = member->AsString();
+            const std::string_view digits = text.substr(text.starts_with('-') ? 1 : 0);
             if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
                 long double value = 0;
                 for (const char c : digits)

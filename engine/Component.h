@@ -51,14 +51,14 @@ public:
 
     // Reads the component's parameters from scene or template data. Bad data calls
     // params.Fail(), which names the file and node.
-    virtual void Load(const ComponentParams& params) {}
+    virtual void Load(const ComponentParams& /*params*/) {}
 
     // A copy for GameObject cloning: null when the type cannot be copied (the clone
     // then goes without it and a warning is logged). Use ComponentOf<> to get one.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
     // After a whole hierarchy was cloned: point references into the source
     // hierarchy at the copies instead.
-    virtual void RemapReferences(const CloneMap& map) {}
+    virtual void RemapReferences(const CloneMap& /*map*/) {}
 
     // Called by the render system on every component of an object whose renderer
     // starts or stops being seen by some camera.
@@ -76,8 +76,8 @@ protected:
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnDestroy() {}
-    virtual void OnApplicationPause(bool paused) {}
-    virtual void OnApplicationFocus(bool focused) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
 private:

@@ -79,7 +79,7 @@ public:
 protected:
     // Registered for "ValueUpdateEvent" so the bus knows that name from set-up on;
     // nothing is done with them.
-    void HandleEvent(const IEvent& e) override {}
+    void HandleEvent(const IEvent& /*e*/) override {}
     // Advances every group's plays by this frame's time.
     void Update() override;
 

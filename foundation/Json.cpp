@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "engine/Log.h"
 #include "foundation/FloatChars.h"
@@ -198,6 +201,7 @@ struct ParseScratch {
     std::array<uint32_t, kHintedDepths> memberHints{};
     std::array<uint32_t, kHintedDepths> elementHints{};
     std::vector<std::vector<uint32_t>> keyTables;
+    std::string text;  // a text with escapes, decoded before it is stored
 
     static std::size_t Hint(const std::array<uint32_t, kHintedDepths>& hints, int depth, std::size_t fallback) {
         const auto at = static_cast<std::size_t>(depth);
@@ -214,11 +218,24 @@ struct ParseScratch {
     }
 };
 
-// The first byte from `p` that is a quote, a backslash or not ASCII, or `end`: eight
-// bytes at a time.
-const unsigned char* SkipPlainAscii(const unsigned char* p, const unsigned char* end) {
+// The first byte from `p` that is a quote, a backslash or not ASCII, or `end`: sixteen or
+// eight bytes at a time.
+[[gnu::always_inline]] inline const unsigned char* SkipPlainAscii(const unsigned char* p, const unsigned char* end) {
     constexpr uint64_t kOnes = 0x0101010101010101ull;
     constexpr uint64_t kHighs = 0x8080808080808080ull;
+#ifdef __SSE2__
+    // Sixteen at a time where the machine has the vector instructions.
+    const __m128i quotes = _mm_set1_epi8('"');
+    const __m128i backslashes = _mm_set1_epi8('\\');
+    while (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i stops = _mm_or_si128(_mm_cmpeq_epi8(bytes, quotes), _mm_cmpeq_epi8(bytes, backslashes));
+        // The high bit of a stop or of a byte that is not ASCII.
+        const auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(stops, bytes)));
+        if (hits != 0) return p + std::countr_zero(hits);
+        p += 16;
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         while (end - p >= 8) {
             uint64_t word = 0;
@@ -267,7 +284,10 @@ const unsigned char* SkipPrintableAscii(const unsigned char* p, const unsigned c
 class JsonParser {
 public:
     explicit JsonParser(std::string_view text)
-        : pos_(reinterpret_cast<const unsigned char*>(text.data())), end_(pos_ + text.size()) {}
+        : pos_(reinterpret_cast<const unsigned char*>(text.data())), end_(pos_ + text.size()), scratch_(Scratch()) {
+        scratch_.memberHints = {};
+        scratch_.elementHints = {};
+    }
 
     JsonError Parse(JsonValue& out) {
         ParseValue(out);
@@ -353,7 +373,7 @@ private:
                 ParseArray(out);
                 break;
             case Token::String: {
-                if (!ParseString(out.SetString())) out = JsonValue();
+                if (!ParseText(out.SetText())) out = JsonValue();
                 break;
             }
             case Token::Number:
@@ -403,13 +423,13 @@ private:
             // the whole object (or parse) goes anyway. The map has no index while it is
             // being parsed, so a key filled in later is sound.
             JsonMap::Member& member = map.members_.emplace_back();
-            std::string& key = member.first;
+            JsonText& key = member.first;
             if (token == Token::String) {
-                if (!ParseString(key)) Fail(JsonError::BadKey);
+                if (!ParseText(key)) Fail(JsonError::BadKey);
             } else if (token == Token::Number) {
                 JsonValue number;
                 ParseNumber(number);
-                key = number.TextForm();
+                key = JsonText(number.TextForm());
             } else {
                 // true, false, null, a colon with no key before it, a closing bracket, and
                 // (our choice) an object or array: none can name a member.
@@ -434,7 +454,7 @@ private:
     // Whether `key`, the key of the map's last member, names one of the others too.
     // Small objects are scanned; past kScanned members a table of their keys' hashes (one
     // per nesting depth, reused) answers, and the key is noted in it.
-    bool IsDuplicate(const JsonMap& map, std::string_view key) {
+    bool IsDuplicate(const JsonMap& map, const JsonText& key) {
         static constexpr std::size_t kScanned = 8;
         const std::size_t count = map.Size() - 1;
         if (count < kScanned) {
@@ -444,13 +464,14 @@ private:
             return false;
         }
         std::vector<uint32_t>& table = scratch_.KeyTable(depth_);
-        const auto at = [&map](uint32_t entry) -> const std::string& { return (map.begin() + (entry - 1))->first; };
+        const auto at = [&map](uint32_t entry) -> const JsonText& { return (map.begin() + (entry - 1))->first; };
         if (count == kScanned || table.size() < 2 * (count + 1)) {
-            table.assign(std::bit_ceil(4 * (count + 1)), 0);
+            // Room for the members the map has room for, so it is seldom built again.
+            table.assign(std::bit_ceil(4 * std::max(count + 1, map.members_.capacity())), 0);
             for (std::size_t i = 0; i < count; ++i) NoteKey(table, map.members_[i].first, i);
         }
         const std::size_t mask = table.size() - 1;
-        for (std::size_t slot = JsonKeyHash(key) & mask;; slot = (slot + 1) & mask) {
+        for (std::size_t slot = JsonTextHash(key) & mask;; slot = (slot + 1) & mask) {
             uint32_t entry = table[slot];
             if (entry == 0) break;
             if (at(entry) == key) return true;
@@ -459,9 +480,9 @@ private:
         return false;
     }
 
-    static void NoteKey(std::vector<uint32_t>& table, std::string_view key, std::size_t position) {
+    static void NoteKey(std::vector<uint32_t>& table, const JsonText& key, std::size_t position) {
         const std::size_t mask = table.size() - 1;
-        std::size_t slot = JsonKeyHash(key) & mask;
+        std::size_t slot = JsonTextHash(key) & mask;
         while (table[slot] != 0) slot = (slot + 1) & mask;
         table[slot] = static_cast<uint32_t>(position + 1);
     }
@@ -499,10 +520,33 @@ private:
     }
 
     // False for a string not closed before the end of the text (or on a parse error).
+    // `out` is set only on success.
     // The result is always UTF-8: bytes that are not UTF-8 and lone surrogates become
     // U+FFFD, so whatever is read can be written and read back unchanged.
-    bool ParseString(std::string& out) {
-        ++pos_;                    // '"'
+    bool ParseText(JsonText& out) {
+        ++pos_;  // '"'
+        // Most texts are plain ASCII to their closing quote: taken as they are.
+        const unsigned char* start = pos_;
+        pos_ = SkipPlainAscii(pos_, end_);
+        if (pos_ != end_ && *pos_ == '"') {
+            const auto size = static_cast<std::size_t>(pos_ - start);
+            if (size <= JsonText::kInline && end_ - start >= 24) {
+                out.AssignInline(reinterpret_cast<const char*>(start), size);
+            } else {
+                out = JsonText(std::string_view(reinterpret_cast<const char*>(start), size));
+            }
+            ++pos_;
+            return true;
+        }
+        std::string& decoded = scratch_.text;
+        decoded.assign(reinterpret_cast<const char*>(start), static_cast<std::size_t>(pos_ - start));
+        if (!DecodeRest(decoded)) return false;
+        out = JsonText(decoded);
+        return true;
+    }
+
+    // The rest of a text after a plain run, decoded into `out`.
+    bool DecodeRest(std::string& out) {
         uint32_t pendingHigh = 0;  // a \u high surrogate waiting for its low half
         auto flush = [&] {
             if (pendingHigh != 0) {
@@ -705,7 +749,13 @@ private:
     const unsigned char* end_;
     int depth_ = 0;
     JsonError error_ = JsonError::None;
-    ParseScratch scratch_;
+    ParseScratch& scratch_;
+
+    // One per thread, its tables and buffer kept from parse to parse.
+    static ParseScratch& Scratch() {
+        thread_local ParseScratch scratch;
+        return scratch;
+    }
 };
 
 namespace {
@@ -737,7 +787,12 @@ const char* ErrorName(JsonError error) {
 
 JsonValue Json::Deserialize(std::string_view json, JsonError* error) {
     JsonValue result;
-    JsonError failure = JsonParser(json).Parse(result);
+    JsonError failure = JsonError::None;
+    {
+        // A tree takes a few times the bytes of its text.
+        JsonArena::Scope arena(json.size() * 4 + 256);
+        failure = JsonParser(json).Parse(result);
+    }
     if (failure != JsonError::None) {
         // Never the text itself: it may be a server reply or hold an auth token.
         Utils::DebugLog(std::string("JSON parse error: ") + ErrorName(failure));
@@ -957,7 +1012,7 @@ std::string Json::Deserializer::SafeString(const JsonValue& map, std::string_vie
         if (member && (member->IsList() || member->IsMap())) ReadCheck::NoteKind(key, *member, "a text");
         return std::string(defaultValue);
     }
-    if (value->IsString()) return value->AsString();
+    if (value->IsString()) return std::string(value->AsString());
     return value->TextForm();
 }
 

@@ -58,7 +58,7 @@ void IndexInsert(uint32_t* slots, std::size_t slotCount, std::string_view key, s
     slots[slot] = static_cast<uint32_t>(position + 1);
 }
 
-uint32_t* BuildIndex(const std::vector<JsonMap::Member>& members) {
+uint32_t* BuildIndex(const JsonMap::Members& members) {
     std::size_t count = SlotCount(members.size());
     auto* slots = new uint32_t[count]();
     for (std::size_t i = 0; i < members.size(); ++i) IndexInsert(slots, count, members[i].first, i);
@@ -99,7 +99,8 @@ JsonMap::~JsonMap() {
 }
 
 void JsonMap::DropIndex() noexcept {
-    delete[] slots_.exchange(nullptr, std::memory_order_acq_rel);
+    // Most maps are never searched: no atomic exchange for them.
+    if (slots_.load(std::memory_order_relaxed)) delete[] slots_.exchange(nullptr, std::memory_order_acq_rel);
 }
 
 const uint32_t* JsonMap::Index() const noexcept {
@@ -138,19 +139,19 @@ JsonValue* JsonMap::Find(std::string_view key) noexcept {
     return i < 0 ? nullptr : &members_[static_cast<std::size_t>(i)].second;
 }
 
-JsonValue* JsonMap::Insert(std::string key, JsonValue value) {
+JsonValue* JsonMap::Insert(JsonText key, JsonValue value) {
     if (IndexOf(key) >= 0) return nullptr;
     InsertNew(std::move(key), std::move(value));
     return &members_.back().second;
 }
 
-void JsonMap::InsertNew(std::string key, JsonValue value) {
+void JsonMap::InsertNew(JsonText key, JsonValue value) {
     std::size_t before = members_.size();
     members_.emplace_back(std::move(key), std::move(value));
     AfterAppend(before);
 }
 
-JsonValue& JsonMap::InsertNew(std::string key) {
+JsonValue& JsonMap::InsertNew(JsonText key) {
     std::size_t before = members_.size();
     members_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(key)), std::forward_as_tuple());
     AfterAppend(before);
@@ -170,7 +171,7 @@ void JsonMap::AfterAppend(std::size_t before) {
     }
 }
 
-void JsonMap::Set(std::string key, JsonValue value) {
+void JsonMap::Set(JsonText key, JsonValue value) {
     if (JsonValue* present = Find(key)) {
         *present = std::move(value);
     } else {

@@ -15,6 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/JsonArena.h"
+#include "foundation/JsonText.h"
+
 namespace mz {
 
 class JsonValue;
@@ -25,8 +28,9 @@ std::size_t JsonKeyHash(std::string_view key) noexcept;
 
 class JsonMap {
 public:
-    using Member = std::pair<std::string, JsonValue>;
-    using const_iterator = std::vector<Member>::const_iterator;
+    using Member = std::pair<JsonText, JsonValue>;
+    using Members = std::vector<Member, JsonAllocator<Member>>;
+    using const_iterator = Members::const_iterator;
 
     static constexpr std::size_t kIndexThreshold = 8;
 
@@ -52,15 +56,15 @@ public:
 
     // Appends a member; when the key is already present nothing changes and the
     // result is nullptr. Otherwise returns the new member's value.
-    JsonValue* Insert(std::string key, JsonValue value);
+    JsonValue* Insert(JsonText key, JsonValue value);
     // Appends a member, or replaces the value of the present one in its place.
-    void Set(std::string key, JsonValue value);
+    void Set(JsonText key, JsonValue value);
     // Appends a member whose key the caller knows is not there yet (the parser, which
     // checks its keys itself).
-    void InsertNew(std::string key, JsonValue value);
+    void InsertNew(JsonText key, JsonValue value);
     // The same, for a null value to be filled in place; the reference lasts until the
     // next member is added.
-    JsonValue& InsertNew(std::string key);
+    JsonValue& InsertNew(JsonText key);
 
     void Reserve(std::size_t count);
 
@@ -76,7 +80,7 @@ private:
     void AfterAppend(std::size_t before);
     void DropIndex() noexcept;
 
-    std::vector<Member> members_;
+    Members members_;
     // Open-addressed table of member position + 1 (0 = empty); its size is a function of
     // members_.size() (SlotCount), so it is rebuilt whenever that size crosses a power of
     // two. Built lazily by const lookups, which may run on several threads at once: the

@@ -10,10 +10,6 @@
 namespace mz {
 namespace {
 
-const std::string& EmptyString() {
-    static const std::string empty;
-    return empty;
-}
 const JsonValue::List& EmptyList() {
     static const JsonValue::List empty;
     return empty;
@@ -25,11 +21,11 @@ const JsonMap& EmptyMap() {
 
 }  // namespace
 
-JsonValue::JsonValue(std::string value) noexcept : kind_(Kind::String) {
-    new (&string_) std::string(std::move(value));
-}
 JsonValue::JsonValue(std::string_view value) : kind_(Kind::String) {
-    new (&string_) std::string(value);
+    new (&text_) JsonText(value);
+}
+JsonValue::JsonValue(JsonText value) noexcept : kind_(Kind::String) {
+    new (&text_) JsonText(std::move(value));
 }
 JsonValue::JsonValue(const char* value) : JsonValue(std::string_view(value ? value : "")) {}
 JsonValue::JsonValue(List value) noexcept : kind_(Kind::List) {
@@ -64,7 +60,7 @@ void JsonValue::MoveAssignHeap(JsonValue&& other) noexcept {
 void JsonValue::DestroyHeap() noexcept {
     switch (kind_) {
         case Kind::String:
-            string_.~basic_string();
+            text_.~JsonText();
             break;
         case Kind::List:
             list_.~vector();
@@ -92,7 +88,7 @@ void JsonValue::CopyFrom(const JsonValue& other) {
             float_ = other.float_;
             break;
         case Kind::String:
-            new (&string_) std::string(other.string_);
+            new (&text_) JsonText(other.text_);
             break;
         case Kind::List:
             new (&list_) List(other.list_);
@@ -107,7 +103,7 @@ void JsonValue::CopyFrom(const JsonValue& other) {
 void JsonValue::MoveHeapFrom(JsonValue&& other) noexcept {
     switch (other.kind_) {
         case Kind::String:
-            new (&string_) std::string(std::move(other.string_));
+            new (&text_) JsonText(std::move(other.text_));
             break;
         case Kind::List:
             new (&list_) List(std::move(other.list_));
@@ -122,11 +118,11 @@ void JsonValue::MoveHeapFrom(JsonValue&& other) noexcept {
     other.Destroy();
 }
 
-std::string& JsonValue::SetString() {
+JsonText& JsonValue::SetText() {
     Destroy();
-    new (&string_) std::string();
+    new (&text_) JsonText();
     kind_ = Kind::String;
-    return string_;
+    return text_;
 }
 
 JsonValue::List& JsonValue::SetList() {
@@ -143,8 +139,8 @@ JsonMap& JsonValue::SetMap() {
     return map_;
 }
 
-const std::string& JsonValue::AsString() const noexcept {
-    return kind_ == Kind::String ? string_ : EmptyString();
+std::string_view JsonValue::AsString() const noexcept {
+    return kind_ == Kind::String ? text_.View() : std::string_view();
 }
 const JsonValue::List& JsonValue::AsList() const noexcept {
     return kind_ == Kind::List ? list_ : EmptyList();
@@ -173,7 +169,7 @@ std::string JsonValue::TextForm() const {
             Json::Serializer(text).SerializeValue(float_);
             break;
         case Kind::String:
-            text = string_;
+            text.assign(text_.View());
             break;
         // A container has no text a reader could use; the field readers treat it as absent.
         case Kind::Null:
@@ -192,7 +188,7 @@ int32_t JsonValue::LenientInt() const {
         case Kind::Int:
             return static_cast<int32_t>(int_);
         case Kind::String:
-            return Utils::ParseInt(std::string_view(string_));
+            return Utils::ParseInt(text_.View());
         case Kind::Float:
             return Utils::ParseInt(TextForm());
         default:
@@ -205,7 +201,7 @@ int64_t JsonValue::LenientLong() const {
         case Kind::Int:
             return int_;
         case Kind::String:
-            return Utils::ParseLong(std::string_view(string_));
+            return Utils::ParseLong(text_.View());
         case Kind::Float:
             return Utils::ParseLong(TextForm());
         default:
@@ -225,7 +221,7 @@ bool operator==(const JsonValue& a, const JsonValue& b) noexcept {
         case JsonValue::Kind::Float:
             return a.float_ == b.float_;
         case JsonValue::Kind::String:
-            return a.string_ == b.string_;
+            return a.text_ == b.text_;
         case JsonValue::Kind::List:
             return a.list_ == b.list_;
         case JsonValue::Kind::Map:

@@ -3,7 +3,8 @@
 //
 // Integers keep 64 bits: AsInt() gives the low 32 bits (the game's 32-bit reading, which
 // wraps), AsLong() the whole value, so user ids and team totals sent as numbers survive.
-// Floats are 32-bit. Strings are UTF-8.
+// Floats are 32-bit. Strings are UTF-8. A parsed tree keeps its arrays and longer texts
+// in its parse's arena (JsonArena); values copied or moved out of it stay valid alone.
 //
 // The As*() accessors never fail: a value of another kind gives 0, false or an empty
 // string, list or map. Callers that must tell kinds apart test Is*() first.
@@ -14,14 +15,16 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/JsonArena.h"
 #include "foundation/JsonMap.h"
+#include "foundation/JsonText.h"
 
 namespace mz {
 
 class JsonValue {
 public:
     enum class Kind : uint8_t { Null, Bool, Int, Float, String, List, Map };
-    using List = std::vector<JsonValue>;
+    using List = std::vector<JsonValue, JsonAllocator<JsonValue>>;
     using Map = JsonMap;
 
     JsonValue() noexcept : kind_(Kind::Null), int_(0) {}
@@ -33,9 +36,10 @@ public:
     JsonValue(float value) noexcept : kind_(Kind::Float), float_(value) {}
     // The tree holds 32-bit floats only; convert explicitly.
     JsonValue(double) = delete;
-    JsonValue(std::string value) noexcept;
     JsonValue(std::string_view value);
+    JsonValue(const std::string& value) : JsonValue(std::string_view(value)) {}
     JsonValue(const char* value);
+    JsonValue(JsonText value) noexcept;
     JsonValue(List value) noexcept;
     JsonValue(Map value) noexcept;
 
@@ -69,13 +73,11 @@ public:
     int32_t AsInt() const noexcept { return kind_ == Kind::Int ? static_cast<int32_t>(int_) : 0; }
     int64_t AsLong() const noexcept { return kind_ == Kind::Int ? int_ : 0; }
     float AsFloat() const noexcept { return kind_ == Kind::Float ? float_ : 0.0f; }
-    const std::string& AsString() const noexcept;
+    std::string_view AsString() const noexcept;
     const List& AsList() const noexcept;
     const Map& AsMap() const noexcept;
 
-    // Replace this value by an empty string, list or map and return it, to build a tree
-    // in place.
-    std::string& SetString();
+    // Replace this value by an empty list or map and return it, to build a tree in place.
     List& SetList();
     Map& SetMap();
 
@@ -97,6 +99,9 @@ public:
     friend bool operator==(const JsonValue& a, const JsonValue& b) noexcept;
 
 private:
+    friend class JsonParser;  // reads texts in place
+    JsonText& SetText();
+
     bool HoldsHeap() const noexcept { return kind_ >= Kind::String; }
     void Destroy() noexcept {
         if (HoldsHeap()) DestroyHeap();
@@ -134,7 +139,7 @@ private:
         bool bool_;
         int64_t int_;
         float float_;
-        std::string string_;
+        JsonText text_;
         List list_;
         Map map_;
     };

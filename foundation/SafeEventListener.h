@@ -21,7 +21,7 @@ protected:
 
     // Receives every event of every name this component registered for; empty here.
     // Reached through IEventListener (public there).
-    void HandleEvent(const IEvent& e) override {}
+    void HandleEvent(const IEvent& /*e*/) override {}
     // Clean-up after leaving the bus; not run during shutdown.
     virtual void safeDestroyInner() {}
 

@@ -34,11 +34,11 @@ protected:
     // Registers for "WindowEvent" on the bus.
     void ListenToWindowEvents();
     // Events of the other names this component registered for.
-    virtual void HandleOtherEvent(const IEvent& e) {}
+    virtual void HandleOtherEvent(const IEvent& /*e*/) {}
     // A listener that hears every WindowEvent, whatever its name and verb, after its own
     // verbs were answered (a side panel's subclass hook); no verb is unknown to it.
     virtual bool HearsEveryWindowEvent() const { return false; }
-    virtual void OnEveryWindowEvent(const WindowEvent& e) {}
+    virtual void OnEveryWindowEvent(const WindowEvent& /*e*/) {}
 
     void HandleEvent(const IEvent& e) final;
 };

@@ -53,8 +53,8 @@ public:
     virtual void OnGameEnded(const std::any& result) = 0;
     // A window opened (or rebuilt) and a button pressed, by name, for the tutorials
     // that wait for them; nothing by default.
-    virtual void OnWindowOpen(const std::string& window, int param) {}
-    virtual void OnButtonClick(const std::string& button, int param) {}
+    virtual void OnWindowOpen(const std::string& /*window*/, int /*param*/) {}
+    virtual void OnButtonClick(const std::string& /*button*/, int /*param*/) {}
 };
 
 class SyncServerParameters;

@@ -26,9 +26,9 @@ protected:
     bool HearsEveryWindowEvent() const final { return true; }
     void OnEveryWindowEvent(const WindowEvent& e) final { onHandleEvent(e); }
 
-    virtual void onHandleEvent(const WindowEvent& e) {}
-    virtual void onShow(bool animate) {}
-    virtual void onHide(bool animate) {}
+    virtual void onHandleEvent(const WindowEvent& /*e*/) {}
+    virtual void onShow(bool /*animate*/) {}
+    virtual void onHide(bool /*animate*/) {}
 
     bool isShown = false;
 };

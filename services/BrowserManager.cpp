@@ -98,7 +98,7 @@ void BrowserManager::ExternalCallCallback(const std::string& data) {
         Log::WarningOnce("BrowserManager.message", "BrowserManager: an unreadable page message was dropped");
         return;
     }
-    const std::string& verb = name->AsString();
+    const std::string verb(name->AsString());
     if (verb == "SetParams") {
         GAME_DATA = param.value_or("");
         LANGUAGE = param2.value_or("");

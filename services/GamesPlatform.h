@@ -15,12 +15,12 @@ public:
     class Listener {
     public:
         virtual ~Listener() = default;
-        virtual void OnSignInSucceeded(std::string_view text) {}
-        virtual void OnSignInFailed(std::string_view error) {}
+        virtual void OnSignInSucceeded(std::string_view /*text*/) {}
+        virtual void OnSignInFailed(std::string_view /*error*/) {}
         virtual void OnSignedOut() {}
         virtual void OnReady() {}
-        virtual void OnNotReady(std::string_view error) {}
-        virtual void OnSignedInStateChanged(bool signedIn) {}
+        virtual void OnNotReady(std::string_view /*error*/) {}
+        virtual void OnSignedInStateChanged(bool /*signedIn*/) {}
     };
 
     virtual ~IGamesPlatform() = default;

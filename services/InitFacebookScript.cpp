@@ -272,7 +272,7 @@ void InitFacebookScript::getFriends(const std::optional<std::string>& error, con
     action.action = Constants::ACTION_FRIENDS_UPDATE;
     for (const JsonValue& element : data->AsList()) {
         const JsonValue* id = element.Find("id");
-        if (id && id->IsString()) action.strList.push_back(id->AsString());
+        if (id && id->IsString()) action.strList.emplace_back(id->AsString());
     }
     std::weak_ptr<bool> alive = alive_;
     Server().SendAction(std::move(action), [this, alive](const ActionResponse& r) {

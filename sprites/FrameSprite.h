@@ -77,7 +77,7 @@ protected:
     // the definition is a four-corner quad) and their geometry from the origin.
     virtual int FixedVertexCount() const { return 0; }
     virtual void SetIndices() {}
-    virtual void SetSpriteGeom(const SpriteDefinition& def, float colliderOffsetZ, float colliderExtentZ) {}
+    virtual void SetSpriteGeom(const SpriteDefinition& /*def*/, float /*colliderOffsetZ*/, float /*colliderExtentZ*/) {}
     // Whether the kind fills per-vertex normals and tangents from the definition's.
     virtual bool FillsNormals() const { return true; }
     // Whether every geometry update also makes a new triangle list.

@@ -52,7 +52,7 @@ void Tiles(float length, float tile, Emit emit) {
 }  // namespace
 
 bool SlicedRepeatSprite::SetSlicedRepeatSpriteGeom(std::vector<Vector3>& vertices, std::vector<Vector2>& uvs,
-                                                   std::vector<int>& indices, int offset, Vector3& boundsCenter,
+                                                   std::vector<int>& indices, int /*offset*/, Vector3& boundsCenter,
                                                    Vector3& boundsExtents, const SpriteDefinition& def,
                                                    const Vector3& scale, const Vector2& dimensions,
                                                    const Vector2& borderLeftBottom, const Vector2& borderRightTop,

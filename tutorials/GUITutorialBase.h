@@ -32,12 +32,12 @@ public:
     void OnButtonClick(const std::string& name, int param);
 
 protected:
-    virtual void onGameInit(GameBoard& board) {}
-    virtual void onGameMatch(GameBoard& board) {}
+    virtual void onGameInit(GameBoard& /*board*/) {}
+    virtual void onGameMatch(GameBoard& /*board*/) {}
     virtual bool preventMatching() { return false; }
-    virtual void onGameEnded(const GameBoard::GameResult& res) {}
-    virtual void onWindowOpen(const std::string& name, int param) {}
-    virtual void onButtonClick(const std::string& name, int param) {}
+    virtual void onGameEnded(const GameBoard::GameResult& /*res*/) {}
+    virtual void onWindowOpen(const std::string& /*name*/, int /*param*/) {}
+    virtual void onButtonClick(const std::string& /*name*/, int /*param*/) {}
 
     bool isTutorialEnabled() const;
     // Marks the tutorial done (GameManager::SetTutorialDone: once, then never again).

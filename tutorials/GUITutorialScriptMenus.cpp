@@ -9,7 +9,7 @@ namespace mz {
 
 // --- tournaments hub ---------------------------------------------------------------------
 
-void GUITutorialScriptTournamentsWindow::onWindowOpen(const std::string& name, int param) {
+void GUITutorialScriptTournamentsWindow::onWindowOpen(const std::string& name, int /*param*/) {
     // The hub sends this again after every rebuild while shown: the steps start once.
     if (name != "Tournaments" || isShown) return;
     windowStep(Shape::Rectangle, {640, 1200}, {1280, 1950}, {300, 800}, true,
@@ -43,7 +43,7 @@ void GUITutorialScriptTournamentsWindow::onStep4() {
     step_ = 4;
 }
 
-void GUITutorialScriptTournamentsWindow::onButtonClick(const std::string& name, int param) {
+void GUITutorialScriptTournamentsWindow::onButtonClick(const std::string& name, int /*param*/) {
     if (name != "StartGame") return;
     WindowKit::Queue(WindowEvent("Tournaments", "UnhighlightStartGame"));
     closeHighlight();
@@ -54,7 +54,7 @@ void GUITutorialScriptTournamentsWindow::onButtonClick(const std::string& name, 
 
 // --- challenges --------------------------------------------------------------------------
 
-void GUITutorialScriptChallenges::onWindowOpen(const std::string& name, int param) {
+void GUITutorialScriptChallenges::onWindowOpen(const std::string& name, int /*param*/) {
     if (name != "Tournaments" || isShown || state != 0) return;
     const auto& challenges = GameManager::Instance().Challenges();
     if (challenges.empty() || !challenges.front() || challenges.front()->senderId != Constants::USER_TUTORIAL_CHARACTER)
@@ -76,19 +76,19 @@ void GUITutorialScriptChallenges::showStep2() {
     isShown = false;
 }
 
-void GUITutorialScriptChallenges::onButtonClick(const std::string& name, int param) {
+void GUITutorialScriptChallenges::onButtonClick(const std::string& name, int /*param*/) {
     if (name != "ChallengeAccepted" || state != 2) return;
     closeHighlight();
     isShown = false;
 }
 
-void GUITutorialScriptChallenges::onGameEnded(const GameBoard::GameResult& res) {
+void GUITutorialScriptChallenges::onGameEnded(const GameBoard::GameResult& /*res*/) {
     setDone();
 }
 
 // --- team battle -------------------------------------------------------------------------
 
-void GUITutorialScriptTeamBattle::onButtonClick(const std::string& name, int param) {
+void GUITutorialScriptTeamBattle::onButtonClick(const std::string& name, int /*param*/) {
     if (name != "TeamSelected") return;
     setDone();
     WindowKit::Queue(WindowEvent("Tournaments", "SwitchTeamBattle"));
@@ -106,7 +106,7 @@ void GUITutorialScriptTeamBattle::onStep2() {
 
 // --- out of lives ------------------------------------------------------------------------
 
-void GUITutorialScriptOutOfLives::onButtonClick(const std::string& name, int param) {
+void GUITutorialScriptOutOfLives::onButtonClick(const std::string& name, int /*param*/) {
     if (name == "TutorialLivesRefilled") setDone();
 }
 

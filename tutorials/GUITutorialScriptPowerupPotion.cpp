@@ -14,7 +14,7 @@ int GUITutorialScriptPowerupPotion::GiftCoins() {
     return (potion ? potion->cost : 0) * Constants::POWERUPS_INITIAL_AMOUNT;
 }
 
-void GUITutorialScriptPowerupPotion::onWindowOpen(const std::string& name, int param) {
+void GUITutorialScriptPowerupPotion::onWindowOpen(const std::string& name, int /*param*/) {
     if (name != "StartGame" || isShown || state != 0) return;
     GameManager& gm = GameManager::Instance();
     PowerupData potion = gm.GetPowerup(Constants::POWERUP_POTION);

@@ -68,7 +68,7 @@ GUITutorialScriptPowerupHourglass::GUITutorialScriptPowerupHourglass(int tutoria
     powerupItemPosition = {640, 970};
 }
 
-void GUITutorialScriptPowerupRest::onWindowOpen(const std::string& name, int param) {
+void GUITutorialScriptPowerupRest::onWindowOpen(const std::string& name, int /*param*/) {
     if (name != "StartGame" || isShown || state != 0) return;
     GameManager& gm = GameManager::Instance();
     PowerupData stock = gm.GetPowerup(powerupId);

@@ -124,7 +124,7 @@ public:
     virtual void Build() = 0;
     // The editor's resize handles (local units the corners were dragged); no editor here:
     // the base has no handles and changes nothing.
-    virtual void ReshapeBounds(const Vector3& dMin, const Vector3& dMax) {}
+    virtual void ReshapeBounds(const Vector3& /*dMin*/, const Vector3& /*dMax*/) {}
     // Whether the kind keeps its collider fitted to its bounds.
     virtual bool NeedBoxCollider() const { return false; }
     // Base: nothing (kinds that fit colliders override).

@@ -55,9 +55,9 @@ public:
     // press when it moves; others hand it to an enclosing scrollable area.
     virtual bool TakesDrag() const { return false; }
     // Pointer positions in world space while this item holds a press.
-    virtual void OnPointerDown(const Vector3& worldPoint) {}
-    virtual void OnPointerDrag(const Vector3& worldPoint) {}
-    virtual void OnPointerUp(const Vector3& worldPoint) {}
+    virtual void OnPointerDown(const Vector3& /*worldPoint*/) {}
+    virtual void OnPointerDrag(const Vector3& /*worldPoint*/) {}
+    virtual void OnPointerUp(const Vector3& /*worldPoint*/) {}
 
     // Parameters: bindings "onPress", "onUp", "onRelease", "onClick", "onOver", "onOut"
     // (see UIBinding.h).
@@ -65,7 +65,7 @@ public:
     void RemapReferences(const CloneMap& map) override;
 
 protected:
-    virtual void OnItemEvent(UIItemEvent e) {}
+    virtual void OnItemEvent(UIItemEvent /*e*/) {}
     void OnDisable() override;
 
 private:

@@ -10,13 +10,18 @@
 
 #include "board/GameBoard.h"
 #include "data/Constants.h"
+#include "data/GameManager.h"
+#include "data/GameUtils.h"
 #include "engine/GameObject.h"
 #include "sprites/SlicedSpriteEdge.h"
 #include "tests/tutorials/TutorialSandbox.h"
 #include "tutorials/GUITutorialCont.h"
+#include "tutorials/GUITutorials.h"
 #include "tutorials/GameEndedTutorialWindow.h"
 #include "tutorials/TutorialCreature.h"
 #include "tutorials/TutorialHighlight.h"
+#include "windows/LevelUpWindow.h"
+#include "windows/SceneSlots.h"
 
 namespace mz::test {
 namespace {
@@ -122,6 +127,48 @@ TEST_F(FirstLaunch, TheFirstGameItsResultsTheFrenzyAndTheHubsTutorialFollowEachO
     const auto reported = Actions(Constants::ACTION_TUTORIAL_DONE);
     ASSERT_EQ(reported.size(), 3u);
     EXPECT_EQ(reported[2].intParam1, 4);
+}
+
+TEST_F(FirstLaunch, ThePotionsLevelUpLeadsToItsTutorialAndOpensItsSlot) {
+    // Played on from the first start: the player presses on through every window.
+    wayOn.insert(wayOn.end(), {{"StartGame", "StartGame/Cont/Play"}, {"Tournaments", "Tournaments/Cont/Play"}});
+    const char* const kSlot = "StartGame/Cont/Slot3/";
+    const auto announced = [&] {
+        return Find("LevelUp")->GetComponent<LevelUpWindow>()->IsShown() &&
+               TextOf("LevelUp/Cont/Unlocked/Text") == "Potion Power-up Unlocked!";
+    };
+    ASSERT_TRUE(PlayUntil(announced, 600));
+    EXPECT_EQ(Gm().Level(), GameUtils::GetPowerup(Constants::POWERUP_POTION)->unlockLevel);
+    // The frenzy's XP brings it, before the hub and its tutorial (the potion's prerequisite).
+    EXPECT_EQ(DoneList(), (std::vector<int>{1, 2}));
+
+    // The hub's tutorial ends at its play press; the start window that follows opens on
+    // the potion's first step, its slot open.
+    GUITutorialCont* overlay = GUITutorialCont::Instance();
+    auto shows = [&](const std::string& text) {
+        TutorialCreature* c = overlay->tutorialCreature();
+        if (!c || c->IsRemoving()) return false;
+        std::string shown = c->bubbleTextButton->Text();
+        std::replace(shown.begin(), shown.end(), '\n', ' ');
+        return shown.find(text) != std::string::npos;
+    };
+    ASSERT_TRUE(PlayUntil([&] { return IsWindowShown("StartGame") && shows("Buy power-ups with coins"); }, 60));
+    EXPECT_EQ(DoneList(), (std::vector<int>{1, 2, 4}));
+    EXPECT_TRUE(GUITutorials::Instance().IsTutorialActive(Constants::TUTORIAL_POWERUP_POTION));
+    EXPECT_TRUE(Active(std::string(kSlot) + "Unlocked"));
+    EXPECT_FALSE(Active(std::string(kSlot) + "Locked"));
+
+    // Its steps and its game end it; the start window after it keeps the slot open (and
+    // the lightning's, a level on, locked).
+    ASSERT_TRUE(PlayUntil([&] { return Gm().IsTutorialDone(Constants::TUTORIAL_POWERUP_POTION); }, 120));
+    ASSERT_TRUE(PlayUntil([&] { return IsWindowShown("StartGame") && !GameRunning(); }, 200));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Active(std::string(kSlot) + "Unlocked"));
+    EXPECT_FALSE(Active(std::string(kSlot) + "Locked"));
+    if (Gm().Level() < GameUtils::GetPowerup(Constants::POWERUP_LIGHTNING)->unlockLevel) {
+        EXPECT_TRUE(Active("StartGame/Cont/Slot4/Locked"));
+    }
+    EXPECT_EQ(Actions(Constants::ACTION_POWERUP_BOUGHT).size(), 1u);
 }
 
 }  // namespace

@@ -107,6 +107,8 @@ bool TutorialSandbox::pressHighlighted() {
         }
     }
     if (!best) return false;
+    const GameObject* parent = best->gameObject().parent();
+    highlightPresses.push_back((parent ? parent->name() + "/" : std::string()) + best->gameObject().name());
     sandbox.TapScreen(OnScreen(best->gameObject()));
     return true;
 }

@@ -23,7 +23,7 @@ protected:
     void SetUp() override;
     // The profile before the menu loads (a new player's by default); with `firstStart`
     // false the start-up does not start the first game.
-    virtual void Prepare(GameData& profile) {}
+    virtual void Prepare(GameData& /*profile*/) {}
     bool firstStart = true;
 
     bool GameRunning();
@@ -40,6 +40,8 @@ protected:
     std::vector<std::pair<std::string, std::string>> wayOn = {{"LevelUp", "LevelUp/Cont/OK"},
                                                               {"GameEnded", "GameEnded/Cont/Body/OK"},
                                                               {"GameEndedTutorial", "GameEndedTutorial/Cont/Play"}};
+    // What the menu player pressed in highlights' holes ("Slot3/Button", "Cont/Play", ...).
+    std::vector<std::string> highlightPresses;
     // Called after every frame PlayUntil steps.
     std::function<void()> everyFrame;
 

@@ -11,6 +11,7 @@
 #include "data/GameDataDailyTournamentRewards.h"
 #include "data/GameDataTeamBattleRewards.h"
 #include "data/GameDataWheel.h"
+#include "engine/toolkit/UIScrollableArea.h"
 #include "tests/windows/TournamentsHubFixture.h"
 #include "windows/WheelWindow.h"
 
@@ -305,6 +306,61 @@ TEST_F(HubPictures, TheResultsMedalTakesThePlacesMetal) {
         Tap(Win("TournamentRewards/Cont/Ok"));
         StepSeconds(1);
     }
+}
+
+// The challenge tab's badge counts what the rows offer: a new player's four challenges
+// are four rows in sight under a "4"; with more than fit, the rest scroll into sight.
+TEST_F(HubPictures, TheChallengeCountAndTheRowsAgree) {
+    GameData profile = GameData::Default();  // with its four challenges
+    profile.isValid = true;
+    profile.userId = kMe;
+    profile.level = 6;
+    Gm().Init(std::move(profile), AllTournamentsData());
+    Gm().SetTutorialDone(Constants::TUTORIAL_FISH_FRENZY);
+    Gm().SetTutorialDone(Constants::TUTORIAL_STARTER_END);
+    const std::string list = "Tournaments/Cont/Challenges/Unlocked/List";
+    auto rowsInSight = [&](const std::vector<std::uint8_t>& px) {
+        const ScreenBox area = BoxOf(Win("Tournaments/Cont/Challenges/Unlocked/Friends/Back"));
+        std::vector<GameObject*> seen;
+        const Transform& content = Win(list + "/Content")->transform();
+        for (int i = 0; i < content.childCount(); ++i) {
+            GameObject& row = content.GetChild(i)->gameObject();
+            if (!row.activeInHierarchy()) continue;
+            const ScreenBox box = BoxOf(Child(&row, "Background"));
+            EXPECT_LT(box.y1, area.y0 + 2) << "a row over the friends' panel: " << Describe(box);
+            EXPECT_GT(box.y0, 300) << "a row over the find button: " << Describe(box);
+            // The row's back is drawn where it is: the light row, not the panel behind.
+            const Color32 back = At(px, static_cast<int>(box.x0) + 150, static_cast<int>((box.y0 + box.y1) / 2) + 30);
+            EXPECT_GT(Brightness(back), 600) << Describe(box);
+            seen.push_back(&row);
+        }
+        return seen.size();
+    };
+    Load();
+    Trigger(WindowEvent("Tournaments", "SwitchChallenges"));
+    StepSeconds(1);
+    auto px = Draw("challenges_count_rows");
+    EXPECT_EQ(WinText("Tournaments/Cont/Tabs/Tab1/Badge/Text"), "4");
+    EXPECT_EQ(rowsInSight(px), 4u);
+
+    // Two more: a result (counted) and a sent challenge (a row, not counted).
+    Gm().Challenges().push_back(std::make_shared<ChallengeData>(
+        "R", 201, "", "Oska", 7, Constants::CHALLENGE_TYPE_RESULT, 4000, 7, kNow + 5000));
+    Gm().Challenges().push_back(std::make_shared<ChallengeData>("S", 203, "", "Reto", 7, Constants::CHALLENGE_TYPE_SENT,
+                                                                18000, 7, kNow + 5000));
+    Update(ValueUpdateEvent::CHALLENGES);
+    StepSeconds(1);
+    px = Draw("challenges_count_rows_more");
+    EXPECT_EQ(WinText("Tournaments/Cont/Tabs/Tab1/Badge/Text"), "5");
+    EXPECT_EQ(Win(list + "/Content")->transform().childCount(), 6);
+    const size_t top = rowsInSight(px);
+    EXPECT_EQ(top, 4u);
+    auto* scroll = Win(list)->GetComponent<UIScrollableArea>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->SetValue(1);
+    StepSeconds(0.2f);
+    px = Draw("challenges_count_rows_scrolled");
+    EXPECT_GE(rowsInSight(px), 2u) << "the last rows scroll into sight";
 }
 
 }  // namespace

@@ -64,8 +64,9 @@ def icon_node(name, pos, scale=1.0):
         node("Picture", [0, 0, 0.4], quad("player_picture")),
         node("Background", [0, 0, 0.3], quad("avatar_background")),
         node("Creature", [0, 0, 0], [sprite(AV, "random_player0")], scale=[0.55, 0.55, 1]),
+        # Two-digit levels (up to 99) keep inside the badge.
         node("Level", [34, -34, -1], [sprite(UI, "place_badge", color=[1, 0.78, 0.2, 1])], scale=[0.42, 0.42, 1],
-             children=[node("Text", [0, 2, -1], [text("", 56, "#5a3300")])]),
+             children=[node("Text", [0, 2, -1], [text("", 46, "#5a3300")])]),
     ], scale=[scale, scale, 1])
 
 
@@ -123,7 +124,8 @@ def tournament_item_more():
 
 # --- challenge rows ---------------------------------------------------------------------------
 
-CH_W, CH_H = 1060, 210
+# Four rows fit the list at once: a new player's four challenges are all in sight.
+CH_W, CH_H = 1060, 176
 
 
 def challenge_item(name="ChallengeItem", pos=None):
@@ -134,15 +136,15 @@ def challenge_item(name="ChallengeItem", pos=None):
          "buttonsAccept": "Ok", "buttonsRematch": "Rematch",
          "wrap": {"mainText": 30, "textNoButtons": 44}}], [
         node("Background", [0, 0, 0], [sliced(UI, "item_even", CH_W, CH_H)]),
-        icon_node("Icon", [-420, 10, -1], 1.2),
-        node("Main", [-290, 40, -1], [text("", 34, INK, anchor="MiddleLeft", maxChars=120, inlineColors=[[0.85, 0.3, 0.05, 1]])]),
+        icon_node("Icon", [-420, 12, -1], 1.1),
+        node("Main", [-290, 30, -1], [text("", 34, INK, anchor="MiddleLeft", maxChars=120, inlineColors=[[0.85, 0.3, 0.05, 1]])]),
         node("NoButtons", [-290, 0, -1], [text("", 34, INK, anchor="MiddleLeft", maxChars=120,
                                                inlineColors=[[0.85, 0.3, 0.05, 1]])]),
-        node("TimeLeft", [-420, -78, -1], [text("", 28, "#2a6ea8")]),
+        node("TimeLeft", [-420, -70, -1], [text("", 28, "#2a6ea8")]),
         reward_widget("Reward", [220, 10, -2], 0.8),
         node("AcceptReject", [0, 0, -2], children=[
-            btn("Accept", [400, 40, 0], "button_highlight", 220, 84, "OnButtonAccept", "../..", label="Play", size=34),
-            btn("Reject", [400, -52, 0], "button_disabled", 220, 76, "OnButtonReject", "../..", label="Reject", size=28),
+            btn("Accept", [400, 38, 0], "button_highlight", 220, 76, "OnButtonAccept", "../..", label="Play", size=34),
+            btn("Reject", [400, -44, 0], "button_disabled", 220, 66, "OnButtonReject", "../..", label="Reject", size=28),
         ]),
         node("Collect", [0, 0, -2], children=[
             btn("Button", [400, 0, 0], "button_highlight", 220, 96, "OnButtonAccept", "../..", label="Collect", size=34)]),
@@ -276,8 +278,8 @@ def challenges_tab():
                 label="Find Challenge", size=38),
             node("Count", [260, 560, -1], [text("", 32, INK)]),
             node("NoChallenges", [0, 100, -2], [text("", 42, INK, maxChars=160)]),
-            scroll_area("List", 470, 3 * (CH_H + 10), []),
-            node("Friends", [0, -330, -1], children=[
+            scroll_area("List", 480, 4 * (CH_H + 10), []),
+            node("Friends", [0, -394, -1], children=[
                 node("Back", [0, 0, 0.5], [sliced(UI, "panel_inner", 1080, 250, color=[1, 1, 1, 0.6])]),
                 node("NoSocial", [0, 0, 0], children=[
                     node("Text", [-120, 0, -1], [text("", 36, INK, maxChars=80)]),
