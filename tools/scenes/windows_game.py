@@ -224,7 +224,9 @@ def build(h):
     # --- lives ---------------------------------------------------------------------------------
     hearts = [node("Heart%d" % i, [-240 + 120 * i, 380, -2], [sprite(UI, "top_bar_life")], scale=[1.2, 1.2, 1])
               for i in range(5)]
-    lives = window("LivesWindow", -190, 1000, 1200, "Lives", hearts + [
+    # As high as the starter window, which the hearts' button opens it over: its ribbon covers
+    # the starter's exactly instead of leaving a strip of it showing above.
+    lives = window("LivesWindow", -190, 1000, 1300, "Lives", hearts + [
         node("Full", [0, 260, -2], [text("5x", 48, INK)]),
         node("Main", [0, 150, -2], [text("", 42, INK, maxChars=80)]),
         node("RechargeLabel", [0, 40, -2], [text("", 40, INK)]),
