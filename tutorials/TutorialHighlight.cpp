@@ -14,11 +14,12 @@ using Ease = vEasing::EaseType;
 }  // namespace
 
 void TutorialHighlight::Load(const ComponentParams& params) {
-    paths_.Read(params, {"colliders"});
+    paths_.Read(params, {"colliders", "shades"});
 }
 
 void TutorialHighlight::Awake() {
     if (colliders.empty()) paths_.BindAll(gameObject(), "colliders", colliders);
+    if (shades.empty()) paths_.BindAll(gameObject(), "shades", shades);
 }
 
 void TutorialHighlight::Scale(float sx, float sy) {
@@ -35,6 +36,22 @@ void TutorialHighlight::Scale(float sx, float sy) {
     const Vector3 at[4] = {{-hx, 0, 0}, {hx, 0, 0}, {0, hy, 0}, {0, -hy, 0}};
     for (size_t i = 0; i < colliders.size() && i < 4; ++i)
         if (colliders[i]) colliders[i]->transform().SetLocalPosition(at[i]);
+
+    // The shades from the ring's outer edge outward, abutting it (an overlap would show as
+    // a darker row); top and bottom only as wide as the ring.
+    const Vector2 edge = frame->dimensionsEdge();
+    const float ox = sx / 2 + edge.x, oy = sy / 2 + edge.y, far = SHADE_REACH;
+    const Vector2 centre[4] = {{-(ox + far / 2), 0}, {ox + far / 2, 0}, {0, oy + far / 2}, {0, -(oy + far / 2)}};
+    const Vector2 size[4] = {{far, 2 * (oy + far)}, {far, 2 * (oy + far)}, {2 * ox, far}, {2 * ox, far}};
+    for (size_t i = 0; i < shades.size() && i < 4; ++i) {
+        GameObject* shade = shades[i].Get();
+        const SpriteBase* sprite = shade ? shade->GetComponent<SpriteBase>() : nullptr;
+        const SpriteDefinition* sd = sprite ? sprite->CurrentSprite() : nullptr;
+        const Vector2 n = sd ? sd->NaturalSize() : Vector2(0, 0);
+        if (n.x <= 0 || n.y <= 0) continue;
+        shade->transform().SetLocalPosition(Vector3(centre[i].x, centre[i].y, 0));
+        shade->transform().SetLocalScale(Vector3(size[i].x / n.x, size[i].y / n.y, 1));
+    }
 }
 
 // Every sprite of the highlight fades together: the hole and the darkening round it.

@@ -3,11 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "board/NormalBoardInit.h"
 #include "data/Constants.h"
 #include "data/DailyTournamentData.h"
 #include "data/GameManager.h"
 #include "data/TeamBattleData.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "tests/windows/WindowsSandbox.h"
 #include "windows/GameEndedWindow.h"
 
@@ -203,7 +210,7 @@ TEST_F(GameEnded, OkActsOncePerShowing) {
 TEST_F(GameEnded, ThePlayerSeesScoreCoinsAndXp) {
     GameBoard::GameResult r = Result(12480, 42, 35);
     Open(r);
-    StepSeconds(6);
+    StepSeconds(5.4f);  // all counted, OK shown, before the follow-up offer at 5.5 s
     const auto px = Draw("counted");
     EXPECT_EQ(TextOf("GameEnded/Cont/Body/Window/Block/ScoreLabel"), "My Score:");
     EXPECT_EQ(TextOf("GameEnded/Cont/Body/Window/Block/Score"), "13,104");
@@ -214,6 +221,66 @@ TEST_F(GameEnded, ThePlayerSeesScoreCoinsAndXp) {
     // The green OK button is drawn over the panel.
     const Color32 ok = PixelAt(px, "GameEnded/Cont/Body/OK", {-120, 0});
     EXPECT_GT(ok.g, ok.r + 40) << int(ok.r) << "," << int(ok.g) << "," << int(ok.b);
+    // The connect box under the panel is lit like the panel, not in the shadow behind it.
+    ASSERT_TRUE(Active("GameEnded/Cont/Social/Box"));
+    const Color32 box = PixelAt(px, "GameEnded/Cont/Social/Box/Connect", {120, 0});
+    EXPECT_GT(box.r + box.g + box.b, 330) << int(box.r) << "," << int(box.g) << "," << int(box.b);
+}
+
+// The results fill their panel: from the title down to OK no stretch of the panel is left
+// empty, with the team's share and without it.
+TEST_F(GameEnded, TheResultsFillTheirPanel) {
+    struct Box {
+        float y0, y1;  // screen pixels from the top
+    };
+    Camera* cam = world().Find("/GUIContainer/GUICamera")->GetComponent<Camera>();
+    auto boxOf = [&](const std::string& path) {
+        Box b{1e9f, -1e9f};
+        GameObject* o = Find(path);
+        auto* filter = o ? o->GetComponent<MeshFilter>() : nullptr;
+        if (!filter || !filter->sharedMesh()) return b;
+        for (const Vector3& v : filter->sharedMesh()->vertices) {
+            const float y = static_cast<float>(kH) - cam->WorldToScreenPoint(o->transform().TransformPoint(v)).y;
+            b.y0 = std::min(b.y0, y);
+            b.y1 = std::max(b.y1, y);
+        }
+        return b;
+    };
+    for (bool team : {false, true}) {
+        SCOPED_TRACE(team ? "with the team's share" : "without a team battle");
+        if (team) {
+            GiveBattle(Constants::TEAM_BATTLE_GOAL_SCORE, 0);
+            Gm().SetTutorialDone(Constants::TUTORIAL_TEAM_BATTLE);
+        }
+        Open(Result(12480, 42, 35));
+        StepSeconds(5.4f);  // before the follow-up offer
+        Draw(team ? "filled_team" : "filled");
+        const std::string at = "GameEnded/Cont/Body/";
+        ASSERT_EQ(Active(at + "Window/Team"), team);
+        std::vector<std::string> items = {
+            "Ribbon", "Window/Block/ScoreLabel", "Window/Block/Score", "Window/Block/Bonus", "Window/Block/Coins/Back",
+            "OK"};
+        if (team) items.insert(items.end() - 1, {"Window/Team/Label", "Window/Team/Text"});
+        const Box panel = boxOf(at + "Inner");
+        std::vector<Box> boxes;
+        for (const std::string& item : items) {
+            boxes.push_back(boxOf(at + item));
+            EXPECT_LT(boxes.back().y0, boxes.back().y1) << item << " is drawn";
+        }
+        std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.y0 < b.y0; });
+        float lowest = boxes.front().y1, widest = 0;
+        for (const Box& b : boxes) {
+            widest = std::max(widest, b.y0 - lowest);
+            lowest = std::max(lowest, b.y1);
+        }
+        widest = std::max(widest, panel.y1 - lowest);
+        EXPECT_LT(widest, 0.2f * (panel.y1 - panel.y0))
+            << "an empty band of " << widest << " px in a panel of " << panel.y1 - panel.y0 << " px";
+        Press(at + "OK");
+        StepSeconds(1);
+        Queue(WindowEvent("OfferFacebookConnectWindow", "Hide"));  // the first one's follow-up
+        StepSeconds(1);
+    }
 }
 
 }  // namespace

@@ -59,13 +59,18 @@ def highlights(h):
     ])
     def blocker(name, cx, cy, sx, sy):
         return node(name, [0, 0, -1], [{"type": "BoxCollider", "center": [cx, cy, 0], "size": [sx, sy, 1]}])
+    # A narrow ring round the frame; the shades (placed by the highlight's Scale) darken
+    # the rest of the screen.
     rect = node("TutorialHighlightRectangle", None, [
         {"type": "SlicedSpriteEdge", "collection": MN, "sprite": "tutorial_hole_rect", "dimensions": [200, 200],
-         "dimensionsEdge": [4000, 5000], "border": [0.375, 0.375, 0.375, 0.375], "borderOnly": True,
+         "dimensionsEdge": [40, 40], "border": [0.375, 0.375, 0.375, 0.375], "borderOnly": True,
          "anchor": "MiddleCenter", "color": [1, 1, 1, 0]},
-        {"type": "TutorialHighlight", "colliders": ["Left", "Right", "Top", "Bottom"]}], [
+        {"type": "TutorialHighlight", "colliders": ["Left", "Right", "Top", "Bottom"],
+         "shades": ["ShadeLeft", "ShadeRight", "ShadeTop", "ShadeBottom"]}], [
         blocker("Left", -3000, 0, 6000, 12000), blocker("Right", 3000, 0, 6000, 12000),
         blocker("Top", 0, 3000, 12000, 6000), blocker("Bottom", 0, -3000, 12000, 6000),
+        quad("ShadeLeft", 0, 0, 1, 1), quad("ShadeRight", 0, 0, 1, 1),
+        quad("ShadeTop", 0, 0, 1, 1), quad("ShadeBottom", 0, 0, 1, 1),
     ])
     none = node("TutorialHighlightNone", None, [{"type": "TutorialHighlight"}])
     return [circle, rect, none]

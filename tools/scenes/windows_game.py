@@ -81,26 +81,28 @@ def build(h):
         "ReturnToTournaments")
 
     # --- the results ---------------------------------------------------------------------
-    results = window("GameEnded", -160, 1100, 1500, "Well done!", [
+    # The results fill their panel: the score block under the title, the team's share under
+    # it (the block moves down by noTeamBattleDiff to the middle when there is none), OK.
+    results = window("GameEnded", -160, 1100, 1000, "Well done!", [
         node("Window", [0, 0, -2], children=[
-            node("ChallengeResult", [0, 520, 0], [text("", 44, INK)]),
+            node("ChallengeResult", [0, 395, 0], [text("", 40, INK)]),
             node("Block", [0, 0, 0], children=[
-                node("ScoreLabel", [0, 420, 0], [text("", 48, INK)]),
-                node("Score", [0, 320, 0], [text("0", 110, "#ff9b21")]),
-                node("Bonus", [0, 220, 0], [text("", 40, INK, maxChars=60, inlineColors=[[0.95, 0.45, 0.1, 1]])]),
-                node("Coins", [-220, 80, 0], children=[
+                node("ScoreLabel", [0, 340, 0], [text("", 48, INK)]),
+                node("Score", [0, 235, 0], [text("0", 110, "#ff9b21")]),
+                node("Bonus", [0, 135, 0], [text("", 40, INK, maxChars=60, inlineColors=[[0.95, 0.45, 0.1, 1]])]),
+                node("Coins", [-220, 10, 0], children=[
                     node("Back", [40, 0, 0], [sliced(MN, "top_bar_slot", 300, 90)]),
                     node("Icon", [-70, 0, -1], [sprite(UI, "currency_coins")]),
                     node("Text", [60, 2, -1], [text("0", 52)])]),
-                node("Xp", [220, 80, 0], children=[
+                node("Xp", [220, 10, 0], children=[
                     node("Back", [40, 0, 0], [sliced(MN, "top_bar_slot", 300, 90)]),
                     node("Icon", [-70, 0, -1], [sprite(BD, "top_bar_xp")]),
                     node("Text", [60, 2, -1], [text("0", 52)])]),
             ]),
-            node("Team", [0, -120, 0], children=[
-                node("Label", [0, 60, 0], [text("", 44, INK)]),
-                node("Icon", [-120, -40, 0], [sprite(BD, "square1")], scale=[0.6, 0.6, 1]),
-                node("Text", [60, -40, 0], [text("0", 56, "#d23c3c")]),
+            node("Team", [0, -130, 0], children=[
+                node("Label", [0, 45, 0], [text("", 44, INK)]),
+                node("Icon", [-120, -45, 0], [sprite(BD, "square1")], scale=[0.6, 0.6, 1]),
+                node("Text", [60, -45, 0], [text("0", 56, "#d23c3c")]),
             ]),
         ]),
         node("Social", [0, 0, 0], children=[
@@ -108,7 +110,7 @@ def build(h):
                              label="Connect", labelName="Text", size=40, labelColor=INK,
                              extra=[node("Logo", [-270, 0, -1], [sprite(MN, "logo_social")], scale=[0.8, 0.8, 1])]),
                       {"type": "ConnectFacebookButton", "connectText": "Text"})]),
-        button("OK", [0, -600, -2], "button_highlight", 420, 150, "Close", "../..", label="OK", size=60),
+        button("OK", [0, -330, -2], "button_highlight", 420, 150, "Close", "../..", label="OK", size=60),
     ], close=False, extra={"closeButton": "Cont/OK"},
         scripts=[{"type": "GameEndedWindow", "windowCont": "Cont/Window", "connectFacebookCont": "Cont/Social",
                   "challengeResult": "Cont/Window/ChallengeResult", "scoreLabel": "Cont/Window/Block/ScoreLabel",
@@ -118,7 +120,7 @@ def build(h):
                   "scoreXpCoinsCont": "Cont/Window/Block", "teamBattleCont": "Cont/Window/Team",
                   "teamBattleLabel": "Cont/Window/Team/Label", "teamBattleIcon": "Cont/Window/Team/Icon",
                   "teamBattleText": "Cont/Window/Team/Text", "buttonObj": "Cont/OK", "buttonText": "Cont/OK/Label",
-                  "noTeamBattleDiff": -160, "connectFacebookWindowContDiff": 110, "connectFacebookContDiff": 200}])
+                  "noTeamBattleDiff": -80, "connectFacebookWindowContDiff": 110, "connectFacebookContDiff": 200}])
 
     # The social-connect box slides out from under the panel, which moves up to make room.
     cont = results["children"][0]
@@ -127,8 +129,10 @@ def build(h):
     social["position"] = [0, 0, 500]
     social["children"][0]["components"][0]["collection"] = MN  # the neutral social button
     social["name"] = "Box"
-    # At rest the box sits clear of the panel's lower edge (1500 tall, raised by 110).
-    cont["children"] = [body, node("Social", [0, -740, 0], children=[social])]
+    # At rest the box sits clear of the panel's lower edge (1000 tall, raised by 110). The
+    # window places the box 500 behind this node: the node stands 440 in front of the panel,
+    # so the box is just behind the panel and in front of the shadow (90 behind it).
+    cont["children"] = [body, node("Social", [0, -490, -440], children=[social])]
     for c in body["children"]:
         if c["name"] == "OK": c["components"][2]["onClick"]["target"] = "../../.."
     script = results["components"][-1]
@@ -220,7 +224,9 @@ def build(h):
     # --- lives ---------------------------------------------------------------------------------
     hearts = [node("Heart%d" % i, [-240 + 120 * i, 380, -2], [sprite(UI, "top_bar_life")], scale=[1.2, 1.2, 1])
               for i in range(5)]
-    lives = window("LivesWindow", -190, 1000, 1200, "Lives", hearts + [
+    # As high as the starter window, which the hearts' button opens it over: its ribbon covers
+    # the starter's exactly instead of leaving a strip of it showing above.
+    lives = window("LivesWindow", -190, 1000, 1300, "Lives", hearts + [
         node("Full", [0, 260, -2], [text("5x", 48, INK)]),
         node("Main", [0, 150, -2], [text("", 42, INK, maxChars=80)]),
         node("RechargeLabel", [0, 40, -2], [text("", 40, INK)]),
