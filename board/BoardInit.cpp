@@ -9,21 +9,16 @@
 namespace mz {
 
 void BoardInit::Load(const ComponentParams& params) {
-    for (const char* key : {"bgCont", "mainCont", "selectCont", "effectHighlightCont", "cam"})
-        if (params.Has(key)) paths_.emplace_back(key, params.String(key));
+    paths_.Read(params, {"bgCont", "mainCont", "selectCont", "effectHighlightCont", "cam"});
 }
 
 void BoardInit::Awake() {
-    for (const auto& [key, path] : paths_) {
-        Transform* t = transform().Find(path);
-        if (!t) continue;
-        GameObject* o = &t->gameObject();
-        if (key == "bgCont") bgCont = o;
-        if (key == "mainCont") mainCont = o;
-        if (key == "selectCont") selectCont = o;
-        if (key == "effectHighlightCont") effectHighlightCont = o;
-        if (key == "cam") cam = o->GetComponent<Camera>();
-    }
+    GameObject& o = gameObject();
+    paths_.Bind(o, "bgCont", bgCont);
+    paths_.Bind(o, "mainCont", mainCont);
+    paths_.Bind(o, "selectCont", selectCont);
+    paths_.Bind(o, "effectHighlightCont", effectHighlightCont);
+    paths_.Bind(o, "cam", cam);
 }
 
 void BoardInit::Start() {

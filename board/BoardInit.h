@@ -12,6 +12,7 @@
 
 #include "board/GameBoard.h"
 #include "engine/Component.h"
+#include "engine/toolkit/ScenePaths.h"
 
 namespace mz {
 
@@ -32,7 +33,7 @@ protected:
     void Update() override;
 
 private:
-    std::vector<std::pair<std::string, std::string>> paths_;
+    ScenePaths paths_;
     std::unique_ptr<GameBoard> gameBoard;
 };
 

@@ -29,8 +29,6 @@ std::string_view GenericObjectScript::AnimName(AnimState s) {
 
 void GenericObjectScript::Load(const ComponentParams& params) {
     MainObjectScript::Load(params);
-    animatorPath_ = params.String("animator");
-    markerPath_ = params.String("selectedSprite");
     prefix = params.String("prefix", prefix);
 }
 
@@ -41,7 +39,7 @@ void GenericObjectScript::RemapReferences(const CloneMap& map) {
 }
 
 void GenericObjectScript::ResolveReferences() {
-    ResolveAnimatorAndMarker(animatorPath_, markerPath_, animator, selectedSprite);
+    ResolveAnimatorAndMarker(animator, selectedSprite);
 }
 
 void GenericObjectScript::Awake() {

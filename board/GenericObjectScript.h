@@ -53,8 +53,6 @@ protected:
 private:
     void NewIdleCountdown();
     void ResolveReferences();
-
-    std::string animatorPath_, markerPath_;
 };
 
 }  // namespace mz

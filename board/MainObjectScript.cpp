@@ -13,12 +13,11 @@
 namespace mz {
 
 void MainObjectScript::Load(const ComponentParams& params) {
-    tileSpritePath_ = params.String("tileSprite");
+    paths_.Read(params, {"tileSprite", "animator", "selectedSprite"});
 }
 
 void MainObjectScript::Awake() {
-    if (!tileSprite && !tileSpritePath_.empty())
-        if (Transform* t = transform().Find(tileSpritePath_)) tileSprite = t->gameObject().GetComponent<SpriteBase>();
+    if (!tileSprite) paths_.Bind(gameObject(), "tileSprite", tileSprite);
 }
 
 void MainObjectScript::RemapReferences(const CloneMap& map) {
@@ -84,16 +83,13 @@ const MessageTable* MainObjectScript::GetMessageTable() const {
     return &table;
 }
 
-void MainObjectScript::ResolveAnimatorAndMarker(const std::string& animatorPath, const std::string& markerPath,
-                                                Ref<vAnimator>& animator, Ref<SpriteBase>& marker) {
+void MainObjectScript::ResolveAnimatorAndMarker(Ref<vAnimator>& animator, Ref<SpriteBase>& marker) {
     if (!animator) {
-        GameObject* o = &gameObject();
-        if (!animatorPath.empty())
-            if (Transform* t = transform().Find(animatorPath)) o = &t->gameObject();
-        animator = o->GetComponent<vAnimator>();
+        Ref<GameObject> at;
+        paths_.Bind(gameObject(), "animator", at);
+        animator = (at ? at.Get() : &gameObject())->GetComponent<vAnimator>();
     }
-    if (!marker && !markerPath.empty())
-        if (Transform* t = transform().Find(markerPath)) marker = t->gameObject().GetComponent<SpriteBase>();
+    if (!marker) paths_.Bind(gameObject(), "selectedSprite", marker);
 }
 
 }  // namespace mz

@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 
 namespace mz {
 
@@ -53,18 +54,16 @@ public:
 
 protected:
     MainObjectScript() = default;
-    MainObjectScript(const MainObjectScript& o)
-        : Component(o), tileSprite(o.tileSprite), tileSpritePath_(o.tileSpritePath_) {}
+    MainObjectScript(const MainObjectScript& o) : Component(o), tileSprite(o.tileSprite), paths_(o.paths_) {}
     void Awake() override;
     void RemapReferences(const CloneMap& map) override;
-    // The keyframe animator (on the object at `animatorPath`, else this one) and the
-    // selection marker (at `markerPath`) of a view, where neither the scene nor a clone
-    // has set them.
-    void ResolveAnimatorAndMarker(const std::string& animatorPath, const std::string& markerPath,
-                                  Ref<vAnimator>& animator, Ref<SpriteBase>& marker);
+    // The keyframe animator (on the object at "animator", else this one) and the
+    // selection marker (at "selectedSprite") of a view, where neither the scene nor a
+    // clone has set them.
+    void ResolveAnimatorAndMarker(Ref<vAnimator>& animator, Ref<SpriteBase>& marker);
 
 private:
-    std::string tileSpritePath_;
+    ScenePaths paths_;
 };
 
 }  // namespace mz

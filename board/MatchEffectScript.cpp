@@ -8,24 +8,16 @@
 namespace mz {
 
 void MatchEffectScript::Load(const ComponentParams& params) {
-    if (const nlohmann::json* list = params.Raw("particleSystems")) {
-        if (!list->is_array()) params.Fail("particleSystems must be a list of paths");
-        for (const auto& p : *list) {
-            if (!p.is_string()) params.Fail("particleSystems must be a list of paths");
-            paths_.push_back(p.get<std::string>());
-        }
-    }
+    paths_.Read(params, {"particleSystems"});
 }
 
 void MatchEffectScript::Awake() {
-    if (paths_.empty()) {
+    if (paths_.List("particleSystems").empty()) {
         for (ParticleSystem* ps : gameObject().GetComponentsInChildren<ParticleSystem>(true))
             particleSystems.emplace_back(ps);
         return;
     }
-    for (const std::string& path : paths_)
-        if (Transform* t = transform().Find(path))
-            if (auto* ps = t->gameObject().GetComponent<ParticleSystem>()) particleSystems.emplace_back(ps);
+    paths_.BindAll(gameObject(), "particleSystems", particleSystems);
 }
 
 void MatchEffectScript::Start() {

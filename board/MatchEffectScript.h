@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 
 namespace mz {
 
@@ -27,7 +28,7 @@ protected:
     void Start() override;
 
 private:
-    std::vector<std::string> paths_;
+    ScenePaths paths_;
 };
 
 }  // namespace mz

@@ -30,8 +30,6 @@ std::string_view MatchableScript::AnimName(AnimState s) {
 
 void MatchableScript::Load(const ComponentParams& params) {
     MainObjectScript::Load(params);
-    animatorPath_ = params.String("animator");
-    markerPath_ = params.String("selectedSprite");
     selectedSpriteName = params.String("selectedSpriteName", selectedSpriteName);
 }
 
@@ -42,7 +40,7 @@ void MatchableScript::RemapReferences(const CloneMap& map) {
 }
 
 void MatchableScript::ResolveReferences() {
-    ResolveAnimatorAndMarker(animatorPath_, markerPath_, animator, selectedSprite);
+    ResolveAnimatorAndMarker(animator, selectedSprite);
 }
 
 void MatchableScript::Awake() {

@@ -58,8 +58,6 @@ protected:
 private:
     void NewIdleCountdown();
     void ResolveReferences();
-
-    std::string animatorPath_, markerPath_;
 };
 
 }  // namespace mz

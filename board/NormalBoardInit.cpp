@@ -17,25 +17,6 @@
 
 namespace mz {
 
-namespace {
-
-constexpr const char* kObjectKeys[] = {"boardCont",
-                                       "boardInitCont",
-                                       "shakeCont",
-                                       "bgCont",
-                                       "bgTileCont",
-                                       "mainTileCont",
-                                       "fgTileCont",
-                                       "selectCont",
-                                       "effectHighlightCont",
-                                       "effectTriggerCont",
-                                       "effectsCont",
-                                       "cloudCont",
-                                       "tutorialHighlightCont"};
-constexpr const char* kOtherKeys[] = {"bgBatcher", "bgBatcherBg", "colorCont", "cam", "boardUi"};
-
-}  // namespace
-
 void NormalBoardInit::ResetStatics() {
     LEVEL = 1;
     POWERUPS.clear();
@@ -47,42 +28,33 @@ void NormalBoardInit::ResetStatics() {
 }
 
 void NormalBoardInit::Load(const ComponentParams& params) {
-    for (const char* key : kObjectKeys)
-        if (params.Has(key)) paths_.emplace_back(key, params.String(key));
-    for (const char* key : kOtherKeys)
-        if (params.Has(key)) paths_.emplace_back(key, params.String(key));
+    paths_.Read(params,
+                {"boardCont", "boardInitCont", "shakeCont", "bgCont", "bgTileCont", "mainTileCont", "fgTileCont",
+                 "selectCont", "effectHighlightCont", "effectTriggerCont", "effectsCont", "cloudCont",
+                 "tutorialHighlightCont", "bgBatcher", "bgBatcherBg", "colorCont", "cam", "boardUi"});
 }
 
 void NormalBoardInit::Awake() {
     GameBoard::GameObjectParams& r = references;
-    Ref<GameObject>* objects[] = {&r.boardCont,
-                                  &r.boardInitCont,
-                                  &r.shakeCont,
-                                  &r.bgCont,
-                                  &r.bgTileCont,
-                                  &r.mainTileCont,
-                                  &r.fgTileCont,
-                                  &r.selectCont,
-                                  &r.effectHighlightCont,
-                                  &r.effectTriggerCont,
-                                  &r.effectsCont,
-                                  &r.cloudCont,
-                                  &r.tutorialHighlightCont};
-    for (const auto& [key, path] : paths_) {
-        Transform* t = transform().Find(path);
-        if (!t) {
-            Log::Warning("NormalBoardInit: no object '" + path + "' for " + key);
-            continue;
-        }
-        GameObject& o = t->gameObject();
-        for (size_t i = 0; i < std::size(kObjectKeys); ++i)
-            if (key == kObjectKeys[i]) *objects[i] = &o;
-        if (key == "bgBatcher") r.bgBatcher = o.GetComponent<SpriteBatch>();
-        if (key == "bgBatcherBg") r.bgBatcherBg = o.GetComponent<SpriteBatch>();
-        if (key == "colorCont") r.colorCont = o.GetComponent<SpriteBase>();
-        if (key == "cam") cam = o.GetComponent<Camera>();
-        if (key == "boardUi") boardUi = o.GetComponent<NormalBoardUI>();
-    }
+    GameObject& o = gameObject();
+    paths_.Bind(o, "boardCont", r.boardCont);
+    paths_.Bind(o, "boardInitCont", r.boardInitCont);
+    paths_.Bind(o, "shakeCont", r.shakeCont);
+    paths_.Bind(o, "bgCont", r.bgCont);
+    paths_.Bind(o, "bgTileCont", r.bgTileCont);
+    paths_.Bind(o, "mainTileCont", r.mainTileCont);
+    paths_.Bind(o, "fgTileCont", r.fgTileCont);
+    paths_.Bind(o, "selectCont", r.selectCont);
+    paths_.Bind(o, "effectHighlightCont", r.effectHighlightCont);
+    paths_.Bind(o, "effectTriggerCont", r.effectTriggerCont);
+    paths_.Bind(o, "effectsCont", r.effectsCont);
+    paths_.Bind(o, "cloudCont", r.cloudCont);
+    paths_.Bind(o, "tutorialHighlightCont", r.tutorialHighlightCont);
+    paths_.Bind(o, "bgBatcher", r.bgBatcher);
+    paths_.Bind(o, "bgBatcherBg", r.bgBatcherBg);
+    paths_.Bind(o, "colorCont", r.colorCont);
+    paths_.Bind(o, "cam", cam);
+    paths_.Bind(o, "boardUi", boardUi);
 }
 
 void NormalBoardInit::Start() {

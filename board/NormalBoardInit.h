@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "board/GameBoard.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "foundation/SafeDestroyScript.h"
 
 namespace mz {
@@ -59,7 +60,7 @@ protected:
     void safeDestroy() override;
 
 private:
-    std::vector<std::pair<std::string, std::string>> paths_;  // reference -> path
+    ScenePaths paths_;
     std::unique_ptr<GameBoard> gameBoard_;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/toolkit/ParticleSystem.h"
+#include "engine/toolkit/ScenePaths.h"
 #include "engine/toolkit/SpriteBase.h"
 #include "engine/toolkit/SpriteText.h"
 #include "engine/toolkit/UIProgressBar.h"
@@ -22,17 +23,6 @@ namespace {
 constexpr float kHalfPi = 1.5707963f;
 constexpr float kEndBand = 0.05f;  // the bar's share at each end over which glow and sparks shrink
 
-template <class T>
-Ref<T> Resolve(Transform& from, const std::string& path) {
-    if (path.empty()) return nullptr;
-    Transform* t = from.Find(path);
-    if (!t) return nullptr;
-    if constexpr (std::is_same_v<T, GameObject>)
-        return &t->gameObject();
-    else
-        return t->gameObject().GetComponent<T>();
-}
-
 void SetLocalX(GameObject* o, float x) {
     if (!o) return;
     Vector3 p = o->transform().localPosition();
@@ -43,68 +33,54 @@ void SetLocalX(GameObject* o, float x) {
 }  // namespace
 
 void NormalBoardUI::Load(const ComponentParams& params) {
-    for (const char* key : {"progressBarLeft",
-                            "progressBarMid",
-                            "progressBarRight",
-                            "progressText",
-                            "powerupBar",
-                            "powerupBarHighlight",
-                            "powerupBarHighlightMask",
-                            "scoreText",
-                            "boosterCont",
-                            "bottomProgressBarHighlight",
-                            "bottomProgressBarHighlightMask",
-                            "boosterBomb",
-                            "boosterRocket",
-                            "boosterVRocket",
-                            "bottomBarLeft",
-                            "bottomBarRight",
-                            "particleSystemProgress",
-                            "progressPSCont",
-                            "decorLeft",
-                            "decorRight"})
-        if (params.Has(key)) paths_.emplace_back(key, params.String(key));
-    auto readList = [&](const char* key, std::vector<std::string>& out) {
-        if (const nlohmann::json* list = params.Raw(key)) {
-            if (!list->is_array()) params.Fail(std::string(key) + " must be a list of paths");
-            for (const auto& p : *list) {
-                if (!p.is_string()) params.Fail(std::string(key) + " must be a list of paths");
-                out.push_back(p.get<std::string>());
-            }
-        }
-    };
-    readList("particleSystemsTop", topSystemPaths_);
-    readList("particleSystems", systemPaths_);
+    paths_.Read(params, {"progressBarLeft",
+                         "progressBarMid",
+                         "progressBarRight",
+                         "progressText",
+                         "powerupBar",
+                         "powerupBarHighlight",
+                         "powerupBarHighlightMask",
+                         "scoreText",
+                         "boosterCont",
+                         "bottomProgressBarHighlight",
+                         "bottomProgressBarHighlightMask",
+                         "boosterBomb",
+                         "boosterRocket",
+                         "boosterVRocket",
+                         "bottomBarLeft",
+                         "bottomBarRight",
+                         "particleSystemProgress",
+                         "progressPSCont",
+                         "decorLeft",
+                         "decorRight",
+                         "particleSystemsTop",
+                         "particleSystems"});
 }
 
 void NormalBoardUI::Awake() {
-    Transform& t = transform();
-    for (const auto& [key, path] : paths_) {
-        if (key == "progressBarLeft") progressBarLeft = Resolve<UIProgressBar>(t, path);
-        if (key == "progressBarMid") progressBarMid = Resolve<UIProgressBar>(t, path);
-        if (key == "progressBarRight") progressBarRight = Resolve<UIProgressBar>(t, path);
-        if (key == "progressText") progressText = Resolve<SpriteText>(t, path);
-        if (key == "powerupBar") powerupBar = Resolve<UIProgressBar>(t, path);
-        if (key == "powerupBarHighlight") powerupBarHighlight = Resolve<SpriteBase>(t, path);
-        if (key == "powerupBarHighlightMask") powerupBarHighlightMask = Resolve<GameObject>(t, path);
-        if (key == "scoreText") scoreText = Resolve<SpriteText>(t, path);
-        if (key == "boosterCont") boosterCont = Resolve<GameObject>(t, path);
-        if (key == "bottomProgressBarHighlight") bottomProgressBarHighlight = Resolve<SpriteBase>(t, path);
-        if (key == "bottomProgressBarHighlightMask") bottomProgressBarHighlightMask = Resolve<GameObject>(t, path);
-        if (key == "boosterBomb") boosterBomb = Resolve<GameObject>(t, path);
-        if (key == "boosterRocket") boosterRocket = Resolve<GameObject>(t, path);
-        if (key == "boosterVRocket") boosterVRocket = Resolve<GameObject>(t, path);
-        if (key == "bottomBarLeft") bottomBarLeft = Resolve<GameObject>(t, path);
-        if (key == "bottomBarRight") bottomBarRight = Resolve<GameObject>(t, path);
-        if (key == "particleSystemProgress") particleSystemProgress = Resolve<ParticleSystem>(t, path);
-        if (key == "progressPSCont") progressPSCont = Resolve<GameObject>(t, path);
-        if (key == "decorLeft") decorLeft = Resolve<GameObject>(t, path);
-        if (key == "decorRight") decorRight = Resolve<GameObject>(t, path);
-    }
-    for (const std::string& p : topSystemPaths_)
-        if (auto ps = Resolve<ParticleSystem>(t, p)) particleSystemsTop.push_back(ps);
-    for (const std::string& p : systemPaths_)
-        if (auto ps = Resolve<ParticleSystem>(t, p)) particleSystems.push_back(ps);
+    GameObject& o = gameObject();
+    paths_.Bind(o, "progressBarLeft", progressBarLeft);
+    paths_.Bind(o, "progressBarMid", progressBarMid);
+    paths_.Bind(o, "progressBarRight", progressBarRight);
+    paths_.Bind(o, "progressText", progressText);
+    paths_.Bind(o, "powerupBar", powerupBar);
+    paths_.Bind(o, "powerupBarHighlight", powerupBarHighlight);
+    paths_.Bind(o, "powerupBarHighlightMask", powerupBarHighlightMask);
+    paths_.Bind(o, "scoreText", scoreText);
+    paths_.Bind(o, "boosterCont", boosterCont);
+    paths_.Bind(o, "bottomProgressBarHighlight", bottomProgressBarHighlight);
+    paths_.Bind(o, "bottomProgressBarHighlightMask", bottomProgressBarHighlightMask);
+    paths_.Bind(o, "boosterBomb", boosterBomb);
+    paths_.Bind(o, "boosterRocket", boosterRocket);
+    paths_.Bind(o, "boosterVRocket", boosterVRocket);
+    paths_.Bind(o, "bottomBarLeft", bottomBarLeft);
+    paths_.Bind(o, "bottomBarRight", bottomBarRight);
+    paths_.Bind(o, "particleSystemProgress", particleSystemProgress);
+    paths_.Bind(o, "progressPSCont", progressPSCont);
+    paths_.Bind(o, "decorLeft", decorLeft);
+    paths_.Bind(o, "decorRight", decorRight);
+    paths_.BindAll(o, "particleSystemsTop", particleSystemsTop);
+    paths_.BindAll(o, "particleSystems", particleSystems);
     Layout();
 }
 

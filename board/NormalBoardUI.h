@@ -24,6 +24,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/toolkit/ScenePaths.h"
 
 namespace mz {
 
@@ -90,8 +91,7 @@ protected:
 private:
     void Layout();
 
-    std::vector<std::pair<std::string, std::string>> paths_;
-    std::vector<std::string> topSystemPaths_, systemPaths_;
+    ScenePaths paths_;
     bool laidOut_ = false;
 };
 

@@ -3,13 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <tuple>
+
 #include "animation/vAnimationCollection.h"
 #include "animation/vAnimationCollectionFile.h"
 #include "animation/vAnimator.h"
 #include "board/GenericObjectScript.h"
 #include "board/MainObject.h"
 #include "board/MatchableScript.h"
+#include "board/NormalBoardInit.h"
+#include "board/NormalBoardUI.h"
 #include "data/Constants.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
@@ -17,6 +23,7 @@
 #include "engine/toolkit/Sprite.h"
 #include "engine/toolkit/SpriteBase.h"
 #include "engine/toolkit/SpriteCollection.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/board/BoardSandbox.h"
 
 namespace mz {
@@ -162,6 +169,79 @@ TEST_F(PieceViews, GenericViewPlaysItsPrefixedAnimations) {
     Frames(64);
     EXPECT_EQ(view->animator->CurrentAnimation(), "RocketDefault") << "back to its default after the custom one";
     EXPECT_EQ(view->state, GenericObjectScript::AnimState::Default);
+}
+
+// The views find their animator, marker and sprite by the paths of their data; a path
+// that names nothing is one warning, the animator falls back to the view's own object
+// and the marker stays empty.
+TEST_F(PieceViews, ViewsBindTheirPathsAndAPathNamingNothingWarnsAndFallsBack) {
+    struct Case {
+        const char* what;
+        nlohmann::json data;
+        bool animatorBelow, marker, sprite;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"every path names its object",
+         {{"animator", "Body"}, {"selectedSprite", "Body/Marker"}, {"tileSprite", "Body/Marker"}},
+         true,
+         true,
+         true,
+         nullptr},
+        {"no paths: the view's own animator", nlohmann::json::object(), false, false, false, nullptr},
+        {"an animator path naming nothing",
+         {{"animator", "Nobody"}, {"selectedSprite", "Body/Marker"}},
+         false,
+         true,
+         false,
+         "'Nobody'"},
+        {"a marker path naming nothing",
+         {{"animator", "Body"}, {"selectedSprite", "Body/Nothing"}},
+         true,
+         false,
+         false,
+         "'Body/Nothing'"},
+    };
+    // Adds the view with its data while the object sleeps, then wakes it; the view's
+    // animator, marker and sprite as it bound them.
+    auto wake = [](auto* view, GameObject* o, const nlohmann::json& data) {
+        view->Load(ComponentParams(data, "test.json", o->name()));
+        o->SetActive(true);
+        return std::tuple(view->animator.Get(), view->selectedSprite.Get(), view->tileSprite.Get());
+    };
+    for (const Case& c : cases) {
+        for (int kind = 0; kind < 2; ++kind) {
+            SCOPED_TRACE(std::string(c.what) + (kind == 0 ? ", coloured piece" : ", generic view"));
+            GameObject* o = sandbox.world().CreateObject("View", layer);
+            GameObject* body = sandbox.world().CreateObject("Body", o);
+            auto* markerSprite = sandbox.world().CreateObject("Marker", body)->AddComponent<Sprite>();
+            auto* own = o->AddComponent<vAnimator>();
+            auto* below = body->AddComponent<vAnimator>();
+            o->SetActive(false);
+            test::LogCapture log;
+            const auto [animator, selected, tile] = kind == 0 ? wake(o->AddComponent<MatchableScript>(), o, c.data)
+                                                              : wake(o->AddComponent<GenericObjectScript>(), o, c.data);
+            EXPECT_EQ(animator, c.animatorBelow ? below : own);
+            EXPECT_EQ(selected, c.marker ? markerSprite : nullptr);
+            EXPECT_EQ(tile, c.sprite ? markerSprite : nullptr);
+            if (c.warning)
+                EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning));
+            else
+                EXPECT_TRUE(log.Problems().empty());
+        }
+    }
+}
+
+// The shipped game scene names only objects it has: it wakes without a path warning.
+TEST(PieceViewsScene, TheGameSceneWakesWithoutAPathThatNamesNothing) {
+    test::BoardSandbox sandbox;
+    test::LogCapture log;
+    sandbox.StartGame(20001);
+    sandbox.StepSeconds(1);
+    for (const std::string& p : log.Problems()) EXPECT_EQ(p.find("nothing fitting"), std::string::npos) << p;
+    ASSERT_NE(sandbox.root(), nullptr);
+    EXPECT_TRUE(sandbox.root()->boardUi);
+    EXPECT_TRUE(sandbox.root()->references.effectsCont);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "board/GameBoard.h"
+#include "board/NormalBoardInit.h"
 #include "data/Constants.h"
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
@@ -172,9 +173,10 @@ std::vector<Case> cases() {
     };
 }
 
-class LaterTutorial : public TutorialSandbox, public ::testing::WithParamInterface<Case> {
+// A player in the menu who presses on through every window.
+class MenuPlayer : public TutorialSandbox {
 protected:
-    LaterTutorial() {
+    MenuPlayer() {
         firstStart = false;
         probeTaps = true;
         wayOn.insert(wayOn.end(), {{"LivesWindowTutorial", "LivesWindowTutorial/Cont/Refill"},
@@ -182,21 +184,14 @@ protected:
                                    {"StartGame", "StartGame/Cont/Play"},
                                    {"Tournaments", "Tournaments/Cont/Play"}});
     }
-    void Prepare(GameData& profile) override {
-        const Case& c = GetParam();
-        profile.level = levelOf(c.level);
-        profile.tutorialsDone = c.done;
-        profile.lives = c.lives;
-        profile.coins = kCoins;
-    }
-    static constexpr int kCoins = 40;
+    static constexpr int kCoins = 40;  // less than any power-up costs
+
     std::string Verbs() const {
         std::string out;
         for (const std::string& v : log.Verbs())
             if (!v.ends_with("/IsShown")) out += v + " ";
         return out;
-    }  // less than any power-up costs
-
+    }
     // The actions of these codes, as (code, intParam1), in the order sent.
     std::vector<std::pair<int, int>> Sent() const {
         std::vector<std::pair<int, int>> out;
@@ -205,6 +200,17 @@ protected:
             for (const ActionData& a : Actions(code)) out.emplace_back(a.action, a.intParam1);
         std::sort(out.begin(), out.end());
         return out;
+    }
+};
+
+class LaterTutorial : public MenuPlayer, public ::testing::WithParamInterface<Case> {
+protected:
+    void Prepare(GameData& profile) override {
+        const Case& c = GetParam();
+        profile.level = levelOf(c.level);
+        profile.tutorialsDone = c.done;
+        profile.lives = c.lives;
+        profile.coins = kCoins;
     }
 };
 
@@ -274,6 +280,61 @@ TEST_P(LaterTutorial, PlaysFromTheMenuToItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Tutorials, LaterTutorial, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// The potion done at the lightning's level: the bomb booster's tutorial and the lightning's
+// open together. The start window routes the next game to the booster's level; the
+// lightning's steps, its gift included, wait for the start that is routed to it.
+class TwoAtOnce : public MenuPlayer {
+protected:
+    void Prepare(GameData& profile) override {
+        profile.level = levelOf(unlock(C::POWERUP_LIGHTNING));
+        profile.tutorialsDone =
+            with(kHub, {C::TUTORIAL_OUT_OF_LIVES, C::TUTORIAL_POWERUP_POTION, C::TUTORIAL_CHALLENGES});
+        profile.coins = kCoins;
+        for (PowerupData& stock : profile.powerups) stock.amount = 0;  // the gift shows
+    }
+    struct Game {
+        int level;
+        std::vector<int> powerups;
+        std::vector<std::string> pressedBefore;  // in the highlights of its start window
+        int lightnings;                          // owned once it has started
+    };
+    std::vector<Game> games;
+    void SetUp() override {
+        MenuPlayer::SetUp();
+        everyFrame = [this] {
+            if (!GameRunning() || Actions(C::ACTION_GAME_STARTED).size() <= games.size()) return;
+            games.push_back({sandbox.board().level->id, NormalBoardInit::POWERUPS, highlightPresses,
+                             Gm().GetPowerup(C::POWERUP_LIGHTNING).amount});
+            highlightPresses.clear();
+        };
+    }
+};
+
+TEST_F(TwoAtOnce, TheBoosterGameComesFirstAndTheLightningsStepsWaitForItsOwnStart) {
+    ASSERT_TRUE(GUITutorials::Instance().IsTutorialActive(C::TUTORIAL_BOOSTERS));
+    ASSERT_TRUE(GUITutorials::Instance().IsTutorialActive(C::TUTORIAL_POWERUP_LIGHTNING));
+    auto ended = [&](int id, size_t games) {
+        return [this, id, games] {
+            return Gm().IsTutorialDone(id) && Actions(C::ACTION_GAME_COMPLETED).size() >= games && !GameRunning();
+        };
+    };
+    ASSERT_TRUE(PlayUntil(ended(C::TUTORIAL_BOOSTERS, 1), 200)) << Verbs();
+    EXPECT_FALSE(Gm().IsTutorialDone(C::TUTORIAL_POWERUP_LIGHTNING));
+    ASSERT_TRUE(PlayUntil(ended(C::TUTORIAL_POWERUP_LIGHTNING, 2), 200)) << Verbs();
+
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0].level, C::TUTORIAL_BOOSTERS_LEVEL_ID);
+    EXPECT_EQ(games[0].powerups, std::vector<int>{});
+    EXPECT_EQ(games[0].pressedBefore, std::vector<std::string>{});
+    EXPECT_EQ(games[0].lightnings, 0) << "the lightning's gift came with another game";
+    EXPECT_EQ(games[1].level, C::TUTORIAL_POWERUP_LIGHTNING_LEVEL_ID);
+    EXPECT_EQ(games[1].powerups, std::vector<int>{C::POWERUP_LIGHTNING});
+    EXPECT_EQ(games[1].pressedBefore, (std::vector<std::string>{"Slot4/Button", "Cont/Play"}));
+    EXPECT_EQ(games[1].lightnings, Constants::POWERUPS_INITIAL_AMOUNT - 1);
+    const std::vector<std::pair<int, int>> sent = Sent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), std::pair{C::ACTION_POWERUP_USED, C::POWERUP_LIGHTNING}), 1);
+}
 
 }  // namespace
 }  // namespace mz::test
