@@ -221,6 +221,10 @@ TEST_F(GameEnded, ThePlayerSeesScoreCoinsAndXp) {
     // The green OK button is drawn over the panel.
     const Color32 ok = PixelAt(px, "GameEnded/Cont/Body/OK", {-120, 0});
     EXPECT_GT(ok.g, ok.r + 40) << int(ok.r) << "," << int(ok.g) << "," << int(ok.b);
+    // The connect box under the panel is lit like the panel, not in the shadow behind it.
+    ASSERT_TRUE(Active("GameEnded/Cont/Social/Box"));
+    const Color32 box = PixelAt(px, "GameEnded/Cont/Social/Box/Connect", {120, 0});
+    EXPECT_GT(box.r + box.g + box.b, 330) << int(box.r) << "," << int(box.g) << "," << int(box.b);
 }
 
 // The results fill their panel: from the title down to OK no stretch of the panel is left

@@ -129,8 +129,10 @@ def build(h):
     social["position"] = [0, 0, 500]
     social["children"][0]["components"][0]["collection"] = MN  # the neutral social button
     social["name"] = "Box"
-    # At rest the box sits clear of the panel's lower edge (1000 tall, raised by 110).
-    cont["children"] = [body, node("Social", [0, -490, 0], children=[social])]
+    # At rest the box sits clear of the panel's lower edge (1000 tall, raised by 110). The
+    # window places the box 500 behind this node: the node stands 440 in front of the panel,
+    # so the box is just behind the panel and in front of the shadow (90 behind it).
+    cont["children"] = [body, node("Social", [0, -490, -440], children=[social])]
     for c in body["children"]:
         if c["name"] == "OK": c["components"][2]["onClick"]["target"] = "../../.."
     script = results["components"][-1]
