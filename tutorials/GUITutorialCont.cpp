@@ -97,7 +97,13 @@ void GUITutorialCont::OnGameEnded(const GameBoard::GameResult& res) {
 }
 
 void GUITutorialCont::OnWindowOpen(const std::string& name, int param) {
-    dispatch([&](GUITutorialBase& s) { s.OnWindowOpen(name, param); });
+    // The start window's steps belong to the game it starts: its show reaches only the
+    // tutorial that game is routed to, so two tutorials open together take one start each.
+    const bool startWindow = name == "StartGame";
+    const int routed = StartGameWindow::RoutedTutorial();
+    dispatch([&](GUITutorialBase& s) {
+        if (!startWindow || s.tutorialId == routed) s.OnWindowOpen(name, param);
+    });
 }
 
 void GUITutorialCont::OnButtonClick(const std::string& name, int param) {

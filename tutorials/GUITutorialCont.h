@@ -67,20 +67,7 @@ public:
     TutorialHighlight* tutorialHighlight() const;
     // A step's character is waiting for its delay.
     bool CreaturePending() const { return pendingCreature_ != nullptr; }
-    // A step waits while its window is hidden; it shows again with the window.
-    bool StepWaitsForWindow() const { return step_ && step_->suspended; }
-
-    // Parameters: "windowCont" and "topBarCont" (paths of the two layers).
-    void Load(const ComponentParams& params) override;
-
-protected:
-    void Awake() override;
-    void Start() override;
-    // Takes the step's overlay down, or shows it again, as what it points at comes and goes.
-    void Update() override;
-
-private:
-    // The step shown now, kept so that it can show again with its window.
+    // A step as it was asked for, kept so that it can show again with its window.
     struct StepRequest {
         bool topBar = false;  // the highlight's layer: the top bar's, else the windows'
         TutorialHighlightData highlight;
@@ -95,7 +82,21 @@ private:
         bool windowSeen = false;  // its window has been shown since the step came
         bool suspended = false;   // its window hid: no pieces until it shows again
     };
+    // The step shown now (or waiting for its window), or null.
+    const StepRequest* ShownStep() const { return step_ ? &*step_ : nullptr; }
+    // A step waits while its window is hidden; it shows again with the window.
+    bool StepWaitsForWindow() const { return step_ && step_->suspended; }
 
+    // Parameters: "windowCont" and "topBarCont" (paths of the two layers).
+    void Load(const ComponentParams& params) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    // Takes the step's overlay down, or shows it again, as what it points at comes and goes.
+    void Update() override;
+
+private:
     static StepRequest request(const TutorialHighlightData& highlight, const TutorialCreatureData& creature,
                                const std::string& text, Callback callback, float delay);
     void initHighlight(StepRequest request);

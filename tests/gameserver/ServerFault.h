@@ -22,6 +22,16 @@ enum class ServerFault {
     MissingData,         // synchronize/register: no "data"
     UserIdZero,          // synchronize/register: the player record's userId 0
     HostileSessionId,    // synchronize/register: a session id full of URL syntax
+    DoubleAck,           // synchronize: every acknowledged id twice; actions: every response twice
+    LateReply,           // takes the request, then holds its reply until a newer request has been
+                         // answered (or the client gave up): replies out of order, or after a time-out
+    LateProcess,         // holds the request itself and takes it only after a newer one was taken
+    HugeBody,            // a body past any reader's size limit
+    Trickle,             // the reply in small pieces with pauses between them
+    Redirect,            // status 302 to another address
+    NotFound,            // status 404 with an HTML page
+    ShortLength,         // declares half the body's length and sends it all
+    WrongEncoding,       // claims a compressed body and sends it plain
 };
 
 struct FaultPlan {

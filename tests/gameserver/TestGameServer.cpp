@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <thread>
 
 #include "data/Constants.h"
 #include "data/GameUtils.h"
@@ -64,6 +65,12 @@ bool IsTransportFault(ServerFault f) {
         case ServerFault::NotJson:
         case ServerFault::DuplicateKeyJson:
         case ServerFault::DeepNesting:
+        case ServerFault::HugeBody:
+        case ServerFault::Trickle:
+        case ServerFault::Redirect:
+        case ServerFault::NotFound:
+        case ServerFault::ShortLength:
+        case ServerFault::WrongEncoding:
             return true;
         default:
             return false;
@@ -82,6 +89,7 @@ bool AppliesTo(ServerFault f, const std::string& endpoint) {
         case ServerFault::HostileSessionId:
             return endpoint == "synchronize.php";
         case ServerFault::ResultCode:
+        case ServerFault::DoubleAck:
             return endpoint != "ping";
         default:
             return true;
@@ -140,6 +148,24 @@ const char* FaultName(ServerFault fault) {
             return "UserIdZero";
         case ServerFault::HostileSessionId:
             return "HostileSessionId";
+        case ServerFault::DoubleAck:
+            return "DoubleAck";
+        case ServerFault::LateReply:
+            return "LateReply";
+        case ServerFault::LateProcess:
+            return "LateProcess";
+        case ServerFault::HugeBody:
+            return "HugeBody";
+        case ServerFault::Trickle:
+            return "Trickle";
+        case ServerFault::Redirect:
+            return "Redirect";
+        case ServerFault::NotFound:
+            return "NotFound";
+        case ServerFault::ShortLength:
+            return "ShortLength";
+        case ServerFault::WrongEncoding:
+            return "WrongEncoding";
     }
     return "?";
 }
@@ -167,6 +193,9 @@ TestGameServer::TestGameServer() : random_(std::random_device{}()) {
         });
         Handle(req, body, res);
     };
+    // A reply's header and body leave at once: waiting for the client's delayed
+    // acknowledgement would cost each request tens of milliseconds.
+    http_.server().set_tcp_nodelay(true);
     http_.server().Post("/synchronize.php", handler);
     http_.server().Post("/actions.php", handler);
     // Handlers never throw, but a broken one must not take the test down with it.
@@ -345,18 +374,25 @@ void TestGameServer::Handle(const httplib::Request& req, const std::string& body
     if (endpoint == "synchronize.php" && request.Field("action") == "ping") endpoint = "ping";
     const FaultPlan fault = NextFault(endpoint);
     request.fault = fault.fault;
-    Reply reply = request.path == "/actions.php" ? Actions(request, fault) : Synchronize(request, fault);
-    requests_.push_back(std::move(request));
-    ++received_;
-
-    if (reply.hold) {
+    const auto holdUntilNewer = [&] {
         ++held_;
         const std::uint64_t generation = releaseGeneration_;
         released_.wait_for(lock, std::chrono::seconds(30),
                            [&] { return releaseGeneration_ != generation || stopping_; });
         --held_;
+    };
+    // A newer request is taken whole under the lock once it has bumped the generation:
+    // woken, this one is taken after it.
+    if (fault.fault == ServerFault::LateProcess) holdUntilNewer();
+    Reply reply = request.path == "/actions.php" ? Actions(request, fault) : Synchronize(request, fault);
+    requests_.push_back(std::move(request));
+    ++received_;
+
+    if (reply.hold) {
+        holdUntilNewer();
         res.status = 200;
-        res.set_content("", "application/json");
+        // Held for good, the reply is empty; held only until a newer one, the real reply follows.
+        res.set_content(fault.fault == ServerFault::LateReply ? reply.body : std::string(), "application/json");
         return;
     }
     lock.unlock();
@@ -371,6 +407,48 @@ void TestGameServer::Handle(const httplib::Request& req, const std::string& body
         return;
     }
     res.status = reply.status;
+    switch (fault.fault) {
+        case ServerFault::HugeBody: {
+            // The reply, then spaces to past the client's limit, made as they are sent.
+            constexpr std::size_t kHuge = (std::size_t{16} << 20) + 4096;
+            const std::string body = reply.body;
+            res.set_content_provider(kHuge, "application/json",
+                                     [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                         std::string piece;
+                                         if (offset < body.size()) piece = body.substr(offset, length);
+                                         piece.resize(std::min<std::size_t>(length, 64 << 10), ' ');
+                                         return sink.write(piece.data(), piece.size());
+                                     });
+            return;
+        }
+        case ServerFault::Trickle: {
+            const std::string body = reply.body;
+            const std::size_t piece = std::max<std::size_t>(1, body.size() / 16);
+            res.set_content_provider(body.size(), "application/json",
+                                     [body, piece](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                         const std::string part = body.substr(offset, piece);
+                                         return sink.write(part.data(), part.size());
+                                     });
+            return;
+        }
+        case ServerFault::ShortLength: {
+            const std::string body = reply.body;
+            res.set_content_provider(body.size() / 2, "application/json",
+                                     [body](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                         return sink.write(body.data(), body.size());
+                                     });
+            return;
+        }
+        case ServerFault::WrongEncoding:
+            res.set_header("Content-Encoding", "gzip");
+            break;
+        case ServerFault::Redirect:
+            res.set_header("Location", BaseUrl() + "/moved" + req.path);
+            break;
+        default:
+            break;
+    }
     res.set_content(reply.body, "application/json");
 }
 
@@ -382,7 +460,16 @@ void Shape(const FaultPlan& fault, json& reply, int& status, std::string& body, 
     body = reply.dump();
     switch (fault.fault) {
         case ServerFault::NoReply:
+        case ServerFault::LateReply:
             hold = true;
+            break;
+        case ServerFault::Redirect:
+            status = 302;
+            body = "<html><body>Moved</body></html>";
+            break;
+        case ServerFault::NotFound:
+            status = 404;
+            body = "<html><body>404 Not Found</body></html>";
             break;
         case ServerFault::ResetConnection:
             reset = true;
@@ -476,6 +563,10 @@ TestGameServer::Reply TestGameServer::Synchronize(const Request& request, const 
                 std::int64_t highest = 0;
                 for (const json& id : ids) highest = std::max(highest, id.get<std::int64_t>());
                 for (int extra = 1; extra <= 3; ++extra) ids.push_back(highest + extra);
+            }
+            if (fault.fault == ServerFault::DoubleAck) {
+                const json once = ids;
+                for (const json& id : once) ids.push_back(id);
             }
             reply["localHistory"] = ids;
         }
@@ -762,6 +853,10 @@ TestGameServer::Reply TestGameServer::Actions(const Request& request, const Faul
             json kept = json::array();
             for (std::size_t i = 0; i < responses.size() / 2; ++i) kept.push_back(responses[i]);
             responses = kept;
+        }
+        if (fault.fault == ServerFault::DoubleAck) {
+            const json once = responses;
+            for (const json& response : once) responses.push_back(response);
         }
         if (fault.fault == ServerFault::UnknownResponseIds) {
             responses.push_back({{"id", highest + 1}, {"intList", json::array()}});

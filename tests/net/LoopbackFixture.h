@@ -16,11 +16,14 @@
 #include <thread>
 #include <vector>
 
+#include "data/AllTournamentsData.h"
+#include "data/GameData.h"
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
 #include "data/MobilePrefs.h"
 #include "engine/GameObject.h"
 #include "engine/http/CurlHttpTransport.h"
+#include "foundation/Json.h"
 #include "net/ConnectionManager.h"
 #include "net/HttpManager.h"
 #include "tests/gameserver/TestGameServer.h"
@@ -130,6 +133,35 @@ protected:
         if (HttpManager::Exists()) world.Destroy(&HttpManager::Instance()->gameObject());
         world.Step(kFrame);
         store.Restart();
+        client = ConnectionManager::Instance();
+    }
+
+    // A kill of the game between two frames, or (midSave) in the middle of the next
+    // frame's save, then a start from what is on disk: nothing after the last whole save
+    // survives, requests made since the last poll never leave, and the player state is
+    // read again from the stored record. Returns once the server has taken whatever it
+    // was still holding.
+    void Kill(bool midSave) {
+        if (midSave) {
+            store.StopNextSaveHalfway();
+            Frame();
+        }
+        store.Die();
+        GameObject& cm = client->gameObject();
+        world.Destroy(&cm);
+        if (HttpManager::Exists()) world.Destroy(&HttpManager::Instance()->gameObject());
+        world.Step(kFrame);
+        store.Kill();
+        server.ReleaseHeld();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (server.HeldCount() > 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        GameManager::ResetForTesting();
+        MobilePrefs& stored = MobilePrefs::Instance();
+        GameData data = GameData::Deserialize(Json::Deserialize(stored.GameDataString()));
+        if (!stored.GameDataReadCompletely()) data.isValid = false;
+        GameManager::Instance().Init(
+            std::move(data), AllTournamentsData::Deserialize(Json::Deserialize(stored.AllTournamentsDataString())));
         client = ConnectionManager::Instance();
     }
 

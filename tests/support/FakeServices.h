@@ -217,15 +217,40 @@ public:
         Preferences::Use(MakeStore());
     }
 
+    // The next save stops halfway through its write, as a kill in the middle of it would
+    // (the file keeps its previous contents), and no save after it reaches the file.
+    void StopNextSaveHalfway() { stopNextSave_ = true; }
+    // From now on no save reaches the file: the process is as good as killed.
+    void Die() { dead_ = true; }
+    // A start after a kill: nothing more is saved, the preferences are loaded again from
+    // the file as the last whole save left it, protected storage stays (it is written at
+    // once), and MobilePrefs reads everything anew.
+    void Kill() {
+        dead_ = true;
+        MobilePrefs::ResetForTesting();
+        dead_ = false;
+        stopNextSave_ = false;
+        Preferences::Use(MakeStore());
+    }
+
     PreferenceStore& store() { return Preferences::Current(); }
     MemoryCredentialStore& credentials() { return *credentials_; }
     // Saves that reached the file since the sandbox began.
     int saves() const { return saves_; }
+    // Saves stopped halfway (StopNextSaveHalfway) since the sandbox began.
+    int halfwaySaves() const { return halfwaySaves_; }
     const std::filesystem::path& file() const { return file_; }
 
 private:
     std::unique_ptr<PreferenceStore> MakeStore() {
         return std::make_unique<PreferenceStore>(file_, [this](int fd, std::string_view bytes) {
+            if (dead_) return false;
+            if (stopNextSave_) {
+                dead_ = true;
+                ++halfwaySaves_;
+                StoredFile::WriteAll(fd, bytes.substr(0, bytes.size() / 2));
+                return false;
+            }
             ++saves_;
             return StoredFile::WriteAll(fd, bytes);
         });
@@ -234,6 +259,9 @@ private:
     TempDir dir_;
     std::filesystem::path file_ = dir_.Path() / Preferences::kFileName;
     int saves_ = 0;
+    bool stopNextSave_ = false;
+    bool dead_ = false;
+    int halfwaySaves_ = 0;
     std::unique_ptr<PreferenceStore> previousPreferences_;
     std::unique_ptr<CredentialStore> previousCredentials_;
     MemoryCredentialStore* credentials_ = nullptr;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "board/GameBoard.h"
+#include "board/NormalBoardInit.h"
 #include "data/Constants.h"
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
@@ -172,9 +173,10 @@ std::vector<Case> cases() {
     };
 }
 
-class LaterTutorial : public TutorialSandbox, public ::testing::WithParamInterface<Case> {
+// A player in the menu who presses on through every window.
+class MenuPlayer : public TutorialSandbox {
 protected:
-    LaterTutorial() {
+    MenuPlayer() {
         firstStart = false;
         probeTaps = true;
         wayOn.insert(wayOn.end(), {{"LivesWindowTutorial", "LivesWindowTutorial/Cont/Refill"},
@@ -182,21 +184,14 @@ protected:
                                    {"StartGame", "StartGame/Cont/Play"},
                                    {"Tournaments", "Tournaments/Cont/Play"}});
     }
-    void Prepare(GameData& profile) override {
-        const Case& c = GetParam();
-        profile.level = levelOf(c.level);
-        profile.tutorialsDone = c.done;
-        profile.lives = c.lives;
-        profile.coins = kCoins;
-    }
-    static constexpr int kCoins = 40;
+    static constexpr int kCoins = 40;  // less than any power-up costs
+
     std::string Verbs() const {
         std::string out;
         for (const std::string& v : log.Verbs())
             if (!v.ends_with("/IsShown")) out += v + " ";
         return out;
-    }  // less than any power-up costs
-
+    }
     // The actions of these codes, as (code, intParam1), in the order sent.
     std::vector<std::pair<int, int>> Sent() const {
         std::vector<std::pair<int, int>> out;
@@ -205,6 +200,17 @@ protected:
             for (const ActionData& a : Actions(code)) out.emplace_back(a.action, a.intParam1);
         std::sort(out.begin(), out.end());
         return out;
+    }
+};
+
+class LaterTutorial : public MenuPlayer, public ::testing::WithParamInterface<Case> {
+protected:
+    void Prepare(GameData& profile) override {
+        const Case& c = GetParam();
+        profile.level = levelOf(c.level);
+        profile.tutorialsDone = c.done;
+        profile.lives = c.lives;
+        profile.coins = kCoins;
     }
 };
 
@@ -274,6 +280,125 @@ TEST_P(LaterTutorial, PlaysFromTheMenuToItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Tutorials, LaterTutorial, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// Two tutorials that open together at one level (a booster's and a power-up's after the
+// same prerequisite): the start window routes the next game to one of them (the bomb
+// booster before the lightning, the rockets before the puzzle, the mine before the triple
+// rockets), and the other one's steps, its gift included, wait for the start routed to it.
+struct Pair {
+    const char* name;
+    int level;  // as Case::level
+    std::vector<int> done;
+    int powerup;  // the power-up tutorial's power-up, whose stock is watched
+    struct Turn {
+        int tutorial;
+        int gameLevel;
+        std::vector<int> powerups;         // the game's power-ups
+        std::vector<std::string> presses;  // in the highlights of its start window
+        int stock;                         // of `powerup`, once the game has started
+    } first, second;
+};
+
+void PrintTo(const Pair& p, std::ostream* os) {
+    *os << p.name;
+}
+
+std::vector<Pair> pairs() {
+    const std::vector<int> potion = with(kHub, {C::TUTORIAL_OUT_OF_LIVES, C::TUTORIAL_POWERUP_POTION});
+    const std::vector<int> puzzle = with(
+        potion, {C::TUTORIAL_CHALLENGES, C::TUTORIAL_BOOSTERS, C::TUTORIAL_POWERUP_LIGHTNING, C::TUTORIAL_TEAM_BATTLE});
+    const int gift = C::POWERUPS_INITIAL_AMOUNT;
+    return {
+        {"BombBoosterThenLightning",
+         unlock(C::POWERUP_LIGHTNING),
+         with(potion, {C::TUTORIAL_CHALLENGES}),
+         C::POWERUP_LIGHTNING,
+         {C::TUTORIAL_BOOSTERS, C::TUTORIAL_BOOSTERS_LEVEL_ID, {}, {}, 0},
+         {C::TUTORIAL_POWERUP_LIGHTNING,
+          C::TUTORIAL_POWERUP_LIGHTNING_LEVEL_ID,
+          {C::POWERUP_LIGHTNING},
+          {"Slot4/Button", "Cont/Play"},
+          gift - 1}},
+        {"RocketsThenPuzzle",
+         unlock(C::POWERUP_PUZZLE),
+         puzzle,
+         C::POWERUP_PUZZLE,
+         {C::TUTORIAL_BOOSTERS2, C::TUTORIAL_BOOSTERS2_LEVEL_ID, {}, {}, 0},
+         {C::TUTORIAL_POWERUP_PUZZLE,
+          C::TUTORIAL_POWERUP_PUZZLE_LEVEL_ID,
+          {C::POWERUP_PUZZLE},
+          {"Slot5/Button", "Cont/Play"},
+          gift - 1}},
+        {"MineThenTripleRockets",
+         unlock(C::POWERUP_BOMB),
+         with(puzzle, {C::TUTORIAL_BOOSTERS2, C::TUTORIAL_POWERUP_PUZZLE}),
+         C::POWERUP_BOMB,
+         {C::TUTORIAL_POWERUP_BOMB,
+          C::TUTORIAL_POWERUP_BOMB_LEVEL_ID,
+          {C::POWERUP_BOMB},
+          {"Slot1/Button", "Cont/Play"},
+          gift - 1},
+         // The player keeps the mine remembered from the last game.
+         {C::TUTORIAL_BOOSTERS3, C::TUTORIAL_BOOSTERS2_LEVEL_ID, {C::POWERUP_BOMB}, {}, gift - 2}},
+    };
+}
+
+class TwoAtOnce : public MenuPlayer, public ::testing::WithParamInterface<Pair> {
+protected:
+    void Prepare(GameData& profile) override {
+        profile.level = levelOf(GetParam().level);
+        profile.tutorialsDone = GetParam().done;
+        profile.coins = kCoins;
+        for (PowerupData& stock : profile.powerups) stock.amount = 0;  // the gift shows
+    }
+    struct Game {
+        int level;
+        std::vector<int> powerups;
+        std::vector<std::string> pressedBefore;
+        int stock;
+    };
+    std::vector<Game> games;
+    void SetUp() override {
+        MenuPlayer::SetUp();
+        everyFrame = [this] {
+            if (!GameRunning() || Actions(C::ACTION_GAME_STARTED).size() <= games.size()) return;
+            games.push_back({sandbox.board().level->id, NormalBoardInit::POWERUPS, highlightPresses,
+                             Gm().GetPowerup(GetParam().powerup).amount});
+            highlightPresses.clear();
+        };
+    }
+};
+
+TEST_P(TwoAtOnce, TakeOneStartEachInTheRoutingsOrder) {
+    const Pair& p = GetParam();
+    ASSERT_TRUE(GUITutorials::Instance().IsTutorialActive(p.first.tutorial));
+    ASSERT_TRUE(GUITutorials::Instance().IsTutorialActive(p.second.tutorial));
+    auto ended = [&](int id, size_t games) {
+        return [this, id, games] {
+            return Gm().IsTutorialDone(id) && Actions(C::ACTION_GAME_COMPLETED).size() >= games && !GameRunning();
+        };
+    };
+    ASSERT_TRUE(PlayUntil(ended(p.first.tutorial, 1), 200)) << Verbs();
+    EXPECT_FALSE(Gm().IsTutorialDone(p.second.tutorial));
+    ASSERT_TRUE(PlayUntil(ended(p.second.tutorial, 2), 200)) << Verbs();
+
+    ASSERT_EQ(games.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "the first game" : "the second game");
+        const Pair::Turn& turn = i == 0 ? p.first : p.second;
+        EXPECT_EQ(games[i].level, turn.gameLevel);
+        EXPECT_EQ(games[i].powerups, turn.powerups);
+        EXPECT_EQ(games[i].pressedBefore, turn.presses);
+        EXPECT_EQ(games[i].stock, turn.stock) << "a gift came with the wrong game";
+    }
+    // Each use reported once.
+    const std::vector<std::pair<int, int>> sent = Sent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), std::pair{C::ACTION_POWERUP_USED, p.powerup}),
+              C::POWERUPS_INITIAL_AMOUNT - p.second.stock);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorials, TwoAtOnce, ::testing::ValuesIn(pairs()),
+                         [](const ::testing::TestParamInfo<Pair>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mz::test

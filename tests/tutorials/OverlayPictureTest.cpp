@@ -1,17 +1,24 @@
-// Pictures of the overlay over the board, checked by their pixels: the step's highlight
-// leaves its hole as bright as the board below and darkens the rest of the screen; the
-// bubble sits where the step puts the character.
+// Pictures of the overlay over the board, the top bar and the windows, checked by their
+// pixels: the step's highlight leaves its hole as bright as what is below and darkens the
+// rest of the screen; the character and its bubble sit where the step puts the character.
+// Every step of a run is drawn once its pieces have come in, with and without the
+// overlay, and the places come from the step as the script asked for it.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "data/Constants.h"
+#include "data/GameUtils.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "tests/tutorials/TutorialSandbox.h"
 #include "tutorials/GUITutorialCont.h"
+#include "tutorials/TutorialCreature.h"
 
 namespace mz::test {
 namespace {
@@ -88,6 +95,187 @@ TEST_F(OverlayPicture, TheFirstStepsHoleIsLitTheRestDarkenedAndTheBubbleBesideTh
     EXPECT_GT(Brightness(with, {bubble.x, bubble.y - 55}, 10), 3 * 225.0f);
     EXPECT_LT(bubble.y, hole.y - 300);
     EXPECT_GT(bubble.x, hole.x);
+}
+
+// Looks at every step of a run, once its character and highlight have faded in.
+class StepPictures : public OverlayPicture {
+protected:
+    std::vector<std::string> looked;  // the steps' texts, in the order they came
+
+    // From now on (the step shown now first).
+    void LookAtEveryStep() {
+        Frame();
+        everyFrame = [this] { Frame(); };
+    }
+
+private:
+    std::set<std::string> done_;
+
+    static std::string OneLine(std::string text) {
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        return text;
+    }
+    void Frame() {
+        GUITutorialCont* overlay = GUITutorialCont::Instance();
+        const GUITutorialCont::StepRequest* step = overlay ? overlay->ShownStep() : nullptr;
+        if (!step || overlay->StepWaitsForWindow()) return;
+        const std::string text = OneLine(step->text);
+        if (done_.count(text)) return;
+        done_.insert(text);
+        looked.push_back(text);
+        SCOPED_TRACE(text);
+        // The player waits while the character comes and fades in with the highlight (0.3 s
+        // each, the bubble's bounce as long).
+        StepSeconds(std::max(0.6f, step->delay + 0.4f));
+        step = overlay->ShownStep();
+        const TutorialCreature* c = overlay->tutorialCreature();
+        ASSERT_TRUE(step && OneLine(step->text) == text && c && !c->IsRemoving()) << "the step went before it showed";
+        Look(*step, "step" + std::to_string(looked.size()));
+    }
+
+    // A point of the step (world mode, or the layer's canvas units, y down) on the screen,
+    // in pixels from the top left.
+    Vector2 Screen(Vector2 at, bool isGlobal, const char* layer, Vector2 offset = {0, 0}) {
+        Camera* cam = world().Find("/GUIContainer/GUICamera")->GetComponent<Camera>();
+        GameObject* l = world().Find(layer);
+        const float z = l->transform().position().z;
+        const Vector3 w = isGlobal ? Vector3(at.x + offset.x, at.y + offset.y, z)
+                                   : l->transform().TransformPoint(Vector3(at.x + offset.x, -at.y + offset.y, 0));
+        const Vector3 s = cam->WorldToScreenPoint(w);
+        return {s.x, kH - s.y};
+    }
+    static bool Inside(Vector2 p, Vector2 low, Vector2 high) {
+        return p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y;
+    }
+    static bool OnFrame(Vector2 p) { return p.x >= 20 && p.y >= 20 && p.x < kW - 20 && p.y < kH - 20; }
+
+    void Look(const GUITutorialCont::StepRequest& step, const std::string& tag) {
+        const std::vector<std::uint8_t> with = Draw(tag);
+        GameObject* layers[2] = {world().Find("GUITutorialCont/WindowCont"),
+                                 world().Find("GUITutorialCont/TopBarCont")};
+        for (GameObject* l : layers) l->SetActive(false);
+        const std::vector<std::uint8_t> without = Draw(tag + "_bare");
+        for (GameObject* l : layers) l->SetActive(true);
+
+        const char* windowLayer = "GUITutorialCont/WindowCont";
+        const char* holeLayer = step.topBar ? "GUITutorialCont/TopBarCont" : windowLayer;
+        const Vector2 c = step.creature.position;
+        const Vector2 me = Screen(c, step.isGlobal, windowLayer);
+        const float k = (Screen(c, step.isGlobal, windowLayer, {100, 0}).x - me.x) / 100;  // px per unit
+        ASSERT_GT(k, 0.1f);
+        // The bubble beside the character, up and right of it, as the template lays it out.
+        const bool button = step.creature.continueButton;
+        const Vector2 bubble = {me.x + 480 * k, me.y - 120 * k};
+        const Vector2 bubbleHalf = {430 * k, (button ? 230 : 170) * k};
+        const Vector2 clearLow = {std::min(me.x - 150 * k, bubble.x - bubbleHalf.x), bubble.y - bubbleHalf.y};
+        const Vector2 clearHigh = {bubble.x + bubbleHalf.x, std::max(me.y + 150 * k, bubble.y + bubbleHalf.y)};
+        const Vector2 margin = {bubble.x, bubble.y - (button ? 180 : 120) * k};
+        if (OnFrame(margin)) {
+            EXPECT_GT(Brightness(with, margin, 6), 3 * 215.0f)
+                << "the bubble's back at " << margin.x << "," << margin.y;
+        }
+        if (OnFrame(me)) {
+            const std::size_t i = (static_cast<size_t>(me.y) * kW + static_cast<size_t>(me.x)) * 4;
+            const int r = with[i], b = with[i + 2];
+            EXPECT_GT(r, 150) << "the character at " << me.x << "," << me.y;
+            EXPECT_GT(r, b + 60) << "the character at " << me.x << "," << me.y;
+        }
+
+        const TutorialHighlightData& h = step.highlight;
+        const Vector2 hole = Screen(h.position, step.isGlobal, holeLayer);
+        // The hole's half size in units: the circle's 256 a unit of scale, the rectangle's
+        // frame with its ring.
+        const bool circle = h.shape == TutorialHighlightData::Shape::Circle;
+        const Vector2 half =
+            circle ? Vector2(256 * h.scale.x, 256 * h.scale.y) : Vector2(h.scale.x / 2 + 40, h.scale.y / 2 + 40);
+        if (h.shape == TutorialHighlightData::Shape::None) {
+            // Nothing darkens: the screen beside the character is as it was.
+            for (Vector2 p : {Vector2{60, kH * 0.5f}, Vector2{kW - 60.0f, kH * 0.85f}}) {
+                if (Inside(p, clearLow, clearHigh)) continue;
+                EXPECT_NEAR(Brightness(with, p, 8), Brightness(without, p, 8), 40) << p.x << "," << p.y;
+            }
+            return;
+        }
+        // Lit: the hole's middle (or, under the bubble, a point of the hole beside it).
+        bool lit = false;
+        for (Vector2 f : {Vector2{0, 0}, Vector2{-0.4f, 0}, Vector2{0.4f, 0}, Vector2{0, -0.4f}, Vector2{0, 0.4f}}) {
+            const Vector2 p = {hole.x + f.x * half.x * k, hole.y + f.y * half.y * k};
+            if (!OnFrame(p) || Inside(p, clearLow, clearHigh)) continue;
+            const float before = Brightness(without, p, 5), shown = Brightness(with, p, 5);
+            EXPECT_NEAR(shown, before, before * 0.12f + 15) << "the hole at " << p.x << "," << p.y;
+            lit = true;
+            break;
+        }
+        EXPECT_TRUE(lit) << "no point of the hole to look at";
+        // Dark: beyond the hole on each side the screen is blended with the shade at the
+        // highlight's alpha (0.65): about a third of itself plus the shade's own (r + g + b
+        // of 42). Looked at a little way out, then further, where the screen is light
+        // enough to tell.
+        int dark = 0;
+        for (Vector2 d : {Vector2{-1, 0}, Vector2{1, 0}, Vector2{0, -1}, Vector2{0, 1}}) {
+            for (float beyond : {70.0f, 300.0f, 700.0f}) {
+                const Vector2 p = {hole.x + d.x * (half.x + beyond) * k, hole.y + d.y * (half.y + beyond) * k};
+                if (!OnFrame(p) || Inside(p, clearLow, clearHigh)) continue;
+                const float before = Brightness(without, p, 8), shown = Brightness(with, p, 8);
+                if (before < 80) continue;
+                EXPECT_NEAR(shown, before * 0.35f + 27, before * 0.08f + 10)
+                    << "beyond the hole at " << p.x << "," << p.y << ": " << shown << " of " << before;
+                ++dark;
+                break;
+            }
+        }
+        EXPECT_GT(dark, 0) << "no point beyond the hole to look at";
+    }
+};
+
+TEST_F(StepPictures, EveryStepOfTheFirstGameTheFrenzyAndTheHubsTutorial) {
+    ASSERT_TRUE(PlayUntil([&] { return GameRunning(); }, 10));
+    LookAtEveryStep();
+    ASSERT_TRUE(PlayUntil([&] { return CountVerb("Tournaments/HighlightStartGame") == 1; }, 240));
+    const std::vector<std::string> expected = {
+        "Tap to remove a group of same colored gems.",
+        "Well done! The group needs to have 3 or more gems.",
+        "Awesome! Let's try it one more time.",
+        "Amazing! Now do this as fast as you can for 15 seconds!",
+        "Remove gems quickly to activate a Marlop Frenzy!",
+        "Pay attention to the sound...",
+        "Can you hear it?",
+        "Almost there...",
+        "The Marlop Frenzy is active! Check out how all the gems around are removed as well!",
+        "Compete with friends and other players in 4-hour tournaments!",
+        "Win the tournament to claim the grand prize...",
+        "...or collect up to 500 coins for participating!",
+    };
+    EXPECT_EQ(looked, expected);
+}
+
+// A player at the potion's unlock level with the hub's tutorials done: the start window's
+// three steps (the top bar's coins, the slot, the play button) and the game's two.
+class PotionPictures : public StepPictures {
+protected:
+    PotionPictures() {
+        firstStart = false;
+        wayOn.insert(wayOn.end(), {{"StartGame", "StartGame/Cont/Play"}, {"Tournaments", "Tournaments/Cont/Play"}});
+    }
+    void Prepare(GameData& profile) override {
+        profile.tutorialsDone = {Constants::TUTORIAL_FIRST_GAME, Constants::TUTORIAL_FISH_FRENZY,
+                                 Constants::TUTORIAL_TOURNAMENTS_WINDOW, Constants::TUTORIAL_OUT_OF_LIVES};
+        profile.level = GameUtils::GetPowerup(Constants::POWERUP_POTION)->unlockLevel;
+        profile.coins = 40;
+    }
+};
+
+TEST_F(PotionPictures, EveryStepOfThePotionsTutorial) {
+    Queue(WindowEvent("StartGame", "Call"));
+    Step(2);
+    LookAtEveryStep();
+    ASSERT_TRUE(PlayUntil([&] { return Gm().IsTutorialDone(Constants::TUTORIAL_POWERUP_POTION); }, 120));
+    ASSERT_EQ(looked.size(), 5u);
+    EXPECT_NE(looked[0].find("Buy power-ups with coins"), std::string::npos);
+    EXPECT_EQ(std::vector<std::string>(looked.begin() + 1, looked.end()),
+              (std::vector<std::string>{"Let's buy a Potion Power-up right now!", "Well done! Let's try it out!",
+                                        "Tap a group with the Potion Power-up to recolor all gems around!",
+                                        "More potions will appear as you play. Good luck!"}));
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/sdl/DesktopShell.h"
 #include "engine/toolkit/SpriteText.h"
+#include "foundation/ConnectionStateEvent.h"
 #include "foundation/EventManager.h"
 #include "foundation/Utils.h"
 #include "foundation/ValueUpdateEvent.h"
@@ -502,6 +503,120 @@ TEST_F(RoadWindow, TheWheelsButtonIsAGreyWheelThatOpensNothingWhileTheWheelIsOff
     ClickOn("Tournaments/Cont/WheelButton");
     Settle(1.5);
     EXPECT_FALSE(IsWindowShown("WheelWindow")) << "the wheel is off";
+}
+
+// The hearts' button of the top bar opens the lives window over the home window that is
+// shown: the lives ribbon covers the home window's ribbon whole (no strip of it above),
+// and once the lives window is closed the home window's ribbon is whole and lit again.
+TEST_F(RoadWindow, TheLivesWindowOverAHomeWindowCoversItsRibbonAndGivesItBack) {
+    struct Case {
+        const char* home;
+        bool hub;
+    };
+    for (const Case& c : {Case{"TournamentsStarter", false}, Case{"Tournaments", true}}) {
+        SCOPED_TRACE(c.home);
+        GameData profile = GameData::Default();
+        profile.lives = 2;
+        profile.lastLifeTime = Utils::GetUnixTimestamp() - 100;
+        if (c.hub) {
+            profile.level = 8;
+            for (int id :
+                 {Constants::TUTORIAL_FIRST_GAME, Constants::TUTORIAL_FISH_FRENZY, Constants::TUTORIAL_POWERUP_BOMB,
+                  Constants::TUTORIAL_POWERUP_HOURGLASS, Constants::TUTORIAL_POWERUP_POTION,
+                  Constants::TUTORIAL_POWERUP_LIGHTNING, Constants::TUTORIAL_POWERUP_PUZZLE})
+                profile.tutorialsDone.push_back(id);
+        }
+        OpenMenu(std::move(profile));
+        ASSERT_TRUE(Pump([&] { return IsWindowShown(c.home); }, 5));
+        Settle(1.5);
+        ASSERT_TRUE(ClickUntil("/GUIContainer/LivesCoinsBar/Bar/AddLives", [] { return IsWindowShown("LivesWindow"); }))
+            << "the hearts' button opened nothing";
+        Settle(1.5);
+        const auto over = Picture(std::string("lives_over_") + c.home);
+        EXPECT_EQ(Flat(TextOf("LivesWindow/Cont/Ribbon/Title")), "Lives");
+        // Up from the lives ribbon's middle to its top edge, then the strip above it.
+        // Beside its title, whose letters are white.
+        Vector2 ribbon = OnScreen("LivesWindow/Cont/Ribbon");
+        ribbon.x -= 100;
+        auto bright = [](Color32 p) { return p.r > 190 && p.r > p.g + 60; };
+        auto dimRed = [](Color32 p) { return p.r < 170 && p.r > p.g + 35 && p.r > p.b + 30; };
+        ASSERT_TRUE(bright(At(over, ribbon))) << "the lives ribbon in front";
+        float top = ribbon.y;
+        while (top < static_cast<float>(height_) && bright(At(over, {ribbon.x, top + 1}))) ++top;
+        // (Past the ribbon's own dark rim: the strip the starter's ribbon left was 16 px high.)
+        for (float dy = 6; dy <= 14; dy += 2)
+            for (float dx : {-20.0f, 100.0f, 220.0f})
+                EXPECT_FALSE(dimRed(At(over, {ribbon.x + dx, top + dy})))
+                    << "a strip of the ribbon below at " << dx << ", " << dy << " px above the lives ribbon";
+
+        ASSERT_TRUE(ClickUntil("LivesWindow/Cont/Close", [] { return !IsWindowShown("LivesWindow"); }));
+        Settle(1.5);
+        const auto back = Picture(std::string("lives_closed_") + c.home);
+        EXPECT_TRUE(IsWindowShown(c.home));
+        const Vector2 lives = OnScreen("LivesWindow/Cont/Ribbon");
+        EXPECT_TRUE(lives.x < 0 || lives.x > static_cast<float>(width_)) << "the lives window has left the screen";
+        if (!c.hub) {
+            Vector2 own = OnScreen("TournamentsStarter/Cont/Ribbon");
+            own.x -= 88;  // beside the title's letters
+            EXPECT_TRUE(bright(At(back, own))) << "its own ribbon lit again";
+        } else {
+            EXPECT_GT(Share(back, OnScreen("Tournaments/Cont/Tabs/Tab0/Button"), 20,
+                            [](Color32 p) { return p.r + p.g + p.b > 3 * 190; }),
+                      0.5)
+                << "the hub's tab lit again";
+        }
+    }
+}
+
+// The sync badge as the sync client's announcements drive it: connecting pops it up in its
+// corner with the connecting cloud and a turning spinner; connected shows the cloud's tick
+// and then hides it.
+TEST_F(RoadWindow, TheSyncBadgeShowsConnectingWithATurningSpinnerThenConnectedAndHides) {
+    GameData profile = GameData::Default();
+    profile.level = 8;
+    for (int id : {Constants::TUTORIAL_FIRST_GAME, Constants::TUTORIAL_FISH_FRENZY, Constants::TUTORIAL_POWERUP_BOMB,
+                   Constants::TUTORIAL_POWERUP_HOURGLASS, Constants::TUTORIAL_POWERUP_POTION,
+                   Constants::TUTORIAL_POWERUP_LIGHTNING, Constants::TUTORIAL_POWERUP_PUZZLE})
+        profile.tutorialsDone.push_back(id);
+    OpenMenu(std::move(profile));
+    ASSERT_TRUE(Pump([] { return IsWindowShown("Tournaments"); }, 5));
+    Settle(1.0);
+    auto announce = [](int state) { EventManager::Instance()->QueueEvent(ConnectionStateEvent(state)); };
+    auto blue = [](Color32 c) { return c.b > 190 && c.r < 110 && c.g > 90; };
+    auto green = [](Color32 c) { return c.g > 150 && c.r < 130 && c.b < 130; };
+    auto white = [](Color32 c) { return c.r > 225 && c.g > 225 && c.b > 225; };
+
+    announce(ConnectionStateEvent::STATE_CONNECTING);
+    Settle(1.0);
+    const Vector2 cloud = OnScreen("/GUIContainer/ConnectionState/Cont/State");
+    const Vector2 spinner = OnScreen("/GUIContainer/ConnectionState/Cont/Icon/Spinner");
+    const auto connecting = Picture("badge_connecting");
+    ASSERT_TRUE(cloud.x > 0 && cloud.x < static_cast<float>(width_) && cloud.y > 0 &&
+                cloud.y < static_cast<float>(height_))
+        << "the badge in its corner";
+    EXPECT_GT(Share(connecting, cloud, 14, white), 0.3) << "the cloud";
+    EXPECT_GT(Share(connecting, cloud, 8, blue), 0.1) << "its turning arrows";
+    EXPECT_LT(Share(connecting, cloud, 8, green), 0.02);
+    Settle(0.5);
+    const auto later = Picture("badge_connecting_later");
+    int moved = 0;
+    for (float dy = -14; dy <= 14; dy += 1)
+        for (float dx = -14; dx <= 14; dx += 1) {
+            const Color32 a = At(connecting, {spinner.x + dx, spinner.y + dy});
+            const Color32 b = At(later, {spinner.x + dx, spinner.y + dy});
+            moved += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+        }
+    EXPECT_GT(moved, 10) << "the spinner turns";
+
+    announce(ConnectionStateEvent::STATE_CONNECTED);
+    Settle(0.8);
+    const auto connected = Picture("badge_connected");
+    EXPECT_GT(Share(connected, cloud, 14, white), 0.3) << "the cloud stays a moment";
+    EXPECT_GT(Share(connected, cloud, 8, green), 0.1) << "with its tick";
+    EXPECT_LT(Share(connected, cloud, 8, blue), 0.02) << "the arrows gone";
+    Settle(2.0);
+    const auto hidden = Picture("badge_hidden");
+    EXPECT_LT(Share(hidden, cloud, 14, white), 0.05) << "the badge has hidden";
 }
 
 }  // namespace

@@ -129,8 +129,10 @@ def build(h):
     social["position"] = [0, 0, 500]
     social["children"][0]["components"][0]["collection"] = MN  # the neutral social button
     social["name"] = "Box"
-    # At rest the box sits clear of the panel's lower edge (1000 tall, raised by 110).
-    cont["children"] = [body, node("Social", [0, -490, 0], children=[social])]
+    # At rest the box sits clear of the panel's lower edge (1000 tall, raised by 110). The
+    # window places the box 500 behind this node: the node stands 440 in front of the panel,
+    # so the box is just behind the panel and in front of the shadow (90 behind it).
+    cont["children"] = [body, node("Social", [0, -490, -440], children=[social])]
     for c in body["children"]:
         if c["name"] == "OK": c["components"][2]["onClick"]["target"] = "../../.."
     script = results["components"][-1]
@@ -222,9 +224,11 @@ def build(h):
     # --- lives ---------------------------------------------------------------------------------
     hearts = [node("Heart%d" % i, [-240 + 120 * i, 380, -2], [sprite(UI, "top_bar_life")], scale=[1.2, 1.2, 1])
               for i in range(5)]
-    lives = window("LivesWindow", -190, 1000, 1200, "Lives", hearts + [
+    # As high as the starter window, which the hearts' button opens it over: its ribbon covers
+    # the starter's exactly instead of leaving a strip of it showing above.
+    lives = window("LivesWindow", -190, 1000, 1300, "Lives", hearts + [
         node("Full", [0, 260, -2], [text("5x", 48, INK)]),
-        node("Main", [0, 150, -2], [text("", 42, INK, maxChars=80)]),
+        node("Main", [0, 150, -2], [text("", 36, INK, maxChars=80)]),
         node("RechargeLabel", [0, 40, -2], [text("", 40, INK)]),
         node("Recharge", [0, -50, -2], [text("08:00", 80, "#d23c3c")]),
         button("Buy", [0, -300, -2], "button_blue", 560, 150, "BuyLives", "../..", label="Buy", labelName="Text",

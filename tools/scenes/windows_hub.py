@@ -520,8 +520,8 @@ def wheel(window):
     return window("WheelWindow", -350, 1180, 1900, "Lucky Wheel", [
         node("Mascot", [-360, 620, -2], [sprite(MN, "wheel_mascot")], scale=[0.8, 0.8, 1]),
         # The creature's lines keep clear of the bubble's rim (its "wrap" below).
-        node("Bubble", [150, 640, -2], [sliced(MN, "speech_bubble", 680, 230)], [
-            node("Text", [10, 10, -1], [text("", 34, INK, maxChars=80)])]),
+        node("Bubble", [165, 640, -2], [sliced(MN, "speech_bubble", 720, 230)], [
+            node("Text", [10, 10, -1], [text("", 32, INK, maxChars=80)])]),
         node("WheelCont", [0, -20, -2], children=[
             node("Wheel", [0, 0, 0], children=[
                 node("Disc", [0, 0, 0], [sprite(UI, "wheel_disc")], scale=[1.6, 1.6, 1], rotation=[0, 0, -22.5]),
@@ -541,7 +541,7 @@ def wheel(window):
                               "handSprite": "Cont/WheelCont/Hand", "wheelItemsCont": "Cont/WheelCont/Wheel/Items",
                               "rewardCont": "Cont/Reward", "spinButton": "Cont/Spin", "spinButtonScale": "Cont/Spin/Scale",
                               "creatureText": "Cont/Bubble/Text", "timeLeftText": "Cont/WheelCont/TimeLeft",
-                              "lightsCont": "Cont/WheelCont/Lights", "wrap": {"creatureText": 24}}])
+                              "lightsCont": "Cont/WheelCont/Lights", "wrap": {"creatureText": 28}}])
 
 
 def fix_close(w, method, target=".."):
