@@ -362,7 +362,7 @@ protected:
         MenuPlayer::SetUp();
         everyFrame = [this] {
             if (!GameRunning() || Actions(C::ACTION_GAME_STARTED).size() <= games.size()) return;
-            games.push_back({sandbox.board().level->id, NormalBoardInit::POWERUPS, highlightPresses,
+            games.push_back({sandbox.board().Level()->id, NormalBoardInit::POWERUPS, highlightPresses,
                              Gm().GetPowerup(GetParam().powerup).amount});
             highlightPresses.clear();
         };
