@@ -1,10 +1,11 @@
 #include "engine/http/CurlHttpTransport.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <cstring>
-#include <mutex>
 #include <string>
+#include <type_traits>
 
 #include "engine/Log.h"
 #include "engine/http/Url.h"
@@ -27,11 +28,64 @@ bool IsLoopbackHost(const std::string& host) {
     return dots == 3;
 }
 
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) Log::Error("http: libcurl did not initialise");
-    });
+// libcurl, opened when the first transport is made: its tree of libraries (TLS, name
+// lookup, compression) is a good part of the start-up's dynamic linking, and no first
+// frame needs it. Its functions are the library's own, looked up by name.
+struct CurlLibrary {
+    bool ok = false;
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_multi_init) multiInit = nullptr;
+    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+    decltype(&curl_multi_add_handle) multiAdd = nullptr;
+    decltype(&curl_multi_remove_handle) multiRemove = nullptr;
+    decltype(&curl_multi_perform) multiPerform = nullptr;
+    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+    decltype(&curl_multi_poll) multiPoll = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    CURLcode (*easySetopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*easyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+};
+
+const CurlLibrary& Curl() {
+    static const CurlLibrary library = [] {
+        CurlLibrary l;
+        void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            const char* why = dlerror();
+            Log::Error(std::string("http: libcurl cannot be loaded (") + (why ? why : "not found") +
+                       "); requests will fail");
+            return l;
+        }
+        bool all = true;
+        auto find = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+            all = all && function != nullptr;
+        };
+        find(l.globalInit, "curl_global_init");
+        find(l.multiInit, "curl_multi_init");
+        find(l.multiCleanup, "curl_multi_cleanup");
+        find(l.multiAdd, "curl_multi_add_handle");
+        find(l.multiRemove, "curl_multi_remove_handle");
+        find(l.multiPerform, "curl_multi_perform");
+        find(l.multiInfoRead, "curl_multi_info_read");
+        find(l.multiPoll, "curl_multi_poll");
+        find(l.easyInit, "curl_easy_init");
+        find(l.easyCleanup, "curl_easy_cleanup");
+        find(l.easySetopt, "curl_easy_setopt");
+        find(l.easyGetinfo, "curl_easy_getinfo");
+        find(l.easyStrerror, "curl_easy_strerror");
+        if (!all) {
+            Log::Error("http: the libcurl found lacks functions the game uses; requests will fail");
+            return l;
+        }
+        // Once per process, before any handle (the library stays open for good).
+        if (l.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) Log::Error("http: libcurl did not initialise");
+        l.ok = true;
+        return l;
+    }();
+    return library;
 }
 
 CURLM* AsMulti(void* multi) {
@@ -41,8 +95,11 @@ CURLM* AsMulti(void* multi) {
 }  // namespace
 
 struct CurlHttpTransport::Transfer {
-    CURL* easy = nullptr;
+    CURL* easy = nullptr;  // null until the transfer begins at a poll
     std::weak_ptr<WebRequest> request;
+    std::string url;
+    bool post = false;
+    bool loopback = false;
     std::string postBody;  // curl reads the form from here during the transfer
     std::vector<std::uint8_t> body;
     bool tooLarge = false;
@@ -70,15 +127,20 @@ struct CurlHttpTransport::Transfer {
     }
 };
 
-CurlHttpTransport::CurlHttpTransport() {
-    GlobalInit();
-    multi_ = curl_multi_init();
-    if (!multi_) Log::Error("http: cannot create a libcurl multi handle; requests will fail");
-}
+// libcurl is opened at the first poll that has a transfer to run: a request made during
+// a frame goes out at the next frame's poll in any case.
+CurlHttpTransport::CurlHttpTransport() = default;
 
 CurlHttpTransport::~CurlHttpTransport() {
     while (!transfers_.empty()) Remove(transfers_.size() - 1);
-    if (multi_) curl_multi_cleanup(AsMulti(multi_));
+    if (multi_) Curl().multiCleanup(AsMulti(multi_));
+}
+
+void CurlHttpTransport::Open() {
+    opened_ = true;
+    if (!Curl().ok) return;  // said once when loading; every request fails
+    multi_ = Curl().multiInit();
+    if (!multi_) Log::Error("http: cannot create a libcurl multi handle; requests will fail");
 }
 
 std::shared_ptr<WebRequest> CurlHttpTransport::Start(const HttpRequest& outgoing) {
@@ -88,65 +150,90 @@ std::shared_ptr<WebRequest> CurlHttpTransport::Start(const HttpRequest& outgoing
         request->Fail("not an http or https address");
         return request;
     }
-    if (!multi_) {
+    if (opened_ && !multi_) {
         request->Fail("http is not available");
         return request;
     }
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
-    CURL* easy = curl_easy_init();
-    if (!easy) {
-        request->Fail("cannot create a transfer");
-        return request;
-    }
-    transfer->easy = easy;
-    curl_easy_setopt(easy, CURLOPT_URL, outgoing.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "MarlopZennik/0.1");
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // whatever libcurl can decode
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnWrite);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    transfer->url = outgoing.url;
     // This machine's own addresses never go through a proxy (a proxy named in the
     // environment would see the loopback synchronisation and its registration data);
     // other addresses follow the desktop's proxy settings.
-    if (IsLoopbackHost(parts.host)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    transfer->loopback = IsLoopbackHost(parts.host);
     if (outgoing.form) {
+        transfer->post = true;
         transfer->postBody = Url::EncodeForm(*outgoing.form);
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->postBody.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->postBody.c_str());
-    } else {
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    }
-    if (curl_multi_add_handle(AsMulti(multi_), easy) != CURLM_OK) {
-        curl_easy_cleanup(easy);
-        request->Fail("cannot start the transfer");
-        return request;
     }
     transfers_.push_back(std::move(transfer));
     return request;
 }
 
+// A transfer's handle, added to the multi handle; a failure fails its request.
+bool CurlHttpTransport::Begin(Transfer& transfer) {
+    std::shared_ptr<WebRequest> request = transfer.request.lock();
+    if (!request) return false;
+    if (!multi_) {
+        request->Fail("http is not available");
+        return false;
+    }
+    const auto setopt = Curl().easySetopt;
+    CURL* easy = Curl().easyInit();
+    if (!easy) {
+        request->Fail("cannot create a transfer");
+        return false;
+    }
+    setopt(easy, CURLOPT_URL, transfer.url.c_str());
+    setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    setopt(easy, CURLOPT_USERAGENT, "MarlopZennik/0.1");
+    setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // whatever libcurl can decode
+    setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
+    setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
+    setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnWrite);
+    setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
+    setopt(easy, CURLOPT_XFERINFODATA, &transfer);
+    setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    if (transfer.loopback) setopt(easy, CURLOPT_PROXY, "");
+    if (transfer.post) {
+        setopt(easy, CURLOPT_POST, 1L);
+        setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.postBody.size()));
+        setopt(easy, CURLOPT_POSTFIELDS, transfer.postBody.c_str());
+    } else {
+        setopt(easy, CURLOPT_HTTPGET, 1L);
+    }
+    if (Curl().multiAdd(AsMulti(multi_), easy) != CURLM_OK) {
+        Curl().easyCleanup(easy);
+        request->Fail("cannot start the transfer");
+        return false;
+    }
+    transfer.easy = easy;
+    return true;
+}
+
 void CurlHttpTransport::Poll() {
-    if (!multi_) return;
     // Abandoned requests first: nobody will read them, their connections can go.
     for (std::size_t i = transfers_.size(); i-- > 0;)
         if (transfers_[i]->request.expired()) Remove(i);
     if (transfers_.empty()) return;
+    if (!opened_) Open();
+    for (std::size_t i = 0; i < transfers_.size();) {
+        if (!transfers_[i]->easy && !Begin(*transfers_[i])) {
+            Remove(i);
+        } else {
+            ++i;
+        }
+    }
+    if (transfers_.empty()) return;
 
     int running = 0;
-    curl_multi_perform(AsMulti(multi_), &running);
+    Curl().multiPerform(AsMulti(multi_), &running);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(AsMulti(multi_), &left)) {
+    while (CURLMsg* message = Curl().multiInfoRead(AsMulti(multi_), &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         for (std::size_t i = 0; i < transfers_.size(); ++i) {
             if (transfers_[i]->easy != message->easy_handle) continue;
@@ -161,7 +248,7 @@ void CurlHttpTransport::Finish(Transfer& transfer, int curlCode) {
     std::shared_ptr<WebRequest> request = transfer.request.lock();
     if (!request) return;
     long status = 0;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    Curl().easyGetinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     if (transfer.tooLarge || curlCode == CURLE_FILESIZE_EXCEEDED) {
         request->Fail("reply too large", static_cast<int>(status));
         return;
@@ -170,7 +257,7 @@ void CurlHttpTransport::Finish(Transfer& transfer, int curlCode) {
         // libcurl's own text names the host at most, never the path or the query.
         std::string reason = transfer.errorText[0] != '\0'
                                  ? std::string(transfer.errorText)
-                                 : std::string(curl_easy_strerror(static_cast<CURLcode>(curlCode)));
+                                 : std::string(Curl().easyStrerror(static_cast<CURLcode>(curlCode)));
         request->Fail(std::move(reason), static_cast<int>(status));
         return;
     }
@@ -184,8 +271,8 @@ void CurlHttpTransport::Finish(Transfer& transfer, int curlCode) {
 void CurlHttpTransport::Remove(std::size_t index) {
     Transfer& transfer = *transfers_[index];
     if (transfer.easy) {
-        if (multi_) curl_multi_remove_handle(AsMulti(multi_), transfer.easy);
-        curl_easy_cleanup(transfer.easy);
+        if (multi_) Curl().multiRemove(AsMulti(multi_), transfer.easy);
+        Curl().easyCleanup(transfer.easy);
     }
     transfers_.erase(transfers_.begin() + static_cast<std::ptrdiff_t>(index));
 }
@@ -198,8 +285,12 @@ std::size_t CurlHttpTransport::ActiveCount() const {
 }
 
 void CurlHttpTransport::Wait(std::chrono::milliseconds maxWait) {
+    // Transfers not begun yet begin at the next poll: nothing to wait for before it.
     if (!multi_ || transfers_.empty()) return;
-    curl_multi_poll(AsMulti(multi_), nullptr, 0, static_cast<int>(maxWait.count()), nullptr);
+    bool begun = false;
+    for (const auto& transfer : transfers_) begun = begun || transfer->easy != nullptr;
+    if (!begun) return;
+    Curl().multiPoll(AsMulti(multi_), nullptr, 0, static_cast<int>(maxWait.count()), nullptr);
 }
 
 }  // namespace mz

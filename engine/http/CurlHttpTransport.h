@@ -6,6 +6,9 @@
 // and https are spoken, redirects are not followed (a redirect could carry the auth
 // token to another host) and a reply body is bounded. A status outside 2xx is a
 // failure ("HTTP 500"). Abandoned requests are cancelled at the next poll.
+//
+// libcurl itself is opened at the first poll with a request to send (its libraries cost
+// start-up time no first frame needs); a request begins at the poll after its Start.
 
 #include <chrono>
 #include <cstddef>
@@ -37,9 +40,12 @@ public:
 private:
     struct Transfer;
 
+    void Open();
+    bool Begin(Transfer& transfer);
     void Finish(Transfer& transfer, int curlCode);
     void Remove(std::size_t index);
 
+    bool opened_ = false;    // libcurl loaded (or found missing) and multi_ made
     void* multi_ = nullptr;  // CURLM*
     std::vector<std::unique_ptr<Transfer>> transfers_;
 };

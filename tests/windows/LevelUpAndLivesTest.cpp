@@ -192,6 +192,10 @@ TEST_F(Lives, TheCountdownReadsTheTimeToTheNextLife) {
     Open();
     EXPECT_EQ(TextOf("LivesWindow/Cont/Recharge"), "07:59");
     EXPECT_EQ(TextOf("LivesWindow/Cont/Main"), "Buy lives to continue playing the game!");
+    Draw("buy");
+    const ScreenBox line = BoxOf("LivesWindow/Cont/Main"), inner = BoxOf("LivesWindow/Cont/Inner");
+    EXPECT_TRUE(line.Inside(inner, 16)) << "the line keeps off the panel's edges: " << line.x0 << ".." << line.x1
+                                        << " in " << inner.x0 << ".." << inner.x1;
     EXPECT_TRUE(Active("LivesWindow/Cont/Buy"));
     EXPECT_FALSE(Active("LivesWindow/Cont/Back"));
     // The bar refills the last life while the window is open: the next frame says so.

@@ -228,7 +228,7 @@ def build(h):
     # the starter's exactly instead of leaving a strip of it showing above.
     lives = window("LivesWindow", -190, 1000, 1300, "Lives", hearts + [
         node("Full", [0, 260, -2], [text("5x", 48, INK)]),
-        node("Main", [0, 150, -2], [text("", 42, INK, maxChars=80)]),
+        node("Main", [0, 150, -2], [text("", 36, INK, maxChars=80)]),
         node("RechargeLabel", [0, 40, -2], [text("", 40, INK)]),
         node("Recharge", [0, -50, -2], [text("08:00", 80, "#d23c3c")]),
         button("Buy", [0, -300, -2], "button_blue", 560, 150, "BuyLives", "../..", label="Buy", labelName="Text",
