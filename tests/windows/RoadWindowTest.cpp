@@ -212,7 +212,7 @@ protected:
 
     bool InPlay() {
         return GameUtils::GameActive() && sandbox().root() && sandbox().root()->gameBoard() &&
-               sandbox().board().currentState == GameBoard::GameState::Play;
+               sandbox().board().CurrentState() == GameBoard::GameState::Play;
     }
     // Clicks until `answered` holds: a click can land while a window still moves, or be
     // late on a busy machine. At most three clicks, each given `seconds` of frames.
@@ -244,7 +244,7 @@ protected:
         GameBoard& b = sandbox().board();
         int pieces = 0, seen = 0;
         for (const auto& record : b.Grid().Records()) {
-            if (!GameBoard::canTileBeMatched(record.get())) continue;
+            if (!BoardGrid::canTileBeMatched(record.get())) continue;
             const Vector2 s = sandbox().CellOnScreen(static_cast<float>(record->X()), static_cast<float>(record->Y()));
             ++pieces;
             seen += LooksLikePiece(record->Param(), At(px, s));
@@ -341,7 +341,7 @@ TEST_F(RoadWindow, ANewPlayerPlaysFromTheStarterWindowToTheResultsAndBack) {
     ASSERT_TRUE(
         Pump([] { return IsWindowShown("OutOfTurns") || IsWindowShown("GameEnded") || IsWindowShown("LevelUp"); }, 60))
         << "nothing after the time-out; the board in state "
-        << (sandbox().root() && sandbox().root()->gameBoard() ? static_cast<int>(sandbox().board().currentState) : -1)
+        << (sandbox().root() && sandbox().root()->gameBoard() ? static_cast<int>(sandbox().board().CurrentState()) : -1)
         << " with " << (sandbox().root() && sandbox().root()->gameBoard() ? sandbox().board().Clock().TimeLeft() : -1)
         << " s left; " << LastVerbs();
     if (IsWindowShown("OutOfTurns")) {
