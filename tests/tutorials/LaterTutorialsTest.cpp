@@ -233,7 +233,7 @@ TEST_P(LaterTutorial, PlaysFromTheMenuToItsEnd) {
         const GameBoard& board = sandbox.board();
         if (&board != seen) {
             seen = &board;
-            levels.push_back(board.level->id);
+            levels.push_back(board.Level()->id);
             clockAtInit = board.Clock().TimeLeft();
         }
         const bool done = Gm().IsTutorialDone(c.tutorial);
@@ -370,7 +370,7 @@ protected:
         MenuPlayer::SetUp();
         everyFrame = [this] {
             if (!GameRunning() || Actions(C::ACTION_GAME_STARTED).size() <= games.size()) return;
-            games.push_back({sandbox.board().level->id, NormalBoardInit::POWERUPS, highlightPresses,
+            games.push_back({sandbox.board().Level()->id, NormalBoardInit::POWERUPS, highlightPresses,
                              Gm().GetPowerup(GetParam().powerup).amount});
             highlightPresses.clear();
         };

@@ -205,8 +205,8 @@ protected:
         if (flow.inGame[i]) {
             // The guided group, its first cell twice in a row.
             const GameBoard& board = sandbox.board();
-            ASSERT_TRUE(board.highlightedTiles && !board.highlightedTiles->empty());
-            const auto& tile = board.highlightedTiles->front();
+            ASSERT_TRUE(board.HighlightedTiles() && !board.HighlightedTiles()->empty());
+            const auto& tile = board.HighlightedTiles()->front();
             const int x = tile->X(), y = tile->Y();
             sandbox.TapCell(x, y);
             Step();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <regex>
 #include <string>
@@ -169,6 +170,24 @@ TEST_F(LevelUp, EachNewLevelNamesAScoreBonusAboveNothing) {
         ASSERT_TRUE(Press("LevelUp/Cont/OK"));
         Step(2);
     }
+}
+
+// The reward's icon and amount stand side by side, and a level without a power-up leaves
+// no half-empty window: its line stands where the power-up's block would.
+TEST_F(LevelUp, TheRewardAndTheLinesFillTheWindow) {
+    Gm().SetLevel(8);  // to 9: coins, no power-up
+    ShowWith("LevelUp", Result(100, 0, Need()));
+    StepSeconds(1.0f);
+    Draw("no_powerup");
+    ASSERT_TRUE(Active("LevelUp/Cont/NoPowerup"));
+    const ScreenBox icon = BoxOf("LevelUp/Cont/Reward/Icon"), amount = BoxOf("LevelUp/Cont/Reward/Text");
+    EXPECT_LE(icon.x1, amount.x0 + 2) << "icon " << icon.x0 << ".." << icon.x1 << ", amount " << amount.x0 << ".."
+                                      << amount.x1;
+    const ScreenBox reward = BoxOf("LevelUp/Cont/Reward/Text"), line = BoxOf("LevelUp/Cont/NoPowerup/Text"),
+                    ok = BoxOf("LevelUp/Cont/OK");
+    const float above = line.y0 - reward.y1, below = ok.y0 - line.y1;
+    EXPECT_LT(std::abs(above - below), 0.35f * (above + below))
+        << above << " px above the line, " << below << " px below it";
 }
 
 class Lives : public WindowsSandbox {
