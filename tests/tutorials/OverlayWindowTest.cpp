@@ -219,7 +219,7 @@ TEST_F(OverlayWindow, AFirstLaunchPlaysTheFirstTutorialGameByItsHighlightsToItsR
     EventManager::Instance()->QueueEvent(WindowEvent("StartGame", "Call"));
     ASSERT_TRUE(Pump([&] { return InGame(); }, 15)) << "no first game";
     GameBoard* board = &sandbox().board();
-    ASSERT_EQ(board->level->id, Constants::TUTORIAL_FIRST_GAME_LEVEL_ID);
+    ASSERT_EQ(board->Level()->id, Constants::TUTORIAL_FIRST_GAME_LEVEL_ID);
     ASSERT_TRUE(Pump([] { return Bubble() == "Tap to remove a group of same colored gems."; }, 5)) << Bubble();
     Settle(1.0);
     const auto first = Picture("first_step");
@@ -232,8 +232,8 @@ TEST_F(OverlayWindow, AFirstLaunchPlaysTheFirstTutorialGameByItsHighlightsToItsR
                                 "Amazing! Now do this as fast as you can for 15 seconds!"};
     for (const char* text : next) {
         SCOPED_TRACE(text);
-        ASSERT_TRUE(board->highlightedTiles && !board->highlightedTiles->empty());
-        const auto tile = board->highlightedTiles->front();
+        ASSERT_TRUE(board->HighlightedTiles() && !board->HighlightedTiles()->empty());
+        const auto tile = board->HighlightedTiles()->front();
         const Vector2 at = sandbox().CellOnScreen(static_cast<float>(tile->X()), static_cast<float>(tile->Y()));
         const int score = board->Score().Points();
         ASSERT_TRUE(ClickUntil([&] { ClickPixel(at); }, [&] { return board->Score().Points() > score; }))
@@ -281,7 +281,7 @@ TEST_F(OverlayWindow, AFirstLaunchPlaysTheFirstTutorialGameByItsHighlightsToItsR
                            [&] { return GameUtils::GameActive(); }))
         << "the results' Play started nothing";
     ASSERT_TRUE(Pump([&] { return InGame(); }, 15));
-    EXPECT_EQ(sandbox().board().level->id, Constants::TUTORIAL_FISH_FRENZY_GAME_LEVEL_ID);
+    EXPECT_EQ(sandbox().board().Level()->id, Constants::TUTORIAL_FISH_FRENZY_GAME_LEVEL_ID);
     ASSERT_TRUE(Pump([] { return Bubble() == "Remove gems quickly to activate a Marlop Frenzy!"; }, 5)) << Bubble();
     Settle(1.0);
     const auto frenzy = Picture("frenzy");
