@@ -217,6 +217,9 @@ protected:
 TEST_P(LaterTutorial, PlaysFromTheMenuToItsEnd) {
     const Case& c = GetParam();
     ASSERT_TRUE(GUITutorials::Instance().IsTutorialActive(c.tutorial));
+    // A new profile's first challenge is the tutorial character's.
+    ASSERT_FALSE(Gm().Challenges().empty());
+    const ChallengeData characters = *Gm().Challenges().front();
 
     // What the games show on the way: the level routed to, the clock before the tutorial
     // is done (it may gain time, as from the hourglass, but not run down), and after.
@@ -230,7 +233,7 @@ TEST_P(LaterTutorial, PlaysFromTheMenuToItsEnd) {
         const GameBoard& board = sandbox.board();
         if (&board != seen) {
             seen = &board;
-            levels.push_back(board.level->id);
+            levels.push_back(board.Level()->id);
             clockAtInit = board.Clock().TimeLeft();
         }
         const bool done = Gm().IsTutorialDone(c.tutorial);
@@ -266,8 +269,13 @@ TEST_P(LaterTutorial, PlaysFromTheMenuToItsEnd) {
     if (c.gameLevel) {
         EXPECT_EQ(levels[0], c.gameLevel);
     }
-    // The game ends with its result: a score, reported to the server.
+    // The game ends with its result: a score, reported to the server (for a challenge
+    // game, the character's challenge).
     EXPECT_GT(Actions(C::ACTION_GAME_COMPLETED)[0].intParam2, 0);
+    if (c.gameType == C::GAME_TYPE_CHALLENGE) {
+        EXPECT_EQ(characters.senderId, C::USER_TUTORIAL_CHARACTER);
+        EXPECT_EQ(Actions(C::ACTION_GAME_COMPLETED)[0].stringParam3, characters.challengeId.value_or("-"));
+    }
 
     EXPECT_TRUE(ranDown) << "the clock never ran";
     if (c.boardScript) {
@@ -362,7 +370,7 @@ protected:
         MenuPlayer::SetUp();
         everyFrame = [this] {
             if (!GameRunning() || Actions(C::ACTION_GAME_STARTED).size() <= games.size()) return;
-            games.push_back({sandbox.board().level->id, NormalBoardInit::POWERUPS, highlightPresses,
+            games.push_back({sandbox.board().Level()->id, NormalBoardInit::POWERUPS, highlightPresses,
                              Gm().GetPowerup(GetParam().powerup).amount});
             highlightPresses.clear();
         };

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -138,6 +139,12 @@ protected:
     void Settle(double seconds) {
         Pump([] { return false; }, seconds);
     }
+    // Frames for `seconds` of real time, however long a frame takes (the badge's own
+    // timeline runs on real time).
+    void SettleFor(double seconds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        Pump([&] { return std::chrono::steady_clock::now() >= until; }, seconds * 10 + 1);
+    }
 
     GameObject* Find(const std::string& path) {
         return world().Find(path.starts_with("/") ? path : "/GUIContainer/GUIWindowContainer/" + path);
@@ -205,7 +212,7 @@ protected:
 
     bool InPlay() {
         return GameUtils::GameActive() && sandbox().root() && sandbox().root()->gameBoard() &&
-               sandbox().board().currentState == GameBoard::GameState::Play;
+               sandbox().board().CurrentState() == GameBoard::GameState::Play;
     }
     // Clicks until `answered` holds: a click can land while a window still moves, or be
     // late on a busy machine. At most three clicks, each given `seconds` of frames.
@@ -237,7 +244,7 @@ protected:
         GameBoard& b = sandbox().board();
         int pieces = 0, seen = 0;
         for (const auto& record : b.Grid().Records()) {
-            if (!GameBoard::canTileBeMatched(record.get())) continue;
+            if (!BoardGrid::canTileBeMatched(record.get())) continue;
             const Vector2 s = sandbox().CellOnScreen(static_cast<float>(record->X()), static_cast<float>(record->Y()));
             ++pieces;
             seen += LooksLikePiece(record->Param(), At(px, s));
@@ -334,7 +341,7 @@ TEST_F(RoadWindow, ANewPlayerPlaysFromTheStarterWindowToTheResultsAndBack) {
     ASSERT_TRUE(
         Pump([] { return IsWindowShown("OutOfTurns") || IsWindowShown("GameEnded") || IsWindowShown("LevelUp"); }, 60))
         << "nothing after the time-out; the board in state "
-        << (sandbox().root() && sandbox().root()->gameBoard() ? static_cast<int>(sandbox().board().currentState) : -1)
+        << (sandbox().root() && sandbox().root()->gameBoard() ? static_cast<int>(sandbox().board().CurrentState()) : -1)
         << " with " << (sandbox().root() && sandbox().root()->gameBoard() ? sandbox().board().Clock().TimeLeft() : -1)
         << " s left; " << LastVerbs();
     if (IsWindowShown("OutOfTurns")) {
@@ -597,7 +604,7 @@ TEST_F(RoadWindow, TheSyncBadgeShowsConnectingWithATurningSpinnerThenConnectedAn
     EXPECT_GT(Share(connecting, cloud, 14, white), 0.3) << "the cloud";
     EXPECT_GT(Share(connecting, cloud, 8, blue), 0.1) << "its turning arrows";
     EXPECT_LT(Share(connecting, cloud, 8, green), 0.02);
-    Settle(0.5);
+    SettleFor(0.3);  // a sixth of a turn
     const auto later = Picture("badge_connecting_later");
     int moved = 0;
     for (float dy = -14; dy <= 14; dy += 1)
@@ -609,7 +616,7 @@ TEST_F(RoadWindow, TheSyncBadgeShowsConnectingWithATurningSpinnerThenConnectedAn
     EXPECT_GT(moved, 10) << "the spinner turns";
 
     announce(ConnectionStateEvent::STATE_CONNECTED);
-    Settle(0.8);
+    SettleFor(0.4);  // it hides 1.5 s after
     const auto connected = Picture("badge_connected");
     EXPECT_GT(Share(connected, cloud, 14, white), 0.3) << "the cloud stays a moment";
     EXPECT_GT(Share(connected, cloud, 8, green), 0.1) << "with its tick";
