@@ -105,14 +105,16 @@ void BusiestFrames(benchmark::State& state, bool specials) {
     test::ScriptedPlayer player(sandbox, 7, fast);
     auto before = [&] {
         if (!board.Score().FrenzyActive()) board.SetSeriesFromMax(0);  // the next match starts a frenzy
-        if (specials && board.currentState == GameBoard::GameState::Play) {
-            if (board.getBoosters().size() < 4) board.generateBooster();
+        if (specials && board.CurrentState() == GameBoard::GameState::Play) {
+            if (board.Grid().getBoosters().size() < 4) board.generateBooster();
             for (auto& e : board.Specials().Queue()) e.timeLeft = std::min(e.timeLeft, 0.5f);
             board.checkPowerups();
         }
         player.BeforeFrame();
     };
-    auto fired = [&] { return board.stats->boosterBombs + board.stats->boosterRockets + board.stats->boosterVRockets; };
+    auto fired = [&] {
+        return board.Stats().boosterBombs + board.Stats().boosterRockets + board.Stats().boosterVRockets;
+    };
     for (int i = 0; i < 64 * 3; ++i) {  // effects pile up
         before();
         sandbox.Step();

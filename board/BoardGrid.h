@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "board/HexBoard.h"
@@ -49,6 +50,31 @@ public:
     // gives that cell; elsewhere the first candidate within the tap radius decides
     // (an off-board one gives none).
     std::optional<Point> CellAt(float px, float py) const;
+
+    // --- questions of the rules about the cells ---
+    using TileList = std::vector<std::shared_ptr<MainTile>>;
+    // A stable coloured piece (a booster: a stable booster).
+    static bool canTileBeMatched(const MainTile* tile);
+    static bool canBoosterBeMatched(const MainTile* tile);
+    static bool canTileOrBoosterBeMatched(const MainTile* tile);
+    static bool doMatchTilesMatch(const MainTile* lastTile, const MainTile* thisTile);
+    // The same-colour group around `origin`, origin first (alone when it cannot match).
+    TileList getMatchedGroup(const std::shared_ptr<MainTile>& origin) const;
+    // Whether some group of at least MIN_MATCH_TILES is on the board.
+    bool canBoardBeMatched() const;
+    // `tiles` and every piece or booster beside them.
+    TileList extendBombTiles(const TileList& tiles) const;
+    TileList getBoosters() const;
+    TileList getMatchableNeighbors(const MainTile& origin) const;
+    // The stable coloured pieces by colour, in the order the colours are first met from the bottom.
+    std::vector<std::pair<int, TileList>> getBoardMatchablesByParam() const;
+    // The outline cells the puzzle's seeds start on.
+    std::vector<HexTile*> getEdgeTiles() const;
+    // The cells a booster of piece object id `objectId` on `cell` blasts, in area order;
+    // never a cell off the board and never `cell` itself.
+    static std::vector<HexTile*> getBoosterArea(const HexTile* cell, int objectId);
+    // The cells a potion on `cell` recolours: the cell and rings 1 to 3, at most 20.
+    static std::vector<HexTile*> getPotionArea(const HexTile* cell);
 
 private:
     int width_ = 0, height_ = 0;  // cells

@@ -33,6 +33,10 @@ public:
     bool PuzzlePending() const { return puzzlePending_; }
     void SetPuzzlePending(bool pending) { puzzlePending_ = pending; }
 
+    // Where on an outline of `edgeCount` cells a puzzle seed starts whose larger colours
+    // hold `before` of the `sum` pieces that grow from seeds (nearest, halves to even).
+    static int puzzleSeedPosition(int edgeCount, int before, int sum);
+
     // The falling sound's clip (1 .. 3) to play now, or 0 while the last one is too
     // recent; `now` in real seconds.
     int NextFallingSound(float now);

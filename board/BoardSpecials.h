@@ -54,6 +54,8 @@ public:
     void SetCurrentBooster(int boosterId) { currentBooster_ = boosterId; }
     const std::vector<int>& AvailableBoosters() const { return availableBoosters_; }
     void SetAvailableBoosters(std::vector<int> boosters) { availableBoosters_ = std::move(boosters); }
+    // The next kind: never `lastBooster` again while another kind is available.
+    int getRandomBoosterExcluding(int lastBooster) const;
     void SetBoosterTarget(Point cell) { boosterTarget_ = cell; }
     const std::optional<Point>& NextBoosterTarget() const { return boosterTarget_; }
     // The cell the next booster lands on, once; none: a random piece.

@@ -349,7 +349,27 @@ void GameBoard::updateUI() {
     hud->UpdateSeries(score_.Series(), kBoardTuning.SERIES_MAX);
 }
 
-Color GameBoard::TimeOutEffectColor(float seconds) const {
+GameBoard::GameObjectParams GameBoard::SceneObjects() const {
+    return GameObjectParams{boardCont,
+                            boardInitCont,
+                            shakeCont,
+                            bgCont,
+                            bgTileCont,
+                            mainTileCont,
+                            fgTileCont,
+                            selectCont,
+                            effectHighlightCont,
+                            effectTriggerCont,
+                            effectsCont,
+                            cloudCont,
+                            tutorialHighlightCont,
+                            bgBatcher,
+                            bgBatcherBg,
+                            colorCont,
+                            cam};
+}
+
+Color GameBoard::TimeOutEffectColor(float seconds) {
     const float c = std::ceil(seconds);
     const float strongest = static_cast<float>(kBoardTuning.TIME_OUT_EFFECT_TIME);
     const float peak = Lerp(kBoardTuning.TIME_OUT_EFFECT_MID_ALPHA, kBoardTuning.TIME_OUT_EFFECT_MAX_ALPHA,

@@ -75,24 +75,6 @@ public:
         std::string name;  // the side's outline template
     };
 
-    // One scheduled fireball of a line effect.
-    struct TriggerEffectStruct {
-        Vector3 fromPos{0.0f}, toPos{0.0f};  // local to effectsCont
-        float time = 0;                      // seconds of travel
-    };
-
-    // One growing colour of the puzzle regroup.
-    struct PuzzleSeedInfo {
-        int id = 0;                                    // the colour's place in the sorted colour list
-        HexTile* origin = nullptr;                     // the seed cell on the outline
-        int distance = 1;                              // the next ring to open around origin
-        std::vector<std::shared_ptr<MainTile>> tiles;  // the colour's pieces still to place
-        std::vector<HexTile*> neighbors;               // cells of the current ring not yet tried
-    };
-
-    // The boosters already fired in one removal, shared by all its passes.
-    using FiredBoosters = std::vector<const MainTile*>;
-
     using PowerupsQueueEntry = BoardSpecials::PowerupsQueueEntry;
 
     // A game's statistics; absent entries read as 0.
@@ -136,28 +118,6 @@ public:
     static constexpr int HEX_X_DIFF = BoardGrid::HEX_X_DIFF;
     static constexpr int HEX_Y_DIFF = BoardGrid::HEX_Y_DIFF;
 
-    // --- scene objects (copied from GameObjectParams) ---
-    Ref<GameObject> boardCont, boardInitCont, shakeCont, bgCont, bgTileCont, mainTileCont, fgTileCont, selectCont,
-        effectHighlightCont, effectTriggerCont, effectsCont, cloudCont, tutorialHighlightCont;
-    Ref<SpriteBatch> bgBatcher, bgBatcherBg;
-    Ref<SpriteBase> colorCont;
-    Ref<Camera> cam;
-
-    // --- the game ---
-    std::shared_ptr<const Constants::Level> level;
-    GameState currentState = GameState::Init;
-    GameState nextState = GameState::Play;
-    float animationTimeLeft = 0;
-    std::vector<EdgeInfo> edgeTiles;
-    std::vector<Ref<GameObject>> fishFrenzyObjects;
-    bool hasEnded = false;
-    bool outOfTurnsShown = false;
-    std::string dailyTournamentId;
-    std::shared_ptr<GameStats> stats;
-    bool gamePaused = false;
-    // Tutorial restriction: only these cells take taps; none: no restriction.
-    std::optional<std::vector<std::shared_ptr<MainTile>>> highlightedTiles;
-
     GameBoard();
     ~GameBoard() override;
     GameBoard(const GameBoard&) = delete;
@@ -172,14 +132,14 @@ public:
     // Takes the board off the event bus; the scene root's clean-up calls it.
     void OnDestroy();
 
+    // --- the parts, read-only ---
+    const BoardGrid& Grid() const { return grid_; }
     const GameClock& Clock() const { return clock_; }
     const GameScore& Score() const { return score_; }
     const BoardSpecials& Specials() const { return specials_; }
-    // Still used by a test and the benchmark to bring the power-up schedule forward.
-    BoardSpecials& Specials() { return specials_; }
     const BoardRefill& Refill() const { return refill_; }
 
-    // --- tutorial setters (take effect at once, send nothing) ---
+    // --- tutorial operations (take effect at once, send nothing) ---
     void SetTimeActive(bool val) { clock_.SetActive(val); }
     void SetTimeLeft(float val) { clock_.Start(val); }
     void SetSeriesFromMax(int amount);
@@ -196,11 +156,24 @@ public:
     // step checks it first.
     std::weak_ptr<const int> Lifetime() const { return lifetime_; }
 
-    // --- cells ---
-    const BoardGrid& Grid() const { return grid_; }
+    // --- what the views and the windows read ---
+    GameState CurrentState() const { return currentState; }
+    // Seconds left of the pause before the next state.
+    float AnimationTimeLeft() const { return animationTimeLeft; }
+    const std::shared_ptr<const Constants::Level>& Level() const { return level; }
+    const GameStats& Stats() const { return *stats; }
+    bool Paused() const { return gamePaused; }
+    bool Ended() const { return hasEnded; }
+    // The out-of-turns window was offered in this game (once a game).
+    bool OutOfTurnsShown() const { return outOfTurnsShown; }
+    // Tutorial restriction: only these cells take taps; none: no restriction.
+    const std::optional<std::vector<std::shared_ptr<MainTile>>>& HighlightedTiles() const { return highlightedTiles; }
+    const std::vector<EdgeInfo>& EdgeTiles() const { return edgeTiles; }
+    // The frenzy's glitter along the outline, one per side.
+    const std::vector<Ref<GameObject>>& FrenzyObjects() const { return fishFrenzyObjects; }
+    // The scene objects the board draws into.
+    GameObjectParams SceneObjects() const;
     std::shared_ptr<MainTile> GetMainTile(int x, int y) const { return grid_.Get(x, y); }
-    void SetMainTile(int x, int y, std::shared_ptr<MainTile> record) { grid_.Set(x, y, std::move(record)); }
-
     static Vector2 GetCenterPositionFromCoordinates(int x, int y) {
         return BoardGrid::GetCenterPositionFromCoordinates(x, y);
     }
@@ -210,68 +183,59 @@ public:
     // The cell under a point in board units, or none (BoardGrid::CellAt).
     std::optional<Point> getCoordinatesFromPosition(float px, float py) const { return grid_.CellAt(px, py); }
     std::shared_ptr<MainTile> GetTileFromLocalCoords(float x, float y) const;
-
-    // The rules' steps from here to the end of the public part are public only because
-    // tests still call them directly; nothing outside the board does.
-    // --- building, falling and refill ---
+    // The board's extent in board units.
     Vector2 GetDimensions() const;
-    void initShuffle();
-    void postShuffle();
-    bool addMatchableGroupBottom();
-
-    // --- matching and removal ---
-    static bool canTileBeMatched(const MainTile* tile);
-    std::vector<std::shared_ptr<MainTile>> getMatchedGroup(const std::shared_ptr<MainTile>& origin) const;
-    bool canBoardBeMatched() const;
-    void removeTiles(const std::vector<std::shared_ptr<MainTile>>& tiles);
-    void deleteRemovedTiles(const std::vector<std::shared_ptr<MainTile>>& tiles, const std::string& effectText,
-                            bool triggerEffect);
-    std::vector<std::shared_ptr<MainTile>> extendBombTiles(const std::vector<std::shared_ptr<MainTile>>& tiles) const;
-
-    // --- score, series and frenzy ---
-    static int getScoreFromTile(int count);
-    void addScoreTextDirect(float x, float y, int amount);
-    void incrementSeries();
-    void failSeries();
-    // --- boosters ---
-    // The next kind: never `lastBooster` again while another kind is available.
-    int getRandomBoosterExcluding(int lastBooster) const;
-    std::vector<std::shared_ptr<MainTile>> getBoosters() const;
-    // The cells a booster of piece object id `objectId` on `cell` blasts, in area order;
-    // never a cell off the board and never `cell` itself.
-    static std::vector<HexTile*> getBoosterArea(const HexTile* cell, int objectId);
-    void generateBooster();
-
-    // --- the chain of special pieces ---
-    // One pass over `tiles`, growing it; true asks for another pass. `fired` holds the
-    // boosters this removal already fired (each fires once, whatever the passes).
-    bool processPowerupBoosterTiles(std::vector<std::shared_ptr<MainTile>>& tiles, bool isDirect, bool& puzzleTriggered,
-                                    FiredBoosters& fired);
-
-    // --- power-ups ---
-    void checkPowerups();
-    void addPowerupToCoords(int x, int y, int powerupId);
-    // The cells a potion on `cell` recolours: the cell and rings 1 to 3, at most 20.
-    static std::vector<HexTile*> getPotionArea(const HexTile* cell);
-
-    // --- the puzzle regroup ---
-    void initPuzzle();
-    std::vector<std::pair<int, std::vector<std::shared_ptr<MainTile>>>> getBoardMatchablesByParam() const;
-    std::vector<HexTile*> getEdgeTiles() const;
-    // Where on an outline of `edgeCount` cells a seed starts whose larger colours hold
-    // `before` of the `sum` pieces that grow from seeds (nearest, halves to even).
-    static int puzzleSeedPosition(int edgeCount, int before, int sum);
-    // --- the end ---
     GameResult getGameResult() const;
     // The result this board hands over for a game of `score` points (the bonus, coins
     // and XP follow from the score and the player).
     GameResult ResultFor(int score) const;
     float getBoosterBarPercent() const { return specials_.BarShare(); }
-    // --- the HUD and the last seconds ---
-    // The warning's colour for a clock at timeLeft (0 < timeLeft <= kBoardTuning.TIME_OUT_EFFECT_TIME).
-    Color TimeOutEffectColor(float seconds) const;
+    // The warning's colour for a clock at `seconds` (0 < seconds <= kBoardTuning.TIME_OUT_EFFECT_TIME).
+    static Color TimeOutEffectColor(float seconds);
+
+    // State and steps of the rules that tests still set or call directly; nothing
+    // outside the board does.
+    GameState currentState = GameState::Init;
+    GameState nextState = GameState::Play;
+    float animationTimeLeft = 0;
+    BoardSpecials& Specials() { return specials_; }
+    void initShuffle();
+    void postShuffle();
+    bool addMatchableGroupBottom();
+    void removeTiles(const std::vector<std::shared_ptr<MainTile>>& tiles);
+    void deleteRemovedTiles(const std::vector<std::shared_ptr<MainTile>>& tiles, const std::string& effectText,
+                            bool triggerEffect);
+    void addScoreTextDirect(float x, float y, int amount);
+    void incrementSeries();
+    void failSeries();
+    void generateBooster();
+    // The boosters already fired in one removal, shared by all its passes.
+    using FiredBoosters = std::vector<const MainTile*>;
+    // One pass over `tiles`, growing it; true asks for another pass. `fired` holds the
+    // boosters this removal already fired (each fires once, whatever the passes).
+    bool processPowerupBoosterTiles(std::vector<std::shared_ptr<MainTile>>& tiles, bool isDirect, bool& puzzleTriggered,
+                                    FiredBoosters& fired);
+    void checkPowerups();
+    void addPowerupToCoords(int x, int y, int powerupId);
+    void initPuzzle();
+    void SetMainTile(int x, int y, std::shared_ptr<MainTile> record) { grid_.Set(x, y, std::move(record)); }
 
 private:
+    // One scheduled fireball of a line effect.
+    struct TriggerEffectStruct {
+        Vector3 fromPos{0.0f}, toPos{0.0f};  // local to effectsCont
+        float time = 0;                      // seconds of travel
+    };
+
+    // One growing colour of the puzzle regroup.
+    struct PuzzleSeedInfo {
+        int id = 0;                                    // the colour's place in the sorted colour list
+        HexTile* origin = nullptr;                     // the seed cell on the outline
+        int distance = 1;                              // the next ring to open around origin
+        std::vector<std::shared_ptr<MainTile>> tiles;  // the colour's pieces still to place
+        std::vector<HexTile*> neighbors;               // cells of the current ring not yet tried
+    };
+
     // --- the rules' own steps ---
 
     void init();
@@ -358,6 +322,24 @@ private:
     // Ends the potion effect's life: it grows and fades away.
     static void closePotionEffect(GameObject* potion);
     GameObject* InstantiateEffect(const char* name, GameObject* parent) const;
+
+    // --- scene objects (copied from GameObjectParams) ---
+    Ref<GameObject> boardCont, boardInitCont, shakeCont, bgCont, bgTileCont, mainTileCont, fgTileCont, selectCont,
+        effectHighlightCont, effectTriggerCont, effectsCont, cloudCont, tutorialHighlightCont;
+    Ref<SpriteBatch> bgBatcher, bgBatcherBg;
+    Ref<SpriteBase> colorCont;
+    Ref<Camera> cam;
+
+    // --- the game ---
+    std::shared_ptr<const Constants::Level> level;
+    std::vector<EdgeInfo> edgeTiles;
+    std::vector<Ref<GameObject>> fishFrenzyObjects;
+    bool hasEnded = false;
+    bool outOfTurnsShown = false;
+    std::string dailyTournamentId;
+    std::shared_ptr<GameStats> stats;
+    bool gamePaused = false;
+    std::optional<std::vector<std::shared_ptr<MainTile>>> highlightedTiles;
 
     // The final splash's sound pacing (real time).
     float lastFinalSplashSoundTime = 0;

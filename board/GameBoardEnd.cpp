@@ -30,7 +30,7 @@ void GameBoard::startFinalSplash() {
     hasEnded = true;
     removeAllBoardEffects();
     removeAllPowerups();
-    if (getBoosters().empty() && getBoosterBarPercent() < Constants::FINAL_SPLASH_FROM_BOOSTER_BAR) {
+    if (grid_.getBoosters().empty() && getBoosterBarPercent() < Constants::FINAL_SPLASH_FROM_BOOSTER_BAR) {
         finalSplash();
         return;
     }
@@ -39,7 +39,7 @@ void GameBoard::startFinalSplash() {
 }
 
 void GameBoard::finalSplash() {
-    if (const std::vector<std::shared_ptr<MainTile>> boosters = getBoosters(); !boosters.empty()) {
+    if (const std::vector<std::shared_ptr<MainTile>> boosters = grid_.getBoosters(); !boosters.empty()) {
         refill_.SetOnSettled([this] { finalSplash(); });
         removeBooster(Utils::GetRandomItem(boosters));
         return;

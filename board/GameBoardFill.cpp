@@ -162,7 +162,7 @@ void GameBoard::init() {
     // A fresh deal can hold no group at all (one game in six on a level full of holes),
     // and nothing but a removal would ever change that: the player could not play. The
     // refill's move guarantee makes the first move too.
-    if (!canBoardBeMatched()) addMatchableGroupBottom();
+    if (!grid_.canBoardBeMatched()) addMatchableGroupBottom();
 
     updateUI();
     if (EventManager* bus = EventManager::Instance()) {
@@ -358,13 +358,13 @@ Vector2 GameBoard::getNextHighestColumnTopPosition(const HexTile* gen) const {
 
 void GameBoard::postShuffle() {
     applyPotion();
-    if (!canBoardBeMatched()) addMatchableGroupBottom();
+    if (!grid_.canBoardBeMatched()) addMatchableGroupBottom();
     // A power-up whose group fell below three pieces waits for another group.
     for (const HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
         const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
         MainObject* piece = record ? record->Object().get() : nullptr;
         if (!piece || piece->PowerupId() == Constants::POWERUP_NONE) continue;
-        if (static_cast<int>(getMatchedGroup(record).size()) >= kBoardTuning.MIN_MATCH_TILES) continue;
+        if (static_cast<int>(grid_.getMatchedGroup(record).size()) >= kBoardTuning.MIN_MATCH_TILES) continue;
         const int id = piece->PowerupId();
         piece->RemovePowerup();
         specials_.Waiting().push_back(id);
@@ -390,8 +390,8 @@ bool GameBoard::addMatchableGroupBottom() {
     };
     while (!candidates.empty()) {
         const std::shared_ptr<MainTile> candidate = Utils::GetRandomItemAndRemove(candidates);
-        if (!canTileBeMatched(candidate.get())) continue;
-        std::vector<std::shared_ptr<MainTile>> neighbours = getMatchableNeighbors(*candidate);
+        if (!BoardGrid::canTileBeMatched(candidate.get())) continue;
+        std::vector<std::shared_ptr<MainTile>> neighbours = grid_.getMatchableNeighbors(*candidate);
         if (neighbours.size() < 2) continue;
         const int k = std::min(Utils::GetRandomInt(2, 5), static_cast<int>(neighbours.size()));
         for (int i = 0; i < k; ++i) recolour(*Utils::GetRandomItemAndRemove(neighbours), candidate->Param());
@@ -399,8 +399,8 @@ bool GameBoard::addMatchableGroupBottom() {
     }
     for (const HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
         const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
-        if (!canTileBeMatched(record.get())) continue;
-        const std::vector<std::shared_ptr<MainTile>> neighbours = getMatchableNeighbors(*record);
+        if (!BoardGrid::canTileBeMatched(record.get())) continue;
+        const std::vector<std::shared_ptr<MainTile>> neighbours = grid_.getMatchableNeighbors(*record);
         if (neighbours.size() < 2) continue;
         for (const auto& n : neighbours) recolour(*n, record->Param());
         return true;
@@ -408,12 +408,12 @@ bool GameBoard::addMatchableGroupBottom() {
     return false;
 }
 
-std::vector<std::shared_ptr<MainTile>> GameBoard::getMatchableNeighbors(const MainTile& origin) const {
+std::vector<std::shared_ptr<MainTile>> BoardGrid::getMatchableNeighbors(const MainTile& origin) const {
     std::vector<std::shared_ptr<MainTile>> out;
-    const HexTile* cell = grid_.Cells().GetTile(origin.X(), origin.Y());
+    const HexTile* cell = Cells().GetTile(origin.X(), origin.Y());
     if (!cell) return out;
     for (const HexTile* n : cell->GetNeighbors()) {
-        std::shared_ptr<MainTile> record = GetMainTile(n->X(), n->Y());
+        std::shared_ptr<MainTile> record = Get(n->X(), n->Y());
         if (canTileBeMatched(record.get())) out.push_back(std::move(record));
     }
     return out;

@@ -32,32 +32,32 @@ constexpr float kPausePlain = 0.01f;
 
 }  // namespace
 
-bool GameBoard::canTileBeMatched(const MainTile* tile) {
+bool BoardGrid::canTileBeMatched(const MainTile* tile) {
     return tile && tile->Type() == MainTile::TileType::Matchable && tile->Object() && tile->Object()->IsStable();
 }
 
-bool GameBoard::canBoosterBeMatched(const MainTile* tile) {
+bool BoardGrid::canBoosterBeMatched(const MainTile* tile) {
     return tile && tile->Type() == MainTile::TileType::Booster && tile->Object() && tile->Object()->IsStable();
 }
 
-bool GameBoard::canTileOrBoosterBeMatched(const MainTile* tile) {
+bool BoardGrid::canTileOrBoosterBeMatched(const MainTile* tile) {
     return canTileBeMatched(tile) || canBoosterBeMatched(tile);
 }
 
-bool GameBoard::doMatchTilesMatch(const MainTile* lastTile, const MainTile* thisTile) {
+bool BoardGrid::doMatchTilesMatch(const MainTile* lastTile, const MainTile* thisTile) {
     return canTileBeMatched(lastTile) && canTileBeMatched(thisTile) && lastTile->Param() == thisTile->Param();
 }
 
-TileList GameBoard::getMatchedGroup(const std::shared_ptr<MainTile>& origin) const {
+TileList BoardGrid::getMatchedGroup(const std::shared_ptr<MainTile>& origin) const {
     TileList result{origin};
     if (!canTileBeMatched(origin.get())) return result;
     size_t next = 0;  // result doubles as the breadth-first queue
     while (next < result.size()) {
         const std::shared_ptr<MainTile> current = result[next++];
-        const HexTile* cell = grid_.Cells().GetTile(current->X(), current->Y());
+        const HexTile* cell = Cells().GetTile(current->X(), current->Y());
         if (!cell) continue;
         for (const HexTile* n : cell->GetNeighbors()) {
-            std::shared_ptr<MainTile> record = GetMainTile(n->X(), n->Y());
+            std::shared_ptr<MainTile> record = Get(n->X(), n->Y());
             if (!record || !doMatchTilesMatch(record.get(), origin.get()) || Holds(result, record.get())) continue;
             result.push_back(std::move(record));
         }
@@ -65,9 +65,9 @@ TileList GameBoard::getMatchedGroup(const std::shared_ptr<MainTile>& origin) con
     return result;
 }
 
-bool GameBoard::canBoardBeMatched() const {
-    for (const HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
-        const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
+bool BoardGrid::canBoardBeMatched() const {
+    for (const HexTile* cell : Cells().GetTilesFromBottom()) {
+        const std::shared_ptr<MainTile> record = Get(cell->X(), cell->Y());
         if (canTileBeMatched(record.get()) &&
             static_cast<int>(getMatchedGroup(record).size()) >= kBoardTuning.MIN_MATCH_TILES)
             return true;
@@ -77,8 +77,8 @@ bool GameBoard::canBoardBeMatched() const {
 
 void GameBoard::OnTap(const std::shared_ptr<MainTile>& tile) {
     const bool allowed = !highlightedTiles || (tile && Holds(*highlightedTiles, tile.get()));
-    if (canTileBeMatched(tile.get()) && allowed) {
-        const TileList group = getMatchedGroup(tile);
+    if (BoardGrid::canTileBeMatched(tile.get()) && allowed) {
+        const TileList group = grid_.getMatchedGroup(tile);
         if (static_cast<int>(group.size()) >= kBoardTuning.MIN_MATCH_TILES) {
             removeTiles(group);
             clock_.ResetHint();
@@ -114,10 +114,10 @@ void GameBoard::removeTiles(const TileList& tiles) {
         }
     }
     if (bombFound) {
-        list = extendBombTiles(list);
+        list = grid_.extendBombTiles(list);
         PlaySound("powerup_bomb");
     } else if (score_.FrenzyActive()) {
-        list = extendBombTiles(list);  // in a frenzy every removal clears its neighbourhood
+        list = grid_.extendBombTiles(list);  // in a frenzy every removal clears its neighbourhood
     }
 
     const int powerupsBefore = stats->numPowerups;
@@ -155,9 +155,9 @@ void GameBoard::removeTiles(const TileList& tiles) {
     if (frenzyPlain) {
         // Halves to even, on the single-precision product (390, 1300, 1950, ...).
         addScore(static_cast<int>(
-            std::nearbyint(static_cast<float>(getScoreFromTile(static_cast<int>(group.size()))) * 1.3f)));
+            std::nearbyint(static_cast<float>(GameScore::getScoreFromTile(static_cast<int>(group.size()))) * 1.3f)));
     } else {
-        addScore(getScoreFromTile(n));
+        addScore(GameScore::getScoreFromTile(n));
     }
     updateUI();
 
@@ -241,7 +241,7 @@ TileList GameBoard::getRandomMatchableGroup3Plus(bool withoutPowerups) const {
     groups.reserve(grid_.Records().size());
     for (const HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
         const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
-        if (!canTileBeMatched(record.get())) continue;
+        if (!BoardGrid::canTileBeMatched(record.get())) continue;
         // A member of a group already found contributes that same group again.
         const auto known =
             std::find_if(groups.begin(), groups.end(), [&](const TileList& g) { return Holds(g, record.get()); });
@@ -249,7 +249,7 @@ TileList GameBoard::getRandomMatchableGroup3Plus(bool withoutPowerups) const {
             entries.push_back(&*known);
             continue;
         }
-        TileList group = getMatchedGroup(record);
+        TileList group = grid_.getMatchedGroup(record);
         if (static_cast<int>(group.size()) < kBoardTuning.MIN_MATCH_TILES) continue;
         if (withoutPowerups && std::any_of(group.begin(), group.end(), [](const auto& t) {
                 return t->Object() && t->Object()->PowerupId() != Constants::POWERUP_NONE;
@@ -263,18 +263,18 @@ TileList GameBoard::getRandomMatchableGroup3Plus(bool withoutPowerups) const {
 }
 
 bool GameBoard::hasMatchedGroupPowerup(const std::shared_ptr<MainTile>& tile) const {
-    for (const auto& record : getMatchedGroup(tile))
+    for (const auto& record : grid_.getMatchedGroup(tile))
         if (record->Object() && record->Object()->PowerupId() != Constants::POWERUP_NONE) return true;
     return false;
 }
 
-TileList GameBoard::extendBombTiles(const TileList& tiles) const {
+TileList BoardGrid::extendBombTiles(const TileList& tiles) const {
     TileList out = tiles;
     for (const auto& record : tiles) {
-        const HexTile* cell = grid_.Cells().GetTile(record->X(), record->Y());
+        const HexTile* cell = Cells().GetTile(record->X(), record->Y());
         if (!cell) continue;
         for (const HexTile* n : cell->GetNeighbors()) {
-            std::shared_ptr<MainTile> other = GetMainTile(n->X(), n->Y());
+            std::shared_ptr<MainTile> other = Get(n->X(), n->Y());
             if (other && canTileOrBoosterBeMatched(other.get()) && !Holds(out, other.get()))
                 out.push_back(std::move(other));
         }

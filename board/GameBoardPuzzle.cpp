@@ -28,10 +28,10 @@ bool Contains(const std::vector<HexTile*>& cells, const HexTile* cell) {
 
 }  // namespace
 
-std::vector<std::pair<int, TileList>> GameBoard::getBoardMatchablesByParam() const {
+std::vector<std::pair<int, TileList>> BoardGrid::getBoardMatchablesByParam() const {
     std::vector<std::pair<int, TileList>> out;  // in the order the colours are first met
-    for (const HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
-        std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
+    for (const HexTile* cell : Cells().GetTilesFromBottom()) {
+        std::shared_ptr<MainTile> record = Get(cell->X(), cell->Y());
         if (!canTileBeMatched(record.get())) continue;
         const int colour = record->Param();
         auto it = std::find_if(out.begin(), out.end(), [colour](const auto& e) { return e.first == colour; });
@@ -41,29 +41,29 @@ std::vector<std::pair<int, TileList>> GameBoard::getBoardMatchablesByParam() con
     return out;
 }
 
-std::vector<HexTile*> GameBoard::getEdgeTiles() const {
+std::vector<HexTile*> BoardGrid::getEdgeTiles() const {
     std::vector<HexTile*> out;
     // One scan: void markers are passed over, the first other cell ends it and is part
     // of the outline unless it holds a coloured piece.
     auto scan = [&](int x, int y, int dx, int dy) {
-        for (; x >= 0 && y >= 0 && x < grid_.Width() && y < grid_.Height(); x += dx, y += dy) {
-            const std::shared_ptr<MainTile> record = GetMainTile(x, y);
+        for (; x >= 0 && y >= 0 && x < Width() && y < Height(); x += dx, y += dy) {
+            const std::shared_ptr<MainTile> record = Get(x, y);
             const MainObject* piece = record ? record->Object().get() : nullptr;
             if (piece && piece->Id() == Constants::MAIN_TILE_OBJECT_EMPTY) continue;
             if (piece && piece->Id() == Constants::MAIN_TILE_OBJECT_MATCHABLE) return;
-            HexTile* cell = grid_.Cells().GetTile(x, y);
-            if (cell && !Contains(out, cell)) out.push_back(cell);
+            HexTile* cell = Cells().GetTile(x, y);
+            if (cell && !mz::Contains(out, cell)) out.push_back(cell);
             return;
         }
     };
-    for (int x = 0; x < grid_.Width(); ++x) scan(x, 0, 0, 1);                         // top: each column downwards
-    for (int y = 0; y < grid_.Height(); ++y) scan(grid_.Width() - 1, y, -1, 0);       // right: each row leftwards
-    for (int x = grid_.Width() - 1; x >= 0; --x) scan(x, grid_.Height() - 1, 0, -1);  // bottom: each column upwards
-    for (int y = grid_.Height() - 1; y >= 0; --y) scan(0, y, 1, 0);                   // left: each row rightwards
+    for (int x = 0; x < Width(); ++x) scan(x, 0, 0, 1);                   // top: each column downwards
+    for (int y = 0; y < Height(); ++y) scan(Width() - 1, y, -1, 0);       // right: each row leftwards
+    for (int x = Width() - 1; x >= 0; --x) scan(x, Height() - 1, 0, -1);  // bottom: each column upwards
+    for (int y = Height() - 1; y >= 0; --y) scan(0, y, 1, 0);             // left: each row rightwards
     return out;
 }
 
-int GameBoard::puzzleSeedPosition(int edgeCount, int before, int sum) {
+int BoardRefill::puzzleSeedPosition(int edgeCount, int before, int sum) {
     if (edgeCount <= 0 || sum <= 0) return 0;
     const double at = static_cast<double>(edgeCount) * static_cast<double>(before) / static_cast<double>(sum);
     return std::clamp(static_cast<int>(std::nearbyint(at)), 0, edgeCount - 1);
@@ -96,7 +96,7 @@ void GameBoard::puzzleMoveTile(const std::shared_ptr<MainTile>& tile, HexTile* t
 
 void GameBoard::initPuzzle() {
     clearHints();
-    std::vector<std::pair<int, TileList>> byColour = getBoardMatchablesByParam();
+    std::vector<std::pair<int, TileList>> byColour = grid_.getBoardMatchablesByParam();
 
     std::vector<size_t> colours(byColour.size());  // indices into byColour, largest first
     for (size_t i = 0; i < colours.size(); ++i) colours[i] = i;
@@ -113,14 +113,14 @@ void GameBoard::initPuzzle() {
     const size_t k = colours.size();
     size_t sum = 0;
     for (size_t i = 0; i + 1 < k; ++i) sum += byColour[colours[i]].second.size();
-    const std::vector<HexTile*> edge = getEdgeTiles();
+    const std::vector<HexTile*> edge = grid_.getEdgeTiles();
 
     std::vector<PuzzleSeedInfo> seeds;
     if (!edge.empty() && sum > 0) {
         size_t before = 0;
         for (size_t i = 0; i + 1 < k; ++i) {
-            const int position =
-                puzzleSeedPosition(static_cast<int>(edge.size()), static_cast<int>(before), static_cast<int>(sum));
+            const int position = BoardRefill::puzzleSeedPosition(static_cast<int>(edge.size()),
+                                                                 static_cast<int>(before), static_cast<int>(sum));
             PuzzleSeedInfo seed;
             seed.id = static_cast<int>(i);
             seed.origin = edge[static_cast<size_t>(position)];

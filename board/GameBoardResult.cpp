@@ -57,7 +57,7 @@ GameBoard::GameResult GameBoard::ResultFor(int score) const {
     r.coins = reward ? reward->coins : 1;
     r.xp = reward ? reward->xp : 1;
     r.showXp = r.xp;
-    r.boosters = static_cast<int>(getBoosters().size());
+    r.boosters = static_cast<int>(grid_.getBoosters().size());
     r.boosterBar = getBoosterBarPercent();
     r.dailyTournamentId = dailyTournamentId;
     r.challengeId = NormalBoardInit::CHALLENGE_ID;

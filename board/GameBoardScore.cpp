@@ -39,7 +39,7 @@ void SwitchGlitter(const std::vector<Ref<GameObject>>& objects, bool on) {
 
 }  // namespace
 
-int GameBoard::getScoreFromTile(int count) {
+int GameScore::getScoreFromTile(int count) {
     if (count < 3) return 0;
     if (count > 25) return 550 * count;
     return kScores[count - 3];

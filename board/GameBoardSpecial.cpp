@@ -85,10 +85,10 @@ int GameBoard::getRandomBooster() const {
                                                  : Utils::GetRandomItem(specials_.AvailableBoosters());
 }
 
-int GameBoard::getRandomBoosterExcluding(int lastBooster) const {
-    if (specials_.AvailableBoosters().empty()) return Constants::BOOSTER_BOMB;
-    if (specials_.AvailableBoosters().size() == 1) return specials_.AvailableBoosters().front();
-    std::vector<int> rest = specials_.AvailableBoosters();
+int BoardSpecials::getRandomBoosterExcluding(int lastBooster) const {
+    if (availableBoosters_.empty()) return Constants::BOOSTER_BOMB;
+    if (availableBoosters_.size() == 1) return availableBoosters_.front();
+    std::vector<int> rest = availableBoosters_;
     if (auto it = std::find(rest.begin(), rest.end(), lastBooster); it != rest.end()) rest.erase(it);
     return Utils::GetRandomItem(rest);
 }
@@ -99,15 +99,15 @@ int GameBoard::getBoosterObjectFromId(int boosterId) {
     return Constants::MAIN_TILE_OBJECT_BOOSTER_VROCKET;
 }
 
-std::vector<std::shared_ptr<MainTile>> GameBoard::getBoosters() const {
+std::vector<std::shared_ptr<MainTile>> BoardGrid::getBoosters() const {
     TileList out;
-    for (const HexTile* cell : grid_.Cells().GetAllTilesFromBottom())
-        if (auto record = GetMainTile(cell->X(), cell->Y()); record && record->Type() == MainTile::TileType::Booster)
+    for (const HexTile* cell : Cells().GetAllTilesFromBottom())
+        if (auto record = Get(cell->X(), cell->Y()); record && record->Type() == MainTile::TileType::Booster)
             out.push_back(std::move(record));
     return out;
 }
 
-std::vector<HexTile*> GameBoard::getBoosterArea(const HexTile* cell, int objectId) {
+std::vector<HexTile*> BoardGrid::getBoosterArea(const HexTile* cell, int objectId) {
     std::vector<HexTile*> out;
     if (!cell) return out;
     if (objectId == Constants::MAIN_TILE_OBJECT_BOOSTER_BOMB) return cell->GetNeighborsUpToDistance(2);
@@ -129,7 +129,8 @@ void GameBoard::generateBooster() {
     TileList candidates;
     for (const HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
         std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
-        if (canTileBeMatched(record.get()) && !hasMatchedGroupPowerup(record)) candidates.push_back(std::move(record));
+        if (BoardGrid::canTileBeMatched(record.get()) && !hasMatchedGroupPowerup(record))
+            candidates.push_back(std::move(record));
     }
     if (const std::optional<Point> named = specials_.TakeBoosterTarget()) {
         const Point at = *named;
@@ -182,7 +183,7 @@ void GameBoard::generateBooster() {
         }
     }
 
-    specials_.SetCurrentBooster(getRandomBoosterExcluding(specials_.CurrentBooster()));
+    specials_.SetCurrentBooster(specials_.getRandomBoosterExcluding(specials_.CurrentBooster()));
     if (NormalBoardUI* hud = ui.Get()) hud->UpdateBooster(specials_.CurrentBooster());
     PlaySound("booster_appeared");
 }
@@ -264,9 +265,10 @@ bool GameBoard::processPowerupBoosterTiles(TileList& tiles, bool isDirect, bool&
 
         if (IsBoosterObject(piece->Id()) && std::find(fired.begin(), fired.end(), record.get()) == fired.end()) {
             fired.push_back(record.get());
-            for (HexTile* cell : getBoosterArea(grid_.Cells().GetTile(record->X(), record->Y()), piece->Id())) {
+            for (HexTile* cell :
+                 BoardGrid::getBoosterArea(grid_.Cells().GetTile(record->X(), record->Y()), piece->Id())) {
                 std::shared_ptr<MainTile> other = GetMainTile(cell->X(), cell->Y());
-                if (other && canTileOrBoosterBeMatched(other.get()) && !Holds(tiles, other.get()))
+                if (other && BoardGrid::canTileOrBoosterBeMatched(other.get()) && !Holds(tiles, other.get()))
                     tiles.push_back(std::move(other));
             }
             fireBooster(*record);
@@ -301,7 +303,7 @@ bool GameBoard::processPowerupBoosterTiles(TileList& tiles, bool isDirect, bool&
                 if (!cell) break;
                 for (const HexTile* n : cell->GetNeighbors()) {
                     std::shared_ptr<MainTile> other = GetMainTile(n->X(), n->Y());
-                    if (other && canTileOrBoosterBeMatched(other.get()) && !Holds(tiles, other.get())) {
+                    if (other && BoardGrid::canTileOrBoosterBeMatched(other.get()) && !Holds(tiles, other.get())) {
                         tiles.push_back(std::move(other));
                         result = true;
                     }
@@ -322,11 +324,12 @@ void GameBoard::removeBooster(const std::shared_ptr<MainTile>& sbooster) {
         queue.erase(queue.begin());
         done.push_back(b);
         const int id = b->Object() ? b->Object()->Id() : 0;
-        for (HexTile* cell : getBoosterArea(grid_.Cells().GetTile(b->X(), b->Y()), id)) {
+        for (HexTile* cell : BoardGrid::getBoosterArea(grid_.Cells().GetTile(b->X(), b->Y()), id)) {
             std::shared_ptr<MainTile> other = GetMainTile(cell->X(), cell->Y());
-            if (canTileBeMatched(other.get())) {
+            if (BoardGrid::canTileBeMatched(other.get())) {
                 if (!Holds(hit, other.get())) hit.push_back(std::move(other));
-            } else if (canBoosterBeMatched(other.get()) && !Holds(queue, other.get()) && !Holds(done, other.get())) {
+            } else if (BoardGrid::canBoosterBeMatched(other.get()) && !Holds(queue, other.get()) &&
+                       !Holds(done, other.get())) {
                 queue.push_back(std::move(other));
             }
         }
@@ -404,7 +407,7 @@ void GameBoard::checkPowerupHighlights() {
         const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
         if (!record || !record->Object() || record->Object()->PowerupId() == Constants::POWERUP_NONE) continue;
         if (std::find(lit.begin(), lit.end(), record.get()) != lit.end()) continue;
-        for (const auto& member : getMatchedGroup(record)) lit.push_back(member.get());
+        for (const auto& member : grid_.getMatchedGroup(record)) lit.push_back(member.get());
     }
     for (const HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
         const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
@@ -528,7 +531,7 @@ void GameBoard::firePotion(const MainTile& record) {
     piece.SetPowerupId(Constants::POWERUP_NONE);
 }
 
-std::vector<HexTile*> GameBoard::getPotionArea(const HexTile* cell) {
+std::vector<HexTile*> BoardGrid::getPotionArea(const HexTile* cell) {
     std::vector<HexTile*> out;
     if (!cell) return out;
     out.push_back(const_cast<HexTile*>(cell));
@@ -540,9 +543,9 @@ std::vector<HexTile*> GameBoard::getPotionArea(const HexTile* cell) {
 void GameBoard::applyPotion() {
     if (!specials_.Potion().cell) return;
     closePotionEffect(specials_.Potion().effect.Get());
-    for (const HexTile* cell : getPotionArea(specials_.Potion().cell)) {
+    for (const HexTile* cell : BoardGrid::getPotionArea(specials_.Potion().cell)) {
         const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
-        if (!canTileBeMatched(record.get())) continue;
+        if (!BoardGrid::canTileBeMatched(record.get())) continue;
         record->Object()->ChangeMatchableParam(specials_.Potion().colour);
         record->SetParam(specials_.Potion().colour);
     }
@@ -554,7 +557,8 @@ void GameBoard::extendLightningTiles(TileList& tiles, const std::shared_ptr<Main
     const Vector2 origin = GetCenterPositionFromCoordinates(crossTile->X(), crossTile->Y());
     for (const HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
         std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
-        if (!record || !doMatchTilesMatch(crossTile.get(), record.get()) || Holds(tiles, record.get())) continue;
+        if (!record || !BoardGrid::doMatchTilesMatch(crossTile.get(), record.get()) || Holds(tiles, record.get()))
+            continue;
         tiles.push_back(record);
         GameObject* bolt = InstantiateEffect("LightningBolt", effectsCont.Get());
         if (!bolt) continue;

@@ -17,6 +17,9 @@ public:
     // What a match did to the series.
     enum class Match { NoSeries, Charging, FrenzyStarted, InFrenzy };
 
+    // The points of a removal of `count` pieces (the table; 550 a piece above 25).
+    static int getScoreFromTile(int count);
+
     int Points() const { return points_; }
     void Add(int points) { points_ += points; }
 

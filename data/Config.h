@@ -25,7 +25,11 @@
 //   GAMES_ACHIEVEMENT_IDS, GAMES_LEADERBOARD_IDS
 //                             the games service's ids of the game's own keys, as
 //                             "key=id" pairs separated by commas
-// An empty id or key turns its service off. Values are logged by name only.
+// An empty id or key turns its service off (services/ServicePlatforms.h names which key
+// each outside service needs). Values are logged by name only. FB_CANVAS_URL,
+// FB_CANVAS_NAME, CDN_URL, ITUNES_APP_ID, CROSS_PROMOTION_APP_KEY and
+// INSTALL_ATTRIBUTION_DEV_KEY are kept for deployments that name them; nothing reads
+// them, the game has no service of theirs.
 // Every address follows one rule: https, or plain http to a loopback host (localhost,
 // 127.0.0.0/8, [::1]: a test server on this machine), and never credentials in it.
 // A member that is invalid is logged by name (never by value) and ignored, so the

@@ -8,7 +8,9 @@
 // Board steps: only the tutorial the start window routed the game to gets a game's board
 // hooks (its init, its matches and the question whether taps are ignored), so that two
 // board scripts active together never both drive one game. A game no tutorial was routed
-// to (the developer board) runs without tutorials.
+// to (the developer board) runs without tutorials. The start window's show goes to that
+// tutorial alone too: its steps (a power-up's gift, its slot, the play button) belong to
+// the game the window starts.
 
 #include <functional>
 #include <memory>

@@ -108,7 +108,7 @@ TEST_F(Effects, BurstsOfManyRemovalsAtOnceDrawInOneBatchPerParticleTexture) {
         for (int cell = 0; cell < 4; ++cell) {
             GameObject* fx = pool->GetObject(kind);
             ASSERT_NE(fx, nullptr) << kind;
-            fx->SetParent(board.selectCont.Get(), false);
+            fx->SetParent(board.SceneObjects().selectCont.Get(), false);
             const Vector2 at = GameBoard::GetCenterPositionFromCoordinates(cell, placed % 5);
             fx->transform().SetLocalPosition({at.x, at.y, 0.0f});
             ++placed;

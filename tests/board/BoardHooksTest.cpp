@@ -137,7 +137,7 @@ TEST(DesktopOutOfTime, OfferPassesIntoTheFinalSplashOnlyWithSomethingToCash) {
 TEST_F(DesktopHooks, PauseWithoutADialogGoesOnAtOnce) {
     StartWithStandIns();
     EventManager::Instance()->TriggerEvent(BoardEvent("GamePaused"));
-    EXPECT_FALSE(sandbox.board().gamePaused);
+    EXPECT_FALSE(sandbox.board().Paused());
     const float clock = sandbox.board().Clock().TimeLeft();
     sandbox.Step();
     EXPECT_LT(sandbox.board().Clock().TimeLeft(), clock);
@@ -154,7 +154,7 @@ TEST_F(DesktopHooks, PauseWithTheMenusInstalledButNoPauseWindowGoesOnAtOnce) {
 
     EventManager::Instance()->TriggerEvent(BoardEvent("GamePaused"));
     sandbox.Step();
-    EXPECT_FALSE(sandbox.board().gamePaused);
+    EXPECT_FALSE(sandbox.board().Paused());
     const float clock = sandbox.board().Clock().TimeLeft();
     sandbox.Step();
     EXPECT_LT(sandbox.board().Clock().TimeLeft(), clock);
@@ -253,7 +253,7 @@ TEST(DesktopResultScreen, ShowsTheLastResultAfterTheGameAndAClickPlaysAgain) {
     sandbox.TapScreen({360, 640});
     sandbox.Step(2);
     ASSERT_NE(sandbox.root(), nullptr) << "a new game after the click";
-    EXPECT_EQ(sandbox.board().level->id, 20003);
+    EXPECT_EQ(sandbox.board().Level()->id, 20003);
     EXPECT_EQ(sandbox.board().Score().Points(), 0);
     GameObject* again = resultText();
     ASSERT_NE(again, nullptr);

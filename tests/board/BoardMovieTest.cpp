@@ -90,8 +90,8 @@ TEST(BoardMovie, ATappedGroupBurstsAndTheRefillFallsFrameByFrame) {
 
     std::vector<std::shared_ptr<MainTile>> group;
     for (const auto& record : board.Grid().Records()) {
-        if (!GameBoard::canTileBeMatched(record.get())) continue;
-        auto found = board.getMatchedGroup(record);
+        if (!BoardGrid::canTileBeMatched(record.get())) continue;
+        auto found = board.Grid().getMatchedGroup(record);
         if (static_cast<int>(found.size()) >= kBoardTuning.MIN_MATCH_TILES) {
             group = std::move(found);
             break;
@@ -139,7 +139,7 @@ TEST(BoardMovie, ATappedGroupBurstsAndTheRefillFallsFrameByFrame) {
     const int burst = mean(0, 8), settled = mean(change.size() - 8, change.size());
     EXPECT_GT(burst, 1000) << ::testing::PrintToString(change);
     EXPECT_LT(settled * 5 / 2, burst) << ::testing::PrintToString(change);
-    EXPECT_EQ(board.currentState, GameBoard::GameState::Play);
+    EXPECT_EQ(board.CurrentState(), GameBoard::GameState::Play);
     EXPECT_TRUE(board.GetMainTile(group[0]->X(), group[0]->Y()) != group[0]) << "the tapped piece is gone";
 }
 

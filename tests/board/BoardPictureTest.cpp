@@ -117,7 +117,7 @@ TEST_F(BoardPicture, MidGameFrameShowsBoardPiecesHudAndTheWarningFrame) {
     // Every piece shows its own colour at its centre.
     int checked = 0;
     for (const auto& record : b.Grid().Records()) {
-        if (!GameBoard::canTileBeMatched(record.get()) || record->Object()->HintObj()) continue;
+        if (!BoardGrid::canTileBeMatched(record.get()) || record->Object()->HintObj()) continue;
         const Color32 c = At(b.GetGlobalTileCoords(static_cast<float>(record->X()), static_cast<float>(record->Y())));
         EXPECT_TRUE(Looks(record->Param(), c))
             << "colour " << record->Param() << " at (" << record->X() << ", " << record->Y() << ") looks " << int(c.r)
@@ -162,7 +162,7 @@ TEST_F(BoardPicture, MidGameFrameShowsBoardPiecesHudAndTheWarningFrame) {
 // The board's effect layer: every effect object of a given template name.
 std::vector<GameObject*> EffectsNamed(test::BoardSandbox& sandbox, const char* name) {
     std::vector<GameObject*> out;
-    GameObject* effects = sandbox.board().effectsCont.Get();
+    GameObject* effects = sandbox.board().SceneObjects().effectsCont.Get();
     for (int i = 0; effects && i < effects->transform().childCount(); ++i)
         if (GameObject& o = effects->transform().GetChild(i)->gameObject(); o.name() == name) out.push_back(&o);
     return out;
@@ -239,9 +239,9 @@ TEST_F(BoardPicture, SpecialsShowABlastFireballsLightningAndThePotionsColour) {
     sandbox.StepSeconds(0.5f);
     Frame();
     int recoloured = 0;
-    for (const HexTile* cell : GameBoard::getPotionArea(b.Grid().Cells().GetTile(6, 1))) {
+    for (const HexTile* cell : BoardGrid::getPotionArea(b.Grid().Cells().GetTile(6, 1))) {
         const auto record = b.GetMainTile(cell->X(), cell->Y());
-        if (!GameBoard::canTileBeMatched(record.get()) || record->Object()->HintObj()) continue;
+        if (!BoardGrid::canTileBeMatched(record.get()) || record->Object()->HintObj()) continue;
         ASSERT_EQ(record->Param(), potionColour);
         const Color32 c = At(b.GetGlobalTileCoords(static_cast<float>(cell->X()), static_cast<float>(cell->Y())));
         EXPECT_TRUE(Looks(potionColour, c))

@@ -205,7 +205,7 @@ TEST_P(BoardSoak, PlaysAWholeGameWithTheBoardConsistentAfterEveryRefill) {
         const bool lastSeconds = board.Clock().TimeLeft() < 4 && !(c.extraTime && buysTime.bought == 0);
         if (lastSeconds) player.options().specialTapChance = 0;
         if (buysTime.bought > 0 && tapsAtOffer < 0) tapsAtOffer = player.groupTaps();
-        if (board.hasEnded && !board.getBoosters().empty()) splashWithBoosters = true;
+        if (board.Ended() && !board.Grid().getBoosters().empty()) splashWithBoosters = true;
         ASSERT_GE(board.Score().Points(), lastScore) << "the score fell";
         lastScore = board.Score().Points();
         ASSERT_GE(board.Specials().Bar(), 0.0f);
@@ -259,10 +259,10 @@ std::uint64_t FrameDigest(const GameBoard& board) {
     d.Add(board.Clock().TimeLeft());
     d.Add(board.Score().Series());
     d.Add(board.Specials().Bar());
-    d.Add(static_cast<int>(board.currentState));
+    d.Add(static_cast<int>(board.CurrentState()));
     d.Add(board.Specials().CurrentBooster());
-    d.Add(board.stats->boosterBombs + 8 * board.stats->boosterRockets + 64 * board.stats->boosterVRockets);
-    d.Add(board.stats->numPowerups);
+    d.Add(board.Stats().boosterBombs + 8 * board.Stats().boosterRockets + 64 * board.Stats().boosterVRockets);
+    d.Add(board.Stats().numPowerups);
     for (const auto& e : board.Specials().Queue()) d.Add(e.timeLeft);
     for (int y = 0; y < board.Grid().Height(); ++y)
         for (int x = 0; x < board.Grid().Width(); ++x) {
@@ -310,7 +310,7 @@ std::vector<std::uint64_t> Trace(int level, std::uint32_t engineSeed, std::uint3
         if (sandbox.root()) trace.push_back(FrameDigest(sandbox.board()));
     }
     if (fired && sandbox.root()) {
-        const auto& stats = *sandbox.board().stats;
+        const auto& stats = sandbox.board().Stats();
         fired->boosters = stats.boosterBombs + stats.boosterRockets + stats.boosterVRockets;
         fired->powerups = stats.numPowerups;
     }

@@ -111,7 +111,7 @@ TEST_F(BoardWindow, AClickThroughTheWindowSystemRemovesTheGroupUnderIt) {
     ASSERT_TRUE(Pump(
         [&] {
             return sandbox().root() && sandbox().root()->gameBoard() &&
-                   sandbox().board().currentState == GameBoard::GameState::Play;
+                   sandbox().board().CurrentState() == GameBoard::GameState::Play;
         },
         300));
     GameBoard& board = sandbox().board();
@@ -141,16 +141,17 @@ TEST_F(BoardWindow, AGameOnADailyLevelGoesFromReadyToTheResultWithTheMouse) {
     sandbox().world().LoadScene("Untitled", LoadSceneMode::Single);
     ASSERT_TRUE(Pump([&] { return sandbox().root() && sandbox().root()->gameBoard(); }, 60));
     GameBoard& board = sandbox().board();
-    EXPECT_EQ(board.level->id, level);
-    EXPECT_NE(board.currentState, GameBoard::GameState::Play) << "no opening before the play";
+    EXPECT_EQ(board.Level()->id, level);
+    EXPECT_NE(board.CurrentState(), GameBoard::GameState::Play) << "no opening before the play";
     const float fullClock = board.Clock().TimeLeft();
-    ASSERT_TRUE(Pump([&] { return board.currentState == GameBoard::GameState::Play; }, 64 * 20))
+    ASSERT_TRUE(Pump([&] { return board.CurrentState() == GameBoard::GameState::Play; }, 64 * 20))
         << "the opening never ended";
     EXPECT_EQ(board.Clock().TimeLeft(), fullClock) << "the clock ran during the opening";
 
     for (int taken = 0; taken < 3; ++taken) {
-        ASSERT_TRUE(Pump(
-            [&] { return board.currentState == GameBoard::GameState::Play && !test::AGroup(board).empty(); }, 64 * 10));
+        ASSERT_TRUE(
+            Pump([&] { return board.CurrentState() == GameBoard::GameState::Play && !test::AGroup(board).empty(); },
+                 64 * 10));
         const std::vector<std::shared_ptr<MainTile>> group = test::AGroup(board);
         const int before = board.Score().Points();
         Click(sandbox().CellOnScreen(static_cast<float>(group[0]->X()), static_cast<float>(group[0]->Y())));

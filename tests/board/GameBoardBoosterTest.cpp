@@ -54,7 +54,7 @@ TEST_P(BoosterArea, ReachesExactlyTheseCellsAndNoneOffTheBoard) {
     const AreaCase& c = GetParam();
     HexBoard board(9, 9, HexTile::Gravity::Top);
     Cells got;
-    for (const HexTile* t : GameBoard::getBoosterArea(board.GetTile(c.x, c.y), c.objectId))
+    for (const HexTile* t : BoardGrid::getBoosterArea(board.GetTile(c.x, c.y), c.objectId))
         got.emplace_back(t->X(), t->Y());
     if (c.ordered) {
         EXPECT_EQ(got, c.expected);
@@ -142,7 +142,7 @@ TEST_F(Boosters, AFullBarDropsOneBoosterAndTheSurplusIsLost) {
     b.SetBoosterBarFromMax(static_cast<int>(kBoardTuning.POWERUP_BAR_MAX - 78));
     sandbox.TapCell(0, 0);
     EXPECT_FLOAT_EQ(b.Specials().Bar(), 0) << "78 + 5 reaches 80: the 3 over it are lost";
-    const auto boosters = b.getBoosters();
+    const auto boosters = b.Grid().getBoosters();
     ASSERT_EQ(boosters.size(), 1u);
     EXPECT_EQ(boosters[0]->Object()->Id(), Constants::MAIN_TILE_OBJECT_BOOSTER_ROCKET);
     EXPECT_EQ(b.Specials().CurrentBooster(), Constants::BOOSTER_BOMB) << "two kinds: the other one comes next";
@@ -155,7 +155,7 @@ TEST_F(Boosters, ANewBoosterFliesInFromItsHudIconAndStaysPutUntilItLands) {
     GameBoard& b = Start({"123", "456", "123"});
     b.SetBoosterType(Constants::BOOSTER_BOMB);
     b.generateBooster();
-    const auto boosters = b.getBoosters();
+    const auto boosters = b.Grid().getBoosters();
     ASSERT_EQ(boosters.size(), 1u);
     MainObject& piece = *boosters[0]->Object();
     EXPECT_TRUE(piece.IsStatic());
@@ -173,7 +173,7 @@ TEST_F(Boosters, NoCandidateNoBoosterAndTheBarStaysEmpty) {
     GameBoard& b = Start({"123", "456", "123"});
     for (const auto& r : b.Grid().Records()) r->Object()->SetIsStable(false);  // everything falls
     b.generateBooster();
-    EXPECT_TRUE(b.getBoosters().empty());
+    EXPECT_TRUE(b.Grid().getBoosters().empty());
 }
 
 TEST_F(Boosters, TheNextKindNeverRepeatsWhileAnotherIsAvailable) {
@@ -190,7 +190,7 @@ TEST_F(Boosters, TheNextKindNeverRepeatsWhileAnotherIsAvailable) {
                           Case{{}, vrockets, {bomb}}, Case{{rockets, vrockets}, bomb, {rockets, vrockets}}}) {
         b.SetAvailableBoosters(c.available);
         std::set<int> seen;
-        for (int i = 0; i < 200; ++i) seen.insert(b.getRandomBoosterExcluding(c.last));
+        for (int i = 0; i < 200; ++i) seen.insert(b.Specials().getRandomBoosterExcluding(c.last));
         EXPECT_EQ(seen, c.allowed) << "last " << c.last;
     }
 }
@@ -213,10 +213,10 @@ TEST_F(Boosters, ATutorialTargetWithoutAColouredPieceFallsBackToARandomOne) {
     };
     for (const Case c : {Case{Point(1, 0), "a void cell"}, Case{Point(7, 7), "off the board"}}) {
         test::LogCapture log;
-        for (const auto& old : b.getBoosters()) b.SetMainTile(old->X(), old->Y(), nullptr);
+        for (const auto& old : b.Grid().getBoosters()) b.SetMainTile(old->X(), old->Y(), nullptr);
         b.SetBoosterTarget(c.target.x, c.target.y);
         b.generateBooster();
-        EXPECT_EQ(b.getBoosters().size(), 1u) << c.what;
+        EXPECT_EQ(b.Grid().getBoosters().size(), 1u) << c.what;
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "booster target")) << c.what;
         EXPECT_FALSE(b.Specials().NextBoosterTarget());
     }
@@ -227,8 +227,8 @@ TEST_F(Boosters, ATappedBombFiresOnceForFifteenThousandAndItsBlast) {
     const auto bomb = b.GetMainTile(2, 2);
     const auto far = b.GetMainTile(0, 0);
     sandbox.TapCell(2, 2);
-    EXPECT_EQ(b.stats->boosterBombs, 1);
-    EXPECT_EQ(b.Score().Points(), 15000 + GameBoard::getScoreFromTile(19)) << "the bomb and its 18 cells";
+    EXPECT_EQ(b.Stats().boosterBombs, 1);
+    EXPECT_EQ(b.Score().Points(), 15000 + GameScore::getScoreFromTile(19)) << "the bomb and its 18 cells";
     EXPECT_EQ(b.GetMainTile(0, 0), far) << "outside the two rings";
     EXPECT_EQ(b.GetMainTile(2, 2), nullptr);
     const auto sounds = sandbox.OneShots();

@@ -49,7 +49,7 @@ protected:
     }
     static std::set<D> SideSet(const GameBoard& b, int x, int y) {
         std::set<D> out;
-        for (const auto& e : b.edgeTiles)
+        for (const auto& e : b.EdgeTiles())
             if (e.tile->X() == x && e.tile->Y() == y) out.insert(e.dir);
         return out;
     }
@@ -72,13 +72,13 @@ TEST_F(BoardFill, LayoutShorterThanTheBoardLeavesHolesWithOutlineAroundThem) {
         EXPECT_TRUE(record->Object()->IsStatic());
         EXPECT_EQ(record->Object()->BoardObj(), nullptr) << "a hole has no scene object";
     }
-    EXPECT_EQ(b.bgBatcherBg->entries().size(), 50u) << "no background under the holes";
+    EXPECT_EQ(b.SceneObjects().bgBatcherBg->entries().size(), 50u) << "no background under the holes";
     // (0, 7) borders the hole (1, 7) on its right; (1, 6) and (2, 6) have holes below.
     EXPECT_TRUE(SideSet(b, 0, 7).count(D::BotRight));
     EXPECT_TRUE(SideSet(b, 1, 6).count(D::Bot));
     EXPECT_TRUE(SideSet(b, 2, 6).count(D::Bot));
     EXPECT_FALSE(SideSet(b, 2, 6).count(D::BotLeft)) << "(1, 6) is a piece";
-    for (const auto& e : b.edgeTiles) EXPECT_LT(e.tile->X() + 7 * e.tile->Y(), 50) << "holes own no sides";
+    for (const auto& e : b.EdgeTiles()) EXPECT_LT(e.tile->X() + 7 * e.tile->Y(), 50) << "holes own no sides";
 }
 
 TEST_F(BoardFill, EverySideThatFacesTheBorderOrAHoleGetsAnOutlinePieceAndAGlitter) {
@@ -87,19 +87,19 @@ TEST_F(BoardFill, EverySideThatFacesTheBorderOrAHoleGetsAnOutlinePieceAndAGlitte
     EXPECT_EQ(SideSet(b, 0, 1), (std::set<D>{D::TopLeft, D::BotLeft, D::BotRight}))
         << "and the hole (1, 1) at its lower right";
     EXPECT_EQ(SideSet(b, 1, 0), (std::set<D>{D::Top, D::Bot})) << "the border above, the hole below";
-    EXPECT_EQ(b.fishFrenzyObjects.size(), b.edgeTiles.size());
-    for (const auto& g : b.fishFrenzyObjects) {
+    EXPECT_EQ(b.FrenzyObjects().size(), b.EdgeTiles().size());
+    for (const auto& g : b.FrenzyObjects()) {
         ASSERT_TRUE(g);
         for (const ParticleSystem* ps : g->GetComponentsInChildren<ParticleSystem>(true))
             EXPECT_FALSE(ps->isPlaying()) << "glitter waits for a frenzy";
     }
     // The sides' order: as built, row by row, each cell TL, T, TR, B, BL, BR.
-    ASSERT_FALSE(b.edgeTiles.empty());
-    EXPECT_EQ(b.edgeTiles.front().tile->X(), 0);
-    EXPECT_EQ(b.edgeTiles.front().dir, D::TopLeft);
-    EXPECT_EQ(b.edgeTiles.front().name, "SquareBgTL");
+    ASSERT_FALSE(b.EdgeTiles().empty());
+    EXPECT_EQ(b.EdgeTiles().front().tile->X(), 0);
+    EXPECT_EQ(b.EdgeTiles().front().dir, D::TopLeft);
+    EXPECT_EQ(b.EdgeTiles().front().name, "SquareBgTL");
     if (!BuildInfo::IS_DEBUG) {
-        EXPECT_EQ(b.bgBatcher->entries().size(), b.edgeTiles.size());
+        EXPECT_EQ(b.SceneObjects().bgBatcher->entries().size(), b.EdgeTiles().size());
     }
 }
 
@@ -110,7 +110,7 @@ TEST_F(BoardFill, BackgroundShadesFollowColumnParityAndRow) {
                                0.6f, 0.7f,   // row 1
                                0.8f, 0.6f};  // row 2
     // clang-format on
-    const auto& entries = b.bgBatcherBg->entries();
+    const auto& entries = b.SceneObjects().bgBatcherBg->entries();
     ASSERT_EQ(entries.size(), 6u);
     for (size_t i = 0; i < 6; ++i) {
         EXPECT_FLOAT_EQ(entries[i].color.a, expected[i]) << i;
@@ -209,9 +209,9 @@ TEST_F(BoardFill, MoveGuaranteeRecoloursNearTheBottomWhenNoGroupIsLeft) {
     // No two neighbours share a colour: no group anywhere.
     GameBoard& b = Start({"1231", "3123", "2312", "1231"}, {1, 2, 3});
     Paint(b, {"1231", "3123", "2312", "1231"});  // the fresh deal's first move taken back
-    ASSERT_FALSE(b.canBoardBeMatched());
+    ASSERT_FALSE(b.Grid().canBoardBeMatched());
     ASSERT_TRUE(b.addMatchableGroupBottom());
-    EXPECT_TRUE(b.canBoardBeMatched());
+    EXPECT_TRUE(b.Grid().canBoardBeMatched());
     // The recoloured pieces show their new colour.
     for (const auto& record : b.Grid().Records())
         EXPECT_EQ(record->Object()->SpriteObj()->name(), "SquareS" + std::to_string(record->Param()));
@@ -220,9 +220,9 @@ TEST_F(BoardFill, MoveGuaranteeRecoloursNearTheBottomWhenNoGroupIsLeft) {
 TEST_F(BoardFill, MoveGuaranteeOnABoardOfTwoHalfRows) {
     GameBoard& b = Start({"121"}, {1, 2});  // one row: the odd column, then the two even ones
     Paint(b, {"121"});
-    ASSERT_FALSE(b.canBoardBeMatched());
+    ASSERT_FALSE(b.Grid().canBoardBeMatched());
     EXPECT_TRUE(b.addMatchableGroupBottom());
-    EXPECT_TRUE(b.canBoardBeMatched());
+    EXPECT_TRUE(b.Grid().canBoardBeMatched());
     EXPECT_EQ(b.GetMainTile(0, 0)->Param(), 2) << "the middle piece's colour spreads";
 }
 
@@ -245,7 +245,7 @@ TEST_F(BoardFill, EveryFreshDealHoldsAMove) {
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
         test::BoardSandbox local;
         local.StartGame(20019, true, seed);
-        EXPECT_TRUE(local.board().canBoardBeMatched()) << "seed " << seed;
+        EXPECT_TRUE(local.board().Grid().canBoardBeMatched()) << "seed " << seed;
     }
 }
 

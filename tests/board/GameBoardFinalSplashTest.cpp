@@ -48,9 +48,9 @@ TEST_F(FinalSplash, AChainWhoseBlastTakesNoColouredPieceStillReachesTheEnd) {
     const int score = b->Score().Points();
     ASSERT_TRUE(Splash()) << "the splash waited for a refill that never came";
     EXPECT_EQ(sandbox.windows->endWindows.size(), 1u);
-    EXPECT_EQ(b->stats->boosterBombs, 1);
+    EXPECT_EQ(b->Stats().boosterBombs, 1);
     EXPECT_EQ(b->Score().Points() - score, 15000);
-    EXPECT_TRUE(b->getBoosters().empty());
+    EXPECT_TRUE(b->Grid().getBoosters().empty());
 }
 
 TEST_F(FinalSplash, TwoBoostersFireOneAfterTheOtherThenTheBarDrains) {
@@ -62,12 +62,12 @@ TEST_F(FinalSplash, TwoBoostersFireOneAfterTheOtherThenTheBarDrains) {
     const int score = b->Score().Points();
     std::vector<int> firedAt;  // the bomb and rocket counters at each refill's end
     sandbox.tutorials->onGameMatch = [&](GameBoard& board) {
-        firedAt.push_back(board.stats->boosterBombs + board.stats->boosterRockets);
+        firedAt.push_back(board.Stats().boosterBombs + board.Stats().boosterRockets);
     };
     ASSERT_TRUE(Splash());
     EXPECT_EQ(sandbox.windows->endWindows.size(), 1u);
-    EXPECT_EQ(b->stats->boosterBombs, 1);
-    EXPECT_EQ(b->stats->boosterRockets, 1);
+    EXPECT_EQ(b->Stats().boosterBombs, 1);
+    EXPECT_EQ(b->Stats().boosterRockets, 1);
     EXPECT_EQ(b->Score().Points() - score, 30000 + 2 * 300) << "two boosters, then a bar of 3.2 in two removals";
     EXPECT_FLOAT_EQ(b->Specials().Bar(), 0);
     ASSERT_GE(firedAt.size(), 2u);
@@ -81,18 +81,18 @@ TEST_F(FinalSplash, TwoBombsSideBySideAreOneChainAndSharedPiecesCountOnce) {
     std::set<std::pair<int, int>> reach;
     for (const Point p : {Point(1, 2), Point(2, 2)})
         for (const HexTile* t :
-             GameBoard::getBoosterArea(b->Grid().Cells().GetTile(p.x, p.y), Constants::MAIN_TILE_OBJECT_BOOSTER_BOMB))
+             BoardGrid::getBoosterArea(b->Grid().Cells().GetTile(p.x, p.y), Constants::MAIN_TILE_OBJECT_BOOSTER_BOMB))
             if (b->GetMainTile(t->X(), t->Y())->Type() == MainTile::TileType::Matchable) reach.emplace(t->X(), t->Y());
     std::vector<int> firedAt;
-    sandbox.tutorials->onGameMatch = [&](GameBoard& board) { firedAt.push_back(board.stats->boosterBombs); };
+    sandbox.tutorials->onGameMatch = [&](GameBoard& board) { firedAt.push_back(board.Stats().boosterBombs); };
     const int score = b->Score().Points();
     ASSERT_TRUE(Splash());
-    EXPECT_EQ(b->stats->boosterBombs, 2);
+    EXPECT_EQ(b->Stats().boosterBombs, 2);
     ASSERT_FALSE(firedAt.empty());
     EXPECT_EQ(firedAt[0], 2) << "both in the first chain";
     EXPECT_EQ(b->Score().Points() - score, 30000);
     int tiles = 0;
-    for (const auto& [colour, n] : b->stats->tiles) tiles += n;
+    for (const auto& [colour, n] : b->Stats().tiles) tiles += n;
     EXPECT_EQ(tiles, static_cast<int>(reach.size()));
 }
 

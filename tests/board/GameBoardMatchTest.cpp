@@ -31,18 +31,18 @@ protected:
 
 TEST_F(BoardMatch, FloodFillFindsTheSameColourBreadthFirst) {
     GameBoard& b = Start({"1.2", "112", "222"});
-    const auto group = b.getMatchedGroup(b.GetMainTile(0, 1));
+    const auto group = b.Grid().getMatchedGroup(b.GetMainTile(0, 1));
     std::vector<std::pair<int, int>> cells;
     for (const auto& r : group) cells.emplace_back(r->X(), r->Y());
     // (0, 1) first, then its neighbours in direction order: Top (0, 0), BotRight (1, 1).
     EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{{0, 1}, {0, 0}, {1, 1}}));
-    EXPECT_EQ(b.getMatchedGroup(b.GetMainTile(2, 0)).size(), 5u);
-    EXPECT_EQ(b.getMatchedGroup(b.GetMainTile(1, 0)).size(), 1u) << "a hole is a group of itself";
+    EXPECT_EQ(b.Grid().getMatchedGroup(b.GetMainTile(2, 0)).size(), 5u);
+    EXPECT_EQ(b.Grid().getMatchedGroup(b.GetMainTile(1, 0)).size(), 1u) << "a hole is a group of itself";
 }
 
 TEST_F(BoardMatch, FloodFillDoesNotCrossAHole) {
     GameBoard& b = Start({"1.1", "222", "333"});
-    EXPECT_EQ(b.getMatchedGroup(b.GetMainTile(0, 0)).size(), 1u) << "the other 1 lies beyond the hole";
+    EXPECT_EQ(b.Grid().getMatchedGroup(b.GetMainTile(0, 0)).size(), 1u) << "the other 1 lies beyond the hole";
 }
 
 TEST_F(BoardMatch, TappingOnePieceOfAGroupOfThreeRemovesTheGroup) {
@@ -51,7 +51,7 @@ TEST_F(BoardMatch, TappingOnePieceOfAGroupOfThreeRemovesTheGroup) {
     sandbox.TapCell(0, 1);
     EXPECT_TRUE(Removed(b, a) && Removed(b, c) && Removed(b, d));
     EXPECT_EQ(b.Score().Points(), 300);
-    EXPECT_EQ(b.stats->GetTile(1), 3);
+    EXPECT_EQ(b.Stats().GetTile(1), 3);
     sandbox.StepUntilSettled();
     for (int y = 0; y < 3; ++y) EXPECT_TRUE(b.GetMainTile(0, y)) << "refilled";
 }
@@ -95,15 +95,15 @@ TEST_F(BoardMatch, BoostersFireOnlyInPlayAndNeverMakeAWrongTap) {
     sandbox.TapCell(1, 1);
     EXPECT_TRUE(Removed(b, bomb));
     EXPECT_FLOAT_EQ(b.Clock().SinceHint(), 0.0f);
-    EXPECT_EQ(b.currentState, State::Animate);
-    EXPECT_FLOAT_EQ(b.animationTimeLeft, 0.35f - test::BoardSandbox::kFrame)
+    EXPECT_EQ(b.CurrentState(), State::Animate);
+    EXPECT_FLOAT_EQ(b.AnimationTimeLeft(), 0.35f - test::BoardSandbox::kFrame)
         << "a removal with a booster pauses 0.35 s";
 }
 
 TEST_F(BoardMatch, TutorialRestrictionLetsOnlyItsCellsTakeTapsUntilAMatch) {
     GameBoard& b = Start({"112", "313", "455"});
     b.SetHighlightedTiles({Point(0, 0), Point(1, 0)});
-    ASSERT_TRUE(b.highlightedTiles);
+    ASSERT_TRUE(b.HighlightedTiles());
     EXPECT_NE(b.GetMainTile(0, 0)->Object()->TutorialHighlightObj(), nullptr);
     b.SetBoosterBarFromMax(static_cast<int>(kBoardTuning.POWERUP_BAR_MAX - 5));
     b.SetSeriesFromMax(kBoardTuning.SERIES_MAX - 1);
@@ -114,15 +114,15 @@ TEST_F(BoardMatch, TutorialRestrictionLetsOnlyItsCellsTakeTapsUntilAMatch) {
     const auto first = b.GetMainTile(0, 0);
     sandbox.TapCell(1, 0);  // a listed piece of the group of 1s
     EXPECT_TRUE(Removed(b, first));
-    EXPECT_FALSE(b.highlightedTiles) << "the first accepted removal lifts the restriction";
+    EXPECT_FALSE(b.HighlightedTiles()) << "the first accepted removal lifts the restriction";
 }
 
 TEST_F(BoardMatch, EmptyOrUnknownCellListsSetNoRestriction) {
     GameBoard& b = Start({"12", "21"});
     b.SetHighlightedTiles({});
-    EXPECT_FALSE(b.highlightedTiles);
+    EXPECT_FALSE(b.HighlightedTiles());
     b.SetHighlightedTiles({Point(5, 5), Point(-1, 0)});
-    EXPECT_FALSE(b.highlightedTiles);
+    EXPECT_FALSE(b.HighlightedTiles());
     for (const auto& r : b.Grid().Records()) EXPECT_EQ(r->Object()->TutorialHighlightObj(), nullptr);
 }
 
@@ -136,16 +136,16 @@ TEST_F(BoardMatch, InAFrenzyEveryRemovalTakesItsRingScoresMoreAndPausesLess) {
     ASSERT_TRUE(sandbox.StepUntilSettled());
     const int scoreBefore = b.Score().Points();
     const float barBefore = b.Specials().Bar();
-    const auto group = b.getMatchedGroup(b.GetMainTile(2, 2));
+    const auto group = b.Grid().getMatchedGroup(b.GetMainTile(2, 2));
     ASSERT_EQ(group.size(), 3u);
-    const auto ring = b.extendBombTiles(group);
+    const auto ring = b.Grid().extendBombTiles(group);
     sandbox.TapCell(2, 2);
     for (const auto& r : ring) EXPECT_TRUE(Removed(b, r)) << r->X() << ", " << r->Y();
     EXPECT_GT(ring.size(), group.size());
     EXPECT_EQ(b.Score().Points() - scoreBefore, 390) << "300 x 1.3: the ring is not counted";
     EXPECT_FLOAT_EQ(b.Specials().Bar() - barBefore, 3.6f);
-    EXPECT_EQ(b.currentState, State::Animate);
-    EXPECT_FLOAT_EQ(b.animationTimeLeft, 0.05f - test::BoardSandbox::kFrame);
+    EXPECT_EQ(b.CurrentState(), State::Animate);
+    EXPECT_FLOAT_EQ(b.AnimationTimeLeft(), 0.05f - test::BoardSandbox::kFrame);
 }
 
 TEST_F(BoardMatch, FallingPiecesAndHolesMakeWrongTaps) {
@@ -171,7 +171,7 @@ TEST_F(BoardMatch, GroupsOfLandedPiecesGoWhileOthersStillFall) {
     sandbox.world().input().QueuePointerDown(0, sandbox.CellOnScreen(1, 0));
     sandbox.Step();
     EXPECT_TRUE(Removed(b, row));
-    EXPECT_EQ(b.currentState, State::Animate);
+    EXPECT_EQ(b.CurrentState(), State::Animate);
     EXPECT_FALSE(falling.IsStable());
 }
 

@@ -25,12 +25,12 @@ TEST(GameBoardOpening, ReadyAndGoComeAtTheirTimesAndPlayStartsAfterGo) {
     sandbox.StartGame(20001, false);
     const int start = sandbox.world().frameCount();  // the frame that delivered "Start"
     GameBoard& board = sandbox.board();
-    EXPECT_EQ(board.currentState, State::Init);
+    EXPECT_EQ(board.CurrentState(), State::Init);
 
     int playFrame = -1;
     for (int i = 0; i < 4 * 64 && playFrame < 0; ++i) {
         sandbox.Step();
-        if (board.currentState == State::Play) playFrame = sandbox.world().frameCount();
+        if (board.CurrentState() == State::Play) playFrame = sandbox.world().frameCount();
     }
     std::vector<std::string> texts;
     std::vector<int> frames;

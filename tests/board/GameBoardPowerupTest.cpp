@@ -122,7 +122,7 @@ TEST_F(Powerups, TheHourglassAddsTheTablesSecondsEvenAboveTheRoundTime) {
     b.addPowerupToCoords(1, 0, Constants::POWERUP_HOURGLASS);
     sandbox.TapCell(0, 0);
     EXPECT_FLOAT_EQ(b.Clock().TimeLeft(), 63.0f);
-    EXPECT_EQ(b.stats->GetPowerup(Constants::POWERUP_HOURGLASS), 1);
+    EXPECT_EQ(b.Stats().GetPowerup(Constants::POWERUP_HOURGLASS), 1);
     EXPECT_EQ(Sounds("powerup_hourglass"), 1);
     sandbox.Step();
     EXPECT_EQ(Effects("HourglassPowerupText").size(), 1u);
@@ -137,7 +137,7 @@ TEST(PotionArea, TheCellAndThreeRingsCutToTwentyOrByTheEdges) {
         size_t cells;
     };
     for (const Case c : {Case{4, 4, 20}, Case{0, 0, 12}, Case{8, 4, 20}}) {
-        const auto area = GameBoard::getPotionArea(board.GetTile(c.x, c.y));
+        const auto area = BoardGrid::getPotionArea(board.GetTile(c.x, c.y));
         ASSERT_EQ(area.size(), c.cells) << c.x << ", " << c.y;
         EXPECT_EQ(area[0], board.GetTile(c.x, c.y));
         std::set<const HexTile*> distinct(area.begin(), area.end());
@@ -145,7 +145,7 @@ TEST(PotionArea, TheCellAndThreeRingsCutToTwentyOrByTheEdges) {
         for (const HexTile* t : area) EXPECT_LE(t->GetDistance(board.GetTile(c.x, c.y)), 3);
     }
     // In the middle the cell and two rings make 19: of ring 3 only its first cell is kept.
-    const auto middle = GameBoard::getPotionArea(board.GetTile(4, 4));
+    const auto middle = BoardGrid::getPotionArea(board.GetTile(4, 4));
     EXPECT_EQ(middle[19], board.GetTile(4, 4)->GetNeighbors(3)[0]);
 }
 
@@ -158,7 +158,7 @@ TEST_F(Powerups, APotionRecoloursItsAreaAfterTheRefillButNoBoosterOrFallingPiece
     EXPECT_EQ(b.Specials().Potion().colour, 1);
     ASSERT_TRUE(sandbox.StepUntilSettled());
     EXPECT_EQ(b.Specials().Potion().effect, nullptr);
-    for (const HexTile* cell : GameBoard::getPotionArea(b.Grid().Cells().GetTile(1, 2))) {
+    for (const HexTile* cell : BoardGrid::getPotionArea(b.Grid().Cells().GetTile(1, 2))) {
         const auto r = b.GetMainTile(cell->X(), cell->Y());
         if (r->Type() == MainTile::TileType::Booster) {
             EXPECT_EQ(r->Object()->Id(), Constants::MAIN_TILE_OBJECT_BOOSTER_BOMB);
@@ -244,8 +244,8 @@ TEST_F(Powerups, EachBoosterFiresOncePerRemovalHoweverManyPasses) {
     for (bool more = true; more && passes < 10; ++passes)
         more = b.processPowerupBoosterTiles(list, false, puzzle, fired);
     EXPECT_EQ(passes, 2) << "bomb and lightning, then the rocket and nothing that asks for more";
-    EXPECT_EQ(b.stats->boosterBombs, 1);
-    EXPECT_EQ(b.stats->boosterRockets, 1);
+    EXPECT_EQ(b.Stats().boosterBombs, 1);
+    EXPECT_EQ(b.Stats().boosterRockets, 1);
     EXPECT_EQ(b.Score().Points(), 30000);
     sandbox.Step();
     const auto sounds = sandbox.OneShots();
@@ -257,20 +257,20 @@ TEST_F(Powerups, ABoosterReachedByABlastWithoutAnotherPassIsRemovedWithoutFiring
     b.SetTimeActive(false);
     sandbox.TapCell(2, 2);
     EXPECT_EQ(b.GetMainTile(3, 2), nullptr) << "taken by the bomb's blast";
-    EXPECT_EQ(b.stats->boosterBombs, 1);
-    EXPECT_EQ(b.stats->boosterRockets, 0);
-    EXPECT_EQ(b.Score().Points(), 15000 + GameBoard::getScoreFromTile(19));
+    EXPECT_EQ(b.Stats().boosterBombs, 1);
+    EXPECT_EQ(b.Stats().boosterRockets, 0);
+    EXPECT_EQ(b.Score().Points(), 15000 + GameScore::getScoreFromTile(19));
 }
 
 TEST_F(Powerups, ATappedMineTakesTheRingAroundItsGroup) {
     GameBoard& b = Start({"23456", "34562", "41113", "56234", "62345"});
     b.SetTimeActive(false);
     b.addPowerupToCoords(2, 2, Constants::POWERUP_BOMB);
-    const auto group = b.getMatchedGroup(b.GetMainTile(1, 2));
-    const auto ring = b.extendBombTiles(group);
+    const auto group = b.Grid().getMatchedGroup(b.GetMainTile(1, 2));
+    const auto ring = b.Grid().extendBombTiles(group);
     sandbox.TapCell(1, 2);
     for (const auto& r : ring) EXPECT_EQ(b.GetMainTile(r->X(), r->Y()), nullptr) << r->X() << ", " << r->Y();
-    EXPECT_EQ(b.stats->GetPowerup(Constants::POWERUP_BOMB), 1);
+    EXPECT_EQ(b.Stats().GetPowerup(Constants::POWERUP_BOMB), 1);
     EXPECT_EQ(Sounds("powerup_bomb"), 1);
 }
 
@@ -282,7 +282,7 @@ TEST_F(Powerups, APuzzleOnATappedGroupInPlayRegroupsAtOnceAndRemovesNothing) {
     sandbox.TapCell(0, 0);
     for (const auto& r : b.Grid().Records()) EXPECT_TRUE(r && r->Object()) << "nothing removed";
     EXPECT_EQ(b.Score().Points(), score);
-    EXPECT_EQ(b.currentState, State::Play);
+    EXPECT_EQ(b.CurrentState(), State::Play);
     EXPECT_EQ(Sounds("powerup_puzzle"), 1);
     EXPECT_FALSE(b.Refill().PuzzlePending());
     EXPECT_EQ(b.Score().Series(), 1) << "the tap counts in the series";

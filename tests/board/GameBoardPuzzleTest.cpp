@@ -24,7 +24,7 @@ TEST(PuzzleSeeds, StartAlongTheOutlineInProportionToTheColoursBefore) {
                          Case{4, 3, 8, 2},    // 1.5
                          Case{10, 0, 30, 0},  // one growing colour: always the first cell
                          Case{0, 3, 8, 0}, Case{5, 3, 0, 0}})
-        EXPECT_EQ(GameBoard::puzzleSeedPosition(c.edge, c.before, c.sum), c.position)
+        EXPECT_EQ(BoardRefill::puzzleSeedPosition(c.edge, c.before, c.sum), c.position)
             << c.edge << " x " << c.before << " / " << c.sum;
 }
 
@@ -39,7 +39,7 @@ protected:
     }
     static Cells Outline(const GameBoard& b) {
         Cells out;
-        for (const HexTile* t : b.getEdgeTiles()) out.emplace_back(t->X(), t->Y());
+        for (const HexTile* t : b.Grid().getEdgeTiles()) out.emplace_back(t->X(), t->Y());
         return out;
     }
     // Every cell's record says where it is, and every stable piece stands on its cell.
@@ -81,7 +81,7 @@ TEST_F(Puzzle, OutlineScansTopRightBottomLeftAndSkipsVoidsButStopsAtPieces) {
 TEST_F(Puzzle, TwoColoursGrowOnePatchFromTheFirstOutlineCellAndFillTheRestWithTheOther) {
     // 7 x 6: 30 pieces of 1 and 12 of 2, spread over the board.
     GameBoard& b = Start({"1221121", "1112111", "2111121", "1211112", "1112111", "2111212"});
-    ASSERT_EQ(b.getBoardMatchablesByParam().size(), 2u);
+    ASSERT_EQ(b.Grid().getBoardMatchablesByParam().size(), 2u);
     const int matches = sandbox.tutorials->gameMatches;
     b.initPuzzle();
     ExpectConsistent(b);
@@ -89,7 +89,7 @@ TEST_F(Puzzle, TwoColoursGrowOnePatchFromTheFirstOutlineCellAndFillTheRestWithTh
     for (const auto& r : b.Grid().Records()) ones += r->Param() == 1;
     EXPECT_EQ(ones, 30);
     EXPECT_EQ(b.GetMainTile(0, 0)->Param(), 1) << "the seed: edge[0]";
-    EXPECT_EQ(b.getMatchedGroup(b.GetMainTile(0, 0)).size(), 30u) << "one patch";
+    EXPECT_EQ(b.Grid().getMatchedGroup(b.GetMainTile(0, 0)).size(), 30u) << "one patch";
     sandbox.Step();
     const auto sounds = sandbox.OneShots();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "powerup_puzzle"), sounds.end());
@@ -103,7 +103,7 @@ TEST_F(Puzzle, ABoosterKeepsItsPlaceAndTheSeedOnItStartsWithRingOne) {
     ExpectConsistent(b);
     EXPECT_EQ(b.GetMainTile(0, 0), booster);
     EXPECT_EQ(b.GetMainTile(0, 1)->Param(), 1) << "ring 1 around the booster";
-    EXPECT_EQ(b.getMatchedGroup(b.GetMainTile(0, 1)).size(), 29u);
+    EXPECT_EQ(b.Grid().getMatchedGroup(b.GetMainTile(0, 1)).size(), 29u);
 }
 
 TEST_F(Puzzle, FallingPiecesKeepTheirCellsAndOneColourOnlyStaysOnTheSameCells) {
@@ -123,7 +123,7 @@ TEST_F(Puzzle, ATapDuringTheSlideFindsThePiecesAtTheirNewCells) {
     GameBoard& b = Start({"1221121", "1112111", "2111121", "1211112", "1112111", "2111212"});
     b.initPuzzle();
     sandbox.Step(3);  // the views are still sliding
-    const auto group = b.getMatchedGroup(b.GetMainTile(0, 0));
+    const auto group = b.Grid().getMatchedGroup(b.GetMainTile(0, 0));
     ASSERT_EQ(group.size(), 30u);
     sandbox.TapCell(0, 0);
     for (const auto& r : group) EXPECT_NE(b.GetMainTile(r->X(), r->Y()), r) << "removed";

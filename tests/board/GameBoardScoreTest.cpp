@@ -28,7 +28,7 @@ TEST(GameBoardScore, RemovalsScoreByTheTable) {
         {25, 13000}, {26, 14300}, {30, 16500}, {81, 44550},
     };
     // clang-format on
-    for (auto [n, expected] : cases) EXPECT_EQ(GameBoard::getScoreFromTile(n), expected) << n;
+    for (auto [n, expected] : cases) EXPECT_EQ(GameScore::getScoreFromTile(n), expected) << n;
 }
 
 class Series : public ::testing::Test {
@@ -41,7 +41,7 @@ protected:
         b = &sandbox.board();
     }
     bool GlitterOn() const {
-        for (const auto& g : b->fishFrenzyObjects)
+        for (const auto& g : b->FrenzyObjects())
             for (const ParticleSystem* ps : g->GetComponentsInChildren<ParticleSystem>(true))
                 if (ps->isPlaying()) return true;
         return false;
@@ -136,7 +136,7 @@ TEST_F(Series, HitSoundsFollowTheCount) {
 TEST_F(Series, OutlineTurnsYellowAsTheSeriesGrows) {
     if (BuildInfo::IS_DEBUG) GTEST_SKIP() << "debug builds draw the outline side by side, not as one batch";
     b->SetSeriesFromMax(kBoardTuning.SERIES_MAX / 2);
-    const Mesh* mesh = b->bgBatcher->mesh();
+    const Mesh* mesh = b->SceneObjects().bgBatcher->mesh();
     ASSERT_NE(mesh, nullptr);
     ASSERT_FALSE(mesh->colors32.empty());
     for (const Color32& c : mesh->colors32) EXPECT_EQ(c, Color32(255, 255, 127, 255));
@@ -148,7 +148,7 @@ TEST_F(Series, OutlineTurnsYellowAsTheSeriesGrows) {
 
 TEST_F(Series, ScoreTextRisesHalfACellFadesAndGoesBackToThePool) {
     b->addScoreTextDirect(300, -400, 15000);
-    GameObject* effects = b->effectsCont.Get();
+    GameObject* effects = b->SceneObjects().effectsCont.Get();
     ASSERT_EQ(effects->childCount(), 1);
     GameObject* text = effects->GetChild(0);
     const SpriteText* mesh = text->GetComponent<SpriteText>();

@@ -65,7 +65,7 @@ protected:
 
 TEST_F(BoardState, SkippedOpeningPlaysInTheFrameOfStartWithEveryPieceShownAndNoSound) {
     Start(true);
-    EXPECT_EQ(b->currentState, State::Play);
+    EXPECT_EQ(b->CurrentState(), State::Play);
     for (const auto& record : b->Grid().Records()) {
         if (record->Object()->BoardObj()) {
             EXPECT_TRUE(record->Object()->BoardObj()->activeInHierarchy());
@@ -105,7 +105,7 @@ TEST_F(BoardState, TapsCountOnlyOnceTheOpeningIsOver) {
     // Tap cell after cell until play begins: nothing before it counts at all.
     b->SetBoosterBarFromMax(static_cast<int>(kBoardTuning.POWERUP_BAR_MAX) - 5);
     int taps = 0;
-    for (int i = 0; b->currentState != State::Play && i < 64 * 4; ++i) {
+    for (int i = 0; b->CurrentState() != State::Play && i < 64 * 4; ++i) {
         sandbox.TapCell(i % b->Grid().Width(), (i / b->Grid().Width()) % b->Grid().Height());
         ++taps;
     }
@@ -196,10 +196,10 @@ TEST_F(BoardState, ClockAtZeroDuringARefillWaitsForPlay) {
     ClockTo(0.1f);
     sandbox.StepSeconds(0.2f);
     EXPECT_FLOAT_EQ(b->Clock().TimeLeft(), 0);
-    EXPECT_NE(b->currentState, State::Done);
+    EXPECT_NE(b->CurrentState(), State::Done);
     ASSERT_TRUE(sandbox.StepUntilSettled());
     sandbox.Step();
-    EXPECT_EQ(b->currentState, State::Done);
+    EXPECT_EQ(b->CurrentState(), State::Done);
 }
 
 struct TimeOutCase {
@@ -247,20 +247,20 @@ TEST_F(BoardState, ExtraTimeSetsTheClockAndPlaysOnASecondLater) {
     Queue("AdditionalGameTimeWheel", 3);
     sandbox.Step();
     EXPECT_FLOAT_EQ(b->Clock().TimeLeft(), 3);
-    EXPECT_TRUE(b->outOfTurnsShown);
+    EXPECT_TRUE(b->OutOfTurnsShown());
     const AudioRecord* last5 = LastMain();
     ASSERT_NE(last5, nullptr);
     EXPECT_NE(last5->action, AudioAction::Stop) << "moved to 2 s into the countdown";
-    EXPECT_EQ(b->currentState, State::Done);
+    EXPECT_EQ(b->CurrentState(), State::Done);
     sandbox.StepSeconds(1.05f);
-    EXPECT_EQ(b->currentState, State::Play);
+    EXPECT_EQ(b->CurrentState(), State::Play);
     EXPECT_TRUE(b->Score().FrenzyActive()) << "the frenzy carries over";
     // The second time-out goes to the end of the game, never to a second offer.
     b->SetTimeLeft(0.01f);
     for (int i = 0; i < 64 * 5 && sandbox.windows->endWindows.empty(); ++i) sandbox.Step();
     EXPECT_EQ(sandbox.windows->outOfTurns.size(), 1u);
     EXPECT_EQ(sandbox.windows->endWindows.size(), 1u);
-    EXPECT_TRUE(b->hasEnded);
+    EXPECT_TRUE(b->Ended());
 }
 
 TEST(BoardExtraTime, SecondsFromTheWheelStopOrMoveTheCountdownSound) {
@@ -298,11 +298,11 @@ TEST_F(BoardState, GivingUpTheOfferWithNothingToCashEndsTheGame) {
     Queue("FinalSplash");
     for (int i = 0; i < 64 * 3 && sandbox.windows->endWindows.empty(); ++i) sandbox.Step();
     ASSERT_EQ(sandbox.windows->endWindows.size(), 1u);
-    for (const auto& g : b->fishFrenzyObjects)
+    for (const auto& g : b->FrenzyObjects())
         for (const ParticleSystem* ps : g->GetComponentsInChildren<ParticleSystem>(true))
             EXPECT_FALSE(ps->isPlaying()) << "the offer's frenzy glitter is off";
-    EXPECT_TRUE(b->hasEnded);
-    EXPECT_EQ(b->currentState, State::Done);
+    EXPECT_TRUE(b->Ended());
+    EXPECT_EQ(b->CurrentState(), State::Done);
 }
 
 TEST_F(BoardState, FinalSplashDrainsTheBarIntoRandomRemovalsOfThreeHundredPoints) {
@@ -327,11 +327,11 @@ TEST_F(BoardState, PauseOnlyInPlayAndTheBoardStandsStillUntilResumed) {
     Start(false);
     EXPECT_FALSE(AskIsPlay());
     Send("GamePaused");
-    EXPECT_FALSE(b->gamePaused) << "the opening cannot be paused";
-    for (int i = 0; i < 64 * 4 && b->currentState != State::Play; ++i) sandbox.Step();
+    EXPECT_FALSE(b->Paused()) << "the opening cannot be paused";
+    for (int i = 0; i < 64 * 4 && b->CurrentState() != State::Play; ++i) sandbox.Step();
     ASSERT_TRUE(AskIsPlay());
     Send("GamePaused");
-    EXPECT_TRUE(b->gamePaused);
+    EXPECT_TRUE(b->Paused());
     EXPECT_EQ(sandbox.windows->pausedShown, 1);
     const float clock = b->Clock().TimeLeft();
     sandbox.StepSeconds(2);
@@ -346,14 +346,14 @@ TEST_F(BoardState, PauseDuringARefillDoesNothing) {
     b->currentState = State::Shuffle;
     EXPECT_FALSE(AskIsPlay());
     Send("GamePaused");
-    EXPECT_FALSE(b->gamePaused);
+    EXPECT_FALSE(b->Paused());
 }
 
 TEST_F(BoardState, HideBoardDeactivatesTheBoardsContainer) {
     Start();
     Send("HideBoard");
-    EXPECT_FALSE(b->boardCont->activeSelf());
-    EXPECT_EQ(b->currentState, State::Play);
+    EXPECT_FALSE(b->SceneObjects().boardCont->activeSelf());
+    EXPECT_EQ(b->CurrentState(), State::Play);
 }
 
 TEST_F(BoardState, OpeningCallsDieWithTheGameScene) {

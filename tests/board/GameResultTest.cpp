@@ -93,7 +93,6 @@ TEST_F(GameResultFixture, CarriesWhatIsLeftAndWhatTheGameCountsFor) {
     challenge->challengeId = "C1";
     challenge->score = 4321;
     GameManager::Instance().SetChallenges({challenge});
-    b->stats->AddTile(1);
     const auto r = b->getGameResult();
     EXPECT_EQ(r.levelId, 20001);
     EXPECT_FLOAT_EQ(r.boosterBar, 0.5f);
@@ -101,7 +100,7 @@ TEST_F(GameResultFixture, CarriesWhatIsLeftAndWhatTheGameCountsFor) {
     EXPECT_EQ(r.gameType, Constants::GAME_TYPE_CHALLENGE);
     EXPECT_EQ(r.challengeId, "C1");
     EXPECT_EQ(r.challengeScore, 4321);
-    EXPECT_EQ(r.stats, b->stats) << "the board's own statistics, still growing";
+    EXPECT_EQ(r.stats.get(), &b->Stats()) << "the board's own statistics, still growing";
     NormalBoardInit::CHALLENGE_ID = "gone";
     EXPECT_EQ(b->getGameResult().challengeScore, 0);
 }
@@ -151,8 +150,8 @@ TEST(GameStatsOfAGame, FiveRedGroupsOfThreeCountFifteenRedPieces) {
         sandbox.TapCell(0, 1);
     }
     ASSERT_TRUE(sandbox.StepUntilSettled());
-    EXPECT_EQ(b.stats->GetTile(1), 15);
-    EXPECT_EQ(b.stats->GetTile(2) + b.stats->GetTile(3) + b.stats->GetTile(4), 0);
+    EXPECT_EQ(b.Stats().GetTile(1), 15);
+    EXPECT_EQ(b.Stats().GetTile(2) + b.Stats().GetTile(3) + b.Stats().GetTile(4), 0);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST(NormalBoardInit, UnknownLevelBecomesARandomDailyLevelThatTheStaticKeeps) {
     sandbox.StartGame(7);
     const auto& daily = Constants::getDAILY_TOURNAMENT_LEVELS();
     EXPECT_NE(std::find(daily.begin(), daily.end(), NormalBoardInit::LEVEL), daily.end()) << NormalBoardInit::LEVEL;
-    EXPECT_EQ(sandbox.board().level->id, NormalBoardInit::LEVEL);
+    EXPECT_EQ(sandbox.board().Level()->id, NormalBoardInit::LEVEL);
 }
 
 TEST(NormalBoardInit, BoardAndCameraAreCentredOnTheVirtualScreen) {
@@ -43,7 +43,7 @@ TEST(NormalBoardInit, BoardAndCameraAreCentredOnTheVirtualScreen) {
     const Vector2 extent = b.GetDimensions();
     // Seven columns; from the top of (2, 0) at -79 to the bottom cell (3, 7) at -1264.
     EXPECT_EQ(extent, Vector2(137 * 6 + 182, 1264 - 79 + 158));
-    EXPECT_EQ(b.boardInitCont->transform().localPosition(),
+    EXPECT_EQ(b.SceneObjects().boardInitCont->transform().localPosition(),
               Vector3((1280 - extent.x) * 0.5f, (2272 - extent.y) * -0.5f, 0));
     const Vector3 cam = sandbox.root()->cam->transform().localPosition();
     EXPECT_EQ(cam.x, 640);
@@ -55,7 +55,7 @@ TEST(NormalBoardInit, TutorialStartHookRunsBeforeTheBoardTakesItsStart) {
     GameBoard::GameState seen = GameBoard::GameState::Play;
     bool registered = false;
     sandbox.tutorials->onGameInit = [&](GameBoard& b) {
-        seen = b.currentState;
+        seen = b.CurrentState();
         registered = EventManager::Instance()->EventHasListeners(BoardEvent::kEventName);
     };
     sandbox.StartGame(20001, false);
@@ -74,7 +74,7 @@ TEST(NormalBoardInit, ApplicationPauseAndResumeEachQueueOneOnPause) {
     sandbox.world().ApplicationPause(false);
     sandbox.Step();
     EXPECT_EQ(rec.Verbs<BoardEvent>(), (std::vector<std::string>{"OnPause", "OnPause"}));
-    EXPECT_EQ(sandbox.board().currentState, GameBoard::GameState::Play);
+    EXPECT_EQ(sandbox.board().CurrentState(), GameBoard::GameState::Play);
     EXPECT_LT(sandbox.board().Clock().TimeLeft(), clock) << "the game goes on";
     EventManager::Instance()->RemoveAllListeners(&rec);
 }
@@ -129,7 +129,7 @@ TEST(CustomGameScript, TypedNumberStartsThatDailyLevelWithoutPowerups) {
     sandbox.Step();
     ASSERT_NE(sandbox.root(), nullptr) << "the game scene came in on top";
     EXPECT_NE(sandbox.world().Find("/Custom"), nullptr) << "additively";
-    EXPECT_EQ(sandbox.board().level->id, 20012);
+    EXPECT_EQ(sandbox.board().Level()->id, 20012);
     const std::vector<std::string> windows = rec.Verbs<WindowEvent>();
     EXPECT_NE(std::find(windows.begin(), windows.end(), "BlurCamera/Show"), windows.end());
     EventManager::Instance()->RemoveAllListeners(&rec);
@@ -141,7 +141,7 @@ TEST(DeveloperBoard, OpensStraightIntoAGameAndKeysOneToFourPlayItAgain) {
     sandbox.world().LoadScene("Untitled", LoadSceneMode::Single);
     sandbox.Step(2);
     ASSERT_NE(sandbox.root(), nullptr);
-    EXPECT_EQ(sandbox.board().level->id, 20005);
+    EXPECT_EQ(sandbox.board().Level()->id, 20005);
     // The first game's statistics live as long as its board (an address could be reused).
     const std::weak_ptr<const GameBoard::GameStats> first = sandbox.board().getGameResult().stats;
     ASSERT_FALSE(first.expired());
@@ -151,7 +151,7 @@ TEST(DeveloperBoard, OpensStraightIntoAGameAndKeysOneToFourPlayItAgain) {
     sandbox.Step(2);
     ASSERT_NE(sandbox.root(), nullptr);
     EXPECT_TRUE(first.expired()) << "a new game";
-    EXPECT_EQ(sandbox.board().level->id, 20005);
+    EXPECT_EQ(sandbox.board().Level()->id, 20005);
     CustomGameScript::DEVELOPER_LEVEL.reset();
 }
 

@@ -167,10 +167,10 @@ TEST_F(Hud, PauseButtonPausesOnlyAGameInPlay) {
     ASSERT_NE(pause, nullptr);
     b->currentState = GameBoard::GameState::Shuffle;
     pause->GetComponent<UIItem>()->SimulateClick();
-    EXPECT_FALSE(b->gamePaused);
+    EXPECT_FALSE(b->Paused());
     b->currentState = GameBoard::GameState::Play;
     pause->GetComponent<UIItem>()->SimulateClick();
-    EXPECT_TRUE(b->gamePaused);
+    EXPECT_TRUE(b->Paused());
     EXPECT_EQ(sandbox.windows->pausedShown, 1);
 }
 

@@ -13,6 +13,7 @@
 #include "data/Constants.h"
 #include "tests/net/LoopbackFixture.h"
 #include "tests/support/EnvOverride.h"
+#include "tests/support/LogCapture.h"
 
 namespace mz {
 namespace {
@@ -292,8 +293,67 @@ INSTANTIATE_TEST_SUITE_P(Faults, LoopbackFault, testing::Values(
     FaultCase{"SyncUserIdZero", {ServerFault::UserIdZero, "synchronize.php"}},
     FaultCase{"PingNoReply", {ServerFault::NoReply, "ping"}, {{ServerFault::Http500, "synchronize.php"}}},
     FaultCase{"Ping500", {ServerFault::Http500, "ping"}, {{ServerFault::NoReply, "synchronize.php"}}},
-    FaultCase{"PingEmptyBody", {ServerFault::EmptyBody, "ping"}, {{ServerFault::ResetConnection, "synchronize.php"}}}),
+    FaultCase{"PingEmptyBody", {ServerFault::EmptyBody, "ping"}, {{ServerFault::ResetConnection, "synchronize.php"}}},
+    FaultCase{"BatchLateReply", {ServerFault::LateReply, "actions.php"}},
+    FaultCase{"BatchLateProcess", {ServerFault::LateProcess, "actions.php"}},
+    FaultCase{"BatchDoubleAck", {ServerFault::DoubleAck, "actions.php"}},
+    FaultCase{"BatchHuge", {ServerFault::HugeBody, "actions.php"}},
+    FaultCase{"BatchRedirectUnprocessed", {ServerFault::Redirect, "actions.php", 2, false}},
+    FaultCase{"BatchShortLength", {ServerFault::ShortLength, "actions.php"}},
+    FaultCase{"SyncLateProcess", {ServerFault::LateProcess, "synchronize.php"}},
+    FaultCase{"SyncDoubleAck", {ServerFault::DoubleAck, "synchronize.php"}},
+    FaultCase{"SyncTrickle", {ServerFault::Trickle, "synchronize.php"}},
+    FaultCase{"Sync404", {ServerFault::NotFound, "synchronize.php"}},
+    FaultCase{"SyncWrongEncoding", {ServerFault::WrongEncoding, "synchronize.php"}}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+// clang-format on
+
+struct DeliveryCase {
+    const char* name;
+    ServerFault fault;
+    const char* warning;  // what the client's warning names; null: the reply is taken as sent
+    bool fails = true;    // the batch counts as unanswered: the client synchronises again
+};
+
+void PrintTo(const DeliveryCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LoopbackDelivery : public test::LoopbackFixture, public testing::WithParamInterface<DeliveryCase> {};
+
+// A batch reply spoiled on its way is the failure it is, named, and only that: a reply that
+// comes whole but slowly is an answer like any other.
+TEST_P(LoopbackDelivery, ABatchReplyIsReadAsItArrives) {
+    ASSERT_TRUE(Synchronised());
+    test::LogCapture log;
+    server.ScriptFault({GetParam().fault, "actions.php"});
+    const std::int64_t id = client->SendAction(Action(Constants::ACTION_POWERUP_USED, 3));
+    ASSERT_TRUE(RunUntil([&] { return !client->IsBatchInFlight(); }, 64 * 60));
+    if (GetParam().warning) {
+        EXPECT_TRUE(log.Mentions(GetParam().warning)) << "no warning naming \"" << GetParam().warning << "\"";
+        EXPECT_NE(client->IsSynchronized(), GetParam().fails) << "a failed batch makes the client synchronise again";
+    } else {
+        EXPECT_FALSE(log.Mentions("sync:"));
+        EXPECT_TRUE(client->IsSynchronized());
+        EXPECT_TRUE(prefs().LocalHistory().empty()) << "the answer acknowledged the action";
+    }
+    ASSERT_TRUE(RunUntil([&] { return client->IsSynchronized() && prefs().LocalHistory().empty(); }, 64 * 120));
+    const auto taken = server.Find(prefs().DeviceHash(), id);
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_EQ(taken->action, Constants::ACTION_POWERUP_USED);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Faults, LoopbackDelivery, testing::Values(
+    DeliveryCase{"Huge", ServerFault::HugeBody, "reply too large"},
+    DeliveryCase{"Redirect", ServerFault::Redirect, "HTTP 302"},
+    DeliveryCase{"NotFound", ServerFault::NotFound, "HTTP 404"},
+    DeliveryCase{"WrongEncoding", ServerFault::WrongEncoding, "a batch of actions got no reply (request failed: "},
+    DeliveryCase{"ShortLength", ServerFault::ShortLength, "a batch reply is not a JSON object"},
+    DeliveryCase{"LateReplyAfterTheTimeOut", ServerFault::LateReply, "no answer in time"},
+    DeliveryCase{"DoubleAck", ServerFault::DoubleAck, "a batch reply answers an action twice", false},
+    DeliveryCase{"Trickle", ServerFault::Trickle, nullptr}),
+    [](const testing::TestParamInfo<DeliveryCase>& info) { return std::string(info.param.name); });
 // clang-format on
 
 }  // namespace

@@ -15,6 +15,10 @@
 #include "data/Constants.h"
 #include "data/MobilePrefs.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
 #include "engine/toolkit/SpriteBase.h"
 #include "engine/toolkit/SpriteText.h"
 #include "engine/toolkit/UIItem.h"
@@ -35,9 +39,45 @@ protected:
     test::SocialFakes social;
     test::EventRecorder<FacebookEvent> requests;
 
+    std::unique_ptr<SdlRenderBackend> backend = SdlRenderBackend::CreateOffscreen(720, 1280);
+    RenderSystem renderer{backend.get()};
+
     void SetUp() override {
         RegisterGameComponents(ComponentRegistry::Global());
+        RenderSystem::SetActive(&renderer);
         requests.Listen();
+    }
+    void TearDown() override { RenderSystem::SetActive(nullptr); }
+
+    struct Box {
+        float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    };
+    // The world box an object's drawn mesh covers (its text's lines, a panel).
+    static Box Drawn(GameObject* o) {
+        Box b;
+        const MeshFilter* f = o ? o->GetComponent<MeshFilter>() : nullptr;
+        if (!f || !f->sharedMesh() || f->sharedMesh()->vertices.empty()) {
+            ADD_FAILURE() << (o ? o->HierarchyPath() : std::string("?")) << " draws nothing";
+            return b;
+        }
+        for (const Vector3& v : f->sharedMesh()->vertices) {
+            const Vector3 w = o->transform().TransformPoint(v);
+            b.left = std::min(b.left, w.x);
+            b.right = std::max(b.right, w.x);
+            b.bottom = std::min(b.bottom, w.y);
+            b.top = std::max(b.top, w.y);
+        }
+        return b;
+    }
+    // The window's text lies inside its inner panel.
+    void ExpectInsideWindow(const std::string& window, const std::string& text, const std::string& what) {
+        renderer.Render(world);
+        const Box panel = Drawn(Win(window + "/Cont/Inner"));
+        const Box drawn = Drawn(Win(window + "/Cont/" + text));
+        EXPECT_GE(drawn.left, panel.left) << what << " starts left of its window";
+        EXPECT_LE(drawn.right, panel.right) << what << " runs past its window";
+        EXPECT_GE(drawn.bottom, panel.bottom) << what << " runs below its window";
+        EXPECT_LE(drawn.top, panel.top) << what << " runs above its window";
     }
 
     void Load() {
@@ -117,6 +157,7 @@ TEST_F(SocialWidgets, TheOutcomeDialogShowsEachCategorysTextAndIcon) {
         EXPECT_EQ(TextOf(Win("FacebookConnectDialog/Cont/Main")), c.text) << c.category;
         EXPECT_EQ(SpriteOf(Win("FacebookConnectDialog/Cont/Icon")), c.icon) << c.category;
         EXPECT_EQ(TextOf(Win("FacebookConnectDialog/Cont/Main")).find("Facebook"), std::string::npos);
+        ExpectInsideWindow("FacebookConnectDialog", "Main", c.category);
     }
     EXPECT_EQ(TextOf(Win("FacebookConnectDialog/Cont/OK/Label")), "OK");
     Win("FacebookConnectDialog/Cont/OK")->GetComponent<UIItem>()->SimulateClick();
@@ -141,6 +182,7 @@ TEST_F(SocialWidgets, TheOfferOpensForItsReferrerAndConnectingBeforeASyncSaysNot
     EXPECT_EQ(TextOf(Win("OfferFacebookConnectWindow/Cont/Main")),
               "Want to play with friends and get FREE lives? Connect with the social network and have more fun!");
     EXPECT_EQ(TextOf(Win("OfferFacebookConnectWindow/Cont/Connect/Label")), "Connect");
+    ExpectInsideWindow("OfferFacebookConnectWindow", "Main", "the offer's text");
 
     Win("OfferFacebookConnectWindow/Cont/Connect")->GetComponent<UIItem>()->SimulateClick();
     Step(60);

@@ -31,7 +31,7 @@ class FirstLaunch : public TutorialSandbox {};
 TEST_F(FirstLaunch, TheFirstGameItsResultsTheFrenzyAndTheHubsTutorialFollowEachOther) {
     // The menu routes the first start to the first tutorial game.
     ASSERT_TRUE(PlayUntil([&] { return GameRunning(); }, 10));
-    ASSERT_EQ(sandbox.board().level->id, Constants::TUTORIAL_FIRST_GAME_LEVEL_ID);
+    ASSERT_EQ(sandbox.board().Level()->id, Constants::TUTORIAL_FIRST_GAME_LEVEL_ID);
     StepSeconds(1);
     GUITutorialCont* overlay = GUITutorialCont::Instance();
     ASSERT_NE(overlay, nullptr);
@@ -59,7 +59,7 @@ TEST_F(FirstLaunch, TheFirstGameItsResultsTheFrenzyAndTheHubsTutorialFollowEachO
     EXPECT_EQ(DoneList(), (std::vector<int>{1}));
     EXPECT_EQ(Actions(Constants::ACTION_GAME_COMPLETED).size(), 1u);
     ASSERT_TRUE(PlayUntil(
-        [&] { return GameRunning() && sandbox.board().level->id == Constants::TUTORIAL_FISH_FRENZY_GAME_LEVEL_ID; },
+        [&] { return GameRunning() && sandbox.board().Level()->id == Constants::TUTORIAL_FISH_FRENZY_GAME_LEVEL_ID; },
         20));
     EXPECT_EQ(CountVerb("StartGame/Call"), 2);
 

@@ -217,6 +217,9 @@ protected:
 TEST_P(LaterTutorial, PlaysFromTheMenuToItsEnd) {
     const Case& c = GetParam();
     ASSERT_TRUE(GUITutorials::Instance().IsTutorialActive(c.tutorial));
+    // A new profile's first challenge is the tutorial character's.
+    ASSERT_FALSE(Gm().Challenges().empty());
+    const ChallengeData characters = *Gm().Challenges().front();
 
     // What the games show on the way: the level routed to, the clock before the tutorial
     // is done (it may gain time, as from the hourglass, but not run down), and after.
@@ -230,7 +233,7 @@ TEST_P(LaterTutorial, PlaysFromTheMenuToItsEnd) {
         const GameBoard& board = sandbox.board();
         if (&board != seen) {
             seen = &board;
-            levels.push_back(board.level->id);
+            levels.push_back(board.Level()->id);
             clockAtInit = board.Clock().TimeLeft();
         }
         const bool done = Gm().IsTutorialDone(c.tutorial);
@@ -266,8 +269,13 @@ TEST_P(LaterTutorial, PlaysFromTheMenuToItsEnd) {
     if (c.gameLevel) {
         EXPECT_EQ(levels[0], c.gameLevel);
     }
-    // The game ends with its result: a score, reported to the server.
+    // The game ends with its result: a score, reported to the server (for a challenge
+    // game, the character's challenge).
     EXPECT_GT(Actions(C::ACTION_GAME_COMPLETED)[0].intParam2, 0);
+    if (c.gameType == C::GAME_TYPE_CHALLENGE) {
+        EXPECT_EQ(characters.senderId, C::USER_TUTORIAL_CHARACTER);
+        EXPECT_EQ(Actions(C::ACTION_GAME_COMPLETED)[0].stringParam3, characters.challengeId.value_or("-"));
+    }
 
     EXPECT_TRUE(ranDown) << "the clock never ran";
     if (c.boardScript) {
@@ -281,60 +289,124 @@ TEST_P(LaterTutorial, PlaysFromTheMenuToItsEnd) {
 INSTANTIATE_TEST_SUITE_P(Tutorials, LaterTutorial, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-// The potion done at the lightning's level: the bomb booster's tutorial and the lightning's
-// open together. The start window routes the next game to the booster's level; the
-// lightning's steps, its gift included, wait for the start that is routed to it.
-class TwoAtOnce : public MenuPlayer {
+// Two tutorials that open together at one level (a booster's and a power-up's after the
+// same prerequisite): the start window routes the next game to one of them (the bomb
+// booster before the lightning, the rockets before the puzzle, the mine before the triple
+// rockets), and the other one's steps, its gift included, wait for the start routed to it.
+struct Pair {
+    const char* name;
+    int level;  // as Case::level
+    std::vector<int> done;
+    int powerup;  // the power-up tutorial's power-up, whose stock is watched
+    struct Turn {
+        int tutorial;
+        int gameLevel;
+        std::vector<int> powerups;         // the game's power-ups
+        std::vector<std::string> presses;  // in the highlights of its start window
+        int stock;                         // of `powerup`, once the game has started
+    } first, second;
+};
+
+void PrintTo(const Pair& p, std::ostream* os) {
+    *os << p.name;
+}
+
+std::vector<Pair> pairs() {
+    const std::vector<int> potion = with(kHub, {C::TUTORIAL_OUT_OF_LIVES, C::TUTORIAL_POWERUP_POTION});
+    const std::vector<int> puzzle = with(
+        potion, {C::TUTORIAL_CHALLENGES, C::TUTORIAL_BOOSTERS, C::TUTORIAL_POWERUP_LIGHTNING, C::TUTORIAL_TEAM_BATTLE});
+    const int gift = C::POWERUPS_INITIAL_AMOUNT;
+    return {
+        {"BombBoosterThenLightning",
+         unlock(C::POWERUP_LIGHTNING),
+         with(potion, {C::TUTORIAL_CHALLENGES}),
+         C::POWERUP_LIGHTNING,
+         {C::TUTORIAL_BOOSTERS, C::TUTORIAL_BOOSTERS_LEVEL_ID, {}, {}, 0},
+         {C::TUTORIAL_POWERUP_LIGHTNING,
+          C::TUTORIAL_POWERUP_LIGHTNING_LEVEL_ID,
+          {C::POWERUP_LIGHTNING},
+          {"Slot4/Button", "Cont/Play"},
+          gift - 1}},
+        {"RocketsThenPuzzle",
+         unlock(C::POWERUP_PUZZLE),
+         puzzle,
+         C::POWERUP_PUZZLE,
+         {C::TUTORIAL_BOOSTERS2, C::TUTORIAL_BOOSTERS2_LEVEL_ID, {}, {}, 0},
+         {C::TUTORIAL_POWERUP_PUZZLE,
+          C::TUTORIAL_POWERUP_PUZZLE_LEVEL_ID,
+          {C::POWERUP_PUZZLE},
+          {"Slot5/Button", "Cont/Play"},
+          gift - 1}},
+        {"MineThenTripleRockets",
+         unlock(C::POWERUP_BOMB),
+         with(puzzle, {C::TUTORIAL_BOOSTERS2, C::TUTORIAL_POWERUP_PUZZLE}),
+         C::POWERUP_BOMB,
+         {C::TUTORIAL_POWERUP_BOMB,
+          C::TUTORIAL_POWERUP_BOMB_LEVEL_ID,
+          {C::POWERUP_BOMB},
+          {"Slot1/Button", "Cont/Play"},
+          gift - 1},
+         // The player keeps the mine remembered from the last game.
+         {C::TUTORIAL_BOOSTERS3, C::TUTORIAL_BOOSTERS2_LEVEL_ID, {C::POWERUP_BOMB}, {}, gift - 2}},
+    };
+}
+
+class TwoAtOnce : public MenuPlayer, public ::testing::WithParamInterface<Pair> {
 protected:
     void Prepare(GameData& profile) override {
-        profile.level = levelOf(unlock(C::POWERUP_LIGHTNING));
-        profile.tutorialsDone =
-            with(kHub, {C::TUTORIAL_OUT_OF_LIVES, C::TUTORIAL_POWERUP_POTION, C::TUTORIAL_CHALLENGES});
+        profile.level = levelOf(GetParam().level);
+        profile.tutorialsDone = GetParam().done;
         profile.coins = kCoins;
         for (PowerupData& stock : profile.powerups) stock.amount = 0;  // the gift shows
     }
     struct Game {
         int level;
         std::vector<int> powerups;
-        std::vector<std::string> pressedBefore;  // in the highlights of its start window
-        int lightnings;                          // owned once it has started
+        std::vector<std::string> pressedBefore;
+        int stock;
     };
     std::vector<Game> games;
     void SetUp() override {
         MenuPlayer::SetUp();
         everyFrame = [this] {
             if (!GameRunning() || Actions(C::ACTION_GAME_STARTED).size() <= games.size()) return;
-            games.push_back({sandbox.board().level->id, NormalBoardInit::POWERUPS, highlightPresses,
-                             Gm().GetPowerup(C::POWERUP_LIGHTNING).amount});
+            games.push_back({sandbox.board().Level()->id, NormalBoardInit::POWERUPS, highlightPresses,
+                             Gm().GetPowerup(GetParam().powerup).amount});
             highlightPresses.clear();
         };
     }
 };
 
-TEST_F(TwoAtOnce, TheBoosterGameComesFirstAndTheLightningsStepsWaitForItsOwnStart) {
-    ASSERT_TRUE(GUITutorials::Instance().IsTutorialActive(C::TUTORIAL_BOOSTERS));
-    ASSERT_TRUE(GUITutorials::Instance().IsTutorialActive(C::TUTORIAL_POWERUP_LIGHTNING));
+TEST_P(TwoAtOnce, TakeOneStartEachInTheRoutingsOrder) {
+    const Pair& p = GetParam();
+    ASSERT_TRUE(GUITutorials::Instance().IsTutorialActive(p.first.tutorial));
+    ASSERT_TRUE(GUITutorials::Instance().IsTutorialActive(p.second.tutorial));
     auto ended = [&](int id, size_t games) {
         return [this, id, games] {
             return Gm().IsTutorialDone(id) && Actions(C::ACTION_GAME_COMPLETED).size() >= games && !GameRunning();
         };
     };
-    ASSERT_TRUE(PlayUntil(ended(C::TUTORIAL_BOOSTERS, 1), 200)) << Verbs();
-    EXPECT_FALSE(Gm().IsTutorialDone(C::TUTORIAL_POWERUP_LIGHTNING));
-    ASSERT_TRUE(PlayUntil(ended(C::TUTORIAL_POWERUP_LIGHTNING, 2), 200)) << Verbs();
+    ASSERT_TRUE(PlayUntil(ended(p.first.tutorial, 1), 200)) << Verbs();
+    EXPECT_FALSE(Gm().IsTutorialDone(p.second.tutorial));
+    ASSERT_TRUE(PlayUntil(ended(p.second.tutorial, 2), 200)) << Verbs();
 
     ASSERT_EQ(games.size(), 2u);
-    EXPECT_EQ(games[0].level, C::TUTORIAL_BOOSTERS_LEVEL_ID);
-    EXPECT_EQ(games[0].powerups, std::vector<int>{});
-    EXPECT_EQ(games[0].pressedBefore, std::vector<std::string>{});
-    EXPECT_EQ(games[0].lightnings, 0) << "the lightning's gift came with another game";
-    EXPECT_EQ(games[1].level, C::TUTORIAL_POWERUP_LIGHTNING_LEVEL_ID);
-    EXPECT_EQ(games[1].powerups, std::vector<int>{C::POWERUP_LIGHTNING});
-    EXPECT_EQ(games[1].pressedBefore, (std::vector<std::string>{"Slot4/Button", "Cont/Play"}));
-    EXPECT_EQ(games[1].lightnings, Constants::POWERUPS_INITIAL_AMOUNT - 1);
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "the first game" : "the second game");
+        const Pair::Turn& turn = i == 0 ? p.first : p.second;
+        EXPECT_EQ(games[i].level, turn.gameLevel);
+        EXPECT_EQ(games[i].powerups, turn.powerups);
+        EXPECT_EQ(games[i].pressedBefore, turn.presses);
+        EXPECT_EQ(games[i].stock, turn.stock) << "a gift came with the wrong game";
+    }
+    // Each use reported once.
     const std::vector<std::pair<int, int>> sent = Sent();
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), std::pair{C::ACTION_POWERUP_USED, C::POWERUP_LIGHTNING}), 1);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), std::pair{C::ACTION_POWERUP_USED, p.powerup}),
+              C::POWERUPS_INITIAL_AMOUNT - p.second.stock);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tutorials, TwoAtOnce, ::testing::ValuesIn(pairs()),
+                         [](const ::testing::TestParamInfo<Pair>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mz::test

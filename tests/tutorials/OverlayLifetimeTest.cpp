@@ -104,7 +104,7 @@ TEST_F(GameOverlay, QuittingTheGameClosesItsStepAndTheNextGameStartsTheTutorialA
     // The next game is the first tutorial game again, from its first step.
     Queue(WindowEvent("StartGame", "Call"));
     ASSERT_TRUE(PlayUntil([&] { return GameRunning(); }, 10));
-    EXPECT_EQ(sandbox.board().level->id, Constants::TUTORIAL_FIRST_GAME_LEVEL_ID);
+    EXPECT_EQ(sandbox.board().Level()->id, Constants::TUTORIAL_FIRST_GAME_LEVEL_ID);
     StepSeconds(1);
     EXPECT_EQ(BubbleText(), "Tap to remove a group of same colored gems.");
     EXPECT_EQ(OverlayPieces(world()), 2);

@@ -117,8 +117,8 @@ void TutorialSandbox::probe() {
     const GameBoard& board = sandbox.board();
     const bool prevented = tutorials->TutorialsPreventMatching();
     std::vector<const void*> restriction{prevented ? this : nullptr};
-    if (board.highlightedTiles)
-        for (const auto& h : *board.highlightedTiles) restriction.push_back(h.get());
+    if (board.HighlightedTiles())
+        for (const auto& h : *board.HighlightedTiles()) restriction.push_back(h.get());
     if (restriction.size() == 1 && !prevented) {
         lastRestriction_.clear();
         return;
@@ -126,14 +126,14 @@ void TutorialSandbox::probe() {
     if (restriction == lastRestriction_) return;
     lastRestriction_ = restriction;
     auto allowed = [&](const std::shared_ptr<MainTile>& record) {
-        if (prevented || !board.highlightedTiles) return !prevented;
-        for (const auto& h : *board.highlightedTiles)
+        if (prevented || !board.HighlightedTiles()) return !prevented;
+        for (const auto& h : *board.HighlightedTiles())
             if (h == record) return true;
         return false;
     };
     for (const auto& record : board.Grid().Records()) {
-        if (!record || allowed(record) || !GameBoard::canTileBeMatched(record.get())) continue;
-        if (static_cast<int>(board.getMatchedGroup(record).size()) < kBoardTuning.MIN_MATCH_TILES) continue;
+        if (!record || allowed(record) || !BoardGrid::canTileBeMatched(record.get())) continue;
+        if (static_cast<int>(board.Grid().getMatchedGroup(record).size()) < kBoardTuning.MIN_MATCH_TILES) continue;
         const int score = board.Score().Points();
         const MainObject* piece = record->Object().get();
         const int x = record->X(), y = record->Y();
@@ -163,7 +163,7 @@ bool TutorialSandbox::PlayUntil(const std::function<bool()>& done, float seconds
                 playing = &sandbox.board();
                 lastRestriction_.clear();
             }
-            if (probeTaps && player->Idle() && sandbox.board().currentState == GameBoard::GameState::Play) probe();
+            if (probeTaps && player->Idle() && sandbox.board().CurrentState() == GameBoard::GameState::Play) probe();
             player->BeforeFrame();
         } else {
             player.reset();

@@ -12,9 +12,6 @@
 #include "data/DailyTournamentData.h"
 #include "data/GameManager.h"
 #include "data/TeamBattleData.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
 #include "tests/windows/WindowsSandbox.h"
 #include "windows/GameEndedWindow.h"
 
@@ -230,22 +227,6 @@ TEST_F(GameEnded, ThePlayerSeesScoreCoinsAndXp) {
 // The results fill their panel: from the title down to OK no stretch of the panel is left
 // empty, with the team's share and without it.
 TEST_F(GameEnded, TheResultsFillTheirPanel) {
-    struct Box {
-        float y0, y1;  // screen pixels from the top
-    };
-    Camera* cam = world().Find("/GUIContainer/GUICamera")->GetComponent<Camera>();
-    auto boxOf = [&](const std::string& path) {
-        Box b{1e9f, -1e9f};
-        GameObject* o = Find(path);
-        auto* filter = o ? o->GetComponent<MeshFilter>() : nullptr;
-        if (!filter || !filter->sharedMesh()) return b;
-        for (const Vector3& v : filter->sharedMesh()->vertices) {
-            const float y = static_cast<float>(kH) - cam->WorldToScreenPoint(o->transform().TransformPoint(v)).y;
-            b.y0 = std::min(b.y0, y);
-            b.y1 = std::max(b.y1, y);
-        }
-        return b;
-    };
     for (bool team : {false, true}) {
         SCOPED_TRACE(team ? "with the team's share" : "without a team battle");
         if (team) {
@@ -261,15 +242,15 @@ TEST_F(GameEnded, TheResultsFillTheirPanel) {
             "Ribbon", "Window/Block/ScoreLabel", "Window/Block/Score", "Window/Block/Bonus", "Window/Block/Coins/Back",
             "OK"};
         if (team) items.insert(items.end() - 1, {"Window/Team/Label", "Window/Team/Text"});
-        const Box panel = boxOf(at + "Inner");
-        std::vector<Box> boxes;
+        const ScreenBox panel = BoxOf(at + "Inner");
+        std::vector<ScreenBox> boxes;
         for (const std::string& item : items) {
-            boxes.push_back(boxOf(at + item));
-            EXPECT_LT(boxes.back().y0, boxes.back().y1) << item << " is drawn";
+            boxes.push_back(BoxOf(at + item));
+            EXPECT_FALSE(boxes.back().Empty()) << item << " is drawn";
         }
-        std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.y0 < b.y0; });
+        std::sort(boxes.begin(), boxes.end(), [](const ScreenBox& a, const ScreenBox& b) { return a.y0 < b.y0; });
         float lowest = boxes.front().y1, widest = 0;
-        for (const Box& b : boxes) {
+        for (const ScreenBox& b : boxes) {
             widest = std::max(widest, b.y0 - lowest);
             lowest = std::max(lowest, b.y1);
         }

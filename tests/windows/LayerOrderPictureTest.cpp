@@ -146,7 +146,7 @@ TEST_F(LayerOrder, AWindowOverTheGameHidesTheBoardsHintOutlines) {
     // A hint outline on every piece, drawn in front of the pieces.
     int hints = 0;
     for (const auto& record : board.Grid().Records())
-        if (GameBoard::canTileBeMatched(record.get()) && record->Object()) {
+        if (BoardGrid::canTileBeMatched(record.get()) && record->Object()) {
             record->Object()->AddHint();
             ++hints;
         }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <regex>
 #include <string>
@@ -171,6 +172,24 @@ TEST_F(LevelUp, EachNewLevelNamesAScoreBonusAboveNothing) {
     }
 }
 
+// The reward's icon and amount stand side by side, and a level without a power-up leaves
+// no half-empty window: its line stands where the power-up's block would.
+TEST_F(LevelUp, TheRewardAndTheLinesFillTheWindow) {
+    Gm().SetLevel(8);  // to 9: coins, no power-up
+    ShowWith("LevelUp", Result(100, 0, Need()));
+    StepSeconds(1.0f);
+    Draw("no_powerup");
+    ASSERT_TRUE(Active("LevelUp/Cont/NoPowerup"));
+    const ScreenBox icon = BoxOf("LevelUp/Cont/Reward/Icon"), amount = BoxOf("LevelUp/Cont/Reward/Text");
+    EXPECT_LE(icon.x1, amount.x0 + 2) << "icon " << icon.x0 << ".." << icon.x1 << ", amount " << amount.x0 << ".."
+                                      << amount.x1;
+    const ScreenBox reward = BoxOf("LevelUp/Cont/Reward/Text"), line = BoxOf("LevelUp/Cont/NoPowerup/Text"),
+                    ok = BoxOf("LevelUp/Cont/OK");
+    const float above = line.y0 - reward.y1, below = ok.y0 - line.y1;
+    EXPECT_LT(std::abs(above - below), 0.35f * (above + below))
+        << above << " px above the line, " << below << " px below it";
+}
+
 class Lives : public WindowsSandbox {
 protected:
     void Open(const std::string& referrer = "bar") {
@@ -192,6 +211,10 @@ TEST_F(Lives, TheCountdownReadsTheTimeToTheNextLife) {
     Open();
     EXPECT_EQ(TextOf("LivesWindow/Cont/Recharge"), "07:59");
     EXPECT_EQ(TextOf("LivesWindow/Cont/Main"), "Buy lives to continue playing the game!");
+    Draw("buy");
+    const ScreenBox line = BoxOf("LivesWindow/Cont/Main"), inner = BoxOf("LivesWindow/Cont/Inner");
+    EXPECT_TRUE(line.Inside(inner, 16)) << "the line keeps off the panel's edges: " << line.x0 << ".." << line.x1
+                                        << " in " << inner.x0 << ".." << inner.x1;
     EXPECT_TRUE(Active("LivesWindow/Cont/Buy"));
     EXPECT_FALSE(Active("LivesWindow/Cont/Back"));
     // The bar refills the last life while the window is open: the next frame says so.

@@ -59,7 +59,7 @@ protected:
         Camera* cam = sandbox.camera();
         int pieces = 0, seen = 0;
         for (const auto& record : b.Grid().Records()) {
-            if (!GameBoard::canTileBeMatched(record.get())) continue;
+            if (!BoardGrid::canTileBeMatched(record.get())) continue;
             const Vector3 s = cam->WorldToScreenPoint(
                 b.GetGlobalTileCoords(static_cast<float>(record->X()), static_cast<float>(record->Y())));
             if (s.x < 0 || s.y < 0 || s.x >= kW || s.y >= kH) continue;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -35,6 +36,7 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/sdl/DesktopShell.h"
 #include "engine/toolkit/SpriteText.h"
+#include "foundation/ConnectionStateEvent.h"
 #include "foundation/EventManager.h"
 #include "foundation/Utils.h"
 #include "foundation/ValueUpdateEvent.h"
@@ -137,6 +139,12 @@ protected:
     void Settle(double seconds) {
         Pump([] { return false; }, seconds);
     }
+    // Frames for `seconds` of real time, however long a frame takes (the badge's own
+    // timeline runs on real time).
+    void SettleFor(double seconds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        Pump([&] { return std::chrono::steady_clock::now() >= until; }, seconds * 10 + 1);
+    }
 
     GameObject* Find(const std::string& path) {
         return world().Find(path.starts_with("/") ? path : "/GUIContainer/GUIWindowContainer/" + path);
@@ -204,7 +212,7 @@ protected:
 
     bool InPlay() {
         return GameUtils::GameActive() && sandbox().root() && sandbox().root()->gameBoard() &&
-               sandbox().board().currentState == GameBoard::GameState::Play;
+               sandbox().board().CurrentState() == GameBoard::GameState::Play;
     }
     // Clicks until `answered` holds: a click can land while a window still moves, or be
     // late on a busy machine. At most three clicks, each given `seconds` of frames.
@@ -236,7 +244,7 @@ protected:
         GameBoard& b = sandbox().board();
         int pieces = 0, seen = 0;
         for (const auto& record : b.Grid().Records()) {
-            if (!GameBoard::canTileBeMatched(record.get())) continue;
+            if (!BoardGrid::canTileBeMatched(record.get())) continue;
             const Vector2 s = sandbox().CellOnScreen(static_cast<float>(record->X()), static_cast<float>(record->Y()));
             ++pieces;
             seen += LooksLikePiece(record->Param(), At(px, s));
@@ -333,7 +341,7 @@ TEST_F(RoadWindow, ANewPlayerPlaysFromTheStarterWindowToTheResultsAndBack) {
     ASSERT_TRUE(
         Pump([] { return IsWindowShown("OutOfTurns") || IsWindowShown("GameEnded") || IsWindowShown("LevelUp"); }, 60))
         << "nothing after the time-out; the board in state "
-        << (sandbox().root() && sandbox().root()->gameBoard() ? static_cast<int>(sandbox().board().currentState) : -1)
+        << (sandbox().root() && sandbox().root()->gameBoard() ? static_cast<int>(sandbox().board().CurrentState()) : -1)
         << " with " << (sandbox().root() && sandbox().root()->gameBoard() ? sandbox().board().Clock().TimeLeft() : -1)
         << " s left; " << LastVerbs();
     if (IsWindowShown("OutOfTurns")) {
@@ -565,6 +573,57 @@ TEST_F(RoadWindow, TheLivesWindowOverAHomeWindowCoversItsRibbonAndGivesItBack) {
                 << "the hub's tab lit again";
         }
     }
+}
+
+// The sync badge as the sync client's announcements drive it: connecting pops it up in its
+// corner with the connecting cloud and a turning spinner; connected shows the cloud's tick
+// and then hides it.
+TEST_F(RoadWindow, TheSyncBadgeShowsConnectingWithATurningSpinnerThenConnectedAndHides) {
+    GameData profile = GameData::Default();
+    profile.level = 8;
+    for (int id : {Constants::TUTORIAL_FIRST_GAME, Constants::TUTORIAL_FISH_FRENZY, Constants::TUTORIAL_POWERUP_BOMB,
+                   Constants::TUTORIAL_POWERUP_HOURGLASS, Constants::TUTORIAL_POWERUP_POTION,
+                   Constants::TUTORIAL_POWERUP_LIGHTNING, Constants::TUTORIAL_POWERUP_PUZZLE})
+        profile.tutorialsDone.push_back(id);
+    OpenMenu(std::move(profile));
+    ASSERT_TRUE(Pump([] { return IsWindowShown("Tournaments"); }, 5));
+    Settle(1.0);
+    auto announce = [](int state) { EventManager::Instance()->QueueEvent(ConnectionStateEvent(state)); };
+    auto blue = [](Color32 c) { return c.b > 190 && c.r < 110 && c.g > 90; };
+    auto green = [](Color32 c) { return c.g > 150 && c.r < 130 && c.b < 130; };
+    auto white = [](Color32 c) { return c.r > 225 && c.g > 225 && c.b > 225; };
+
+    announce(ConnectionStateEvent::STATE_CONNECTING);
+    Settle(1.0);
+    const Vector2 cloud = OnScreen("/GUIContainer/ConnectionState/Cont/State");
+    const Vector2 spinner = OnScreen("/GUIContainer/ConnectionState/Cont/Icon/Spinner");
+    const auto connecting = Picture("badge_connecting");
+    ASSERT_TRUE(cloud.x > 0 && cloud.x < static_cast<float>(width_) && cloud.y > 0 &&
+                cloud.y < static_cast<float>(height_))
+        << "the badge in its corner";
+    EXPECT_GT(Share(connecting, cloud, 14, white), 0.3) << "the cloud";
+    EXPECT_GT(Share(connecting, cloud, 8, blue), 0.1) << "its turning arrows";
+    EXPECT_LT(Share(connecting, cloud, 8, green), 0.02);
+    SettleFor(0.3);  // a sixth of a turn
+    const auto later = Picture("badge_connecting_later");
+    int moved = 0;
+    for (float dy = -14; dy <= 14; dy += 1)
+        for (float dx = -14; dx <= 14; dx += 1) {
+            const Color32 a = At(connecting, {spinner.x + dx, spinner.y + dy});
+            const Color32 b = At(later, {spinner.x + dx, spinner.y + dy});
+            moved += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+        }
+    EXPECT_GT(moved, 10) << "the spinner turns";
+
+    announce(ConnectionStateEvent::STATE_CONNECTED);
+    SettleFor(0.4);  // it hides 1.5 s after
+    const auto connected = Picture("badge_connected");
+    EXPECT_GT(Share(connected, cloud, 14, white), 0.3) << "the cloud stays a moment";
+    EXPECT_GT(Share(connected, cloud, 8, green), 0.1) << "with its tick";
+    EXPECT_LT(Share(connected, cloud, 8, blue), 0.02) << "the arrows gone";
+    Settle(2.0);
+    const auto hidden = Picture("badge_hidden");
+    EXPECT_LT(Share(hidden, cloud, 14, white), 0.05) << "the badge has hidden";
 }
 
 }  // namespace

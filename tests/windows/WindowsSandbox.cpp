@@ -11,6 +11,8 @@
 #include "data/GameManager.h"
 #include "data/InitScript.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/toolkit/SpriteText.h"
 #include "engine/toolkit/UIItem.h"
 #include "foundation/EventManager.h"
@@ -169,6 +171,23 @@ Color32 WindowsSandbox::PixelAt(const std::vector<std::uint8_t>& px, const std::
     if (x < 0 || y < 0 || x >= kW || y >= kH) return {};
     const size_t i = (static_cast<size_t>(y) * kW + static_cast<size_t>(x)) * 4;
     return {px[i], px[i + 1], px[i + 2], px[i + 3]};
+}
+
+WindowsSandbox::ScreenBox WindowsSandbox::BoxOf(const std::string& path) {
+    ScreenBox b;
+    GameObject* o = Find(path);
+    auto* filter = o ? o->GetComponent<MeshFilter>() : nullptr;
+    if (!filter || !filter->sharedMesh()) return b;
+    Camera* cam = world().Find("/GUIContainer/GUICamera")->GetComponent<Camera>();
+    for (const Vector3& v : filter->sharedMesh()->vertices) {
+        const Vector3 s = cam->WorldToScreenPoint(o->transform().TransformPoint(v));
+        const float y = static_cast<float>(kH) - s.y;
+        b.x0 = std::min(b.x0, s.x);
+        b.x1 = std::max(b.x1, s.x);
+        b.y0 = std::min(b.y0, y);
+        b.y1 = std::max(b.y1, y);
+    }
+    return b;
 }
 
 }  // namespace mz::test

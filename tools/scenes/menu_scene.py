@@ -29,7 +29,10 @@ Z_GAME = -100000           # keep in step with the root of assets/scenes/normal.
 Z_WINDOWS = -200000
 Z_OVERLAY = -290000
 Z_CHROME = -300000
-Z_TUTORIAL = -202950      # between the windows at place -295 and the pause window (-300)
+# Between the windows at place -290 and the pause window (-318): the character stands 100 in
+# front of its layer and its bubble and button some 15 more, and the pause window's shadow
+# (90 behind it) must still cover all of it.
+Z_TUTORIAL = -202950
 Z_GUI_CAMERA = -600000     # sees 10^6 in front of it: everything above
 
 
@@ -275,7 +278,7 @@ settings = window("SettingsWindow", -200, 1060, 1760, "Settings", [
 for n in settings["children"][0]["children"]:
     pass
 
-paused = window("GamePaused", -300, 900, 760, "Game Paused", [
+paused = window("GamePaused", -318, 900, 760, "Game Paused", [
     button("Resume", [0, 60, -2], "button_blue", 560, 150, "Resume", "../..", label="Resume", size=52),
     button("Quit", [0, -150, -2], "button_orange", 560, 150, "Quit", "../..", label="Quit", size=52),
 ], animator="GUIWindowVertical", close=False, extra={"closeButton": "Cont/Resume"},  # the back key resumes

@@ -192,9 +192,10 @@ def build(h):
         node("Badge", [0, 360, -2], [sprite(MN, "levelup_badge")], children=[
             node("Level", [0, -10, -1], [text("1", 96, "#5a3300")])]),
         node("Bonus", [0, 140, -2], [text("", 44, INK)]),
+        # The reward's coin (or gem) and amount side by side, the amount growing rightwards.
         node("Reward", [0, 40, -2], children=[
-            node("Icon", [-70, 0, 0], [sprite(UI, "currency_coins")]),
-            node("Text", [50, 2, 0], [text("", 60, "#ff9b21")])]),
+            node("Icon", [-80, 0, 0], [sprite(UI, "currency_coins")]),
+            node("Text", [-22, 2, 0], [text("", 60, "#ff9b21", anchor="MiddleLeft")])]),
         node("Unlocked", [0, -150, -2], children=[
             node("Icon", [0, 0, 0], [sprite(BD, "powerup3")], scale=[1.3, 1.3, 1]),
             node("Text", [0, -120, 0], [text("", 44, INK, maxChars=60)]),
@@ -208,7 +209,8 @@ def build(h):
              "startSize": 36, "startColor": [1, 0.9, 0.4, 1], "endColor": [1, 0.9, 0.4, 0], "radius": 60,
              "looping": False, "playOnAwake": False, "material": "particle_star"},
             {"type": "CelebrationParticleSystem"}]),
-        node("NoPowerup", [0, -170, -2], children=[node("Text", [0, 0, 0], [text("Keep playing!", 48, INK)])]),
+        # Without a power-up to show, the line stands where its block would.
+        node("NoPowerup", [0, -300, -2], children=[node("Text", [0, 0, 0], [text("Keep playing!", 54, INK)])]),
         button("OK", [0, -690, -2], "button_highlight", 420, 150, "Close", "../..", label="Yay!", size=60),
     ], scripts=[{"type": "LevelUpWindow", "powerupUnlockedCont": "Cont/Unlocked", "noPowerupCont": "Cont/NoPowerup",
                  "levelText": ["Cont/Badge/Level"], "scoreBonus": ["Cont/Bonus"], "rewardCont": ["Cont/Reward"],
@@ -228,7 +230,7 @@ def build(h):
     # the starter's exactly instead of leaving a strip of it showing above.
     lives = window("LivesWindow", -190, 1000, 1300, "Lives", hearts + [
         node("Full", [0, 260, -2], [text("5x", 48, INK)]),
-        node("Main", [0, 150, -2], [text("", 42, INK, maxChars=80)]),
+        node("Main", [0, 150, -2], [text("", 36, INK, maxChars=80)]),
         node("RechargeLabel", [0, 40, -2], [text("", 40, INK)]),
         node("Recharge", [0, -50, -2], [text("08:00", 80, "#d23c3c")]),
         button("Buy", [0, -300, -2], "button_blue", 560, 150, "BuyLives", "../..", label="Buy", labelName="Text",

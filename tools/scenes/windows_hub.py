@@ -278,9 +278,11 @@ def challenges_tab():
                 label="Find Challenge", size=38),
             node("Count", [260, 560, -1], [text("", 32, INK)]),
             node("NoChallenges", [0, 100, -2], [text("", 42, INK, maxChars=160)]),
-            scroll_area("List", 480, 4 * (CH_H + 10), []),
-            node("Friends", [0, -394, -1], children=[
-                node("Back", [0, 0, 0.5], [sliced(UI, "panel_inner", 1080, 250, color=[1, 1, 1, 0.6])]),
+            # The first row sits where the challenges tutorial points at the character's
+            # challenge (canvas y 835).
+            scroll_area("List", 375, 4 * (CH_H + 10), []),
+            node("Friends", [0, -476, -1], children=[
+                node("Back", [0, 0, 0.5], [sliced(UI, "panel_inner", 1080, 200, color=[1, 1, 1, 0.6])]),
                 node("NoSocial", [0, 0, 0], children=[
                     node("Text", [-120, 0, -1], [text("", 36, INK, maxChars=80)]),
                     connect_decoration(btn("Connect", [360, 0, -1], "button_blue", 300, 110, "ConnectFacebook",

@@ -141,7 +141,7 @@ bool BoardSandbox::StepUntilSettled(int maxFrames) {
         bool moving = false;
         for (const auto& record : b.Grid().Records())
             if (record && record->Object() && !record->Object()->IsStable()) moving = true;
-        if (b.currentState == GameBoard::GameState::Play && !moving) return true;
+        if (b.CurrentState() == GameBoard::GameState::Play && !moving) return true;
         Step();
     }
     return false;
@@ -157,7 +157,7 @@ GameBoard& BoardSandbox::board() const {
 }
 
 Camera* BoardSandbox::camera() const {
-    return board().cam.Get();
+    return board().SceneObjects().cam.Get();
 }
 
 Vector2 BoardSandbox::CellOnScreen(float x, float y) const {

@@ -13,8 +13,8 @@ namespace mz::test {
 // A group of three or more; empty when the board has none.
 inline std::vector<std::shared_ptr<MainTile>> AGroup(GameBoard& board) {
     for (const auto& record : board.Grid().Records()) {
-        if (!GameBoard::canTileBeMatched(record.get())) continue;
-        auto group = board.getMatchedGroup(record);
+        if (!BoardGrid::canTileBeMatched(record.get())) continue;
+        auto group = board.Grid().getMatchedGroup(record);
         if (static_cast<int>(group.size()) >= kBoardTuning.MIN_MATCH_TILES) return group;
     }
     return {};

@@ -24,7 +24,7 @@ void ScriptedPlayer::BeforeFrame() {
         return;
     }
     const GameBoard& board = sandbox_.board();
-    const GameBoard::GameState s = board.currentState;
+    const GameBoard::GameState s = board.CurrentState();
     if (s != GameBoard::GameState::Play && s != GameBoard::GameState::Animate && s != GameBoard::GameState::Shuffle)
         return;
     wait_ -= BoardSandbox::kFrame;
@@ -59,9 +59,9 @@ GameObject* ScriptedPlayer::ContinueButton() const {
 bool ScriptedPlayer::ChooseTap(Vector2& screen) {
     const GameBoard& board = sandbox_.board();
     std::vector<std::shared_ptr<MainTile>> groupCells, wrongCells, specialCells;
-    const bool restricted = options_.followHighlights && board.highlightedTiles.has_value();
+    const bool restricted = options_.followHighlights && board.HighlightedTiles().has_value();
     auto highlighted = [&](const std::shared_ptr<MainTile>& record) {
-        for (const auto& h : *board.highlightedTiles)
+        for (const auto& h : *board.HighlightedTiles())
             if (h == record) return true;
         return false;
     };
@@ -72,10 +72,11 @@ bool ScriptedPlayer::ChooseTap(Vector2& screen) {
             ++specialTaps_;
             return true;
         }
-        if (record && record->Type() == MainTile::TileType::Booster && board.currentState == GameBoard::GameState::Play)
+        if (record && record->Type() == MainTile::TileType::Booster &&
+            board.CurrentState() == GameBoard::GameState::Play)
             specialCells.push_back(record);
-        if (!GameBoard::canTileBeMatched(record.get())) continue;
-        if (static_cast<int>(board.getMatchedGroup(record).size()) >= kBoardTuning.MIN_MATCH_TILES) {
+        if (!BoardGrid::canTileBeMatched(record.get())) continue;
+        if (static_cast<int>(board.Grid().getMatchedGroup(record).size()) >= kBoardTuning.MIN_MATCH_TILES) {
             groupCells.push_back(record);
             if (record->Object()->PowerupId() != Constants::POWERUP_NONE) specialCells.push_back(record);
         } else {
