@@ -198,7 +198,6 @@ public:
     GameState currentState = GameState::Init;
     GameState nextState = GameState::Play;
     float animationTimeLeft = 0;
-    BoardSpecials& Specials() { return specials_; }
     void initShuffle();
     void postShuffle();
     bool addMatchableGroupBottom();
@@ -215,8 +214,6 @@ public:
     // boosters this removal already fired (each fires once, whatever the passes).
     bool processPowerupBoosterTiles(std::vector<std::shared_ptr<MainTile>>& tiles, bool isDirect, bool& puzzleTriggered,
                                     FiredBoosters& fired);
-    void checkPowerups();
-    void addPowerupToCoords(int x, int y, int powerupId);
     void initPuzzle();
     void SetMainTile(int x, int y, std::shared_ptr<MainTile> record) { grid_.Set(x, y, std::move(record)); }
 
@@ -237,6 +234,9 @@ private:
     };
 
     // --- the rules' own steps ---
+
+    void checkPowerups();
+    void addPowerupToCoords(int x, int y, int powerupId);
 
     void init();
     std::shared_ptr<MainTile> initMainTile(const Constants::TileObject& info, int x, int y);

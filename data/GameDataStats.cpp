@@ -1,6 +1,9 @@
 #include "data/GameDataStats.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <limits>
 #include <string_view>
 
 #include "data/JsonObjectWriter.h"
@@ -87,6 +90,23 @@ void GameDataStats::CopyFrom(const GameDataStats& other) {
     tile4Collected = other.tile4Collected;
     tile5Collected = other.tile5Collected;
     tile6Collected = other.tile6Collected;
+}
+
+void GameDataStats::AddRisesSince(const GameDataStats& before, const GameDataStats& now) {
+    static constexpr int GameDataStats::*kFields[] = {
+        &GameDataStats::sessions,           &GameDataStats::gamesPlayed,
+        &GameDataStats::coinsBought,        &GameDataStats::gemsBought,
+        &GameDataStats::powerupsUsed,       &GameDataStats::bombBoostersUsed,
+        &GameDataStats::rocketBoostersUsed, &GameDataStats::tripleRocketBoostersUsed,
+        &GameDataStats::tile1Collected,     &GameDataStats::tile2Collected,
+        &GameDataStats::tile3Collected,     &GameDataStats::tile4Collected,
+        &GameDataStats::tile5Collected,     &GameDataStats::tile6Collected,
+    };
+    for (const auto field : kFields) {
+        const std::int64_t rise = static_cast<std::int64_t>(now.*field) - before.*field;
+        if (rise <= 0) continue;
+        this->*field = static_cast<int>(std::min<std::int64_t>(this->*field + rise, std::numeric_limits<int>::max()));
+    }
 }
 
 GameDataStats GameDataStats::Copy() const {

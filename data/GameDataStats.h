@@ -40,6 +40,10 @@ public:
 
     void CopyFrom(const GameDataStats& other);
     GameDataStats Copy() const;
+    // Adds to each field what `now` counts above `before`, writing the fields as the
+    // readers do (nothing reported): a copy the server made from `before` lacks what
+    // this device counted since. A field that did not rise keeps this record's value.
+    void AddRisesSince(const GameDataStats& before, const GameDataStats& now);
 
     // Counter properties. Each setter stores the value, then reports it against its
     // three achievement keys (AchievementsMgr through ServiceHooks), in target order.

@@ -337,6 +337,7 @@ void ConnectionManager::synchronize() {
 
     SyncRequest request;
     request.historyEpoch = historyEpoch_;
+    request.stats = data.stats.Copy();
     std::vector<HttpManager::HttpRequestParam> fields;
     const bool ping = hasSynchronizeFailed;
     if (ping) {
@@ -360,7 +361,7 @@ void ConnectionManager::synchronize() {
             fields.push_back({"hash", prefs.AuthHash()});
             fields.push_back({"device_hash", prefs.DeviceHash()});
             fields.push_back({"history", std::move(history)});
-            fields.push_back({"stats", GameManager::Instance().Stats().Serialize()});
+            fields.push_back({"stats", request.stats.Serialize()});
         } else {
             // The profile already holds the effects of the history: it is not sent, and
             // its actions are dropped once the registration succeeds.
@@ -478,6 +479,11 @@ void ConnectionManager::applySyncReply(const SyncRequest& request, const std::st
         data.lastLifeTime = Utils::TsToAbsolute(data.lastLifeTime);
         for (const std::shared_ptr<ChallengeData>& challenge : data.challenges)
             if (challenge) challenge->validUntil = Utils::TsToAbsolute(challenge->validUntil);
+        // The statistics are counted on this device, and the server's copy holds them as
+        // this request carried them: what was counted while it was on its way (a
+        // session started, a game begun) is kept on top of the server's count, to go up
+        // with the next upload.
+        data.stats.AddRisesSince(request.stats, GameManager::Instance().Stats());
         record.profile = std::move(data);
     }
     GameManager::Instance().AdoptServerRecord(std::move(record));

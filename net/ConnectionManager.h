@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "data/ActionData.h"
+#include "data/GameDataStats.h"
 #include "foundation/JsonValue.h"
 #include "foundation/SafeEventListener.h"
 #include "net/ActionResponse.h"
@@ -120,6 +121,7 @@ private:
     struct SyncRequest {
         bool registering = false;
         std::set<std::int64_t> historyIds;  // ids uploaded in "history"
+        GameDataStats stats;                // the statistics uploaded ("stats" or in "data")
         std::uint64_t generation = 0;
         std::uint64_t historyEpoch = 0;
     };

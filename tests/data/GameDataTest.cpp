@@ -431,6 +431,41 @@ TEST(GameDataStats, WriterListsTheFourteenFieldsInOrderAndReadsThemBack) {
     EXPECT_EQ(s.Copy().Serialize(), s.Serialize());
 }
 
+// Each field of a copy made from `before` gains what `now` counts above `before`; a field
+// that stayed or fell keeps the copy's value; nothing is reported; no field wraps.
+TEST(GameDataStats, AddRisesSinceAddsWhatWasCountedAfterTheCopy) {
+    test::FakeServices services;
+    GameDataStats before;
+    GameDataStats now;
+    GameDataStats copy;
+    GameDataStats expected;
+    int i = 0;
+    for (int GameDataStats::*field :
+         {&GameDataStats::sessions, &GameDataStats::gamesPlayed, &GameDataStats::coinsBought,
+          &GameDataStats::gemsBought, &GameDataStats::powerupsUsed, &GameDataStats::bombBoostersUsed,
+          &GameDataStats::rocketBoostersUsed, &GameDataStats::tripleRocketBoostersUsed, &GameDataStats::tile1Collected,
+          &GameDataStats::tile2Collected, &GameDataStats::tile3Collected, &GameDataStats::tile4Collected,
+          &GameDataStats::tile5Collected, &GameDataStats::tile6Collected}) {
+        ++i;
+        before.*field = 10 * i;
+        copy.*field = 1000 + i;  // the server's, another device's counts in it
+        // Odd fields rose by i, every third one fell, the rest stayed.
+        const int change = i % 2 == 1 ? i : (i % 3 == 0 ? -5 : 0);
+        now.*field = before.*field + change;
+        expected.*field = copy.*field + std::max(change, 0);
+    }
+    copy.AddRisesSince(before, now);
+    EXPECT_EQ(copy.Serialize(), expected.Serialize());
+    EXPECT_TRUE(services.games->reported.empty());
+
+    GameDataStats full;
+    full.tile6Collected = std::numeric_limits<int>::max() - 1;
+    GameDataStats risen;
+    risen.tile6Collected = 5;
+    full.AddRisesSince(GameDataStats(), risen);
+    EXPECT_EQ(full.tile6Collected, std::numeric_limits<int>::max());
+}
+
 TEST(GameDataStats, ReadingReportsNoAchievementProgress) {
     test::FakeServices services;
     const GameDataStats s = GameDataStats::Deserialize(Json::Deserialize(R"({"powerupsUsed":50,"tile3Collected":5})"));

@@ -240,6 +240,68 @@ INSTANTIATE_TEST_SUITE_P(Replies, ConnectionManagerBadReply, testing::Values(
     BadReplyCase{"JsonArray", "[1,2,3]"}));
 // clang-format on
 
+// The statistics are counted on the device; a reply's copy holds them as its request
+// carried them. What was counted while the request was on its way stays on top of the
+// server's count, in memory and in the stored profile.
+struct CountedDuringSyncCase {
+    const char* name;
+    bool registered;
+    int serverSessions, serverGames;  // the reply's copy
+    int sessionsRise, gamesRise;      // counted while the request was on its way
+    int sessions, games;              // the player's afterwards
+};
+
+void PrintTo(const CountedDuringSyncCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ConnectionManagerCountedDuringSync : public test::SyncFixture,
+                                           public testing::WithParamInterface<CountedDuringSyncCase> {};
+
+TEST_P(ConnectionManagerCountedDuringSync, KeepsWhatTheReplysCopyLacks) {
+    const CountedDuringSyncCase& c = GetParam();
+    if (c.registered) Registered();
+    GameDataStats sent = GameManager::Instance().Stats().Copy();
+    sent.sessions = 5;
+    sent.gamesPlayed = 3;
+    GameManager::Instance().SetStats(sent.Copy());
+    Step();
+    ASSERT_EQ(OpenTo("synchronize.php").size(), 1u);
+    const std::string field = c.registered ? *http->Last().Field("stats")
+                                           : nlohmann::json::parse(*http->Last().Field("data"))["stats"].dump();
+    EXPECT_EQ(nlohmann::json::parse(field)["sessions"], 5);
+
+    GameDataStats counted = GameManager::Instance().Stats().Copy();
+    counted.sessions += c.sessionsRise;
+    counted.gamesPlayed += c.gamesRise;
+    GameManager::Instance().SetStats(std::move(counted));
+
+    GameData server = GameData::Default();
+    server.userId = 77;
+    server.coins = 4321;
+    server.stats.sessions = c.serverSessions;
+    server.stats.gamesPlayed = c.serverGames;
+    std::string record = server.Serialize();
+    record.insert(1, R"("authHash":"T0KEN-77",)");
+    http->ReplyOpen(R"({"result":1,"sessionId":"s","gameSessionId":1,"data":)" + record + R"(,"localHistory":[]})");
+    Step();
+    ASSERT_TRUE(client->IsSynchronized());
+    EXPECT_EQ(GameManager::Instance().Coins(), 4321) << "the server's record replaced the player's";
+    EXPECT_EQ(GameManager::Instance().Stats().sessions, c.sessions);
+    EXPECT_EQ(GameManager::Instance().Stats().gamesPlayed, c.games);
+    const GameData stored = GameData::Deserialize(Json::Deserialize(prefs().GameDataString()));
+    EXPECT_EQ(stored.stats.sessions, c.sessions);
+    EXPECT_EQ(stored.stats.gamesPlayed, c.games);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, ConnectionManagerCountedDuringSync, testing::Values(
+    CountedDuringSyncCase{"SessionStartedWhileSynchronising", true, 5, 3, 1, 0, 6, 3},
+    CountedDuringSyncCase{"SessionAndGameWhileRegistering", false, 5, 3, 1, 1, 6, 4},
+    CountedDuringSyncCase{"ServerCountedMoreElsewhere", true, 9, 7, 1, 2, 10, 9},
+    CountedDuringSyncCase{"NothingCountedTheServersCopyHolds", true, 2, 1, 0, 0, 2, 1}));
+// clang-format on
+
 TEST_F(ConnectionManagerTest, UserIdZeroStillAppliesFriendsAndTournaments) {
     Registered();
     Step();

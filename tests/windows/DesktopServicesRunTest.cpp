@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/GameComponents.h"
 #include "board/BoardHooks.h"
@@ -28,6 +29,7 @@
 #include "foundation/EventManager.h"
 #include "foundation/FacebookEvent.h"
 #include "foundation/T.h"
+#include "foundation/Utils.h"
 #include "foundation/ValueUpdateEvent.h"
 #include "foundation/WindowEvent.h"
 #include "gui/GUIUtils.h"
@@ -89,14 +91,16 @@ protected:
         InitScript::INITIALIZING = false;
     }
 
+    // The game quits: its world goes, the preferences stay as stored.
+    void Stop() {
+        world.reset();
+        Fresh();
+        store.Restart();
+    }
     // A start of the game as main makes it: the start-up scene in a new world, over the
     // preferences as stored.
     void Start() {
-        if (world) {
-            world.reset();
-            Fresh();
-            store.Restart();
-        }
+        if (world) Stop();
         world = std::make_unique<World>(WorldOptions{.steppedClock = true});
         ASSERT_TRUE(world->LoadScene("startup", LoadSceneMode::Single)) << world->lastError();
         heard.Listen();
@@ -144,18 +148,29 @@ protected:
 TEST_F(DesktopServicesRun, EachEventArrivesOnceAndNoAbsentServiceStarts) {
     if (BuildInfo::IS_DEBUG) GTEST_SKIP() << "a debug build sends no analytics";
     LogCapture log;
+    // The device's clock and the server's agree and stand still within each start; the
+    // second start comes an hour after the first.
+    const int firstStart = Utils::GetUnixTimestamp();
+    constexpr int kHour = 3600;
+    FixedClock clock(firstStart);
+    server.SetNow(firstStart);
     Start();
     ASSERT_TRUE(RunUntil([] { return MobilePrefs::Instance().IsUserRegistered(); }, 64 * 60))
         << "the first start never registered";
     EXPECT_TRUE(Taken(Constants::ACTION_ANALYTICS_EVENT).empty()) << "an unregistered start sends no events";
+    Stop();
+    const std::int64_t lastOfFirstStart = MobilePrefs::Instance().LastLocalHistoryId();
 
+    clock.Set(firstStart + kHour);
+    server.SetNow(firstStart + kHour);
     Start();
     ASSERT_TRUE(RunUntil([&] { return !Taken(Constants::ACTION_ANALYTICS_EVENT).empty(); }, 64 * 60))
         << "the registered start sent no analytics";
     RunUntil([] { return false; }, 64 * 10);  // ten more seconds of play
 
     // Each event once, with its name, its fields (an object of texts), the session and
-    // the context.
+    // the context. Both starts counted a session, and every event of the second one
+    // carries that count, whatever the synchronisations brought in between.
     int sessionStarts = 0;
     for (const auto& a : Taken(Constants::ACTION_ANALYTICS_EVENT)) {
         const std::string name = a.record.value("stringParam1", "");
@@ -163,8 +178,12 @@ TEST_F(DesktopServicesRun, EachEventArrivesOnceAndNoAbsentServiceStarts) {
         const nlohmann::json fields = nlohmann::json::parse(a.record.value("stringParam2", ""), nullptr, false);
         ASSERT_TRUE(fields.is_object()) << name << ": " << a.record.dump();
         for (const auto& [key, value] : fields.items()) EXPECT_TRUE(value.is_string()) << name << "." << key;
+        EXPECT_EQ(fields.value("session_num", ""), "2") << name;
         EXPECT_EQ(a.record.value("stringParam3", "").size(), 32u) << name << ": the session id";
         EXPECT_EQ(a.record.value("stringParam4", "").rfind(R"({"variant":)", 0), 0u) << name;
+        const nlohmann::json context = nlohmann::json::parse(a.record.value("stringParam4", ""), nullptr, false);
+        ASSERT_TRUE(context.is_object()) << name << ": " << a.record.dump();
+        EXPECT_EQ(context.value("sessionNum", -1), 2) << name;
         if (name == "SessionStart") {
             ++sessionStarts;
             EXPECT_EQ(a.record.value("stringParam2", "").rfind(R"({"isFirst":"true","session_num":")", 0), 0u)
@@ -172,6 +191,18 @@ TEST_F(DesktopServicesRun, EachEventArrivesOnceAndNoAbsentServiceStarts) {
         }
     }
     EXPECT_EQ(sessionStarts, 1);
+    EXPECT_EQ(server.Profile(GameManager::Instance().UserId())["stats"].value("sessions", -1), 2)
+        << "the server's copy counts both starts";
+
+    // Each action's time goes up relative to the moment it is sent: the statistics the
+    // hub queued as the first start quit wait an hour in the stored history; what the
+    // second start queued leaves in the second it was queued.
+    const std::vector<TestGameServer::TakenAction> all = server.Taken();
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all.front().action, Constants::ACTION_UPDATE_STATS) << all.front().record.dump();
+    EXPECT_LE(all.front().id, lastOfFirstStart);
+    for (const auto& a : all)
+        EXPECT_EQ(a.record.value("timeParam1", 1), a.id <= lastOfFirstStart ? -kHour : 0) << a.record.dump();
 
     // No social, push or games-service action reached the server.
     for (const int code :

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -137,6 +138,12 @@ protected:
     }
     void Settle(double seconds) {
         Pump([] { return false; }, seconds);
+    }
+    // Frames for `seconds` of real time, however long a frame takes (the badge's own
+    // timeline runs on real time).
+    void SettleFor(double seconds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        Pump([&] { return std::chrono::steady_clock::now() >= until; }, seconds * 10 + 1);
     }
 
     GameObject* Find(const std::string& path) {
@@ -597,7 +604,7 @@ TEST_F(RoadWindow, TheSyncBadgeShowsConnectingWithATurningSpinnerThenConnectedAn
     EXPECT_GT(Share(connecting, cloud, 14, white), 0.3) << "the cloud";
     EXPECT_GT(Share(connecting, cloud, 8, blue), 0.1) << "its turning arrows";
     EXPECT_LT(Share(connecting, cloud, 8, green), 0.02);
-    Settle(0.5);
+    SettleFor(0.3);  // a sixth of a turn
     const auto later = Picture("badge_connecting_later");
     int moved = 0;
     for (float dy = -14; dy <= 14; dy += 1)
@@ -609,7 +616,7 @@ TEST_F(RoadWindow, TheSyncBadgeShowsConnectingWithATurningSpinnerThenConnectedAn
     EXPECT_GT(moved, 10) << "the spinner turns";
 
     announce(ConnectionStateEvent::STATE_CONNECTED);
-    Settle(0.8);
+    SettleFor(0.4);  // it hides 1.5 s after
     const auto connected = Picture("badge_connected");
     EXPECT_GT(Share(connected, cloud, 14, white), 0.3) << "the cloud stays a moment";
     EXPECT_GT(Share(connected, cloud, 8, green), 0.1) << "with its tick";
