@@ -251,8 +251,8 @@ def daily_tab():
         node("Gems", [-110, -22, -1], [text("", 44, "#1a7ab8", anchor="MiddleLeft")]),
         node("PowerupIcon", [90, -22, -1], [sprite(BD, "powerup1")], scale=[0.6, 0.6, 1]),
         node("PowerupAmount", [150, -22, -1], [text("", 44, "#6a2ab8", anchor="MiddleLeft")]),
-        node("ClockIcon", [340, 40, -1], [sprite(MN, "icon_time")], scale=[0.5, 0.5, 1]),
-        node("TimeLeft", [440, -22, -1], [text("", 40, INK)]),
+        node("ClockIcon", [380, 40, -1], [sprite(MN, "icon_time")], scale=[0.5, 0.5, 1]),
+        node("TimeLeft", [380, -22, -1], [text("", 40, INK)]),
     ])
     return node("Daily", [0, 0, 0], children=[
         node("Loading", [0, 0, 0], children=[node("Text", [0, 100, -1], [text("", 42, INK, maxChars=120)])]),
