@@ -103,14 +103,18 @@ TEST_F(Powerups, TwoDueInOneFrameTakeTwoGroupsAndOneWithoutAGroupWaits) {
 }
 
 TEST_F(Powerups, APowerupWhoseGroupBreaksUpWaitsAndReturnsWithAFullLifetime) {
-    GameBoard& b = Start({"11123", "45645", "23123", "56456"});
+    GameBoard& b = Start({"11123", "45645", "23123", "56444"});
     b.SetTimeActive(false);
     b.InitPowerup(Constants::POWERUP_LIGHTNING, 0, 0);
     b.GetMainTile(1, 0)->SetParam(4);  // the group is cut to one piece
     b.GetMainTile(1, 0)->Object()->ChangeMatchableParam(4);
     b.GetMainTile(2, 0)->SetParam(5);
     b.GetMainTile(2, 0)->Object()->ChangeMatchableParam(5);
-    b.postShuffle();
+    // The end of a refill elsewhere finds the power-up without its group.
+    sandbox.TapCell(3, 3);
+    ASSERT_EQ(b.GetMainTile(3, 3), nullptr) << "the 4s at the bottom go";
+    ASSERT_TRUE(sandbox.StepUntilSettled());
+    EXPECT_EQ(b.GetMainTile(0, 0)->Param(), 1) << "outside the refill";
     EXPECT_EQ(Carrying(b, Constants::POWERUP_LIGHTNING), 0);
     EXPECT_EQ(b.Specials().Waiting(), std::vector<int>{Constants::POWERUP_LIGHTNING});
     b.SetTimeActive(true);

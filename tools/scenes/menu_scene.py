@@ -391,7 +391,7 @@ blur = node("BlurCamera", [0, 0, Z_BACKDROP], [
 
 bubbles = node("SideBubbles", [CX, CY - 900, 800], [
     {"type": "ParticleSystem", "emissionRate": 0, "startLifetime": 4, "startSpeed": 120, "startSize": 20,
-     "startColor": [1, 1, 1, 0.5], "radius": 500},
+     "startColor": [1, 1, 1, 0.5], "radius": 500, "material": "particle_bubble"},
     {"type": "SideBubbles", "ps": ""}])
 bubbles["components"][1].pop("ps")
 
