@@ -229,6 +229,28 @@ TEST_F(HubPictures, TabNamesStayInsideTheirTabs) {
     }
 }
 
+// The grand prize's amounts and the time left keep inside the prize's box, also with the
+// widest texts: a prize in the thousands and a tournament with hours to go.
+TEST_F(HubPictures, TheGrandPrizesTextsStayInsideItsBox) {
+    auto tournament = Ladder({Player(1, 5, 900), Player(2, kMe, 500)});
+    tournament->rewardCoins = 8000;
+    tournament->rewardGems = 30;
+    tournament->rewardPowerupAmount = 5;
+    tournament->validTo = kNow + 3 * 3600 + 59 * 60 + 58;
+    Gm().SetDailyTournament(tournament);
+    Load();
+    StepSeconds(0.5f);
+    Draw("hub_grand_prize");
+    const std::string prize = "Tournaments/Cont/Daily/Ready/Prize/";
+    EXPECT_EQ(WinText(prize + "TimeLeft"), "03:59:58");
+    const ScreenBox box = BoxOf(Win(prize + "Back"));
+    for (const char* part : {"Title", "Coins", "Gems", "PowerupAmount", "TimeLeft", "ClockIcon"}) {
+        const ScreenBox b = BoxOf(Win(prize + part));
+        EXPECT_TRUE(b.Inside(box, 8)) << part << " '" << WinText(prize + part) << "' " << Describe(b) << " in "
+                                      << Describe(box);
+    }
+}
+
 // Each of the wheel creature's lines keeps clear of the speech bubble's rim.
 TEST_F(HubPictures, TheWheelCreaturesLinesStayInsideItsBubble) {
     auto check = [&](const char* when) {
