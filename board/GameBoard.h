@@ -199,7 +199,6 @@ public:
     GameState nextState = GameState::Play;
     float animationTimeLeft = 0;
     void initShuffle();
-    void postShuffle();
     bool addMatchableGroupBottom();
     void removeTiles(const std::vector<std::shared_ptr<MainTile>>& tiles);
     void deleteRemovedTiles(const std::vector<std::shared_ptr<MainTile>>& tiles, const std::string& effectText,
@@ -207,7 +206,6 @@ public:
     void addScoreTextDirect(float x, float y, int amount);
     void incrementSeries();
     void failSeries();
-    void generateBooster();
     // The boosters already fired in one removal, shared by all its passes.
     using FiredBoosters = std::vector<const MainTile*>;
     // One pass over `tiles`, growing it; true asks for another pass. `fired` holds the
@@ -215,7 +213,6 @@ public:
     bool processPowerupBoosterTiles(std::vector<std::shared_ptr<MainTile>>& tiles, bool isDirect, bool& puzzleTriggered,
                                     FiredBoosters& fired);
     void initPuzzle();
-    void SetMainTile(int x, int y, std::shared_ptr<MainTile> record) { grid_.Set(x, y, std::move(record)); }
 
 private:
     // One scheduled fireball of a line effect.
@@ -235,6 +232,9 @@ private:
 
     // --- the rules' own steps ---
 
+    void SetMainTile(int x, int y, std::shared_ptr<MainTile> record) { grid_.Set(x, y, std::move(record)); }
+    void generateBooster();
+    void postShuffle();
     void checkPowerups();
     void addPowerupToCoords(int x, int y, int powerupId);
 

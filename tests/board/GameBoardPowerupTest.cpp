@@ -103,14 +103,18 @@ TEST_F(Powerups, TwoDueInOneFrameTakeTwoGroupsAndOneWithoutAGroupWaits) {
 }
 
 TEST_F(Powerups, APowerupWhoseGroupBreaksUpWaitsAndReturnsWithAFullLifetime) {
-    GameBoard& b = Start({"11123", "45645", "23123", "56456"});
+    GameBoard& b = Start({"11123", "45645", "23123", "56444"});
     b.SetTimeActive(false);
     b.InitPowerup(Constants::POWERUP_LIGHTNING, 0, 0);
     b.GetMainTile(1, 0)->SetParam(4);  // the group is cut to one piece
     b.GetMainTile(1, 0)->Object()->ChangeMatchableParam(4);
     b.GetMainTile(2, 0)->SetParam(5);
     b.GetMainTile(2, 0)->Object()->ChangeMatchableParam(5);
-    b.postShuffle();
+    // The end of a refill elsewhere finds the power-up without its group.
+    sandbox.TapCell(3, 3);
+    ASSERT_EQ(b.GetMainTile(3, 3), nullptr) << "the 4s at the bottom go";
+    ASSERT_TRUE(sandbox.StepUntilSettled());
+    EXPECT_EQ(b.GetMainTile(0, 0)->Param(), 1) << "outside the refill";
     EXPECT_EQ(Carrying(b, Constants::POWERUP_LIGHTNING), 0);
     EXPECT_EQ(b.Specials().Waiting(), std::vector<int>{Constants::POWERUP_LIGHTNING});
     b.SetTimeActive(true);
@@ -295,15 +299,24 @@ TEST_F(Powerups, APuzzleOnATappedGroupInPlayRegroupsAtOnceAndRemovesNothing) {
 }
 
 TEST_F(Powerups, APuzzleReachedDuringARefillRegroupsWhenTheRefillEnds) {
-    GameBoard& b = Start({"11123", "45645", "23123", "56456"});
+    // The 4s on the right go first; their refill falls in columns 3 and 4 only.
+    GameBoard& b = Start({"11123", "45645", "23144", "56644"});
     b.SetTimeActive(false);
     b.InitPowerup(Constants::POWERUP_PUZZLE, 1, 0);
-    MainObject& falling = *b.GetMainTile(4, 3)->Object();  // keeps the refill going
-    const Vector2 c = GameBoard::GetCenterPositionFromCoordinates(4, 3);
-    falling.SetCurrentPosition(c.x, c.y + 3000);
-    falling.SetTargetPosition(c.x, c.y);
-    b.currentState = State::Shuffle;
-    sandbox.TapCell(0, 0);
+    sandbox.TapCell(4, 3);
+    ASSERT_EQ(b.GetMainTile(4, 3), nullptr) << "the 4s go";
+    auto falling = [&] {
+        for (const auto& r : b.Grid().Records())
+            if (r && r->Object() && !r->Object()->IsStable()) return true;
+        return false;
+    };
+    for (int i = 0; i < 16 && !(b.CurrentState() == State::Shuffle && falling()); ++i) sandbox.Step();
+    ASSERT_EQ(b.CurrentState(), State::Shuffle);
+    ASSERT_TRUE(falling()) << "the refill still runs";
+    sandbox.world().input().QueuePointerDown(0, sandbox.CellOnScreen(0, 0));
+    sandbox.Step();
+    sandbox.world().input().QueuePointerUp(0, sandbox.CellOnScreen(0, 0));
+    sandbox.Step();
     EXPECT_EQ(b.GetMainTile(0, 0), nullptr) << "removed as usual";
     EXPECT_TRUE(b.Refill().PuzzlePending());
     EXPECT_EQ(Sounds("powerup_puzzle"), 0);

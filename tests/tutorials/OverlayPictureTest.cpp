@@ -280,6 +280,30 @@ TEST_F(PotionPictures, EveryStepOfThePotionsTutorial) {
                                         "More potions will appear as you play. Good luck!"}));
 }
 
+// A player at the lightning's unlock level with the tutorials before it done: the start
+// window's two steps (the slot, the play button) and the game's one.
+class LightningPictures : public PotionPictures {
+protected:
+    void Prepare(GameData& profile) override {
+        profile.tutorialsDone = {Constants::TUTORIAL_FIRST_GAME,         Constants::TUTORIAL_FISH_FRENZY,
+                                 Constants::TUTORIAL_TOURNAMENTS_WINDOW, Constants::TUTORIAL_OUT_OF_LIVES,
+                                 Constants::TUTORIAL_POWERUP_POTION,     Constants::TUTORIAL_BOOSTERS,
+                                 Constants::TUTORIAL_CHALLENGES};
+        profile.level = GameUtils::GetPowerup(Constants::POWERUP_LIGHTNING)->unlockLevel;
+        profile.coins = 40;
+    }
+};
+
+TEST_F(LightningPictures, EveryStepOfTheLightningsTutorial) {
+    Queue(WindowEvent("StartGame", "Call"));
+    Step(2);
+    LookAtEveryStep();
+    ASSERT_TRUE(PlayUntil([&] { return Gm().IsTutorialDone(Constants::TUTORIAL_POWERUP_LIGHTNING); }, 120));
+    EXPECT_EQ(looked,
+              (std::vector<std::string>{"Enjoy these 5 FREE Lightning Power-ups!", "Let's see what they can do!",
+                                        "Tap to remove all of the same colored gems on the board!"}));
+}
+
 // The first step of the potion's and of the booster tutorials points at one thing in a top
 // bar: the menu's coins, the game's booster bar. Drawn once the step has come in, every
 // piece of that thing lies inside the hole, as bright as without the overlay, and the
