@@ -83,7 +83,7 @@ BENCHMARK(BM_WholeGame)->Arg(20001)->Arg(20015)->Unit(benchmark::kMillisecond)->
 // Frames of a frenzy in which a group goes every few frames, measured one at a time.
 // With `specials`, every booster kind and power-up is in play: the player taps boosters
 // and power-up groups whenever there are some, boosters are kept on the board and the
-// power-ups keep coming although the clock stands still.
+// power-ups keep coming although the clock stands still (each placed again soon after it goes).
 void BusiestFrames(benchmark::State& state, bool specials) {
     Quiet();
     test::BoardSandbox sandbox;
@@ -103,12 +103,28 @@ void BusiestFrames(benchmark::State& state, bool specials) {
     fast.wrongTapChance = 0;
     fast.specialTapChance = specials ? 0.6f : 0.0f;
     test::ScriptedPlayer player(sandbox, 7, fast);
+    int frame = 0;
     auto before = [&] {
         if (!board.Score().FrenzyActive()) board.SetSeriesFromMax(0);  // the next match starts a frenzy
         if (specials && board.CurrentState() == GameBoard::GameState::Play) {
-            if (board.Grid().getBoosters().size() < 4) board.generateBooster();
-            for (auto& e : board.Specials().Queue()) e.timeLeft = std::min(e.timeLeft, 0.5f);
-            board.checkPowerups();
+            // A full bar drops a booster at the next removal.
+            if (board.Grid().getBoosters().size() < 4) board.SetBoosterBarFromMax(0);
+            // Every half second each power-up not on the board starts on a piece of a group.
+            if (++frame % 32 == 0)
+                for (int id : NormalBoardInit::POWERUPS) {
+                    bool carried = false;
+                    std::vector<std::shared_ptr<MainTile>> grouped;
+                    for (const auto& r : board.Grid().Records()) {
+                        if (r && r->Object() && r->Object()->PowerupId() == id) carried = true;
+                        if (BoardGrid::canTileBeMatched(r.get()) &&
+                            r->Object()->PowerupId() == Constants::POWERUP_NONE &&
+                            static_cast<int>(board.Grid().getMatchedGroup(r).size()) >= kBoardTuning.MIN_MATCH_TILES)
+                            grouped.push_back(r);
+                    }
+                    if (carried || grouped.empty()) continue;
+                    const auto& pick = grouped[static_cast<size_t>(frame / 32) % grouped.size()];
+                    board.InitPowerup(id, pick->X(), pick->Y());
+                }
         }
         player.BeforeFrame();
     };

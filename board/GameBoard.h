@@ -198,9 +198,7 @@ public:
     GameState currentState = GameState::Init;
     GameState nextState = GameState::Play;
     float animationTimeLeft = 0;
-    BoardSpecials& Specials() { return specials_; }
     void initShuffle();
-    void postShuffle();
     bool addMatchableGroupBottom();
     void removeTiles(const std::vector<std::shared_ptr<MainTile>>& tiles);
     void deleteRemovedTiles(const std::vector<std::shared_ptr<MainTile>>& tiles, const std::string& effectText,
@@ -208,17 +206,13 @@ public:
     void addScoreTextDirect(float x, float y, int amount);
     void incrementSeries();
     void failSeries();
-    void generateBooster();
     // The boosters already fired in one removal, shared by all its passes.
     using FiredBoosters = std::vector<const MainTile*>;
     // One pass over `tiles`, growing it; true asks for another pass. `fired` holds the
     // boosters this removal already fired (each fires once, whatever the passes).
     bool processPowerupBoosterTiles(std::vector<std::shared_ptr<MainTile>>& tiles, bool isDirect, bool& puzzleTriggered,
                                     FiredBoosters& fired);
-    void checkPowerups();
-    void addPowerupToCoords(int x, int y, int powerupId);
     void initPuzzle();
-    void SetMainTile(int x, int y, std::shared_ptr<MainTile> record) { grid_.Set(x, y, std::move(record)); }
 
 private:
     // One scheduled fireball of a line effect.
@@ -237,6 +231,12 @@ private:
     };
 
     // --- the rules' own steps ---
+
+    void SetMainTile(int x, int y, std::shared_ptr<MainTile> record) { grid_.Set(x, y, std::move(record)); }
+    void generateBooster();
+    void postShuffle();
+    void checkPowerups();
+    void addPowerupToCoords(int x, int y, int powerupId);
 
     void init();
     std::shared_ptr<MainTile> initMainTile(const Constants::TileObject& info, int x, int y);

@@ -96,11 +96,13 @@ private:
 };
 
 // dynamic_cast<T*>(c), cheaper for a final T (the lookups of every frame: renderers,
-// filters): the exact type is all there is to compare.
+// filters): the exact type is all there is to compare. Every component class lives in the
+// game's one executable (static libraries, nothing loaded as a plug-in), so each has one
+// type_info: comparing addresses is exact, and a mismatch costs no comparison of names.
 template <class T>
 T* ComponentCast(Component* c) {
     if constexpr (std::is_final_v<T>)
-        return c && typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        return c && &typeid(*c) == &typeid(T) ? static_cast<T*>(c) : nullptr;
     else
         return dynamic_cast<T*>(c);
 }

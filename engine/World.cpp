@@ -152,11 +152,17 @@ void World::CollectUpdatable(GameObject& object) {
 
 void World::RunUpdatePhase(bool late) {
     // Snapshot in hierarchy order. Raw pointers are safe here: nothing is freed
-    // before the destroy phase; each entry is checked again before its call.
-    updateSnapshot_.clear();
-    for (const auto& root : persistent_->roots_) CollectUpdatable(*root);
-    for (const auto& scene : scenes_)
-        for (const auto& root : scene->roots_) CollectUpdatable(*root);
+    // before the destroy phase; each entry is checked again before its call. The late
+    // phase calls the update phase's snapshot unless the updates changed what a walk would
+    // find (something switched on, objects moved in or out of the tree): what they switched
+    // off fails the check at the call, so the frame walks its objects once.
+    if (!late || hierarchyEpoch_ != snapshotEpoch_) {
+        updateSnapshot_.clear();
+        for (const auto& root : persistent_->roots_) CollectUpdatable(*root);
+        for (const auto& scene : scenes_)
+            for (const auto& root : scene->roots_) CollectUpdatable(*root);
+        snapshotEpoch_ = hierarchyEpoch_;
+    }
     for (size_t i = 0; i < updateSnapshot_.size(); ++i) {
         Component* c = updateSnapshot_[i];
         if (!c->enabledState_ || c->destroying_) continue;
@@ -165,7 +171,7 @@ void World::RunUpdatePhase(bool late) {
         else
             c->Update();
     }
-    updateSnapshot_.clear();
+    if (late) updateSnapshot_.clear();
 }
 
 void World::RunDestroyPhase() {
@@ -191,6 +197,7 @@ void World::RefreshActive(GameObject& o) {
     const bool desired = o.activeSelf_ && parentActive && !o.destroying_;
     if (desired == o.activeInHierarchy_) return;
     o.activeInHierarchy_ = desired;
+    ++hierarchyEpoch_;
     // Snapshots: callbacks may destroy or move components and children out of the lists
     // (added ones switch themselves on attach), or flip the flag back (then stop).
     std::vector<Ref<Component>> components;
@@ -223,6 +230,7 @@ void World::ActivateComponent(Component& c) {
     }
     if (c.enabled_ && !c.enabledState_) {
         c.enabledState_ = true;
+        ++hierarchyEpoch_;
         c.OnEnable();
         if (!c.started_ && !c.startQueued_) {
             c.startQueued_ = true;
@@ -245,6 +253,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 }
 
 GameObject* World::Attach(std::unique_ptr<GameObject> built, GameObject* parent) {
+    ++hierarchyEpoch_;
     GameObject* raw = built.get();
     if (parent && !parent->destroying_) {
         raw->parent_ = parent;
@@ -257,12 +266,14 @@ GameObject* World::Attach(std::unique_ptr<GameObject> built, GameObject* parent)
 }
 
 void World::AttachRoot(std::unique_ptr<GameObject> object, Scene& scene) {
+    ++hierarchyEpoch_;
     object->parent_ = nullptr;
     object->rootScene_ = &scene;
     scene.roots_.push_back(std::move(object));
 }
 
 std::unique_ptr<GameObject> World::Detach(GameObject& o) {
+    ++hierarchyEpoch_;
     std::vector<std::unique_ptr<GameObject>>* list = nullptr;
     if (o.parent_)
         list = &o.parent_->children_;
@@ -336,6 +347,7 @@ void World::DestroyImmediate(Component* c) {
         c->OnDestroy();
     }
     c->InvalidateToken();
+    ++hierarchyEpoch_;
     auto& list = c->owner_->components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == c) {
@@ -409,6 +421,7 @@ void World::SweepDestroyedRoots() {
             }
         }
         scene.roots_.swap(kept);
+        ++hierarchyEpoch_;
     };
     sweep(*persistent_);
     for (auto& scene : scenes_) sweep(*scene);
@@ -560,6 +573,7 @@ bool World::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
         // one by one, each scene's list would shift once per root (quadratic).
         std::vector<std::unique_ptr<Scene>> unloading;
         unloading.swap(scenes_);
+        ++hierarchyEpoch_;
         for (bool swept = false; !swept;) {
             swept = true;
             for (auto& scene : unloading) {
@@ -577,6 +591,7 @@ bool World::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
         activeScene_ = nullptr;
     }
     scenes_.push_back(std::make_unique<Scene>(std::string(name)));
+    ++hierarchyEpoch_;
     Scene& scene = *scenes_.back();
     if (!activeScene_) activeScene_ = &scene;
     std::vector<GameObject*> roots;

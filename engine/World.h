@@ -21,6 +21,7 @@
 // Main thread only. The world that was constructed last (and not yet destroyed) is
 // the current one; game code reaches it through World::Current().
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -193,6 +194,10 @@ private:
     std::vector<std::unique_ptr<Scene>> graveyardScenes_;
     void FreeGraveyard();
     std::vector<Component*> updateSnapshot_;
+    // Counts changes that can add to a walk's snapshot or reorder it (objects and
+    // components switched on, objects attached or detached, scenes added or removed).
+    std::uint64_t hierarchyEpoch_ = 0;
+    std::uint64_t snapshotEpoch_ = 0;
     struct PendingLoad {
         std::string name;
         LoadSceneMode mode;

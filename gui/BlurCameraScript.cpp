@@ -101,7 +101,8 @@ void BlurCameraScript::doRender() {
     RenderSystem* system = RenderSystem::Active();
     if (!cam || !renderTexture_ || !system) return;
     if (!system->RenderInto(gameObject().world(), {cam}, renderTexture_)) return;
-    std::vector<std::uint8_t> px = renderTexture_->pixels();
+    const Texture::Pixels& shot = renderTexture_->pixels();
+    std::vector<std::uint8_t> px(shot.begin(), shot.end());
     ImageBlur::Blur(px, renderTexture_->width(), renderTexture_->height(), iterations_);
     renderTexture_->SetPixels(std::move(px));
     ++snapshots_;

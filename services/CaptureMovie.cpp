@@ -59,7 +59,7 @@ void CaptureMovie::Update() {
         Log::Warning("capture: nothing draws pictures in this run");
         return;
     }
-    std::vector<std::uint8_t> px = rt_->pixels();
+    std::vector<std::uint8_t> px(rt_->pixels().begin(), rt_->pixels().end());
     for (size_t p = 3; p < px.size(); p += 4) px[p] = 255;  // the footage is RGB
     WritePng(file, px, resWidth, resHeight);
 }

@@ -46,7 +46,7 @@ bool MultipleScreenshots::makeScreenshot(int w, int h, int i) {
         Log::Warning("screenshot: nothing draws pictures in this run");
         return false;
     }
-    std::vector<std::uint8_t> px = rt->pixels();
+    std::vector<std::uint8_t> px(rt->pixels().begin(), rt->pixels().end());
     for (size_t p = 3; p < px.size(); p += 4) px[p] = 255;
     const std::string file = FileName(i);
     if (!WritePng(file, px, w, h)) return false;

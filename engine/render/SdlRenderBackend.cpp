@@ -294,7 +294,7 @@ void SdlRenderBackend::ForgetStaleUploads() {
 
 // libpng at zlib's fastest level with the "up" filter: a screenshot or a movie frame is
 // written in a few milliseconds, a few tens of percent larger than at the best level.
-bool WritePng(const std::string& path, const std::vector<std::uint8_t>& rgba, int width, int height) {
+bool WritePng(const std::string& path, std::span<const std::uint8_t> rgba, int width, int height) {
     if (rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4 || width <= 0 || height <= 0) {
         Log::Error("PNG " + path + ": no pixels to write");
         return false;

@@ -4,6 +4,7 @@
 // (headless), so that any frame can be read back and written to a PNG without a display.
 
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -66,6 +67,6 @@ private:
 };
 
 // Writes RGBA rows from the top as a PNG file. False (logged) on failure.
-bool WritePng(const std::string& path, const std::vector<std::uint8_t>& rgba, int width, int height);
+bool WritePng(const std::string& path, std::span<const std::uint8_t> rgba, int width, int height);
 
 }  // namespace mz

@@ -147,13 +147,14 @@ bool DecodeInto(const std::string& bytes, const std::string& name, std::uint8_t*
 void Texture::Decode() const {
     const std::unique_ptr<Pending> pending = std::move(pending_);
     const std::size_t size = static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4;
-    pixels_.resize(size);
+    pixels_.resize(size);  // not zeroed: the decoder writes every byte, or the fill below does
     if (!DecodeInto(pending->color, name_, pixels_.data())) {
         std::fill(pixels_.begin(), pixels_.end(), 0);
         return;
     }
     if (pending->alpha.empty()) return;
-    std::vector<std::uint8_t> alpha(size);
+    Pixels alpha;
+    alpha.resize(size);
     if (!DecodeInto(pending->alpha, pending->alphaName, alpha.data())) return;
     for (size_t i = 0; i < size; i += 4) pixels_[i + 3] = alpha[i];
 }
@@ -211,7 +212,7 @@ void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
         return;
     }
     pending_.reset();
-    pixels_ = std::move(rgba);
+    pixels_.assign(rgba.begin(), rgba.end());
     ++version_;
 }
 

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -16,6 +17,27 @@
 namespace mz {
 
 enum class FilterMode { Point, Bilinear };
+
+// std::allocator, but a resize leaves new bytes as they are (a decoder writes them all):
+// a texture's pixels are not zeroed only to be overwritten.
+template <class T>
+struct DefaultInitAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = DefaultInitAllocator<U>;
+    };
+    DefaultInitAllocator() noexcept = default;
+    template <class U>
+    DefaultInitAllocator(const DefaultInitAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
 
 class Texture {
 public:
@@ -50,7 +72,8 @@ public:
     void SetFilterMode(FilterMode f) { filter_ = f; }
 
     // Row-major from the top row, 4 bytes per pixel (r, g, b, a).
-    const std::vector<std::uint8_t>& pixels() const {
+    using Pixels = std::vector<std::uint8_t, DefaultInitAllocator<std::uint8_t>>;
+    const Pixels& pixels() const {
         if (pending_) Decode();
         return pixels_;
     }
@@ -78,7 +101,7 @@ private:
     std::string name_;
     int width_, height_;
     FilterMode filter_ = FilterMode::Bilinear;
-    mutable std::vector<std::uint8_t> pixels_;
+    mutable Pixels pixels_;
     mutable std::unique_ptr<Pending> pending_;
     std::uint64_t version_ = 1;
     std::uint64_t id_;

@@ -203,7 +203,8 @@ bool SpriteFont::Place(int w, int h, int& x, int& y) {
 
 void SpriteFont::Grow() {
     auto bigger = std::make_shared<Texture>(kAtlasWidth, texture_->height() * 2, texture_->name());
-    std::vector<std::uint8_t> pixels = texture_->pixels();
+    const Texture::Pixels& old = texture_->pixels();
+    std::vector<std::uint8_t> pixels(old.begin(), old.end());
     pixels.resize(static_cast<size_t>(bigger->width()) * static_cast<size_t>(bigger->height()) * 4, 0);
     bigger->SetPixels(std::move(pixels));
     texture_ = std::move(bigger);

@@ -123,15 +123,25 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // A board whose colours the test chooses; the clock stands still.
+GameBoard& StartIn(test::BoardSandbox& where, const std::vector<std::string>& rows,
+                   std::vector<int> colours = {1, 2, 3, 4, 5, 6}) {
+    where.tutorials->active.insert(Constants::TUTORIAL_BOOSTERS);  // the booster bar is on
+    GameBoard& b = where.StartOnRows(91101, rows, std::move(colours));
+    b.SetTimeActive(false);
+    return b;
+}
+
+// A full bar: the next removal drops a booster.
+void FullBar(GameBoard& b) {
+    b.SetBoosterBarFromMax(0);
+}
+
 class Boosters : public ::testing::Test {
 protected:
     test::BoardSandbox sandbox;
 
     GameBoard& Start(const std::vector<std::string>& rows, std::vector<int> colours = {1, 2, 3, 4, 5, 6}) {
-        sandbox.tutorials->active.insert(Constants::TUTORIAL_BOOSTERS);  // the booster bar is on
-        GameBoard& b = sandbox.StartOnRows(91101, rows, std::move(colours));
-        b.SetTimeActive(false);
-        return b;
+        return StartIn(sandbox, rows, std::move(colours));
     }
 };
 
@@ -152,9 +162,10 @@ TEST_F(Boosters, AFullBarDropsOneBoosterAndTheSurplusIsLost) {
 }
 
 TEST_F(Boosters, ANewBoosterFliesInFromItsHudIconAndStaysPutUntilItLands) {
-    GameBoard& b = Start({"123", "456", "123"});
+    GameBoard& b = Start({"111", "456", "123"});
     b.SetBoosterType(Constants::BOOSTER_BOMB);
-    b.generateBooster();
+    FullBar(b);
+    sandbox.TapCell(0, 0);
     const auto boosters = b.Grid().getBoosters();
     ASSERT_EQ(boosters.size(), 1u);
     MainObject& piece = *boosters[0]->Object();
@@ -162,7 +173,7 @@ TEST_F(Boosters, ANewBoosterFliesInFromItsHudIconAndStaysPutUntilItLands) {
     const GameObject* sprite = piece.SpriteObj();
     ASSERT_NE(sprite, nullptr);
     EXPECT_GT(glm::length(sprite->transform().localPosition()), 100.0f) << "starts at the HUD's icon";
-    sandbox.StepSeconds(0.7f);
+    sandbox.StepSeconds(0.7f - 2 * test::BoardSandbox::kFrame);  // the tap took two frames
     EXPECT_TRUE(piece.IsStatic()) << "0.4 s of flight and 0.4 s of rest";
     sandbox.StepSeconds(0.2f);
     EXPECT_FALSE(piece.IsStatic());
@@ -170,9 +181,12 @@ TEST_F(Boosters, ANewBoosterFliesInFromItsHudIconAndStaysPutUntilItLands) {
 }
 
 TEST_F(Boosters, NoCandidateNoBoosterAndTheBarStaysEmpty) {
-    GameBoard& b = Start({"123", "456", "123"});
-    for (const auto& r : b.Grid().Records()) r->Object()->SetIsStable(false);  // everything falls
-    b.generateBooster();
+    GameBoard& b = Start({"111", "456", "123"});
+    for (const auto& r : b.Grid().Records())
+        if (r->Y() > 0) r->Object()->SetIsStable(false);  // everything but the tapped group falls
+    FullBar(b);
+    sandbox.TapCell(0, 0);
+    ASSERT_EQ(b.GetMainTile(0, 0), nullptr) << "the group goes";
     EXPECT_TRUE(b.Grid().getBoosters().empty());
 }
 
@@ -196,26 +210,28 @@ TEST_F(Boosters, TheNextKindNeverRepeatsWhileAnotherIsAvailable) {
 }
 
 TEST_F(Boosters, ATutorialTargetTakesTheBoosterEvenOnAPowerupGroup) {
-    GameBoard& b = Start({"11111", "23456", "34562", "45623"});
+    GameBoard& b = Start({"11111", "23456", "34562", "45222"});
     b.GetMainTile(4, 0)->Object()->AddPowerup(Constants::POWERUP_BOMB);
     b.SetBoosterTarget(2, 0);
-    b.generateBooster();
+    FullBar(b);
+    sandbox.TapCell(3, 3);  // a group elsewhere
     const auto at = b.GetMainTile(2, 0);
     EXPECT_EQ(at->Type(), MainTile::TileType::Booster);
     EXPECT_FALSE(b.Specials().NextBoosterTarget());
 }
 
-TEST_F(Boosters, ATutorialTargetWithoutAColouredPieceFallsBackToARandomOne) {
-    GameBoard& b = Start({"1.3", "456", "123"});
+TEST(BoostersOnTarget, ATutorialTargetWithoutAColouredPieceFallsBackToARandomOne) {
     struct Case {
         Point target;
         const char* what;
     };
     for (const Case c : {Case{Point(1, 0), "a void cell"}, Case{Point(7, 7), "off the board"}}) {
+        test::BoardSandbox local;
+        GameBoard& b = StartIn(local, {"1.3", "456", "111"});
         test::LogCapture log;
-        for (const auto& old : b.Grid().getBoosters()) b.SetMainTile(old->X(), old->Y(), nullptr);
         b.SetBoosterTarget(c.target.x, c.target.y);
-        b.generateBooster();
+        FullBar(b);
+        local.TapCell(1, 2);
         EXPECT_EQ(b.Grid().getBoosters().size(), 1u) << c.what;
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "booster target")) << c.what;
         EXPECT_FALSE(b.Specials().NextBoosterTarget());

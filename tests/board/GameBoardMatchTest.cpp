@@ -162,17 +162,22 @@ TEST_F(BoardMatch, FallingPiecesAndHolesMakeWrongTaps) {
 
 TEST_F(BoardMatch, GroupsOfLandedPiecesGoWhileOthersStillFall) {
     GameBoard& b = Start({"111", "222", "333"});
-    MainObject& falling = *b.GetMainTile(0, 2)->Object();
-    const Vector2 c = GameBoard::GetCenterPositionFromCoordinates(0, 2);
-    falling.SetCurrentPosition(c.x, c.y + 1000);
-    falling.SetTargetPosition(c.x, c.y);
-    b.currentState = State::Shuffle;
-    const auto row = b.GetMainTile(1, 0);
-    sandbox.world().input().QueuePointerDown(0, sandbox.CellOnScreen(1, 0));
+    sandbox.TapCell(1, 0);  // the top row goes: new pieces fall into it
+    auto fallingPiece = [&]() -> std::shared_ptr<MainObject> {
+        for (const auto& r : b.Grid().Records())
+            if (r && r->Object() && !r->Object()->IsStable()) return r->Object();
+        return nullptr;
+    };
+    for (int i = 0; i < 16 && !(b.CurrentState() == State::Shuffle && fallingPiece()); ++i) sandbox.Step();
+    ASSERT_EQ(b.CurrentState(), State::Shuffle);
+    const std::shared_ptr<MainObject> falling = fallingPiece();
+    ASSERT_NE(falling, nullptr);
+    const auto row = b.GetMainTile(1, 2);
+    sandbox.world().input().QueuePointerDown(0, sandbox.CellOnScreen(1, 2));
     sandbox.Step();
-    EXPECT_TRUE(Removed(b, row));
+    EXPECT_TRUE(Removed(b, row)) << "the landed 3s go during the refill";
     EXPECT_EQ(b.CurrentState(), State::Animate);
-    EXPECT_FALSE(falling.IsStable());
+    EXPECT_FALSE(falling->IsStable());
 }
 
 }  // namespace

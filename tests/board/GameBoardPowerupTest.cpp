@@ -83,7 +83,13 @@ TEST_F(Powerups, AChosenPowerupAppearsWithinASecondOnAGroupOfThreeAndComesBackOn
 TEST_F(Powerups, TwoDueInOneFrameTakeTwoGroupsAndOneWithoutAGroupWaits) {
     GameBoard& b = Start({"11122", "34562", "45634", "56345"},
                          {Constants::POWERUP_BOMB, Constants::POWERUP_LIGHTNING, Constants::POWERUP_HOURGLASS});
-    for (auto& e : b.Specials().Queue()) e.timeLeft = 0.001f;
+    // A tutorial's power-up without a coloured piece to start on waits for the schedule
+    // alone: all three come due in the same frame, 2.5 s on.
+    for (const int id : {Constants::POWERUP_BOMB, Constants::POWERUP_LIGHTNING, Constants::POWERUP_HOURGLASS})
+        b.InitPowerup(id, -1, -1);
+    ASSERT_EQ(Carrying(b, Constants::POWERUP_BOMB) + Carrying(b, Constants::POWERUP_LIGHTNING), 0);
+    sandbox.StepSeconds(kBoardTuning.INITIAL_POWERUP_TIME_TUTORIAL - test::BoardSandbox::kFrame);
+    ASSERT_EQ(Carrying(b, Constants::POWERUP_BOMB) + Carrying(b, Constants::POWERUP_LIGHTNING), 0) << "not yet due";
     sandbox.Step();
     const auto mine = CarrierOf(b, Constants::POWERUP_BOMB), bolt = CarrierOf(b, Constants::POWERUP_LIGHTNING);
     ASSERT_NE(mine, nullptr);
@@ -97,14 +103,18 @@ TEST_F(Powerups, TwoDueInOneFrameTakeTwoGroupsAndOneWithoutAGroupWaits) {
 }
 
 TEST_F(Powerups, APowerupWhoseGroupBreaksUpWaitsAndReturnsWithAFullLifetime) {
-    GameBoard& b = Start({"11123", "45645", "23123", "56456"});
+    GameBoard& b = Start({"11123", "45645", "23123", "56444"});
     b.SetTimeActive(false);
-    b.addPowerupToCoords(0, 0, Constants::POWERUP_LIGHTNING);
+    b.InitPowerup(Constants::POWERUP_LIGHTNING, 0, 0);
     b.GetMainTile(1, 0)->SetParam(4);  // the group is cut to one piece
     b.GetMainTile(1, 0)->Object()->ChangeMatchableParam(4);
     b.GetMainTile(2, 0)->SetParam(5);
     b.GetMainTile(2, 0)->Object()->ChangeMatchableParam(5);
-    b.postShuffle();
+    // The end of a refill elsewhere finds the power-up without its group.
+    sandbox.TapCell(3, 3);
+    ASSERT_EQ(b.GetMainTile(3, 3), nullptr) << "the 4s at the bottom go";
+    ASSERT_TRUE(sandbox.StepUntilSettled());
+    EXPECT_EQ(b.GetMainTile(0, 0)->Param(), 1) << "outside the refill";
     EXPECT_EQ(Carrying(b, Constants::POWERUP_LIGHTNING), 0);
     EXPECT_EQ(b.Specials().Waiting(), std::vector<int>{Constants::POWERUP_LIGHTNING});
     b.SetTimeActive(true);
@@ -119,7 +129,7 @@ TEST_F(Powerups, TheHourglassAddsTheTablesSecondsEvenAboveTheRoundTime) {
     GameBoard& b = Start({"11123", "45645", "23123", "56456"});
     b.SetTimeActive(false);
     b.SetTimeLeft(58);
-    b.addPowerupToCoords(1, 0, Constants::POWERUP_HOURGLASS);
+    b.InitPowerup(Constants::POWERUP_HOURGLASS, 1, 0);
     sandbox.TapCell(0, 0);
     EXPECT_FLOAT_EQ(b.Clock().TimeLeft(), 63.0f);
     EXPECT_EQ(b.Stats().GetPowerup(Constants::POWERUP_HOURGLASS), 1);
@@ -152,7 +162,7 @@ TEST(PotionArea, TheCellAndThreeRingsCutToTwentyOrByTheEdges) {
 TEST_F(Powerups, APotionRecoloursItsAreaAfterTheRefillButNoBoosterOrFallingPiece) {
     GameBoard& b = Start({"23456", "34562", "41113", "5B234", "62345"});
     b.SetTimeActive(false);
-    b.addPowerupToCoords(1, 2, Constants::POWERUP_POTION);
+    b.InitPowerup(Constants::POWERUP_POTION, 1, 2);
     sandbox.TapCell(2, 2);
     ASSERT_EQ(Effects("PowerupBoard3").size(), 1u);
     EXPECT_EQ(b.Specials().Potion().colour, 1);
@@ -175,8 +185,8 @@ TEST_F(Powerups, APotionRecoloursItsAreaAfterTheRefillButNoBoosterOrFallingPiece
 TEST_F(Powerups, ASecondPotionBeforeTheRefillEndsTheFirstOnesEffect) {
     GameBoard& b = Start({"11123", "45645", "23123", "56456"});
     b.SetTimeActive(false);
-    b.addPowerupToCoords(0, 0, Constants::POWERUP_POTION);
-    b.addPowerupToCoords(1, 2, Constants::POWERUP_POTION);
+    b.InitPowerup(Constants::POWERUP_POTION, 0, 0);
+    b.InitPowerup(Constants::POWERUP_POTION, 1, 2);
     TileList first{b.GetMainTile(0, 0)}, second{b.GetMainTile(1, 2)};
     GameBoard::FiredBoosters fired;
     bool puzzle = false;
@@ -265,7 +275,7 @@ TEST_F(Powerups, ABoosterReachedByABlastWithoutAnotherPassIsRemovedWithoutFiring
 TEST_F(Powerups, ATappedMineTakesTheRingAroundItsGroup) {
     GameBoard& b = Start({"23456", "34562", "41113", "56234", "62345"});
     b.SetTimeActive(false);
-    b.addPowerupToCoords(2, 2, Constants::POWERUP_BOMB);
+    b.InitPowerup(Constants::POWERUP_BOMB, 2, 2);
     const auto group = b.Grid().getMatchedGroup(b.GetMainTile(1, 2));
     const auto ring = b.Grid().extendBombTiles(group);
     sandbox.TapCell(1, 2);
@@ -277,7 +287,7 @@ TEST_F(Powerups, ATappedMineTakesTheRingAroundItsGroup) {
 TEST_F(Powerups, APuzzleOnATappedGroupInPlayRegroupsAtOnceAndRemovesNothing) {
     GameBoard& b = Start({"11123", "45645", "23123", "56456"});
     b.SetTimeActive(false);
-    b.addPowerupToCoords(1, 0, Constants::POWERUP_PUZZLE);
+    b.InitPowerup(Constants::POWERUP_PUZZLE, 1, 0);
     const int score = b.Score().Points();
     sandbox.TapCell(0, 0);
     for (const auto& r : b.Grid().Records()) EXPECT_TRUE(r && r->Object()) << "nothing removed";
@@ -289,15 +299,24 @@ TEST_F(Powerups, APuzzleOnATappedGroupInPlayRegroupsAtOnceAndRemovesNothing) {
 }
 
 TEST_F(Powerups, APuzzleReachedDuringARefillRegroupsWhenTheRefillEnds) {
-    GameBoard& b = Start({"11123", "45645", "23123", "56456"});
+    // The 4s on the right go first; their refill falls in columns 3 and 4 only.
+    GameBoard& b = Start({"11123", "45645", "23144", "56644"});
     b.SetTimeActive(false);
-    b.addPowerupToCoords(1, 0, Constants::POWERUP_PUZZLE);
-    MainObject& falling = *b.GetMainTile(4, 3)->Object();  // keeps the refill going
-    const Vector2 c = GameBoard::GetCenterPositionFromCoordinates(4, 3);
-    falling.SetCurrentPosition(c.x, c.y + 3000);
-    falling.SetTargetPosition(c.x, c.y);
-    b.currentState = State::Shuffle;
-    sandbox.TapCell(0, 0);
+    b.InitPowerup(Constants::POWERUP_PUZZLE, 1, 0);
+    sandbox.TapCell(4, 3);
+    ASSERT_EQ(b.GetMainTile(4, 3), nullptr) << "the 4s go";
+    auto falling = [&] {
+        for (const auto& r : b.Grid().Records())
+            if (r && r->Object() && !r->Object()->IsStable()) return true;
+        return false;
+    };
+    for (int i = 0; i < 16 && !(b.CurrentState() == State::Shuffle && falling()); ++i) sandbox.Step();
+    ASSERT_EQ(b.CurrentState(), State::Shuffle);
+    ASSERT_TRUE(falling()) << "the refill still runs";
+    sandbox.world().input().QueuePointerDown(0, sandbox.CellOnScreen(0, 0));
+    sandbox.Step();
+    sandbox.world().input().QueuePointerUp(0, sandbox.CellOnScreen(0, 0));
+    sandbox.Step();
     EXPECT_EQ(b.GetMainTile(0, 0), nullptr) << "removed as usual";
     EXPECT_TRUE(b.Refill().PuzzlePending());
     EXPECT_EQ(Sounds("powerup_puzzle"), 0);

@@ -5,7 +5,9 @@
 
 #include <set>
 
+#include "board/BoardGrid.h"
 #include "board/GameBoard.h"
+#include "board/MainObject.h"
 #include "data/Constants.h"
 #include "tests/support/board/BoardSandbox.h"
 
@@ -37,11 +39,6 @@ protected:
         b.SetTimeActive(false);
         return b;
     }
-    static Cells Outline(const GameBoard& b) {
-        Cells out;
-        for (const HexTile* t : b.Grid().getEdgeTiles()) out.emplace_back(t->X(), t->Y());
-        return out;
-    }
     // Every cell's record says where it is, and every stable piece stands on its cell.
     static void ExpectConsistent(const GameBoard& b) {
         std::set<const MainTile*> seen;
@@ -62,19 +59,41 @@ protected:
     }
 };
 
-TEST_F(Puzzle, OutlineScansTopRightBottomLeftAndSkipsVoidsButStopsAtPieces) {
-    GameBoard& b = Start({".B1", "212", "121"});
+// A grid of the test's own: '.' a void, 'B' a booster, '1' a coloured piece, ' ' a
+// cell whose piece the regroup has lifted (no record).
+BoardGrid GridOf(const std::vector<std::string>& rows) {
+    BoardGrid grid;
+    grid.Build(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()));
+    for (int y = 0; y < grid.Height(); ++y)
+        for (int x = 0; x < grid.Width(); ++x) {
+            const char c = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
+            if (c == ' ') continue;
+            const int id = c == '.'   ? Constants::MAIN_TILE_OBJECT_EMPTY
+                           : c == 'B' ? Constants::MAIN_TILE_OBJECT_BOOSTER_BOMB
+                                      : Constants::MAIN_TILE_OBJECT_MATCHABLE;
+            auto record = std::make_shared<MainTile>(&grid.Cells(), x, y);
+            record->SetType(c == '.'   ? MainTile::TileType::Empty
+                            : c == 'B' ? MainTile::TileType::Booster
+                                       : MainTile::TileType::Matchable);
+            record->SetObject(std::make_shared<MainObject>(MainObject::ObjectType::Single, id, c == '1' ? 1 : 0, 0));
+            grid.Set(x, y, record);
+        }
+    return grid;
+}
+
+Cells OutlineOf(const BoardGrid& grid) {
+    Cells out;
+    for (const HexTile* t : grid.getEdgeTiles()) out.emplace_back(t->X(), t->Y());
+    return out;
+}
+
+TEST(PuzzleOutline, ScansTopRightBottomLeftAndSkipsVoidsButStopsAtPieces) {
     // Lifted cells are empty; here only (2, 1) and (1, 2) are lifted.
-    b.SetMainTile(2, 1, nullptr);
-    b.SetMainTile(1, 2, nullptr);
     // Top: column 0 passes the void to (0, 1), a piece: nothing; column 1 the booster;
     // column 2 a piece. Right: (2, 0) a piece, (2, 1) empty, (2, 2) a piece. Bottom:
     // (2, 2) a piece, (1, 2) empty again, (0, 2) a piece. Left: pieces only.
-    EXPECT_EQ(Outline(b), (Cells{{1, 0}, {2, 1}, {1, 2}}));
-
-    for (const auto& r : b.Grid().Records())
-        if (r && r->Type() == MainTile::TileType::Matchable) b.SetMainTile(r->X(), r->Y(), nullptr);
-    EXPECT_EQ(Outline(b), (Cells{{0, 1}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}}))
+    EXPECT_EQ(OutlineOf(GridOf({".B1", "21 ", "1 1"})), (Cells{{1, 0}, {2, 1}, {1, 2}}));
+    EXPECT_EQ(OutlineOf(GridOf({".B ", "   ", "   "})), (Cells{{0, 1}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}}))
         << "every cell empty but the void and the booster";
 }
 

@@ -139,6 +139,54 @@ TEST_F(WorldLifecycle, DeactivatingDuringTheFrameSkipsTheRemainingUpdates) {
     EXPECT_EQ(rb->updates, 1);
 }
 
+// What one component's Update does to the others before the late step of the same frame.
+// Roots a, b and c have started; a's Update runs `change`.
+struct LateStepCase {
+    const char* name;
+    std::function<void(GameObject& a, GameObject& b, GameObject& c, Recorder& rc)> before;
+    std::function<void(GameObject& a, GameObject& b, GameObject& c, Recorder& rc)> change;
+    Journal expected;
+};
+
+class WorldLateStep : public WorldLifecycle, public testing::WithParamInterface<LateStepCase> {};
+
+TEST_P(WorldLateStep, FollowsWhatTheUpdatesChanged) {
+    const LateStepCase& c = GetParam();
+    GameObject* a = world.CreateObject("a");
+    GameObject* b = world.CreateObject("b");
+    GameObject* co = world.CreateObject("c");
+    Recorder* ra = Add(a, "a");
+    Add(b, "b");
+    Recorder* rc = Add(co, "c");
+    Step();
+    if (c.before) c.before(*a, *b, *co, *rc);
+    journal.clear();
+    ra->onUpdate = [&](Recorder&) { c.change(*a, *b, *co, *rc); };
+    Step();
+    EXPECT_EQ(journal, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, WorldLateStep,
+    ::testing::Values(
+        LateStepCase{"NothingChanges", nullptr, [](GameObject&, GameObject&, GameObject&, Recorder&) {},
+                     Journal{"a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}},
+        LateStepCase{"AnObjectSwitchedOnIsLateStepped",
+                     [](GameObject&, GameObject&, GameObject& c, Recorder&) { c.SetActive(false); },
+                     [](GameObject&, GameObject&, GameObject& c, Recorder&) { c.SetActive(true); },
+                     Journal{"a.Update", "c.OnEnable", "b.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}},
+        LateStepCase{"AComponentEnabledIsLateStepped",
+                     [](GameObject&, GameObject&, GameObject&, Recorder& rc) { rc.SetEnabled(false); },
+                     [](GameObject&, GameObject&, GameObject&, Recorder& rc) { rc.SetEnabled(true); },
+                     Journal{"a.Update", "c.OnEnable", "b.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}},
+        LateStepCase{"AnObjectSwitchedOffIsNot", nullptr,
+                     [](GameObject&, GameObject& b, GameObject&, Recorder&) { b.SetActive(false); },
+                     Journal{"a.Update", "b.OnDisable", "c.Update", "a.LateUpdate", "c.LateUpdate"}},
+        LateStepCase{"AnObjectMovedIsLateSteppedInItsNewPlace", nullptr,
+                     [](GameObject& a, GameObject&, GameObject& c, Recorder&) { c.SetParent(&a); },
+                     Journal{"a.Update", "b.Update", "c.Update", "a.LateUpdate", "c.LateUpdate", "b.LateUpdate"}}),
+    [](const ::testing::TestParamInfo<LateStepCase>& info) { return std::string(info.param.name); });
+
 TEST_F(WorldLifecycle, DisabledComponentSkipsUpdateAndStartsOnlyWhenEnabled) {
     GameObject* o = world.CreateObject("o");
     Recorder* r = Add(o, "a");

@@ -27,6 +27,7 @@
 #include "gui/GUIWindowHorizontal.h"
 #include "gui/GUIWindowVertical.h"
 #include "gui/GamePausedWindow.h"
+#include "gui/LivesCoinsBar.h"
 #include "gui/SettingsWindow.h"
 #include "gui/VictoryConditionsWindowScript.h"
 #include "sprites/FishGenerator.h"
@@ -108,11 +109,11 @@ protected:
         return t ? t->Text() : std::string("<no text>");
     }
     // The world x range an object's drawn mesh covers.
-    std::pair<float, float> WorldXRange(const std::string& path) {
-        GameObject* o = Find(path);
+    std::pair<float, float> WorldXRange(const std::string& path) { return WorldXRange(Find(path), path); }
+    static std::pair<float, float> WorldXRange(GameObject* o, const std::string& what) {
         const MeshFilter* f = o ? o->GetComponent<MeshFilter>() : nullptr;
         if (!f || !f->sharedMesh() || f->sharedMesh()->vertices.empty()) {
-            ADD_FAILURE() << path << " draws nothing";
+            ADD_FAILURE() << what << " draws nothing";
             return {0, 0};
         }
         float lo = 1e9f, hi = -1e9f;
@@ -189,6 +190,36 @@ TEST_F(MenuScene, MainMenuShowsTheLivingBackgroundAndBothBars) {
             EXPECT_LT(heart.r, 150) << "slot " << i << " is empty";
         }
     }
+    // The first row's pieces stand side by side on the screen, the hearts in their slot.
+    const std::string bar = "/GUIContainer/LivesCoinsBar/Bar/";
+    const auto [slotLo, slotHi] = WorldXRange(bar + "LivesBack");
+    float lastHeart = slotLo;
+    const auto& hearts = Find("/GUIContainer/LivesCoinsBar")->GetComponent<LivesCoinsBar>()->lives;
+    ASSERT_GE(hearts.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const auto [lo, hi] = WorldXRange(&hearts[i]->fgSprite->gameObject(), "heart " + std::to_string(i));
+        EXPECT_GE(lo, lastHeart) << "heart " << i << " over the one before";
+        EXPECT_LE(hi, slotHi) << "heart " << i;
+        lastHeart = hi;
+    }
+    struct Piece {
+        const char* name;
+        std::vector<std::string> parts;
+    };
+    float lastPiece = 0;  // the screen's left edge
+    for (const Piece& piece :
+         {Piece{"coins", {"Coins/Icon", "Coins/Back", "Coins/Plus"}},
+          Piece{"gems", {"Gems/Icon", "Gems/Back", "Gems/Plus"}}, Piece{"lives", {"LivesBack", "AddLives"}}}) {
+        float lo = 1e9f, hi = -1e9f;
+        for (const std::string& part : piece.parts) {
+            const auto [a, b] = WorldXRange(bar + part);
+            lo = std::min(lo, a);
+            hi = std::max(hi, b);
+        }
+        EXPECT_GT(lo, lastPiece) << piece.name << " over what stands left of it";
+        lastPiece = hi;
+    }
+    EXPECT_LT(lastPiece, 1280) << "the lives run off the screen";
     EXPECT_EQ(TextOf("/GUIContainer/LivesCoinsBar/Bar/LivesTimer"), "+06:20");
     EXPECT_EQ(TextOf("/GUIContainer/LivesCoinsBar/Bar/Coins/Text"), "12k");
     EXPECT_EQ(TextOf("/GUIContainer/LivesCoinsBar/Bar/Gems/Text"), "42");

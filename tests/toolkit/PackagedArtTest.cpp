@@ -59,6 +59,21 @@ protected:
         return {px[i], px[i + 1], px[i + 2], px[i + 3]};
     }
 
+    // Each packaged scene and template, parsed, with its path under the assets.
+    static void ForEachPackagedScene(const std::function<void(const nlohmann::json&, const std::string&)>& visit) {
+        for (const char* folder : {"scenes", "templates"}) {
+            const std::filesystem::path root = Resources::AssetRoot() / folder;
+            if (!std::filesystem::exists(root)) continue;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+                if (entry.path().extension() != ".json") continue;
+                const auto rel = std::filesystem::relative(entry.path(), Resources::AssetRoot()).string();
+                auto text = Resources::ReadFile(rel);
+                ASSERT_TRUE(text) << rel;
+                visit(nlohmann::json::parse(*text), rel);
+            }
+        }
+    }
+
 private:
     std::unique_ptr<SdlRenderBackend> backend_;
 };
@@ -111,17 +126,7 @@ TEST_F(PackagedArt, EverySpriteTheScenesAndTemplatesNameIsDrawn) {
                 walk(it.value(), own, file);
             }
         };
-    for (const char* folder : {"scenes", "templates"}) {
-        const std::filesystem::path root = Resources::AssetRoot() / folder;
-        if (!std::filesystem::exists(root)) continue;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-            if (entry.path().extension() != ".json") continue;
-            const auto rel = std::filesystem::relative(entry.path(), Resources::AssetRoot()).string();
-            auto text = Resources::ReadFile(rel);
-            ASSERT_TRUE(text) << rel;
-            walk(nlohmann::json::parse(*text), "", rel);
-        }
-    }
+    ForEachPackagedScene([&](const nlohmann::json& j, const std::string& file) { walk(j, "", file); });
     EXPECT_GT(named, 0) << "the start-up scene shows the logo";
     for (const std::string& p : problems) ADD_FAILURE() << p;
 }
@@ -146,6 +151,34 @@ TEST_F(PackagedArt, ParticleMaterialsLoadRoundPicturesClearAtTheRim) {
             for (int x = w / 4; x < 3 * w / 4; ++x) seen = std::max(seen, +texture->GetPixel(x, y).a);
         EXPECT_GT(seen, 100);
     }
+}
+
+// A particle system without a material draws each particle as a solid square (the hub's
+// lit Play button once showed a cloud of yellow squares): every one the scenes and
+// templates hold names one of the round particle pictures above.
+TEST_F(PackagedArt, EveryPackagedParticleSystemDrawsAParticlePicture) {
+    int systems = 0;
+    std::vector<std::string> problems;
+    std::function<void(const nlohmann::json&, const std::string&, const std::string&)> walk =
+        [&](const nlohmann::json& j, const std::string& object, const std::string& file) {
+            if (j.is_array()) {
+                for (const auto& e : j) walk(e, object, file);
+                return;
+            }
+            if (!j.is_object()) return;
+            const std::string name =
+                j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : object;
+            if (j.value("type", "") == "ParticleSystem") {
+                ++systems;
+                const std::string material = j.value("material", "");
+                if (material.rfind("particle_", 0) != 0)
+                    problems.push_back(file + ": " + name + " draws with '" + material + "'");
+            }
+            for (auto it = j.begin(); it != j.end(); ++it) walk(it.value(), name, file);
+        };
+    ForEachPackagedScene([&](const nlohmann::json& j, const std::string& file) { walk(j, "", file); });
+    EXPECT_GT(systems, 0) << "the board's bursts, the hub's lit Play button";
+    for (const std::string& p : problems) ADD_FAILURE() << p;
 }
 
 // The bomb booster over a dark cell, as the board draws it: its rim stays light where it

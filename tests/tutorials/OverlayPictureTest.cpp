@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "tests/tutorials/TutorialSandbox.h"
 #include "tutorials/GUITutorialCont.h"
+#include "tutorials/GUITutorials.h"
 #include "tutorials/TutorialCreature.h"
 
 namespace mz::test {
@@ -83,7 +84,8 @@ TEST_F(OverlayPicture, TheFirstStepsHoleIsLitTheRestDarkenedAndTheBubbleBesideTh
     };
     for (const Place& p :
          {Place{"above the hole", {hole.x, hole.y - 130}}, Place{"below the hole", {hole.x, hole.y + 130}},
-          Place{"right of the hole", {hole.x + 250, hole.y}}, Place{"the top bar", {360, 70}},
+          Place{"right of the hole", {hole.x + 250, hole.y}},
+          Place{"the top bar", ScreenOf("/NormalGame/HUD/BoardTopBar/ScorePlate")},
           Place{"the bottom bar", {360, 1240}}}) {
         const float lit = Brightness(without, p.at, 15), shown = Brightness(with, p.at, 15);
         ASSERT_GT(lit, 60) << p.what;
@@ -277,6 +279,150 @@ TEST_F(PotionPictures, EveryStepOfThePotionsTutorial) {
                                         "Tap a group with the Potion Power-up to recolor all gems around!",
                                         "More potions will appear as you play. Good luck!"}));
 }
+
+// A player at the lightning's unlock level with the tutorials before it done: the start
+// window's two steps (the slot, the play button) and the game's one.
+class LightningPictures : public PotionPictures {
+protected:
+    void Prepare(GameData& profile) override {
+        profile.tutorialsDone = {Constants::TUTORIAL_FIRST_GAME,         Constants::TUTORIAL_FISH_FRENZY,
+                                 Constants::TUTORIAL_TOURNAMENTS_WINDOW, Constants::TUTORIAL_OUT_OF_LIVES,
+                                 Constants::TUTORIAL_POWERUP_POTION,     Constants::TUTORIAL_BOOSTERS,
+                                 Constants::TUTORIAL_CHALLENGES};
+        profile.level = GameUtils::GetPowerup(Constants::POWERUP_LIGHTNING)->unlockLevel;
+        profile.coins = 40;
+    }
+};
+
+TEST_F(LightningPictures, EveryStepOfTheLightningsTutorial) {
+    Queue(WindowEvent("StartGame", "Call"));
+    Step(2);
+    LookAtEveryStep();
+    ASSERT_TRUE(PlayUntil([&] { return Gm().IsTutorialDone(Constants::TUTORIAL_POWERUP_LIGHTNING); }, 120));
+    EXPECT_EQ(looked,
+              (std::vector<std::string>{"Enjoy these 5 FREE Lightning Power-ups!", "Let's see what they can do!",
+                                        "Tap to remove all of the same colored gems on the board!"}));
+}
+
+// The first step of the potion's and of the booster tutorials points at one thing in a top
+// bar: the menu's coins, the game's booster bar. Drawn once the step has come in, every
+// piece of that thing lies inside the hole, as bright as without the overlay, and the
+// things beside it (the lives, the score) lie outside it, darkened.
+struct TopBarCase {
+    const char* name;
+    int tutorial;
+    int powerup;  // the player is at this power-up's unlock level
+    std::vector<int> done;
+    const char* text;                 // the start of the step's text
+    std::vector<std::string> framed;  // every piece of what the step points at
+    std::vector<std::string> beside;  // what stands beside it in the same bar
+};
+
+void PrintTo(const TopBarCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::vector<TopBarCase> topBarCases() {
+    using C = Constants;
+    const std::vector<int> hub = {C::TUTORIAL_FIRST_GAME, C::TUTORIAL_FISH_FRENZY, C::TUTORIAL_TOURNAMENTS_WINDOW,
+                                  C::TUTORIAL_OUT_OF_LIVES};
+    std::vector<int> potionDone = hub, lightningDone = hub;
+    potionDone.push_back(C::TUTORIAL_POWERUP_POTION);
+    lightningDone.insert(lightningDone.end(), {C::TUTORIAL_POWERUP_POTION, C::TUTORIAL_BOOSTERS, C::TUTORIAL_CHALLENGES,
+                                               C::TUTORIAL_POWERUP_LIGHTNING});
+    const std::string menu = "/GUIContainer/LivesCoinsBar/Bar/", game = "/NormalGame/HUD/BoardTopBar/";
+    return {
+        {"Coins",
+         C::TUTORIAL_POWERUP_POTION,
+         C::POWERUP_POTION,
+         hub,
+         "Buy power-ups with coins",
+         {menu + "Coins/Back", menu + "Coins/Icon", menu + "Coins/Text", menu + "Coins/Plus"},
+         {menu + "LivesBack", menu + "Life0/Heart", menu + "Life2/Heart", menu + "AddLives", menu + "Gems/Back"}},
+        {"BoosterBar",
+         C::TUTORIAL_BOOSTERS,
+         C::POWERUP_POTION,
+         potionDone,
+         "Remove gems to fill up the Booster Bar!",
+         {game + "Boosters/BarFrame", game + "Boosters/Bomb", game + "Boosters/BarLeft/Bar"},
+         {game + "ScorePlate", game + "Score", game + "Pause"}},
+        {"RocketsBoosterBar",
+         C::TUTORIAL_BOOSTERS2,
+         C::POWERUP_LIGHTNING,
+         lightningDone,
+         "From now on you can also get Rocket Boosters!",
+         {game + "Boosters/BarFrame", game + "Boosters/Rocket", game + "Boosters/BarLeft/Bar"},
+         {game + "ScorePlate", game + "Score", game + "Pause"}},
+    };
+}
+
+class TopBarStep : public OverlayPicture, public ::testing::WithParamInterface<TopBarCase> {
+protected:
+    TopBarStep() {
+        firstStart = false;
+        wayOn.insert(wayOn.end(), {{"StartGame", "StartGame/Cont/Play"}, {"Tournaments", "Tournaments/Cont/Play"}});
+    }
+    void Prepare(GameData& profile) override {
+        profile.tutorialsDone = GetParam().done;
+        profile.level = GameUtils::GetPowerup(GetParam().powerup)->unlockLevel;
+        profile.coins = 40;
+        profile.lives = 3;
+    }
+    // The mean brightness over the middle of a box, a little inside its edges.
+    static float BoxBrightness(const std::vector<std::uint8_t>& px, const ScreenBox& b) {
+        const Vector2 centre = {(b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2};
+        const int half = std::max(2, static_cast<int>(std::min(b.x1 - b.x0, b.y1 - b.y0) / 4));
+        return Brightness(px, centre, half);
+    }
+};
+
+TEST_P(TopBarStep, TheHoleFramesWhatTheStepPointsAt) {
+    const TopBarCase& c = GetParam();
+    ASSERT_TRUE(GUITutorials::Instance().IsTutorialActive(c.tutorial));
+    GUITutorialCont* overlay = nullptr;
+    auto shown = [&] {
+        overlay = GUITutorialCont::Instance();
+        const GUITutorialCont::StepRequest* step = overlay ? overlay->ShownStep() : nullptr;
+        return step && step->topBar && !overlay->CreaturePending();
+    };
+    ASSERT_TRUE(PlayUntil(shown, 30));
+    ASSERT_EQ(overlay->ShownStep()->text.rfind(c.text, 0), 0u) << overlay->ShownStep()->text;
+    StepSeconds(1);  // the highlight and the character fade in
+    Vector2 low, high;
+    ASSERT_TRUE(HoleOnScreen(low, high));
+    const ScreenBox hole = {low.x, kH - high.y, high.x, kH - low.y};
+
+    const std::vector<std::uint8_t> with = Draw("step");
+    GameObject* layers[2] = {world().Find("GUITutorialCont/WindowCont"), world().Find("GUITutorialCont/TopBarCont")};
+    for (GameObject* l : layers) l->SetActive(false);
+    const std::vector<std::uint8_t> without = Draw("bare");
+    for (GameObject* l : layers) l->SetActive(true);
+
+    for (const std::string& path : c.framed) {
+        SCOPED_TRACE(path);
+        const ScreenBox b = BoxOf(path);
+        ASSERT_FALSE(b.Empty());
+        EXPECT_TRUE(b.Inside(hole, 4)) << "(" << b.x0 << "," << b.y0 << ")-(" << b.x1 << "," << b.y1
+                                       << ") in the hole (" << hole.x0 << "," << hole.y0 << ")-(" << hole.x1 << ","
+                                       << hole.y1 << ")";
+        const float before = BoxBrightness(without, b), shownNow = BoxBrightness(with, b);
+        EXPECT_NEAR(shownNow, before, before * 0.12f + 15);
+    }
+    for (const std::string& path : c.beside) {
+        SCOPED_TRACE(path);
+        const ScreenBox b = BoxOf(path);
+        ASSERT_FALSE(b.Empty());
+        const bool apart = b.x0 > hole.x1 || b.x1 < hole.x0 || b.y0 > hole.y1 || b.y1 < hole.y0;
+        EXPECT_TRUE(apart) << "(" << b.x0 << "," << b.y0 << ")-(" << b.x1 << "," << b.y1 << ") overlaps the hole";
+        const float before = BoxBrightness(without, b), shownNow = BoxBrightness(with, b);
+        // Blended with the shade at the highlight's alpha, as beyond every hole.
+        ASSERT_GT(before, 60);
+        EXPECT_NEAR(shownNow, before * 0.35f + 27, before * 0.08f + 10) << shownNow << " of " << before;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorials, TopBarStep, ::testing::ValuesIn(topBarCases()),
+                         [](const ::testing::TestParamInfo<TopBarCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mz::test

@@ -212,8 +212,8 @@ TEST_F(HubPictures, WheelReadyAndSpinning) {
 }
 
 // Every tournament's name (the six slots of the day) stays inside its tab with a margin,
-// and so do the other tabs' names.
-TEST_F(HubPictures, TabNamesStayInsideTheirTabs) {
+// and so do the other tabs' names and the team tab's shield, before its name.
+TEST_F(HubPictures, TabNamesAndTheTeamShieldStayInsideTheirTabs) {
     for (int slot = 0; slot < 6; ++slot) {
         Gm().SetDailyTournament(Ladder({Player(1, 5, 900), Player(2, kMe, 500)}));
         Gm().DailyTournament()->index = slot;
@@ -226,6 +226,33 @@ TEST_F(HubPictures, TabNamesStayInsideTheirTabs) {
             EXPECT_TRUE(label.Inside(frame, 10)) << "slot " << slot << " tab " << tab << " '" << WinText(at + "/Label")
                                                  << "' " << Describe(label) << " in " << Describe(frame);
         }
+        const ScreenBox icon = BoxOf(Win("Tournaments/Cont/Tabs/Tab2/Icon")),
+                        team = BoxOf(Win("Tournaments/Cont/Tabs/Tab2/Button")),
+                        name = BoxOf(Win("Tournaments/Cont/Tabs/Tab2/Button/Label"));
+        EXPECT_TRUE(icon.Inside(team, 10)) << "the team's shield " << Describe(icon) << " in " << Describe(team);
+        EXPECT_LT(icon.x1, name.x0) << "the shield stands before the tab's name";
+    }
+}
+
+// The grand prize's amounts and the time left keep inside the prize's box, also with the
+// widest texts: a prize in the thousands and a tournament with hours to go.
+TEST_F(HubPictures, TheGrandPrizesTextsStayInsideItsBox) {
+    auto tournament = Ladder({Player(1, 5, 900), Player(2, kMe, 500)});
+    tournament->rewardCoins = 8000;
+    tournament->rewardGems = 30;
+    tournament->rewardPowerupAmount = 5;
+    tournament->validTo = kNow + 3 * 3600 + 59 * 60 + 58;
+    Gm().SetDailyTournament(tournament);
+    Load();
+    StepSeconds(0.5f);
+    Draw("hub_grand_prize");
+    const std::string prize = "Tournaments/Cont/Daily/Ready/Prize/";
+    EXPECT_EQ(WinText(prize + "TimeLeft"), "03:59:58");
+    const ScreenBox box = BoxOf(Win(prize + "Back"));
+    for (const char* part : {"Title", "Coins", "Gems", "PowerupAmount", "TimeLeft", "ClockIcon"}) {
+        const ScreenBox b = BoxOf(Win(prize + part));
+        EXPECT_TRUE(b.Inside(box, 8)) << part << " '" << WinText(prize + part) << "' " << Describe(b) << " in "
+                                      << Describe(box);
     }
 }
 

@@ -140,8 +140,23 @@ background = node("Background", [CX, CY, 900], children=[
 ])
 
 # --- the top bar --------------------------------------------------------------------------
-hearts = [node("Life%d" % i, [-560 + 74 * i, -92, -2], [sprite(UI, "top_bar_life"), {"type": "TopBarLife"}],
-               scale=[0.7, 0.7, 1]) for i in range(5)]
+# The first row, left to right: coins, gems, lives. The coins keep to the left part of the
+# row, where the potion tutorial's first step frames them; the lives and the gems stand
+# clear of that frame.
+def currency(name, x, icon, method):
+    return node(name, [x, -92, 0], children=[
+        node("Back", [30, 0, 0], [sliced(MN, "top_bar_slot", 200, 72)]),
+        node("Icon", [-66, 0, -2], [sprite(UI, icon)], scale=[0.85, 0.85, 1]),
+        node("Text", [30, 2, -2], [text("0", 44)]),
+        node("Plus", [135, 0, -2], [sprite(UI, "button_plus"), {"type": "BoxCollider", "size": [72, 72, 1]},
+                                    {"type": "UIButton", "onClick": {"target": "/GUIContainer/LivesCoinsBar", "method": method}}],
+             scale=[0.7, 0.7, 1]),
+    ])
+
+LIVES_X = 390
+# A heart's own scale is its fill (1 full, 0 empty); its node sets its size in the row.
+hearts = [node("Life%d" % i, [LIVES_X - 124 + 62 * i, -92, -2], [{"type": "TopBarLife", "fgSprite": "Heart"}],
+               [node("Heart", [0, 0, 0], [sprite(UI, "top_bar_life")])], scale=[0.62, 0.62, 1]) for i in range(5)]
 top_bar = node("LivesCoinsBar", [0, 0, -50], [
     {"type": "SidePanelScript", "position": "TopHalf", "height": 260},
     {"type": "LivesCoinsBar", "lives": ["Bar/Life%d" % i for i in range(5)], "livesText": "Bar/LivesTimer",
@@ -150,28 +165,14 @@ top_bar = node("LivesCoinsBar", [0, 0, -50], [
      "gemsIcon": "Bar/Gems/Icon", "xpIcon": "Bar/Xp/Icon"},
 ], [node("Bar", [0, 0, 0], children=[
     node("Back", [0, -136, 1], [sliced(MN, "top_bar_bg", 1320, 280)]),
-    node("LivesBack", [-412, -92, 0], [sliced(MN, "top_bar_slot", 400, 84)]),
+    node("LivesBack", [LIVES_X, -92, 0], [sliced(MN, "top_bar_slot", 320, 84)]),
 ] + hearts + [
-    node("LivesTimer", [-412, -158, -2], [text("Full!", 34, "#ffe680")]),
-    node("AddLives", [-188, -92, -2], [sprite(UI, "button_plus"), {"type": "BoxCollider", "size": [72, 72, 1]},
+    node("LivesTimer", [LIVES_X, -158, -2], [text("Full!", 34, "#ffe680")]),
+    node("AddLives", [LIVES_X + 190, -92, -2], [sprite(UI, "button_plus"), {"type": "BoxCollider", "size": [72, 72, 1]},
                                        {"type": "UIButton", "onClick": {"target": "/GUIContainer/LivesCoinsBar", "method": "AddLives"}}],
          scale=[0.8, 0.8, 1]),
-    node("Coins", [36, -92, 0], children=[
-        node("Back", [40, 0, 0], [sliced(MN, "top_bar_slot", 230, 72)]),
-        node("Icon", [-66, 0, -2], [sprite(UI, "currency_coins")], scale=[0.85, 0.85, 1]),
-        node("Text", [44, 2, -2], [text("0", 44)]),
-        node("Plus", [150, 0, -2], [sprite(UI, "button_plus"), {"type": "BoxCollider", "size": [72, 72, 1]},
-                                    {"type": "UIButton", "onClick": {"target": "/GUIContainer/LivesCoinsBar", "method": "BuyCoins"}}],
-             scale=[0.7, 0.7, 1]),
-    ]),
-    node("Gems", [330, -92, 0], children=[
-        node("Back", [40, 0, 0], [sliced(MN, "top_bar_slot", 230, 72)]),
-        node("Icon", [-66, 0, -2], [sprite(UI, "currency_gems")], scale=[0.85, 0.85, 1]),
-        node("Text", [44, 2, -2], [text("0", 44)]),
-        node("Plus", [150, 0, -2], [sprite(UI, "button_plus"), {"type": "BoxCollider", "size": [72, 72, 1]},
-                                    {"type": "UIButton", "onClick": {"target": "/GUIContainer/LivesCoinsBar", "method": "BuyGems"}}],
-             scale=[0.7, 0.7, 1]),
-    ]),
+    currency("Coins", -440, "currency_coins", "BuyCoins"),
+    currency("Gems", 45, "currency_gems", "BuyGems"),
     node("Xp", [0, -236, 0], children=[
         node("Track", [40, 0, 0], [sliced(UI, "progress_bg", 560, 48)]),
         node("Progress", [-240, 0, -1], [{"type": "UIProgressBar", "bar": "Fill", "value": 0}], children=[
@@ -390,7 +391,7 @@ blur = node("BlurCamera", [0, 0, Z_BACKDROP], [
 
 bubbles = node("SideBubbles", [CX, CY - 900, 800], [
     {"type": "ParticleSystem", "emissionRate": 0, "startLifetime": 4, "startSpeed": 120, "startSize": 20,
-     "startColor": [1, 1, 1, 0.5], "radius": 500},
+     "startColor": [1, 1, 1, 0.5], "radius": 500, "material": "particle_bubble"},
     {"type": "SideBubbles", "ps": ""}])
 bubbles["components"][1].pop("ps")
 

@@ -53,9 +53,9 @@ def highlights(h):
     circle = node("TutorialHighlightCircle", None, [
         sprite(MN, "tutorial_hole_circle", color=[1, 1, 1, 0]), {"type": "TutorialHighlight"}], [
         # The rest of the screen, darkened with the hole's square (8 px sprite scaled); each
-        # overlaps the square by a unit, or a pixel's row between them is left light.
-        quad("Left", -2255, 0, 500, 1200), quad("Right", 2255, 0, 500, 1200),
-        quad("Top", 0, 2255, 64, 500), quad("Bottom", 0, -2255, 64, 500),
+        # abuts the square (an overlap shows as a darker line where the hole is scaled up).
+        quad("Left", -2256, 0, 500, 1200), quad("Right", 2256, 0, 500, 1200),
+        quad("Top", 0, 2256, 64, 500), quad("Bottom", 0, -2256, 64, 500),
     ])
     def blocker(name, cx, cy, sx, sy):
         return node(name, [0, 0, -1], [{"type": "BoxCollider", "center": [cx, cy, 0], "size": [sx, sy, 1]}])

@@ -113,7 +113,7 @@ def tournament_item():
         btn("Challenge", [360, 0, -27], "button_blue", 250, 96, "Challenge", "..", label="Challenge", size=32),
         node("Effect", [0, 0, -28], [{"type": "ParticleSystem", "emissionRate": 0, "burst": 24, "startLifetime": 0.8,
                                      "startSpeed": 420, "startSize": 26, "startColor": [1, 0.9, 0.4, 1],
-                                     "radius": 200, "looping": False, "playOnAwake": False}]),
+                                     "radius": 200, "looping": False, "playOnAwake": False, "material": "particle_star"}]),
     ])
 
 
@@ -251,8 +251,8 @@ def daily_tab():
         node("Gems", [-110, -22, -1], [text("", 44, "#1a7ab8", anchor="MiddleLeft")]),
         node("PowerupIcon", [90, -22, -1], [sprite(BD, "powerup1")], scale=[0.6, 0.6, 1]),
         node("PowerupAmount", [150, -22, -1], [text("", 44, "#6a2ab8", anchor="MiddleLeft")]),
-        node("ClockIcon", [340, 40, -1], [sprite(MN, "icon_time")], scale=[0.5, 0.5, 1]),
-        node("TimeLeft", [440, -22, -1], [text("", 40, INK)]),
+        node("ClockIcon", [380, 40, -1], [sprite(MN, "icon_time")], scale=[0.5, 0.5, 1]),
+        node("TimeLeft", [380, -22, -1], [text("", 40, INK)]),
     ])
     return node("Daily", [0, 0, 0], children=[
         node("Loading", [0, 0, 0], children=[node("Text", [0, 100, -1], [text("", 42, INK, maxChars=120)])]),
@@ -410,7 +410,7 @@ def hub():
     ])
     tabs["children"][1]["children"].append(node("Badge", [150, 50, -3], [sprite(UI, "place_badge", color=[0.95, 0.2, 0.2, 1])],
                                                 [node("Text", [0, 2, -1], [text("", 40)])], scale=[0.6, 0.6, 1]))
-    tabs["children"][2]["children"].append(node("Icon", [-150, 16, -3], [sprite(UI, "bottom_team_battle_red")],
+    tabs["children"][2]["children"].append(node("Icon", [-128, 6, -3], [sprite(UI, "bottom_team_battle_red")],
                                                 scale=[0.45, 0.45, 1]))
     cont = node("Cont", [CX, CY + HUB_Y, 0], children=[
         node("Panel", [0, -40, 1], [sliced(UI, "panel", PANEL_W, PANEL_H - 80)]),
@@ -420,8 +420,9 @@ def hub():
         node("Loading", [0, 0, -1], children=[node("Text", [0, 100, -1], [text("", 42, INK, maxChars=120)])],
              active=False),
         node("PlayHighlight", [0, -670, -1], [{"type": "ParticleSystem", "emissionRate": 30, "startLifetime": 1,
-                                               "startSpeed": 60, "startSize": 24, "startColor": [1, 1, 0.6, 1],
-                                               "radius": 200, "playOnAwake": False}], active=False),
+                                               "startSpeed": 60, "startSize": 36, "startColor": [1, 0.85, 0.3, 1],
+                                               "radius": 200, "playOnAwake": False,
+                                               "material": "particle_star"}], active=False),
         btn("Play", [0, -670, -3], "button_highlight", 460, 150, "PlayTournament", "../..", label="Play", size=60),
         node("WheelButton", [-440, -670, -3], [sprite(UI, "tournament_bot_button"), {"type": "BoxCollider", "size": [144, 148, 1]},
                                                on_click("Wheel", "OpenWheel")],
