@@ -21,6 +21,7 @@
 #include "board/MainTile.h"
 #include "board/NormalBoardInit.h"
 #include "data/AllTournamentsData.h"
+#include "data/BuildInfo.h"
 #include "data/ChallengeData.h"
 #include "data/Constants.h"
 #include "data/GameData.h"
@@ -414,10 +415,12 @@ void RoadWindow::WheelTurnsAndCoolsDown() {
     EXPECT_EQ(Flat(TextOf("WheelWindow/Cont/Bubble/Text")), "Hey there! Watch an ad and get a spin!");
 
     const int gems = GameManager::Instance().Gems();
-    ASSERT_TRUE(ClickUntil("WheelWindow/Cont/Spin/Scale", [&] { return !gui_->ads->pending.empty(); }))
-        << "the spin button asked for no video";
-    ASSERT_TRUE(gui_->ads->Finish(true));
     auto* wheel = Find("WheelWindow")->GetComponent<WheelWindow>();
+    // A release build's spin waits for a video; a debug build's turns on the press.
+    ASSERT_TRUE(ClickUntil("WheelWindow/Cont/Spin/Scale", [&] {
+        return BuildInfo::IS_DEBUG ? wheel->isSpinning : !gui_->ads->pending.empty();
+    })) << "the spin button started nothing";
+    ASSERT_TRUE(gui_->ads->WatchSpinVideo());
     ASSERT_TRUE(Pump([&] { return wheel->isSpinning; }, 2));
     ASSERT_TRUE(Pump([&] { return !wheel->isSpinning; }, 12)) << "the wheel never stopped";
     Settle(1.0);
