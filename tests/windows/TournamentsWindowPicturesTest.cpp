@@ -199,7 +199,7 @@ TEST_F(HubPictures, WheelReadyAndSpinning) {
 
     Tap(Win("WheelWindow/Cont/Spin/Scale"));
     Step();
-    ASSERT_TRUE(gui.ads->Finish(true));
+    ASSERT_TRUE(gui.ads->WatchSpinVideo());
     StepSeconds(2);
     Draw("wheel_spinning");
     EXPECT_TRUE(w->isSpinning);
@@ -271,7 +271,7 @@ TEST_F(HubPictures, TheWheelCreaturesLinesStayInsideItsBubble) {
     check("ready");
     Tap(Win("WheelWindow/Cont/Spin/Scale"));
     Step();
-    ASSERT_TRUE(gui.ads->Finish(true));
+    ASSERT_TRUE(gui.ads->WatchSpinVideo());
     StepSeconds(2);
     check("spinning");
     StepSeconds(4.7f);
