@@ -6,6 +6,7 @@
 #include "animation/vQueue.h"
 #include "animation/vTween.h"
 #include "animation/vTweenParams.h"
+#include "data/BuildInfo.h"
 #include "data/Constants.h"
 #include "data/GameManager.h"
 #include "data/MobilePrefs.h"
@@ -264,6 +265,12 @@ void WheelWindow::layOut(const GameDataWheel& wheel) {
 
 void WheelWindow::Spin() {
     if (!isShown || !isEnabled || isSpinning || spinRequested_) return;
+    // A debug build turns the wheel on the press: no video is asked for or shown.
+    if (BuildInfo::IS_DEBUG) {
+        spinRequested_ = true;
+        doSpin();
+        return;
+    }
     IAdsService& ads = GuiHooks::Ads();
     if (!ads.IsRewardedVideoAvailable()) {
         ads.InitRewardedVideo();

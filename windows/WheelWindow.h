@@ -1,6 +1,6 @@
 #pragma once
 // The reward wheel: "WheelWindow" (eight sectors, 36 lamps, a pointer lifted by pegs,
-// a spin for a watched rewarded video), the wheel buttons of the hub and of the
+// a spin for a watched rewarded video; a debug build spins without one), the wheel buttons of the hub and of the
 // out-of-time offer, the lamps and the sectors' labels. The server decides the prize
 // of each spin in advance in the wheel record; the window turns the wheel onto a sector
 // showing it, grants it, and fetches the next record 10 s after the stop.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/BuildInfo.h"
 #include "gui/GuiHooks.h"
 
 namespace mz::test {
@@ -75,6 +76,10 @@ public:
         if (cb) cb(watched);
         return true;
     }
+    // Lets a pressed wheel spin turn: a release build's wheel waits for its video, which
+    // is watched to the end; a debug build's turned on the press, so no video may have
+    // been asked for. False when the build's wheel did otherwise.
+    bool WatchSpinVideo() { return BuildInfo::IS_DEBUG ? pending.empty() : Finish(true); }
 };
 
 class FakeSupport : public ISupportService {

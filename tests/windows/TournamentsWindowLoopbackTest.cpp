@@ -111,7 +111,7 @@ protected:
     void Spin() {
         Tap(Win("WheelWindow/Cont/Spin/Scale"));
         Frame();
-        ASSERT_TRUE(gui.ads->Finish(true));
+        ASSERT_TRUE(gui.ads->WatchSpinVideo());
         Seconds(7.5f);
     }
 };
@@ -150,6 +150,7 @@ TEST_F(HubOnServer, ALostWheelFetchNeverPaysAnOutcomeTwice) {
     Spin();
     Tap(Win("WheelWindow/Cont/Spin/Scale"));
     Frame();
+    EXPECT_FALSE(wheel->isEnabled) << "spent again";
     EXPECT_TRUE(gui.ads->pending.empty()) << "spent again";
     // The server's record and the client's agree: each outcome paid once.
     Seconds(11);  // the fetch after the second spin

@@ -199,7 +199,7 @@ TEST_F(HubPictures, WheelReadyAndSpinning) {
 
     Tap(Win("WheelWindow/Cont/Spin/Scale"));
     Step();
-    ASSERT_TRUE(gui.ads->Finish(true));
+    ASSERT_TRUE(gui.ads->WatchSpinVideo());
     StepSeconds(2);
     Draw("wheel_spinning");
     EXPECT_TRUE(w->isSpinning);
@@ -212,8 +212,8 @@ TEST_F(HubPictures, WheelReadyAndSpinning) {
 }
 
 // Every tournament's name (the six slots of the day) stays inside its tab with a margin,
-// and so do the other tabs' names.
-TEST_F(HubPictures, TabNamesStayInsideTheirTabs) {
+// and so do the other tabs' names and the team tab's shield, before its name.
+TEST_F(HubPictures, TabNamesAndTheTeamShieldStayInsideTheirTabs) {
     for (int slot = 0; slot < 6; ++slot) {
         Gm().SetDailyTournament(Ladder({Player(1, 5, 900), Player(2, kMe, 500)}));
         Gm().DailyTournament()->index = slot;
@@ -226,6 +226,11 @@ TEST_F(HubPictures, TabNamesStayInsideTheirTabs) {
             EXPECT_TRUE(label.Inside(frame, 10)) << "slot " << slot << " tab " << tab << " '" << WinText(at + "/Label")
                                                  << "' " << Describe(label) << " in " << Describe(frame);
         }
+        const ScreenBox icon = BoxOf(Win("Tournaments/Cont/Tabs/Tab2/Icon")),
+                        team = BoxOf(Win("Tournaments/Cont/Tabs/Tab2/Button")),
+                        name = BoxOf(Win("Tournaments/Cont/Tabs/Tab2/Button/Label"));
+        EXPECT_TRUE(icon.Inside(team, 10)) << "the team's shield " << Describe(icon) << " in " << Describe(team);
+        EXPECT_LT(icon.x1, name.x0) << "the shield stands before the tab's name";
     }
 }
 
@@ -266,7 +271,7 @@ TEST_F(HubPictures, TheWheelCreaturesLinesStayInsideItsBubble) {
     check("ready");
     Tap(Win("WheelWindow/Cont/Spin/Scale"));
     Step();
-    ASSERT_TRUE(gui.ads->Finish(true));
+    ASSERT_TRUE(gui.ads->WatchSpinVideo());
     StepSeconds(2);
     check("spinning");
     StepSeconds(4.7f);

@@ -1,14 +1,16 @@
 // The reward wheel: where it stops, where its prizes and lamps sit, its light show and
-// pointer, and a spin paid once per wheel record, behind a watched video, with the two
-// cool-downs apart.
+// pointer, and a spin paid once per wheel record, behind a watched video (a debug build
+// spins on the press), with the two cool-downs apart.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "data/BuildInfo.h"
 #include "data/DataWheelItem.h"
 #include "data/GameDataWheel.h"
 #include "engine/Input.h"
+#include "gui/GUIUtils.h"
 #include "gui/GuiHooks.h"
 #include "tests/windows/TournamentsHubFixture.h"
 #include "windows/HubRules.h"
@@ -116,7 +118,7 @@ protected:
         Step();
     }
     void WatchAndStop() {
-        ASSERT_TRUE(gui.ads->Finish(true));
+        ASSERT_TRUE(gui.ads->WatchSpinVideo());
         StepSeconds(6.2f);  // the wheel stops
         StepSeconds(2.2f);  // the prize, then the cool-down state
     }
@@ -135,8 +137,12 @@ TEST_F(Wheel, OneSpinPerRecordPaysOnceAndTheNextRecordArrivesTenSecondsAfter) {
     Step();
     Tap(Win(kSpin));
     Step();
-    ASSERT_EQ(gui.ads->pending.size(), 1u) << "one video for one spin";
-    EXPECT_FALSE(gui.ads->shownOutOfTurns[0]);
+    if (BuildInfo::IS_DEBUG) {
+        EXPECT_TRUE(w->isSpinning) << "turning since the first press";
+    } else {
+        ASSERT_EQ(gui.ads->pending.size(), 1u) << "one video for one spin";
+        EXPECT_FALSE(gui.ads->shownOutOfTurns[0]) << "the menu's placement";
+    }
     WatchAndStop();
     EXPECT_EQ(Gm().Coins(), coins + 120);
     EXPECT_EQ(MobilePrefs::Instance().LastWheelTime(), kNow);
@@ -217,7 +223,7 @@ TEST_F(Wheel, TheBackKeyNeitherClosesASpinningWheelNorPaysTwice) {
     };
     Tap(Win(kSpin));
     Step();
-    ASSERT_TRUE(gui.ads->Finish(true));
+    ASSERT_TRUE(gui.ads->WatchSpinVideo());
     back();
     back();
     EXPECT_TRUE(Shown("WheelWindow")) << "refused while it spins";
@@ -236,7 +242,7 @@ TEST_F(Wheel, TheStopLandsOnTheOutcomesSector) {
     Open();
     Tap(Win(kSpin));
     Step();
-    ASSERT_TRUE(gui.ads->Finish(true));
+    ASSERT_TRUE(gui.ads->WatchSpinVideo());
     StepSeconds(6.3f);
     auto* w = Window();
     const float end = std::fmod(w->angle, 360.0f);
@@ -264,6 +270,7 @@ TEST_F(Wheel, AnOutcomeOnNoSectorOffersNoSpinUntilAUsableRecord) {
 }
 
 TEST_F(Wheel, AVideoNotWatchedToTheEndSpinsNothing) {
+    if (BuildInfo::IS_DEBUG) GTEST_SKIP() << "a debug build's wheel shows no video";
     Gm().SetWheel(Record(Constants::REWARD_COINS, 10, {0}));
     Load();
     Open();
@@ -280,6 +287,7 @@ TEST_F(Wheel, AVideoNotWatchedToTheEndSpinsNothing) {
 
 // Without a video the native notice says so; where no notice can be shown the ticker does.
 TEST_F(Wheel, NoVideoShowsTheNoticeAndSpinsNothing) {
+    if (BuildInfo::IS_DEBUG) GTEST_SKIP() << "a debug build's wheel needs no video";
     const std::string notice = "Sorry, no video is available at the moment. Please try again later!";
     for (bool canShow : {true, false}) {
         SCOPED_TRACE(canShow);
@@ -308,8 +316,11 @@ TEST_F(Wheel, ATimePrizeGoesBackToTheOutOfTimeWindowAndTheOtherCoolDownStaysFree
     EXPECT_EQ(WinText("WheelWindow/Cont/Ribbon/Title"), "Wheel of Time");
     Tap(Win(kSpin));
     Step();
-    EXPECT_TRUE(gui.ads->shownOutOfTurns.at(0));
-    ASSERT_TRUE(gui.ads->Finish(true));
+    if (!BuildInfo::IS_DEBUG) {
+        ASSERT_EQ(gui.ads->shownOutOfTurns.size(), 1u);
+        EXPECT_TRUE(gui.ads->shownOutOfTurns[0]) << "the end of game's placement";
+    }
+    ASSERT_TRUE(gui.ads->WatchSpinVideo());
     Tap(Win("WheelWindow/Cont/Close"));
     Step();
     EXPECT_EQ(Count("WheelWindow", "Hide"), 0) << "no closing while it spins";
@@ -340,7 +351,38 @@ TEST_F(Wheel, TheIdleLampsStepFromLampOneAndNineteen) {
     EXPECT_EQ(lit, std::vector<int>({2, 20}));
 }
 
-// The desktop has no ad network: the spin never starts and says why.
+// A debug build turns the wheel on the press, whether a video is ready or not: none is
+// asked for or shown, no notice, and the prize and the cool-down are a video spin's.
+TEST_F(Wheel, ADebugBuildSpinsAtOnceWithoutAVideo) {
+    if (!BuildInfo::IS_DEBUG) GTEST_SKIP() << "a release build spins after a watched video";
+    for (bool videoReady : {true, false}) {
+        SCOPED_TRACE(videoReady);
+        Gm().SetWheel(Record(Constants::REWARD_COINS, 25, {4}));
+        MobilePrefs::Instance().SetLastWheelTime(0);
+        gui.ads->available = videoReady;
+        services.native->dialogs.clear();
+        windows.Clear();
+        Load();
+        Open();
+        const int coins = Gm().Coins();
+        Tap(Win(kSpin));
+        auto* w = Window();
+        EXPECT_TRUE(w->isSpinning) << "turning within the press";
+        EXPECT_FALSE(w->isEnabled);
+        EXPECT_EQ(MobilePrefs::Instance().LastWheelTime(), kNow);
+        Step();
+        StepSeconds(9);
+        EXPECT_TRUE(gui.ads->pending.empty());
+        EXPECT_TRUE(gui.ads->shownOutOfTurns.empty()) << "no video shown";
+        EXPECT_TRUE(services.native->dialogs.empty());
+        EXPECT_EQ(Count("MessageTicker", "Show"), 0);
+        EXPECT_EQ(Gm().Coins(), coins + 25);
+        EXPECT_FALSE(w->isSpinning);
+    }
+}
+
+// The desktop has no ad network: a release build's spin never starts and says why; a
+// debug build's turns all the same.
 TEST_F(Wheel, TheDesktopHasNoVideoToSpinFor) {
     Gm().SetWheel(Record(Constants::REWARD_GEMS, 3, {1}));
     GuiHooks::SetAds(nullptr);
@@ -350,9 +392,33 @@ TEST_F(Wheel, TheDesktopHasNoVideoToSpinFor) {
     Tap(Win(kSpin));
     StepSeconds(9);
     EXPECT_FALSE(Window()->isSpinning);
-    EXPECT_EQ(Gm().Gems(), gems);
-    EXPECT_EQ(services.native->dialogs.size(), 1u);
+    if (BuildInfo::IS_DEBUG) {
+        EXPECT_EQ(Gm().Gems(), gems + 3);
+        EXPECT_TRUE(services.native->dialogs.empty());
+    } else {
+        EXPECT_EQ(Gm().Gems(), gems);
+        EXPECT_EQ(services.native->dialogs.size(), 1u);
+    }
     GuiHooks::SetAds(gui.ads);
+}
+
+// Without the server's parameters the wheel waits its build's own delay after a spin: a
+// minute in a debug build, five in a release build.
+TEST_F(Wheel, TheCoolDownLastsTheBuildsDelay) {
+    GuiHooks::SetParams(nullptr);
+    const int delay = BuildInfo::IS_DEBUG ? 60 : 300;
+    Gm().SetWheel(Record(Constants::REWARD_COINS, 10, {0}));
+    Load();
+    Open();
+    Tap(Win(kSpin));
+    Step();
+    WatchAndStop();
+    EXPECT_EQ(WinText("WheelWindow/Cont/WheelCont/TimeLeft"), BuildInfo::IS_DEBUG ? "01:00" : "05:00");
+    clock.Set(kNow + delay);
+    EXPECT_FALSE(GUIUtils::IsWheelAvailable(false));
+    clock.Set(kNow + delay + 1);
+    EXPECT_TRUE(GUIUtils::IsWheelAvailable(false));
+    GuiHooks::SetParams(gui.params);
 }
 
 }  // namespace

@@ -410,7 +410,7 @@ def hub():
     ])
     tabs["children"][1]["children"].append(node("Badge", [150, 50, -3], [sprite(UI, "place_badge", color=[0.95, 0.2, 0.2, 1])],
                                                 [node("Text", [0, 2, -1], [text("", 40)])], scale=[0.6, 0.6, 1]))
-    tabs["children"][2]["children"].append(node("Icon", [-150, 16, -3], [sprite(UI, "bottom_team_battle_red")],
+    tabs["children"][2]["children"].append(node("Icon", [-128, 6, -3], [sprite(UI, "bottom_team_battle_red")],
                                                 scale=[0.45, 0.45, 1]))
     cont = node("Cont", [CX, CY + HUB_Y, 0], children=[
         node("Panel", [0, -40, 1], [sliced(UI, "panel", PANEL_W, PANEL_H - 80)]),
