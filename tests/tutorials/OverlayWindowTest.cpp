@@ -118,7 +118,7 @@ protected:
 
     bool InGame() {
         return GameUtils::GameActive() && sandbox().root() && sandbox().root()->gameBoard() &&
-               sandbox().board().currentState == GameBoard::GameState::Play;
+               sandbox().board().CurrentState() == GameBoard::GameState::Play;
     }
     // The shown step's text on one line; "" when no character is up.
     static std::string Bubble() {
