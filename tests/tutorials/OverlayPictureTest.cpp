@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -103,6 +104,9 @@ TEST_F(OverlayPicture, TheFirstStepsHoleIsLitTheRestDarkenedAndTheBubbleBesideTh
 class StepPictures : public OverlayPicture {
 protected:
     std::vector<std::string> looked;  // the steps' texts, in the order they came
+
+    // From a first start through the first game, the frenzy and the hub's tutorial.
+    void PlayTheFirstGamesAndTheHub();
 
     // From now on (the step shown now first).
     void LookAtEveryStep() {
@@ -227,10 +231,59 @@ private:
             }
         }
         EXPECT_GT(dark, 0) << "no point beyond the hole to look at";
+
+        // Even: the shade's pieces meet without a light gap or a doubled, darker line. Along
+        // lines across the screen just beyond the hole's four sides, what the shade adds to
+        // each pixel (the picture less the screen's own share) is the same from one pixel to
+        // the next; each line crosses the edges where the pieces round the hole meet.
+        auto added = [&](int x, int y) {
+            const std::size_t i = (static_cast<size_t>(y) * kW + static_cast<size_t>(x)) * 4;
+            const int shown = with[i] + with[i + 1] + with[i + 2];
+            return static_cast<float>(shown) - 0.35f * static_cast<float>(without[i] + without[i + 1] + without[i + 2]);
+        };
+        const float pad = 12;  // pixels kept clear round the bubble and the character
+        const Vector2 low = {clearLow.x - pad, clearLow.y - pad}, high = {clearHigh.x + pad, clearHigh.y + pad};
+        int looked = 0;
+        for (Vector2 d : {Vector2{-1, 0}, Vector2{1, 0}, Vector2{0, -1}, Vector2{0, 1}}) {
+            const Vector2 at = {hole.x + d.x * (half.x * k + 12), hole.y + d.y * (half.y * k + 12)};
+            const bool across = d.y != 0;  // a row above or below the hole, else a column beside it
+            const int fixed = static_cast<int>(across ? at.y : at.x);
+            if (fixed < 2 || fixed >= (across ? kH : kW) - 2) continue;
+            float last = 0;
+            bool had = false;
+            int along = 0, worstAt = -1;
+            float jump = 0;
+            for (int t = 2; t < (across ? kW : kH) - 2; ++t) {
+                const int x = across ? t : fixed, y = across ? fixed : t;
+                if (Inside({static_cast<float>(x), static_cast<float>(y)}, low, high)) {
+                    had = false;
+                    continue;
+                }
+                const float a = added(x, y);
+                if (had && std::fabs(a - last) > jump) jump = std::fabs(a - last), worstAt = t;
+                last = a;
+                had = true;
+                ++along;
+            }
+            if (along < 40) continue;
+            ++looked;
+            EXPECT_LE(jump, 10.0f) << (across ? "the row " : "the column ") << fixed << " at " << worstAt
+                                   << ": the shade steps by " << jump;
+        }
+        EXPECT_GT(looked, 0) << "no line across the shade to look along";
     }
 };
 
-TEST_F(StepPictures, EveryStepOfTheFirstGameTheFrenzyAndTheHubsTutorial) {
+// The same pictures on a smaller screen, where the pieces of the shade meet at other
+// fractions of a pixel.
+template <class Suite>
+class OnASmallScreen : public Suite {
+protected:
+    static void SetUpTestSuite() { WindowsSandbox::kW = 450, WindowsSandbox::kH = 800; }
+    static void TearDownTestSuite() { WindowsSandbox::kW = 720, WindowsSandbox::kH = 1280; }
+};
+
+void StepPictures::PlayTheFirstGamesAndTheHub() {
     ASSERT_TRUE(PlayUntil([&] { return GameRunning(); }, 10));
     LookAtEveryStep();
     ASSERT_TRUE(PlayUntil([&] { return CountVerb("Tournaments/HighlightStartGame") == 1; }, 240));
@@ -265,9 +318,10 @@ protected:
         profile.level = GameUtils::GetPowerup(Constants::POWERUP_POTION)->unlockLevel;
         profile.coins = 40;
     }
+    void PlayThePotionsTutorial();
 };
 
-TEST_F(PotionPictures, EveryStepOfThePotionsTutorial) {
+void PotionPictures::PlayThePotionsTutorial() {
     Queue(WindowEvent("StartGame", "Call"));
     Step(2);
     LookAtEveryStep();
@@ -278,6 +332,22 @@ TEST_F(PotionPictures, EveryStepOfThePotionsTutorial) {
               (std::vector<std::string>{"Let's buy a Potion Power-up right now!", "Well done! Let's try it out!",
                                         "Tap a group with the Potion Power-up to recolor all gems around!",
                                         "More potions will appear as you play. Good luck!"}));
+}
+
+TEST_F(StepPictures, EveryStepOfTheFirstGameTheFrenzyAndTheHubsTutorial) {
+    PlayTheFirstGamesAndTheHub();
+}
+TEST_F(PotionPictures, EveryStepOfThePotionsTutorial) {
+    PlayThePotionsTutorial();
+}
+
+using SmallStepPictures = OnASmallScreen<StepPictures>;
+using SmallPotionPictures = OnASmallScreen<PotionPictures>;
+TEST_F(SmallStepPictures, EveryStepOfTheFirstGameTheFrenzyAndTheHubsTutorial) {
+    PlayTheFirstGamesAndTheHub();
+}
+TEST_F(SmallPotionPictures, EveryStepOfThePotionsTutorial) {
+    PlayThePotionsTutorial();
 }
 
 // A player at the lightning's unlock level with the tutorials before it done: the start

@@ -25,9 +25,10 @@ namespace mz::test {
 class WindowsSandbox : public ::testing::Test {
 protected:
     static constexpr int kNow = 1700000000;  // the sandbox's fixed clock
-    static constexpr int kW = 720, kH = 1280;
+    // The screen in pixels; a suite may draw at another size (set before its tests start).
+    static inline int kW = 720, kH = 1280;
 
-    BoardSandbox sandbox;
+    BoardSandbox sandbox{kW, kH};
     GuiFakes gui;
     WindowLog log;
 
