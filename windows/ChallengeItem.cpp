@@ -30,15 +30,9 @@ namespace mz {
 namespace {
 
 void SendRematch(const ChallengeData& c) {
-    const auto& levels = Constants::getDAILY_TOURNAMENT_LEVELS();
-    ActionData a;
-    a.action = Constants::ACTION_SEND_CHALLENGE;
-    a.longParam1 = c.senderId;
-    a.stringParam1 = c.senderName.value_or("");
-    a.intParam1 = Constants::CHALLENGE_TYPE_REMATCH;
-    a.intParam3 = levels.empty() ? 0 : Utils::GetRandomItem(levels);
-    a.intParam4 = c.senderLevel;
-    HubServer::Get().Send(std::move(a), [](const ActionResponse& r) { GUIUtils::OnChallengeCallback(r); });
+    HubServer::Get().Send(
+        ChallengeAction(c.senderId, c.senderName.value_or(""), Constants::CHALLENGE_TYPE_REMATCH, c.senderLevel),
+        [](const ActionResponse& r) { GUIUtils::OnChallengeCallback(r); });
     GUIUtils::SendChallenge(c.senderId, c.senderFbUid.value_or(""), c.senderName.value_or(""), c.senderLevel,
                             Constants::CHALLENGE_TYPE_SENT);
 }
@@ -373,16 +367,8 @@ void FacebookFriendItem::Init(std::int64_t playerId, const std::string& playerFb
 void FacebookFriendItem::Challenge() {
     if (challenged_) return;  // a friend is challenged at most once per row
     challenged_ = true;
-    const auto& levels = Constants::getDAILY_TOURNAMENT_LEVELS();
-    ActionData a;
-    a.action = Constants::ACTION_SEND_CHALLENGE;
-    a.longParam1 = userId;
-    a.stringParam1 = userName;
-    a.intParam1 = Constants::CHALLENGE_TYPE_NORMAL;
-    a.intParam2 = 0;
-    a.intParam3 = levels.empty() ? 0 : Utils::GetRandomItem(levels);
-    a.intParam4 = userLevel;
-    HubServer::Get().Send(std::move(a), [](const ActionResponse& r) { GUIUtils::OnChallengeCallback(r); });
+    HubServer::Get().Send(ChallengeAction(userId, userName, Constants::CHALLENGE_TYPE_NORMAL, userLevel),
+                          [](const ActionResponse& r) { GUIUtils::OnChallengeCallback(r); });
     slots_.Active(gameObject(), "icon", false);
     slots_.Sprite(gameObject(), "bgSprite", "button_disabled");
     if (auto* item = slots_.Get<UIItem>(gameObject(), "uiItem")) item->SetEnabled(false);

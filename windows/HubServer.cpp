@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "data/Constants.h"
 #include "data/ServiceHooks.h"
 #include "data/ServiceSlot.h"
+#include "foundation/Utils.h"
 #include "net/ConnectionManager.h"
 
 namespace mz {
@@ -37,6 +39,18 @@ IHubServer& HubServer::Get() {
 
 std::shared_ptr<IHubServer> HubServer::Set(std::shared_ptr<IHubServer> s) {
     return server.Set(std::move(s));
+}
+
+ActionData ChallengeAction(std::int64_t userId, const std::string& userName, int type, int userLevel) {
+    const auto& levels = Constants::getDAILY_TOURNAMENT_LEVELS();
+    ActionData a;
+    a.action = Constants::ACTION_SEND_CHALLENGE;
+    a.longParam1 = userId;
+    a.stringParam1 = userName;
+    a.intParam1 = type;
+    a.intParam3 = levels.empty() ? 0 : Utils::GetRandomItem(levels);
+    a.intParam4 = userLevel;
+    return a;
 }
 
 }  // namespace mz

@@ -4,8 +4,10 @@
 // default goes to the sync client (ConnectionManager); tests install a recording one.
 // Main thread only.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "data/ActionData.h"
 #include "net/ActionResponse.h"
@@ -29,5 +31,9 @@ public:
     // Installs `s` (null: the sync client again) and returns the one it replaces.
     static std::shared_ptr<IHubServer> Set(std::shared_ptr<IHubServer> s);
 };
+
+// A challenge to send to a player on a daily level drawn at random (level 0 when the
+// tables have none); `userId` USER_NONE asks the server to find the opponent.
+ActionData ChallengeAction(std::int64_t userId, const std::string& userName, int type, int userLevel);
 
 }  // namespace mz

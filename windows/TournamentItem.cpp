@@ -146,16 +146,8 @@ void TournamentItem::Challenge() {
     // The button is the row's only way in: a second tap (or one on a hidden button)
     // would send a second challenge.
     if (!button || !button->activeSelf() || !IsWindowShown("Tournaments")) return;
-    const auto& levels = Constants::getDAILY_TOURNAMENT_LEVELS();
-    ActionData a;
-    a.action = Constants::ACTION_SEND_CHALLENGE;
-    a.longParam1 = userId;
-    a.stringParam1 = userName;
-    a.intParam1 = Constants::CHALLENGE_TYPE_NORMAL;
-    a.intParam2 = 0;
-    a.intParam3 = levels.empty() ? 0 : Utils::GetRandomItem(levels);
-    a.intParam4 = userLevel;
-    HubServer::Get().Send(std::move(a), [](const ActionResponse& r) { GUIUtils::OnChallengeCallback(r); });
+    HubServer::Get().Send(ChallengeAction(userId, userName, Constants::CHALLENGE_TYPE_NORMAL, userLevel),
+                          [](const ActionResponse& r) { GUIUtils::OnChallengeCallback(r); });
     GUIUtils::SendChallenge(userId, userFbuid, userName, userLevel, Constants::CHALLENGE_TYPE_SENT);
     button->SetActive(false);
     GUIUtils::ShowPushNotificationsPopup(EnableNotificationsWindow::TYPE_CHALLENGE);

@@ -693,17 +693,12 @@ void TournamentsWindow::RandomChallenge() {
     if (item && !item->enabled()) return;  // one request until its reply
     if (item) item->SetEnabled(false);
     slots_.Sprite(gameObject(), "randomChallengeButtonSprite", "button_disabled");
-    const auto& levels = Constants::getDAILY_TOURNAMENT_LEVELS();
-    ActionData a;
-    a.action = Constants::ACTION_SEND_CHALLENGE;
-    a.longParam1 = Constants::USER_NONE;
-    a.intParam1 = Constants::CHALLENGE_TYPE_NORMAL;
-    a.intParam3 = levels.empty() ? 0 : Utils::GetRandomItem(levels);
     Ref<TournamentsWindow> self(this);
-    HubServer::Get().Send(std::move(a), [self](const ActionResponse& r) {
-        GUIUtils::OnChallengeCallback(r);
-        if (self) self->updateRandomChallengeButton();
-    });
+    HubServer::Get().Send(ChallengeAction(Constants::USER_NONE, "", Constants::CHALLENGE_TYPE_NORMAL, 0),
+                          [self](const ActionResponse& r) {
+                              GUIUtils::OnChallengeCallback(r);
+                              if (self) self->updateRandomChallengeButton();
+                          });
     GUIUtils::ShowPushNotificationsPopup(EnableNotificationsWindow::TYPE_CHALLENGE);
 }
 

@@ -35,6 +35,7 @@
 #include "tests/support/EnvOverride.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tests/support/board/BoardSandbox.h"
+#include "tests/support/board/GameWindow.h"
 #include "tests/support/board/Groups.h"
 #include "tests/support/board/X11Window.h"
 
@@ -43,72 +44,21 @@ namespace {
 
 // A window on a display of its own with the game's world in it, drawn every frame;
 // clicks go through the window system.
-class BoardWindow : public ::testing::Test {
+class BoardWindow : public test::GameWindowTest {
 protected:
-    void SetUp() override {
-        const std::string xvfb = test::FindProgram("Xvfb");
-        xdotool_ = test::FindProgram("xdotool");
-        if (xvfb.empty() || xdotool_.empty())
-            GTEST_SKIP() << "needs Xvfb and xdotool (Debian packages xvfb and xdotool, see scripts/install-deps.sh)";
-        x_.emplace(xvfb);
-        ASSERT_FALSE(x_->display().empty()) << "Xvfb did not start";
-        display_.emplace("DISPLAY", x_->display().c_str());
-        driver_.emplace("SDL_VIDEODRIVER", "x11");
-        wayland_.emplace("WAYLAND_DISPLAY", nullptr);
-        shell_ = std::make_unique<DesktopShell>();
-        ASSERT_TRUE(shell_->Open()) << shell_->error();
-        const ScreenGeometry g = shell_->geometry();
-        sandbox_ = std::make_unique<test::BoardSandbox>(
-            WorldOptions{.screenWidth = g.pixelWidth, .screenHeight = g.pixelHeight});
-        backend_ = std::make_unique<SdlRenderBackend>(shell_->renderer());
-        backend_->SetKeepFrames(true);
-        render_ = std::make_unique<RenderSystem>(backend_.get());
-        shell_->SetDrawCallback([this](World& w, SDL_Renderer*) { render_->Render(w); });
-    }
     void TearDown() override {
+        GameWindowTest::TearDown();
         if (sandbox_) sandbox_->windows->forward = nullptr;
         CustomGameScript::DEVELOPER_LEVEL.reset();
         BoardHooks::ForgetDesktopResult();
     }
 
-    // Frames until `until` holds, for at most `maxFrames`; false if it never did.
-    template <class F>
-    bool Pump(F until, int maxFrames) {
-        bool stepped = false;
-        for (int i = 0; i < maxFrames && !until(); ++i)
-            if (!shell_->Frame(sandbox_->world(), stepped)) return false;
-        return until();
-    }
-
-    // A click at a screen pixel of the world (origin bottom left), through the window system.
-    void Click(const Vector2& pixel) {
-        const ScreenGeometry now = shell_->geometry();
-        const int wx = static_cast<int>(pixel.x * now.windowWidth / now.pixelWidth);
-        const int wy = static_cast<int>((now.pixelHeight - pixel.y) * now.windowHeight / now.pixelHeight);
-        const std::uint64_t window = test::X11WindowId(shell_->window());
-        ASSERT_NE(window, 0u);
-        const std::string click = xdotool_ + " mousemove --window " + std::to_string(window) + " " +
-                                  std::to_string(wx) + " " + std::to_string(wy) + " click 1";
-        ASSERT_EQ(std::system(click.c_str()), 0) << click;
-    }
-
-    test::BoardSandbox& sandbox() { return *sandbox_; }
     SdlRenderBackend& backend() { return *backend_; }
-
-private:
-    test::IgnoreLeaks ignoreLeaks_;  // first in, last out
-    std::string xdotool_;
-    std::optional<test::VirtualDisplay> x_;
-    std::optional<test::EnvOverride> display_, driver_, wayland_;
-    std::unique_ptr<DesktopShell> shell_;
-    std::unique_ptr<test::BoardSandbox> sandbox_;
-    std::unique_ptr<SdlRenderBackend> backend_;
-    std::unique_ptr<RenderSystem> render_;
 };
 
 TEST_F(BoardWindow, AClickThroughTheWindowSystemRemovesTheGroupUnderIt) {
     sandbox().LoadGame(20001, true, 5);
-    ASSERT_TRUE(Pump(
+    ASSERT_TRUE(PumpFrames(
         [&] {
             return sandbox().root() && sandbox().root()->gameBoard() &&
                    sandbox().board().CurrentState() == GameBoard::GameState::Play;
@@ -119,8 +69,9 @@ TEST_F(BoardWindow, AClickThroughTheWindowSystemRemovesTheGroupUnderIt) {
 
     const std::vector<std::shared_ptr<MainTile>> group = test::AGroup(board);
     ASSERT_FALSE(group.empty());
-    Click(sandbox().CellOnScreen(static_cast<float>(group[0]->X()), static_cast<float>(group[0]->Y())));
-    EXPECT_TRUE(Pump([&] { return test::Gone(board, group); }, 600)) << "the group under the click is still there";
+    ClickPixel(sandbox().CellOnScreen(static_cast<float>(group[0]->X()), static_cast<float>(group[0]->Y())));
+    EXPECT_TRUE(PumpFrames([&] { return test::Gone(board, group); }, 600))
+        << "the group under the click is still there";
     EXPECT_GE(board.Score().Points(), 300);
 }
 
@@ -139,23 +90,23 @@ TEST_F(BoardWindow, AGameOnADailyLevelGoesFromReadyToTheResultWithTheMouse) {
     CustomGameScript::DEVELOPER_LEVEL = level;
     Random::InitState(11);
     sandbox().world().LoadScene("Untitled", LoadSceneMode::Single);
-    ASSERT_TRUE(Pump([&] { return sandbox().root() && sandbox().root()->gameBoard(); }, 60));
+    ASSERT_TRUE(PumpFrames([&] { return sandbox().root() && sandbox().root()->gameBoard(); }, 60));
     GameBoard& board = sandbox().board();
     EXPECT_EQ(board.Level()->id, level);
     EXPECT_NE(board.CurrentState(), GameBoard::GameState::Play) << "no opening before the play";
     const float fullClock = board.Clock().TimeLeft();
-    ASSERT_TRUE(Pump([&] { return board.CurrentState() == GameBoard::GameState::Play; }, 64 * 20))
+    ASSERT_TRUE(PumpFrames([&] { return board.CurrentState() == GameBoard::GameState::Play; }, 64 * 20))
         << "the opening never ended";
     EXPECT_EQ(board.Clock().TimeLeft(), fullClock) << "the clock ran during the opening";
 
     for (int taken = 0; taken < 3; ++taken) {
-        ASSERT_TRUE(
-            Pump([&] { return board.CurrentState() == GameBoard::GameState::Play && !test::AGroup(board).empty(); },
-                 64 * 10));
+        ASSERT_TRUE(PumpFrames(
+            [&] { return board.CurrentState() == GameBoard::GameState::Play && !test::AGroup(board).empty(); },
+            64 * 10));
         const std::vector<std::shared_ptr<MainTile>> group = test::AGroup(board);
         const int before = board.Score().Points();
-        Click(sandbox().CellOnScreen(static_cast<float>(group[0]->X()), static_cast<float>(group[0]->Y())));
-        ASSERT_TRUE(Pump([&] { return test::Gone(board, group); }, 64 * 10))
+        ClickPixel(sandbox().CellOnScreen(static_cast<float>(group[0]->X()), static_cast<float>(group[0]->Y())));
+        ASSERT_TRUE(PumpFrames([&] { return test::Gone(board, group); }, 64 * 10))
             << "click " << taken + 1 << " took nothing";
         EXPECT_GT(board.Score().Points(), before);
     }
@@ -170,7 +121,7 @@ TEST_F(BoardWindow, AGameOnADailyLevelGoesFromReadyToTheResultWithTheMouse) {
     };
     ASSERT_NE(resultText(), nullptr);
     EXPECT_FALSE(resultText()->activeSelf()) << "the result shows during the game";
-    ASSERT_TRUE(Pump([&] { return sandbox().root() == nullptr && resultText()->activeInHierarchy(); }, 64 * 30))
+    ASSERT_TRUE(PumpFrames([&] { return sandbox().root() == nullptr && resultText()->activeInHierarchy(); }, 64 * 30))
         << "no result screen after the time-out";
 
     ASSERT_EQ(sandbox().windows->endWindows.size(), 1u);

@@ -190,11 +190,8 @@ TEST_F(BoardState, ScreenEdgeShowsTheWarningOnlyInTheLastSeconds) {
 
 TEST_F(BoardState, ClockAtZeroDuringARefillWaitsForPlay) {
     Start();
-    b->currentState = State::Animate;
-    b->nextState = State::Shuffle;
-    b->animationTimeLeft = 0.5f;
-    ClockTo(0.1f);
-    sandbox.StepSeconds(0.2f);
+    ClockTo(2 * test::BoardSandbox::kFrame);  // out in the frame after the tap
+    ASSERT_TRUE(sandbox.PressAGroupIntoRefill());
     EXPECT_FLOAT_EQ(b->Clock().TimeLeft(), 0);
     EXPECT_NE(b->CurrentState(), State::Done);
     ASSERT_TRUE(sandbox.StepUntilSettled());
@@ -223,7 +220,7 @@ TEST(BoardTimeOut, OffersExtraTimeFromPlayerLevelThreeOnElseEndsTheGame) {
         GameBoard& game = local.board();
         game.SetTimeLeft(0.01f);
         local.Step();
-        EXPECT_EQ(game.currentState, State::Done);
+        EXPECT_EQ(game.CurrentState(), State::Done);
         local.StepSeconds(1.15f);
         EXPECT_TRUE(local.windows->calls.empty()) << "1.2 s after the time-out";
         local.StepSeconds(0.1f);
@@ -343,7 +340,7 @@ TEST_F(BoardState, PauseOnlyInPlayAndTheBoardStandsStillUntilResumed) {
 
 TEST_F(BoardState, PauseDuringARefillDoesNothing) {
     Start();
-    b->currentState = State::Shuffle;
+    ASSERT_TRUE(sandbox.PressAGroupIntoRefill());
     EXPECT_FALSE(AskIsPlay());
     Send("GamePaused");
     EXPECT_FALSE(b->Paused());

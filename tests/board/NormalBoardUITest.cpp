@@ -165,10 +165,10 @@ TEST_F(Hud, ScoreShowsGroupedDigits) {
 TEST_F(Hud, PauseButtonPausesOnlyAGameInPlay) {
     GameObject* pause = sandbox.world().Find("/NormalGame/HUD/BoardTopBar/Pause");
     ASSERT_NE(pause, nullptr);
-    b->currentState = GameBoard::GameState::Shuffle;
+    ASSERT_TRUE(sandbox.PressAGroupIntoRefill());
     pause->GetComponent<UIItem>()->SimulateClick();
     EXPECT_FALSE(b->Paused());
-    b->currentState = GameBoard::GameState::Play;
+    ASSERT_TRUE(sandbox.StepUntilSettled());
     pause->GetComponent<UIItem>()->SimulateClick();
     EXPECT_TRUE(b->Paused());
     EXPECT_EQ(sandbox.windows->pausedShown, 1);

@@ -304,6 +304,113 @@ TEST_F(LightningPictures, EveryStepOfTheLightningsTutorial) {
                                         "Tap to remove all of the same colored gems on the board!"}));
 }
 
+// The later tutorials, each from the menu with what comes before it done at its level:
+// the booster ones (their game's steps), the power-ups' (the start window's and the
+// game's) and the challenges' and the team battle's (the menu's windows). Every step is
+// drawn and looked at as above.
+struct LaterCase {
+    const char* name;
+    int tutorial;
+    int level;  // the player's level, or (a power-up id over 100) that power-up's unlock level
+    std::vector<int> done;
+    std::vector<std::string> steps;  // its steps' texts (the first's start), in order
+};
+
+void PrintTo(const LaterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::vector<LaterCase> laterCases() {
+    using C = Constants;
+    auto with = [](std::vector<int> ids, std::initializer_list<int> more) {
+        ids.insert(ids.end(), more);
+        return ids;
+    };
+    const std::vector<int> potion = {C::TUTORIAL_FIRST_GAME, C::TUTORIAL_FISH_FRENZY, C::TUTORIAL_TOURNAMENTS_WINDOW,
+                                     C::TUTORIAL_OUT_OF_LIVES};
+    const std::vector<int> lightning = with(potion, {C::TUTORIAL_POWERUP_POTION, C::TUTORIAL_BOOSTERS});
+    const std::vector<int> puzzle =
+        with(lightning, {C::TUTORIAL_CHALLENGES, C::TUTORIAL_POWERUP_LIGHTNING, C::TUTORIAL_BOOSTERS2});
+    const std::vector<int> mine = with(puzzle, {C::TUTORIAL_TEAM_BATTLE, C::TUTORIAL_POWERUP_PUZZLE});
+    return {
+        {"Bomb",
+         C::TUTORIAL_BOOSTERS,
+         100 + C::POWERUP_POTION,
+         with(potion, {C::TUTORIAL_POWERUP_POTION}),
+         {"Remove gems to fill up the Booster Bar!", "Remove this group...", "And once more...",
+          "Now tap on the Bomb Booster to activate it!"}},
+        {"Rockets",
+         C::TUTORIAL_BOOSTERS2,
+         100 + C::POWERUP_LIGHTNING,
+         with(lightning, {C::TUTORIAL_CHALLENGES, C::TUTORIAL_POWERUP_LIGHTNING}),
+         {"From now on you can also get Rocket Boosters!", "Remove this group...",
+          "Now tap on the Rocket Booster to activate it!"}},
+        {"TripleRockets",
+         C::TUTORIAL_BOOSTERS3,
+         100 + C::POWERUP_PUZZLE,
+         mine,
+         {"Let's give the Triple Rocket Booster a try!", "Remove this group...",
+          "Now tap on the Triple Rocket Booster to activate it!"}},
+        {"Puzzle",
+         C::TUTORIAL_POWERUP_PUZZLE,
+         100 + C::POWERUP_PUZZLE,
+         with(puzzle, {C::TUTORIAL_TEAM_BATTLE}),
+         {"Here you go: 5 FREE Puzzle Power-ups!", "Let's try it out!", "Tap to reorder all the gems by color!"}},
+        {"Mine",
+         C::TUTORIAL_POWERUP_BOMB,
+         100 + C::POWERUP_BOMB,
+         with(mine, {C::TUTORIAL_BOOSTERS3}),
+         {"I'm giving you 5 FREE Mine Power-ups!", "Let's give it a try!", "Tap to blow up all the gems around!"}},
+        {"Hourglass",
+         C::TUTORIAL_POWERUP_HOURGLASS,
+         100 + C::POWERUP_HOURGLASS,
+         with(mine, {C::TUTORIAL_BOOSTERS3, C::TUTORIAL_POWERUP_BOMB}),
+         {"Here you go: 5 FREE Hourglass Power-ups!", "Now let's try it out!",
+          "Tapping the hourglass gives you 5 seconds of extra time!"}},
+        {"Challenges",
+         C::TUTORIAL_CHALLENGES,
+         C::CHALLENGES_FROM_LEVEL,
+         with(lightning, {C::TUTORIAL_POWERUP_LIGHTNING, C::TUTORIAL_BOOSTERS2}),
+         {"Now you can challenge your friends", "Let's respond to my challenge!"}},
+        {"TeamBattle",
+         C::TUTORIAL_TEAM_BATTLE,
+         C::TEAM_BATTLE_FROM_LEVEL,
+         with(lightning, {C::TUTORIAL_CHALLENGES, C::TUTORIAL_POWERUP_LIGHTNING, C::TUTORIAL_BOOSTERS2,
+                          C::TUTORIAL_POWERUP_PUZZLE, C::TUTORIAL_BOOSTERS3}),
+         {"Play Tournament or Challenge games to further your team's goal"}},
+    };
+}
+
+class LaterPictures : public StepPictures, public ::testing::WithParamInterface<LaterCase> {
+protected:
+    LaterPictures() {
+        firstStart = false;
+        wayOn.insert(wayOn.end(), {{"LivesWindowTutorial", "LivesWindowTutorial/Cont/Refill"},
+                                   {"TutorialSelectTeam", "TutorialSelectTeam/Cont/Red/Join"},
+                                   {"StartGame", "StartGame/Cont/Play"},
+                                   {"Tournaments", "Tournaments/Cont/Play"}});
+    }
+    void Prepare(GameData& profile) override {
+        const LaterCase& c = GetParam();
+        profile.level = c.level > 100 ? GameUtils::GetPowerup(c.level - 100)->unlockLevel : c.level;
+        profile.tutorialsDone = c.done;
+        profile.lives = 3;
+        profile.coins = 40;
+    }
+};
+
+TEST_P(LaterPictures, EveryStepOfTheTutorial) {
+    const LaterCase& c = GetParam();
+    ASSERT_TRUE(GUITutorials::Instance().IsTutorialActive(c.tutorial));
+    LookAtEveryStep();
+    ASSERT_TRUE(PlayUntil([&] { return Gm().IsTutorialDone(c.tutorial); }, 240));
+    ASSERT_EQ(looked.size(), c.steps.size());
+    for (size_t i = 0; i < looked.size(); ++i) EXPECT_EQ(looked[i].rfind(c.steps[i], 0), 0u) << looked[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorials, LaterPictures, ::testing::ValuesIn(laterCases()),
+                         [](const ::testing::TestParamInfo<LaterCase>& info) { return std::string(info.param.name); });
+
 // The first step of the potion's and of the booster tutorials points at one thing in a top
 // bar: the menu's coins, the game's booster bar. Drawn once the step has come in, every
 // piece of that thing lies inside the hole, as bright as without the overlay, and the

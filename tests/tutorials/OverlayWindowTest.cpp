@@ -44,6 +44,7 @@
 #include "tests/support/Pixels.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tests/support/board/BoardSandbox.h"
+#include "tests/support/board/GameWindow.h"
 #include "tests/support/board/X11Window.h"
 #include "tutorials/GUITutorialCont.h"
 #include "tutorials/GUITutorials.h"
@@ -57,28 +58,11 @@
 namespace mz::test {
 namespace {
 
-class OverlayWindow : public ::testing::Test {
+class OverlayWindow : public GameWindowTest {
 protected:
     void SetUp() override {
-        const std::string xvfb = FindProgram("Xvfb");
-        xdotool_ = FindProgram("xdotool");
-        if (xvfb.empty() || xdotool_.empty())
-            GTEST_SKIP() << "needs Xvfb and xdotool (Debian packages xvfb and xdotool, see scripts/install-deps.sh)";
-        x_.emplace(xvfb);
-        ASSERT_FALSE(x_->display().empty()) << "Xvfb did not start";
-        display_.emplace("DISPLAY", x_->display().c_str());
-        driver_.emplace("SDL_VIDEODRIVER", "x11");
-        wayland_.emplace("WAYLAND_DISPLAY", nullptr);
-        shell_ = std::make_unique<DesktopShell>();
-        ASSERT_TRUE(shell_->Open()) << shell_->error();
-        const ScreenGeometry g = shell_->geometry();
-        sandbox_ =
-            std::make_unique<BoardSandbox>(WorldOptions{.screenWidth = g.pixelWidth, .screenHeight = g.pixelHeight});
-        backend_ = std::make_unique<SdlRenderBackend>(shell_->renderer());
-        backend_->SetKeepFrames(true);
-        render_ = std::make_unique<RenderSystem>(backend_.get());
-        RenderSystem::SetActive(render_.get());
-        shell_->SetDrawCallback([this](World& w, SDL_Renderer*) { render_->Render(w); });
+        GameWindowTest::SetUp();
+        if (!Opened()) return;
         // The menus, the game windows and the tutorials as the game installs them, behind
         // fakes of the services.
         InstallGuiServices();
@@ -99,43 +83,13 @@ protected:
         BoardHooks::SetTutorials(previousBoard_);
         GuiHooks::SetTutorials(previousGui_);
         GUITutorials::Reset();
-        RenderSystem::SetActive(nullptr);
+        GameWindowTest::TearDown();
         InitScript::INITIALIZING = false;
         GUIWindow::ResetForTesting();
         GUIUtils::ResetForTesting();
         ResultLedger::ResetForTesting();
     }
 
-    World& world() { return sandbox_->world(); }
-    BoardSandbox& sandbox() { return *sandbox_; }
-
-    void Frames(int n) {
-        bool stepped = false;
-        for (int i = 0; i < n; ++i) ASSERT_TRUE(shell_->Frame(world(), stepped));
-    }
-    // Frames until `until` holds, for at most `seconds` of real time; false if it never did.
-    bool Pump(const std::function<bool()>& until, double seconds) {
-        bool stepped = false;
-        const int frames = static_cast<int>(seconds * 60);
-        for (int i = 0; i < frames && !until(); ++i)
-            if (!shell_->Frame(world(), stepped)) return false;
-        return until();
-    }
-    void Settle(double seconds) {
-        Pump([] { return false; }, seconds);
-    }
-
-    // A click at a screen pixel of the world (origin bottom left), through the X server.
-    void ClickPixel(const Vector2& pixel) {
-        const ScreenGeometry now = shell_->geometry();
-        const int wx = static_cast<int>(pixel.x * now.windowWidth / now.pixelWidth);
-        const int wy = static_cast<int>((now.pixelHeight - pixel.y) * now.windowHeight / now.pixelHeight);
-        const std::uint64_t window = X11WindowId(shell_->window());
-        ASSERT_NE(window, 0u);
-        const std::string click = xdotool_ + " mousemove --sync --window " + std::to_string(window) + " " +
-                                  std::to_string(wx) + " " + std::to_string(wy) + " click 1";
-        ASSERT_EQ(std::system(click.c_str()), 0) << click;
-    }
     // The object's place (moved by `offset` world units) on the screen, origin bottom left.
     Vector2 OnScreen(GameObject& o, Vector2 offset = {0, 0}) {
         Camera* cam = world().Find("/GUIContainer/GUICamera")->GetComponent<Camera>();
@@ -164,7 +118,7 @@ protected:
 
     bool InGame() {
         return GameUtils::GameActive() && sandbox().root() && sandbox().root()->gameBoard() &&
-               sandbox().board().currentState == GameBoard::GameState::Play;
+               sandbox().board().CurrentState() == GameBoard::GameState::Play;
     }
     // The shown step's text on one line; "" when no character is up.
     static std::string Bubble() {
@@ -189,14 +143,6 @@ protected:
     WindowLog log_;
 
 private:
-    IgnoreLeaks ignoreLeaks_;  // first in, last out
-    std::string xdotool_;
-    std::optional<VirtualDisplay> x_;
-    std::optional<EnvOverride> display_, driver_, wayland_;
-    std::unique_ptr<DesktopShell> shell_;
-    std::unique_ptr<BoardSandbox> sandbox_;
-    std::unique_ptr<SdlRenderBackend> backend_;
-    std::unique_ptr<RenderSystem> render_;
     std::unique_ptr<GuiFakes> gui_;
     std::shared_ptr<TutorialService> tutorials_;
     std::shared_ptr<IBoardTutorials> previousBoard_;

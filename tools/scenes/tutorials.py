@@ -5,7 +5,7 @@
 INK = "#1b4a7a"
 SHADE = [0.008, 0.047, 0.11]   # the darkening round a highlight's hole (the art's colour)
 BUBBLE_W = 820
-WRAP = 30                      # characters per line of a bubble
+WRAP = 28                      # characters per line of a bubble
 
 
 def overlay(h, z):

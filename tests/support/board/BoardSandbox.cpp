@@ -15,6 +15,7 @@
 #include "foundation/AudioMgr.h"
 #include "foundation/T.h"
 #include "screen/GUIManager.h"
+#include "tests/support/board/Groups.h"
 
 namespace mz::test {
 
@@ -145,6 +146,18 @@ bool BoardSandbox::StepUntilSettled(int maxFrames) {
         Step();
     }
     return false;
+}
+
+bool BoardSandbox::PressAGroupIntoRefill() {
+    const auto group = AGroup(board());
+    if (group.empty()) return false;
+    world_->input().QueuePointerDown(
+        0, CellOnScreen(static_cast<float>(group[0]->X()), static_cast<float>(group[0]->Y())));
+    Step();
+    for (int i = 0; i < 16 && board().CurrentState() != GameBoard::GameState::Shuffle; ++i) Step();
+    world_->input().QueuePointerUp(0,
+                                   CellOnScreen(static_cast<float>(group[0]->X()), static_cast<float>(group[0]->Y())));
+    return board().CurrentState() == GameBoard::GameState::Shuffle;
 }
 
 NormalBoardInit* BoardSandbox::root() const {

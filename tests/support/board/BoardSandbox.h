@@ -63,6 +63,10 @@ public:
     // Steps until the board is back in Play with nothing moving (at most `maxFrames`).
     bool StepUntilSettled(int maxFrames = 600);
 
+    // Presses a group of three or more and steps into its refill (the pieces above it
+    // falling); false when the board has no group or the refill does not come.
+    bool PressAGroupIntoRefill();
+
     // A tap on the cell's centre through the world's input (down this frame, up the next).
     void TapCell(int x, int y);
     void TapScreen(const Vector2& pixels);
