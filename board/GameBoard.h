@@ -193,10 +193,11 @@ public:
     // The warning's colour for a clock at `seconds` (0 < seconds <= kBoardTuning.TIME_OUT_EFFECT_TIME).
     static Color TimeOutEffectColor(float seconds);
 
-    // State and steps of the rules that tests still set or call directly; nothing
-    // outside the board does.
+    // State and steps of the rules that tests still set or call directly, for states no
+    // tap reaches yet (a long pause before a refill, a removal of pieces that are no
+    // group, the chain's single passes, the regroup on a chosen board); nothing outside
+    // the board uses them.
     GameState currentState = GameState::Init;
-    GameState nextState = GameState::Play;
     float animationTimeLeft = 0;
     void initShuffle();
     bool addMatchableGroupBottom();
@@ -331,6 +332,7 @@ private:
     Ref<Camera> cam;
 
     // --- the game ---
+    GameState nextState = GameState::Play;
     std::shared_ptr<const Constants::Level> level;
     std::vector<EdgeInfo> edgeTiles;
     std::vector<Ref<GameObject>> fishFrenzyObjects;

@@ -78,21 +78,24 @@ TEST_F(BoardMatch, WrongTapsCostBarAndSeriesButNeverGoBelowZero) {
 }
 
 TEST_F(BoardMatch, BoostersFireOnlyInPlayAndNeverMakeAWrongTap) {
-    GameBoard& b = Start({"123", "4B5", "612"});
-    b.SetBoosterBarFromMax(static_cast<int>(kBoardTuning.POWERUP_BAR_MAX - 10));
-    const auto bomb = b.GetMainTile(1, 1);
+    // Two bombs out of each other's reach: the first one's removal pauses 0.35 s before
+    // its refill, and the second is tapped in that pause.
+    GameBoard& b = Start({"1234561", "2B3456B", "3456123"});
+    const auto first = b.GetMainTile(1, 1), bomb = b.GetMainTile(6, 1);
     ASSERT_EQ(bomb->Type(), MainTile::TileType::Booster);
-    b.currentState = State::Animate;  // the pause before a refill
-    b.animationTimeLeft = 10;
     sandbox.TapCell(1, 1);
+    ASSERT_TRUE(Removed(b, first));
+    b.SetBoosterBarFromMax(static_cast<int>(kBoardTuning.POWERUP_BAR_MAX - 10));
+    sandbox.TapCell(6, 1);
+    ASSERT_EQ(b.CurrentState(), State::Animate) << "still the pause before the refill";
     EXPECT_FALSE(Removed(b, bomb));
     EXPECT_FLOAT_EQ(b.Specials().Bar(), 10);
-    b.currentState = State::Play;
+    ASSERT_TRUE(sandbox.StepUntilSettled());
     b.SetTimeActive(true);
     sandbox.StepSeconds(2);  // the hint timer runs
     b.SetTimeActive(false);
     ASSERT_GT(b.Clock().SinceHint(), 1.0f);
-    sandbox.TapCell(1, 1);
+    sandbox.TapCell(6, 1);
     EXPECT_TRUE(Removed(b, bomb));
     EXPECT_FLOAT_EQ(b.Clock().SinceHint(), 0.0f);
     EXPECT_EQ(b.CurrentState(), State::Animate);

@@ -220,7 +220,7 @@ TEST(BoardTimeOut, OffersExtraTimeFromPlayerLevelThreeOnElseEndsTheGame) {
         GameBoard& game = local.board();
         game.SetTimeLeft(0.01f);
         local.Step();
-        EXPECT_EQ(game.currentState, State::Done);
+        EXPECT_EQ(game.CurrentState(), State::Done);
         local.StepSeconds(1.15f);
         EXPECT_TRUE(local.windows->calls.empty()) << "1.2 s after the time-out";
         local.StepSeconds(0.1f);

@@ -3,7 +3,8 @@
 // on a window the window hides and opens again) and repeated presses (Continue, the
 // highlighted group, Play). Afterwards the tutorial still ends (a quit game's tutorial
 // starts again at its next game), each action went once, and no step's overlay stood over
-// another screen on the way.
+// another screen on the way. The menu's tutorial windows (the lives refill, the team
+// choice) are pressed twice too, and what follows them shows once, over its own window.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "data/ServiceHooks.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "gui/GUIUtils.h"
 #include "gui/GUIWindow.h"
 #include "gui/GuiComponents.h"
 #include "gui/GuiHooks.h"
@@ -308,6 +310,118 @@ TEST_P(Disturbance, TheTutorialStillEndsEachActionGoesOnceAndNoOverlayStrays) {
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, Disturbance, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& info) { return Name(info.param); });
+
+// A tutorial window of the menu, its buttons pressed twice: in one frame, or a frame apart
+// (the window still sliding out), the second time perhaps the other button.
+struct WindowPress {
+    const char* name;
+    int tutorial;
+    std::vector<int> done;
+    int level;
+    int lives;
+    const char* window;
+    std::string first, second;  // the buttons, under the window's container
+    bool sameFrame;
+    const char* follows;  // the start of the step shown next, over the hub; "": none
+};
+
+void PrintTo(const WindowPress& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::vector<WindowPress> windowPresses() {
+    const std::vector<int> lives = {C::TUTORIAL_FIRST_GAME, C::TUTORIAL_FISH_FRENZY, C::TUTORIAL_TOURNAMENTS_WINDOW};
+    const std::vector<int> team = {C::TUTORIAL_FIRST_GAME, C::TUTORIAL_FISH_FRENZY, C::TUTORIAL_TOURNAMENTS_WINDOW,
+                                   C::TUTORIAL_CHALLENGES, C::TUTORIAL_OUT_OF_LIVES};
+    const std::string refill = "LivesWindowTutorial/Cont/Refill", red = "TutorialSelectTeam/Cont/Red/Join",
+                      blue = "TutorialSelectTeam/Cont/Blue/Join";
+    const char* teamTab = "Play Tournament or Challenge games";
+    return {
+        {"RefillSameFrame", C::TUTORIAL_OUT_OF_LIVES, lives, 1, 0, "LivesWindowTutorial", refill, refill, true, ""},
+        {"RefillFrameApart", C::TUTORIAL_OUT_OF_LIVES, lives, 1, 0, "LivesWindowTutorial", refill, refill, false, ""},
+        {"RedTwice", C::TUTORIAL_TEAM_BATTLE, team, C::TEAM_BATTLE_FROM_LEVEL, 3, "TutorialSelectTeam", red, red, false,
+         teamTab},
+        {"BlueThenRed", C::TUTORIAL_TEAM_BATTLE, team, C::TEAM_BATTLE_FROM_LEVEL, 3, "TutorialSelectTeam", blue, red,
+         false, teamTab},
+        {"RedThenBlueSameFrame", C::TUTORIAL_TEAM_BATTLE, team, C::TEAM_BATTLE_FROM_LEVEL, 3, "TutorialSelectTeam", red,
+         blue, true, teamTab},
+    };
+}
+
+class WindowPressedTwice : public TutorialSandbox, public ::testing::WithParamInterface<WindowPress> {
+protected:
+    WindowPressedTwice() { firstStart = false; }
+    void Prepare(GameData& profile) override {
+        profile.tutorialsDone = GetParam().done;
+        profile.level = GetParam().level;
+        profile.lives = GetParam().lives;
+        profile.gems = 3;
+    }
+};
+
+TEST_P(WindowPressedTwice, TheTutorialEndsOnceAndWhatFollowsShowsOnceOverTheHub) {
+    const WindowPress& c = GetParam();
+    GUIUtils::ShowTournaments(false, false);
+    StepSeconds(1.5f);  // the window is in, the refill's gift of diamonds has come
+    ASSERT_TRUE(Shown(world(), c.window));
+    const int gems = Gm().Gems();
+    const size_t teamsBefore = Actions(C::ACTION_SELECT_TEAM_BATTLE_TEAM).size();
+
+    // The step that follows shows on every frame from the first press on over its own
+    // window, never over another, and never comes twice.
+    std::vector<std::string> shownSteps;
+    int stray = 0;
+    auto watch = [&] {
+        GUITutorialCont* overlay = GUITutorialCont::Instance();
+        const TutorialCreature* creature = overlay->tutorialCreature();
+        const GUITutorialCont::StepRequest* step = overlay->ShownStep();
+        if (!creature || creature->IsRemoving() || !step) return;
+        if (shownSteps.empty() || shownSteps.back() != step->text) shownSteps.push_back(step->text);
+        if (!step->window.empty() && !Shown(world(), step->window)) ++stray;
+    };
+    Click(std::string(kWindows) + c.first);
+    if (!c.sameFrame) {
+        Step();
+        watch();
+    }
+    if (Find(std::string(kWindows) + c.second)) Click(std::string(kWindows) + c.second);
+    for (int frame = 0; frame < 180; ++frame) {  // 3 s
+        Step();
+        watch();
+    }
+    EXPECT_FALSE(Shown(world(), c.window));
+
+    const auto done = Actions(C::ACTION_TUTORIAL_DONE);
+    EXPECT_EQ(std::count_if(done.begin(), done.end(), [&](const ActionData& a) { return a.intParam1 == c.tutorial; }),
+              1);
+    EXPECT_EQ(CountVerb(std::string(c.window) + "/Hide"), 1);
+    EXPECT_TRUE(Shown(world(), "Tournaments"));
+    if (c.tutorial == C::TUTORIAL_OUT_OF_LIVES) {
+        // One refill, charged once.
+        EXPECT_EQ(Gm().Lives(), Gm().MaxLives());
+        EXPECT_EQ(Gm().Gems(), gems - 9);
+    } else {
+        // The first press chose the team, and only it was sent.
+        const int chosen =
+            c.first.find("/Red/") != std::string::npos ? C::TEAM_BATTLE_TEAM_RED : C::TEAM_BATTLE_TEAM_BLUE;
+        const auto teams = Actions(C::ACTION_SELECT_TEAM_BATTLE_TEAM);
+        ASSERT_EQ(teams.size(), teamsBefore + 1);
+        EXPECT_EQ(teams.back().intParam1, chosen);
+        EXPECT_EQ(Gm().TeamBattleTeam(), chosen);
+    }
+    EXPECT_EQ(stray, 0);
+    if (*c.follows) {
+        ASSERT_EQ(shownSteps.size(), 1u);
+        EXPECT_EQ(OneLine(shownSteps[0]).rfind(c.follows, 0), 0u) << shownSteps[0];
+    } else {
+        EXPECT_TRUE(shownSteps.empty()) << shownSteps.front();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorials, WindowPressedTwice, ::testing::ValuesIn(windowPresses()),
+                         [](const ::testing::TestParamInfo<WindowPress>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace mz::test

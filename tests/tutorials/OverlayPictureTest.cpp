@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "tutorials/GUITutorialCont.h"
 #include "tutorials/GUITutorials.h"
 #include "tutorials/TutorialCreature.h"
+#include "windows/TournamentItem.h"
 
 namespace mz::test {
 namespace {
@@ -104,6 +106,11 @@ TEST_F(OverlayPicture, TheFirstStepsHoleIsLitTheRestDarkenedAndTheBubbleBesideTh
 class StepPictures : public OverlayPicture {
 protected:
     std::vector<std::string> looked;  // the steps' texts, in the order they came
+    // Called at each step with the hole's middle and half size on the screen (pixels) and
+    // the frame drawn with and without the overlay, for what one test looks at more.
+    std::function<void(const std::string& text, Vector2 hole, Vector2 half, const std::vector<std::uint8_t>& with,
+                       const std::vector<std::uint8_t>& without)>
+        alsoAtStep;
 
     // From a first start through the first game, the frenzy and the hub's tutorial.
     void PlayTheFirstGamesAndTheHub();
@@ -194,6 +201,7 @@ private:
         const bool circle = h.shape == TutorialHighlightData::Shape::Circle;
         const Vector2 half =
             circle ? Vector2(256 * h.scale.x, 256 * h.scale.y) : Vector2(h.scale.x / 2 + 40, h.scale.y / 2 + 40);
+        if (alsoAtStep) alsoAtStep(OneLine(step.text), hole, {half.x * k, half.y * k}, with, without);
         if (h.shape == TutorialHighlightData::Shape::None) {
             // Nothing darkens: the screen beside the character is as it was.
             for (Vector2 p : {Vector2{60, kH * 0.5f}, Vector2{kW - 60.0f, kH * 0.85f}}) {
@@ -284,6 +292,50 @@ protected:
 };
 
 void StepPictures::PlayTheFirstGamesAndTheHub() {
+    // The hub's third step frames the player's own ladder row with its reward: the whole
+    // row lies in the hole and shows as bright as without the overlay, while the play bar
+    // below it is darkened.
+    bool ownRowLooked = false;
+    alsoAtStep = [&](const std::string& text, Vector2 hole, Vector2 half, const std::vector<std::uint8_t>& with,
+                     const std::vector<std::uint8_t>& without) {
+        if (text.find("500 coins for participating") == std::string::npos) return;
+        ownRowLooked = true;
+        GameObject* ladder = Find("/GUIContainer/GUIWindowContainer/Tournaments/Cont/Daily/Ready/Ladder/Content");
+        ASSERT_NE(ladder, nullptr);
+        GameObject* own = nullptr;
+        for (const auto& row : ladder->children()) {
+            const TournamentItem* item = row->GetComponent<TournamentItem>();
+            if (item && item->userId == Gm().UserId()) own = row.get();
+        }
+        ASSERT_NE(own, nullptr) << "no row of the player's own";
+        Camera* cam = world().Find("/GUIContainer/GUICamera")->GetComponent<Camera>();
+        auto screen = [&](GameObject* o, Vector3 local) {
+            const Vector3 s = cam->WorldToScreenPoint(o->transform().TransformPoint(local));
+            return Vector2{s.x, kH - s.y};
+        };
+        // The row's corners, a little inside its 1060 x 140 back.
+        for (Vector3 corner :
+             {Vector3{-510, 60, 0}, Vector3{510, 60, 0}, Vector3{-510, -60, 0}, Vector3{510, -60, 0}}) {
+            const Vector2 p = screen(own, corner);
+            EXPECT_LT(std::abs(p.x - hole.x), half.x) << "the own row's corner at " << p.x << "," << p.y;
+            EXPECT_LT(std::abs(p.y - hole.y), half.y) << "the own row's corner at " << p.x << "," << p.y;
+        }
+        Transform* rewardAt = own->transform().Find("Reward");
+        ASSERT_NE(rewardAt, nullptr);
+        GameObject* reward = &rewardAt->gameObject();
+        ASSERT_NE(reward, nullptr);
+        ASSERT_TRUE(reward->activeInHierarchy()) << "the own row shows no reward";
+        for (GameObject* o : {own, reward}) {
+            const Vector2 p = screen(o, {0, 0, 0});
+            const float before = Brightness(without, p, 12);
+            EXPECT_NEAR(Brightness(with, p, 12), before, before * 0.12f + 15)
+                << o->name() << " at " << p.x << "," << p.y;
+        }
+        const Vector2 play = ScreenOf("/GUIContainer/GUIWindowContainer/Tournaments/Cont/Play");
+        const float playLit = Brightness(without, play, 12);
+        ASSERT_GT(playLit, 80);
+        EXPECT_LT(Brightness(with, play, 12), playLit * 0.6f) << "the play bar lies in the hole";
+    };
     ASSERT_TRUE(PlayUntil([&] { return GameRunning(); }, 10));
     LookAtEveryStep();
     ASSERT_TRUE(PlayUntil([&] { return CountVerb("Tournaments/HighlightStartGame") == 1; }, 240));
@@ -302,6 +354,7 @@ void StepPictures::PlayTheFirstGamesAndTheHub() {
         "...or collect up to 500 coins for participating!",
     };
     EXPECT_EQ(looked, expected);
+    EXPECT_TRUE(ownRowLooked);
 }
 
 // A player at the potion's unlock level with the hub's tutorials done: the start window's

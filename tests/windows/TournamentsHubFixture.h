@@ -28,6 +28,7 @@
 #include "foundation/ValueUpdateEvent.h"
 #include "gui/GUIWindow.h"
 #include "tests/support/MenuFixture.h"
+#include "tests/support/ScreenBox.h"
 #include "windows/HubServer.h"
 
 namespace mz::test {
@@ -158,33 +159,12 @@ protected:
         return {s.x, static_cast<float>(kH) - s.y};
     }
 
-    // Where an object's mesh (a text's glyphs, a sprite's quads) lands on the screen, in
-    // pixels from the top-left; empty (x0 > x1) when it has none.
-    struct ScreenBox {
-        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-        bool Inside(const ScreenBox& o, float margin) const {
-            return x0 >= o.x0 + margin && x1 <= o.x1 - margin && y0 >= o.y0 + margin && y1 <= o.y1 - margin;
-        }
-    };
+    using ScreenBox = test::ScreenBox;
+    // Where an object's mesh lands on the screen, through the GUI camera.
     ScreenBox BoxOf(GameObject* o) const {
-        ScreenBox b;
-        auto* filter = o ? o->GetComponent<MeshFilter>() : nullptr;
-        if (!filter || !filter->sharedMesh()) return b;
-        Camera* cam = world.Find("/GUIContainer/GUICamera")->GetComponent<Camera>();
-        for (const Vector3& v : filter->sharedMesh()->vertices) {
-            const Vector3 s = cam->WorldToScreenPoint(o->transform().TransformPoint(v));
-            const float y = static_cast<float>(kH) - s.y;
-            b.x0 = std::min(b.x0, s.x);
-            b.x1 = std::max(b.x1, s.x);
-            b.y0 = std::min(b.y0, y);
-            b.y1 = std::max(b.y1, y);
-        }
-        return b;
+        return ScreenBox::Of(o, *world.Find("/GUIContainer/GUICamera")->GetComponent<Camera>(), kH);
     }
-    static std::string Describe(const ScreenBox& b) {
-        return "[" + std::to_string(static_cast<int>(b.x0)) + ", " + std::to_string(static_cast<int>(b.y0)) + " .. " +
-               std::to_string(static_cast<int>(b.x1)) + ", " + std::to_string(static_cast<int>(b.y1)) + "]";
-    }
+    static std::string Describe(const ScreenBox& b) { return b.Describe(); }
 
     // A daily tournament of the given ladder, valid for an hour.
     static std::shared_ptr<DailyTournamentData> Ladder(std::vector<DailyTournamentPlayer> players,

@@ -173,21 +173,8 @@ Color32 WindowsSandbox::PixelAt(const std::vector<std::uint8_t>& px, const std::
     return {px[i], px[i + 1], px[i + 2], px[i + 3]};
 }
 
-WindowsSandbox::ScreenBox WindowsSandbox::BoxOf(const std::string& path) {
-    ScreenBox b;
-    GameObject* o = Find(path);
-    auto* filter = o ? o->GetComponent<MeshFilter>() : nullptr;
-    if (!filter || !filter->sharedMesh()) return b;
-    Camera* cam = world().Find("/GUIContainer/GUICamera")->GetComponent<Camera>();
-    for (const Vector3& v : filter->sharedMesh()->vertices) {
-        const Vector3 s = cam->WorldToScreenPoint(o->transform().TransformPoint(v));
-        const float y = static_cast<float>(kH) - s.y;
-        b.x0 = std::min(b.x0, s.x);
-        b.x1 = std::max(b.x1, s.x);
-        b.y0 = std::min(b.y0, y);
-        b.y1 = std::max(b.y1, y);
-    }
-    return b;
+ScreenBox WindowsSandbox::BoxOf(const std::string& path) {
+    return ScreenBox::Of(Find(path), *world().Find("/GUIContainer/GUICamera")->GetComponent<Camera>(), kH);
 }
 
 }  // namespace mz::test

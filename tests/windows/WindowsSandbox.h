@@ -18,6 +18,7 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "tests/support/GuiFakes.h"
 #include "tests/support/MenuFixture.h"
+#include "tests/support/ScreenBox.h"
 #include "tests/support/board/BoardSandbox.h"
 
 namespace mz::test {
@@ -67,16 +68,8 @@ protected:
     // Draws the frame; written to $MZ_SHOT_DIR/<test>_<tag>.png when that is set.
     std::vector<std::uint8_t> Draw(const std::string& tag);
     Color32 PixelAt(const std::vector<std::uint8_t>& px, const std::string& path, Vector2 offset = {0, 0});
-    // Where an object's mesh (a text's glyphs, a sprite's quads) lands on the screen, in
-    // pixels from the top-left; empty (x0 > x1) when it has none.
-    struct ScreenBox {
-        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-        bool Empty() const { return x0 > x1; }
-        // Inside `o` with at least `margin` pixels to spare on each side.
-        bool Inside(const ScreenBox& o, float margin) const {
-            return x0 >= o.x0 + margin && x1 <= o.x1 - margin && y0 >= o.y0 + margin && y1 <= o.y1 - margin;
-        }
-    };
+    using ScreenBox = test::ScreenBox;
+    // Where the object's mesh lands on the screen, through the GUI camera.
     ScreenBox BoxOf(const std::string& path);
 
     static constexpr const char* kWindows = "/GUIContainer/GUIWindowContainer/";

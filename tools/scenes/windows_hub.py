@@ -221,7 +221,11 @@ def templates():
 
 PANEL_W, PANEL_H = 1180, 1560
 HUB_Y = 21                       # above the canvas centre: between the bars
-LADDER_TOP, LADDER_LEN = 400, 6 * (ROW_H + 8)
+# Six rows in sight. A new player's own row is the last of six and lies at the bottom
+# (canvas y 1740), where the tournaments tutorial frames the row and its reward; the
+# play bar sits below the ladder.
+LADDER_TOP, LADDER_LEN = 191, 6 * (ROW_H + 8)
+BAR_Y = -785
 
 
 def tab(i, x, label, method):
@@ -242,7 +246,7 @@ def scroll_area(name, top, length, content):
 
 
 def daily_tab():
-    prize = node("Prize", [0, 540, -1], children=[
+    prize = node("Prize", [0, 330, -1], children=[
         node("Back", [0, 0, 0], [sliced(UI, "panel_inner", 1080, 190, color=[1, 1, 1, 0.6])]),
         node("Title", [-500, 60, -1], [text("Grand prize", 34, INK, anchor="MiddleLeft")]),
         node("CoinsIcon", [-440, -22, -1], [sprite(UI, "currency_coins")], scale=[0.75, 0.75, 1]),
@@ -413,21 +417,21 @@ def hub():
     tabs["children"][2]["children"].append(node("Icon", [-128, 6, -3], [sprite(UI, "bottom_team_battle_red")],
                                                 scale=[0.45, 0.45, 1]))
     cont = node("Cont", [CX, CY + HUB_Y, 0], children=[
-        node("Panel", [0, -40, 1], [sliced(UI, "panel", PANEL_W, PANEL_H - 80)]),
-        node("Inner", [0, -60, 0.5], [sliced(UI, "panel_inner", PANEL_W - 60, PANEL_H - 200, color=[1, 1, 1, 0.45])]),
+        node("Panel", [0, -95, 1], [sliced(UI, "panel", PANEL_W, PANEL_H + 30)]),
+        node("Inner", [0, -125, 0.5], [sliced(UI, "panel_inner", PANEL_W - 60, PANEL_H - 70, color=[1, 1, 1, 0.45])]),
         tabs,
         daily_tab(), challenges_tab(), team_tab(),
         node("Loading", [0, 0, -1], children=[node("Text", [0, 100, -1], [text("", 42, INK, maxChars=120)])],
              active=False),
-        node("PlayHighlight", [0, -670, -1], [{"type": "ParticleSystem", "emissionRate": 30, "startLifetime": 1,
+        node("PlayHighlight", [0, BAR_Y, -1], [{"type": "ParticleSystem", "emissionRate": 30, "startLifetime": 1,
                                                "startSpeed": 60, "startSize": 36, "startColor": [1, 0.85, 0.3, 1],
                                                "radius": 200, "playOnAwake": False,
                                                "material": "particle_star"}], active=False),
-        btn("Play", [0, -670, -3], "button_highlight", 460, 150, "PlayTournament", "../..", label="Play", size=60),
-        node("WheelButton", [-440, -670, -3], [sprite(UI, "tournament_bot_button"), {"type": "BoxCollider", "size": [144, 148, 1]},
+        btn("Play", [0, BAR_Y, -3], "button_highlight", 460, 150, "PlayTournament", "../..", label="Play", size=60),
+        node("WheelButton", [-440, BAR_Y, -3], [sprite(UI, "tournament_bot_button"), {"type": "BoxCollider", "size": [144, 148, 1]},
                                                on_click("Wheel", "OpenWheel")],
              [wheel_button("Wheel", [0, 0, -1], "OpenWheel")]),
-        btn("Settings", [440, -670, -3], "tournament_bot_button", 144, 148, "ShowSettings", "../..", label=None,
+        btn("Settings", [440, BAR_Y, -3], "tournament_bot_button", 144, 148, "ShowSettings", "../..", label=None,
             extra=[node("Icon", [0, 0, -1], [sprite(MN, "icon_settings")], scale=[0.8, 0.8, 1])]),
     ])
     return node("Tournaments", [0, 0, -100], [
