@@ -275,8 +275,8 @@ private:
             }
             if (along < 40) continue;
             ++looked;
-            EXPECT_LE(jump, 10.0f) << (across ? "the row " : "the column ") << fixed << " at " << worstAt
-                                   << ": the shade steps by " << jump;
+            EXPECT_LE(jump, 6.0f) << (across ? "the row " : "the column ") << fixed << " at " << worstAt
+                                  << ": the shade steps by " << jump;
         }
         EXPECT_GT(looked, 0) << "no line across the shade to look along";
     }
