@@ -41,6 +41,7 @@
 #include "tests/support/EnvOverride.h"
 #include "tests/support/GuiFakes.h"
 #include "tests/support/MenuFixture.h"
+#include "tests/support/MenuWindow.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tests/support/board/BoardSandbox.h"
@@ -58,36 +59,23 @@
 namespace mz::test {
 namespace {
 
-class OverlayWindow : public GameWindowTest {
+class OverlayWindow : public MenuWindowTest {
 protected:
+    // The menus, the game windows and the tutorials as the game installs them.
     void SetUp() override {
-        GameWindowTest::SetUp();
+        MenuWindowTest::SetUp();
         if (!Opened()) return;
-        // The menus, the game windows and the tutorials as the game installs them, behind
-        // fakes of the services.
-        InstallGuiServices();
-        InstallWindowsServices();
-        gui_ = std::make_unique<GuiFakes>();
         GUITutorials::Reset();
         tutorials_ = std::make_shared<TutorialService>();
         previousBoard_ = BoardHooks::SetTutorials(tutorials_);
         previousGui_ = GuiHooks::SetTutorials(tutorials_);
-        GUIWindow::ResetForTesting();
-        GUIUtils::ResetForTesting();
-        ResultLedger::ResetForTesting();
-        InitScript::INITIALIZING = true;
-        GuiHooks::SetBoard(nullptr);
     }
     void TearDown() override {
         if (!shell_) return;
         BoardHooks::SetTutorials(previousBoard_);
         GuiHooks::SetTutorials(previousGui_);
         GUITutorials::Reset();
-        GameWindowTest::TearDown();
-        InitScript::INITIALIZING = false;
-        GUIWindow::ResetForTesting();
-        GUIUtils::ResetForTesting();
-        ResultLedger::ResetForTesting();
+        MenuWindowTest::TearDown();
     }
 
     // The object's place (moved by `offset` world units) on the screen, origin bottom left.
@@ -116,10 +104,6 @@ protected:
         return FrameView{px, width_, height_}.Average(s, half);
     }
 
-    bool InGame() {
-        return GameUtils::GameActive() && sandbox().root() && sandbox().root()->gameBoard() &&
-               sandbox().board().CurrentState() == GameBoard::GameState::Play;
-    }
     // The shown step's text on one line; "" when no character is up.
     static std::string Bubble() {
         GUITutorialCont* overlay = GUITutorialCont::Instance();
@@ -129,21 +113,10 @@ protected:
         std::replace(text.begin(), text.end(), '\n', ' ');
         return text;
     }
-    // Clicks until `answered` holds: a click can land while something still moves. At most
-    // three clicks, each given `seconds` of frames.
-    bool ClickUntil(const std::function<void()>& click, const std::function<bool()>& answered, double seconds = 3) {
-        for (int i = 0; i < 3; ++i) {
-            click();
-            if (HasFatalFailure()) return false;
-            if (Pump(answered, seconds)) return true;
-        }
-        return false;
-    }
 
     WindowLog log_;
 
 private:
-    std::unique_ptr<GuiFakes> gui_;
     std::shared_ptr<TutorialService> tutorials_;
     std::shared_ptr<IBoardTutorials> previousBoard_;
     std::shared_ptr<ITutorialService> previousGui_;
@@ -163,7 +136,7 @@ TEST_F(OverlayWindow, AFirstLaunchPlaysTheFirstTutorialGameByItsHighlightsToItsR
     EventManager::Instance()->QueueEvent(ValueUpdateEvent(ValueUpdateEvent::ALL, false));
     EventManager::Instance()->QueueEvent(WindowEvent("TournamentsStarter", "Hide", false));
     EventManager::Instance()->QueueEvent(WindowEvent("StartGame", "Call"));
-    ASSERT_TRUE(Pump([&] { return InGame(); }, 15)) << "no first game";
+    ASSERT_TRUE(Pump([&] { return InPlay(); }, 15)) << "no first game";
     GameBoard* board = &sandbox().board();
     ASSERT_EQ(board->Level()->id, Constants::TUTORIAL_FIRST_GAME_LEVEL_ID);
     ASSERT_TRUE(Pump([] { return Bubble() == "Tap to remove a group of same colored gems."; }, 5)) << Bubble();
@@ -226,7 +199,7 @@ TEST_F(OverlayWindow, AFirstLaunchPlaysTheFirstTutorialGameByItsHighlightsToItsR
     ASSERT_TRUE(ClickUntil([&] { ClickOn("/GUIContainer/GUIWindowContainer/GameEndedTutorial/Cont/Play"); },
                            [&] { return GameUtils::GameActive(); }))
         << "the results' Play started nothing";
-    ASSERT_TRUE(Pump([&] { return InGame(); }, 15));
+    ASSERT_TRUE(Pump([&] { return InPlay(); }, 15));
     EXPECT_EQ(sandbox().board().Level()->id, Constants::TUTORIAL_FISH_FRENZY_GAME_LEVEL_ID);
     ASSERT_TRUE(Pump([] { return Bubble() == "Remove gems quickly to activate a Marlop Frenzy!"; }, 5)) << Bubble();
     Settle(1.0);

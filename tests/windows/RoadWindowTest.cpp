@@ -49,6 +49,7 @@
 #include "tests/support/EnvOverride.h"
 #include "tests/support/GuiFakes.h"
 #include "tests/support/MenuFixture.h"
+#include "tests/support/MenuWindow.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tests/support/board/BoardSandbox.h"
@@ -67,30 +68,8 @@
 namespace mz::test {
 namespace {
 
-class RoadWindow : public GameWindowTest {
+class RoadWindow : public MenuWindowTest {
 protected:
-    void SetUp() override {
-        GameWindowTest::SetUp();
-        if (!Opened()) return;
-        // The menus and the game windows as the game installs them (the pause window
-        // included), behind fakes of the services.
-        InstallGuiServices();
-        InstallWindowsServices();
-        gui_ = std::make_unique<GuiFakes>();
-        GUIWindow::ResetForTesting();
-        GUIUtils::ResetForTesting();
-        ResultLedger::ResetForTesting();
-        InitScript::INITIALIZING = true;
-        GuiHooks::SetBoard(nullptr);
-    }
-    void TearDown() override {
-        GameWindowTest::TearDown();
-        InitScript::INITIALIZING = false;
-        GUIWindow::ResetForTesting();
-        GUIUtils::ResetForTesting();
-        ResultLedger::ResetForTesting();
-    }
-
     // Loads the menu for this profile, as the start-up leaves it.
     void OpenMenu(GameData profile, const std::function<void()>& before = {}) {
         // The starter's play draws its level: the same one every run.
@@ -166,20 +145,7 @@ protected:
     static bool Grey(Color32 c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 30; }
     static bool Red(Color32 c) { return c.r > 170 && c.g < 110 && c.b < 110; }
 
-    bool InPlay() {
-        return GameUtils::GameActive() && sandbox().root() && sandbox().root()->gameBoard() &&
-               sandbox().board().CurrentState() == GameBoard::GameState::Play;
-    }
-    // Clicks until `answered` holds: a click can land while a window still moves, or be
-    // late on a busy machine. At most three clicks, each given `seconds` of frames.
-    bool ClickUntil(const std::function<void()>& click, const std::function<bool()>& answered, double seconds = 3) {
-        for (int i = 0; i < 3; ++i) {
-            click();
-            if (HasFatalFailure()) return false;
-            if (Pump(answered, seconds)) return true;
-        }
-        return false;
-    }
+    using MenuWindowTest::ClickUntil;
     bool ClickUntil(const std::string& path, const std::function<bool()>& answered, double seconds = 3) {
         return ClickUntil([&] { ClickOn(path); }, answered, seconds);
     }
@@ -259,9 +225,6 @@ protected:
 
     int width_ = 0, height_ = 0;
     WindowLog log_;
-
-private:
-    std::unique_ptr<GuiFakes> gui_;
 };
 
 TEST_F(RoadWindow, ANewPlayerPlaysFromTheStarterWindowToTheResultsAndBack) {
