@@ -121,30 +121,12 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-// The window of that name is shown (hidden windows stay active, parked off the canvas).
-bool Shown(World& world, const std::string& name) {
-    GameObject* o = world.Find(name);
-    const GUIWindow* w = o ? o->GetComponent<GUIWindow>() : nullptr;
-    return w && w->IsShown();
-}
-
 class Disturbance : public TutorialSandbox, public ::testing::WithParamInterface<Case> {
 protected:
     const Flow& flow = flows()[static_cast<size_t>(GetParam().flow)];
 
     Disturbance() {
-        // The board's window calls as the game installs them: the back key in a game
-        // reaches the board, which opens the pause window.
-        const auto count = ServiceHooks::SetWindows(nullptr);
-        const auto params = GuiHooks::SetParams(nullptr);
-        const auto pictures = GuiHooks::SetPictures(nullptr);
-        BoardHooks::SetWindows(nullptr);
-        InstallGuiServices();
-        InstallWindowsServices();
-        ServiceHooks::SetWindows(count);
-        GuiHooks::SetParams(params);
-        GuiHooks::SetPictures(pictures);
-        GuiHooks::SetBoard(nullptr);
+        InstallGameWindowCalls();
         firstStart = flows()[static_cast<size_t>(GetParam().flow)].firstStart;
         wayOn.insert(wayOn.end(), {{"StartGame", "StartGame/Cont/Play"}, {"Tournaments", "Tournaments/Cont/Play"}});
     }
@@ -184,7 +166,7 @@ protected:
             bool stray = false;
             if (c && !c->IsRemoving() && step) {
                 if (step->inGame) stray = !GameRunning();
-                if (!step->window.empty()) stray = !Shown(world(), step->window);
+                if (!step->window.empty()) stray = !Shown(step->window);
             }
             stray_ = stray ? stray_ + 1 : 0;
             if (stray_ > 1) ++strayFrames;
@@ -242,11 +224,11 @@ TEST_P(Disturbance, TheTutorialStillEndsEachActionGoesOnceAndNoOverlayStrays) {
         case Disturb::PauseQuit:
             BackKey();
             StepSeconds(1);
-            ASSERT_TRUE(Shown(world(), "GamePaused"));
+            ASSERT_TRUE(Shown("GamePaused"));
             if (c.disturb == Disturb::PauseResume) {
                 Click("/GUIContainer/GUIWindowContainer/GamePaused/Cont/Resume");
                 StepSeconds(1);
-                EXPECT_FALSE(Shown(world(), "GamePaused"));
+                EXPECT_FALSE(Shown("GamePaused"));
                 EXPECT_TRUE(AtStep(i));
             } else {
                 Click("/GUIContainer/GUIWindowContainer/GamePaused/Cont/Quit");
@@ -304,7 +286,7 @@ TEST_P(Disturbance, TheTutorialStillEndsEachActionGoesOnceAndNoOverlayStrays) {
     if (left && !left->IsRemoving()) {
         const GUITutorialCont::StepRequest* step = GUITutorialCont::Instance()->ShownStep();
         ASSERT_NE(step, nullptr);
-        EXPECT_TRUE(step->inGame ? GameRunning() : Shown(world(), step->window)) << StepText();
+        EXPECT_TRUE(step->inGame ? GameRunning() : Shown(step->window)) << StepText();
     }
 }
 
@@ -363,7 +345,7 @@ TEST_P(WindowPressedTwice, TheTutorialEndsOnceAndWhatFollowsShowsOnceOverTheHub)
     const WindowPress& c = GetParam();
     GUIUtils::ShowTournaments(false, false);
     StepSeconds(1.5f);  // the window is in, the refill's gift of diamonds has come
-    ASSERT_TRUE(Shown(world(), c.window));
+    ASSERT_TRUE(Shown(c.window));
     const int gems = Gm().Gems();
     const size_t teamsBefore = Actions(C::ACTION_SELECT_TEAM_BATTLE_TEAM).size();
 
@@ -377,7 +359,7 @@ TEST_P(WindowPressedTwice, TheTutorialEndsOnceAndWhatFollowsShowsOnceOverTheHub)
         const GUITutorialCont::StepRequest* step = overlay->ShownStep();
         if (!creature || creature->IsRemoving() || !step) return;
         if (shownSteps.empty() || shownSteps.back() != step->text) shownSteps.push_back(step->text);
-        if (!step->window.empty() && !Shown(world(), step->window)) ++stray;
+        if (!step->window.empty() && !Shown(step->window)) ++stray;
     };
     Click(std::string(kWindows) + c.first);
     if (!c.sameFrame) {
@@ -389,13 +371,13 @@ TEST_P(WindowPressedTwice, TheTutorialEndsOnceAndWhatFollowsShowsOnceOverTheHub)
         Step();
         watch();
     }
-    EXPECT_FALSE(Shown(world(), c.window));
+    EXPECT_FALSE(Shown(c.window));
 
     const auto done = Actions(C::ACTION_TUTORIAL_DONE);
     EXPECT_EQ(std::count_if(done.begin(), done.end(), [&](const ActionData& a) { return a.intParam1 == c.tutorial; }),
               1);
     EXPECT_EQ(CountVerb(std::string(c.window) + "/Hide"), 1);
-    EXPECT_TRUE(Shown(world(), "Tournaments"));
+    EXPECT_TRUE(Shown("Tournaments"));
     if (c.tutorial == C::TUTORIAL_OUT_OF_LIVES) {
         // One refill, charged once.
         EXPECT_EQ(Gm().Lives(), Gm().MaxLives());

@@ -48,32 +48,12 @@ std::string BubbleText() {
     return shown;
 }
 
-// The window of that name is shown (hidden windows stay active, parked off the canvas).
-bool Shown(World& world, const std::string& name) {
-    GameObject* o = world.Find(name);
-    const GUIWindow* w = o ? o->GetComponent<GUIWindow>() : nullptr;
-    return w && w->IsShown();
-}
-
 constexpr const char* kQuit = "/GUIContainer/GUIWindowContainer/GamePaused/Cont/Quit";
 constexpr const char* kResume = "/GUIContainer/GUIWindowContainer/GamePaused/Cont/Resume";
 
-// The board's window calls as the game installs them: the back key in a game reaches the
-// board itself, which opens the pause window.
 class GameOverlay : public TutorialSandbox {
 protected:
-    GameOverlay() {
-        const auto count = ServiceHooks::SetWindows(nullptr);
-        const auto params = GuiHooks::SetParams(nullptr);
-        const auto pictures = GuiHooks::SetPictures(nullptr);
-        BoardHooks::SetWindows(nullptr);
-        InstallGuiServices();
-        InstallWindowsServices();
-        ServiceHooks::SetWindows(count);
-        GuiHooks::SetParams(params);
-        GuiHooks::SetPictures(pictures);
-        GuiHooks::SetBoard(nullptr);
-    }
+    GameOverlay() { InstallGameWindowCalls(); }
 };
 
 TEST_F(GameOverlay, QuittingTheGameClosesItsStepAndTheNextGameStartsTheTutorialAgain) {
@@ -84,10 +64,10 @@ TEST_F(GameOverlay, QuittingTheGameClosesItsStepAndTheNextGameStartsTheTutorialA
     // Paused and resumed: the game and its step are still there.
     BackKey();
     StepSeconds(1);
-    ASSERT_TRUE(Shown(world(), "GamePaused"));
+    ASSERT_TRUE(Shown("GamePaused"));
     Click(kResume);
     StepSeconds(1);
-    EXPECT_FALSE(Shown(world(), "GamePaused"));
+    EXPECT_FALSE(Shown("GamePaused"));
     EXPECT_EQ(BubbleText(), "Tap to remove a group of same colored gems.");
 
     // Paused and quit: the game scene goes and its overlay with it.
@@ -137,7 +117,7 @@ protected:
     void OpenStartWindow() {
         Queue(WindowEvent("StartGame", "Call"));
         StepSeconds(1.5f);
-        ASSERT_TRUE(Shown(world(), "StartGame"));
+        ASSERT_TRUE(Shown("StartGame"));
     }
     static constexpr const char* kContinue =
         "/GUIContainer/GUITutorialCont/WindowCont/TutorialCreature/Bubble/Button/Continue";
@@ -161,7 +141,7 @@ TEST_F(WindowOverlay, TheBackKeyTakesAStepDownWithItsWindowAndItShowsAgainWithIt
         ASSERT_EQ(BubbleText(), c.text);
         BackKey();
         StepSeconds(1);
-        EXPECT_FALSE(Shown(world(), "StartGame"));
+        EXPECT_FALSE(Shown("StartGame"));
         EXPECT_TRUE(GUITutorialCont::Instance()->StepWaitsForWindow());
         EXPECT_EQ(OverlayPieces(world()), 0);
         // Nothing of the step over the hub, however long it stays there.

@@ -5,6 +5,7 @@
 #include "board/BoardHooks.h"
 #include "board/NormalBoardInit.h"
 #include "data/GameManager.h"
+#include "data/ServiceHooks.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/toolkit/UIBinding.h"
@@ -12,6 +13,8 @@
 #include "foundation/EventManager.h"
 #include "foundation/Sprintf.h"
 #include "foundation/ValueUpdateEvent.h"
+#include "gui/GUIWindow.h"
+#include "gui/GuiComponents.h"
 #include "gui/GuiHooks.h"
 #include "tests/support/board/ScriptedPlayer.h"
 #include "tutorials/GUITutorialCont.h"
@@ -19,6 +22,7 @@
 #include "tutorials/TutorialHighlight.h"
 #include "windows/LevelUpWindow.h"
 #include "windows/SceneSlots.h"
+#include "windows/WindowsComponents.h"
 
 namespace mz::test {
 
@@ -68,6 +72,25 @@ Vector2 TutorialSandbox::OnScreen(const GameObject& o) {
     Camera* cam = world().Find("/GUIContainer/GUICamera")->GetComponent<Camera>();
     const Vector3 at = cam->WorldToScreenPoint(o.transform().position());
     return {at.x, at.y};
+}
+
+bool TutorialSandbox::Shown(const std::string& name) {
+    GameObject* o = world().Find(name);
+    const GUIWindow* w = o ? o->GetComponent<GUIWindow>() : nullptr;
+    return w && w->IsShown();
+}
+
+void TutorialSandbox::InstallGameWindowCalls() {
+    const auto count = ServiceHooks::SetWindows(nullptr);
+    const auto params = GuiHooks::SetParams(nullptr);
+    const auto pictures = GuiHooks::SetPictures(nullptr);
+    BoardHooks::SetWindows(nullptr);
+    InstallGuiServices();
+    InstallWindowsServices();
+    ServiceHooks::SetWindows(count);
+    GuiHooks::SetParams(params);
+    GuiHooks::SetPictures(pictures);
+    GuiHooks::SetBoard(nullptr);
 }
 
 bool TutorialSandbox::HoleOnScreen(Vector2& low, Vector2& high) {

@@ -55,6 +55,11 @@ protected:
     // The hole of the overlay's rectangle highlight on the screen (pixels, y up).
     bool HoleOnScreen(Vector2& low, Vector2& high);
     Vector2 OnScreen(const GameObject& o);
+    // The window of that name is shown (hidden windows stay active, parked off the canvas).
+    bool Shown(const std::string& name);
+    // The board's window calls as the game installs them: the back key in a game reaches
+    // the board itself, which opens the pause window.
+    void InstallGameWindowCalls();
 
 private:
     bool pressHighlighted();
