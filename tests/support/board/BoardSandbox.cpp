@@ -190,6 +190,18 @@ void BoardSandbox::TapCell(int x, int y) {
     TapScreen(CellOnScreen(static_cast<float>(x), static_cast<float>(y)));
 }
 
+void BoardSandbox::PressCell(int x, int y) {
+    const Vector2 at = CellOnScreen(static_cast<float>(x), static_cast<float>(y));
+    world_->input().QueuePointerDown(0, at);
+    Step();
+    world_->input().QueuePointerUp(0, at);
+}
+
+bool BoardSandbox::StepUntilPlay(int maxFrames) {
+    for (int i = 0; i < maxFrames && board().CurrentState() != GameBoard::GameState::Play; ++i) Step();
+    return board().CurrentState() == GameBoard::GameState::Play;
+}
+
 std::vector<std::string> BoardSandbox::OneShots() const {
     std::vector<std::string> out;
     for (const AudioRecord& r : audio_->records())

@@ -69,6 +69,12 @@ public:
 
     // A tap on the cell's centre through the world's input (down this frame, up the next).
     void TapCell(int x, int y);
+    // The press of a tap alone: down and one frame stepped, in which the board takes the
+    // tap at the end of its update; the release comes with the next frame stepped.
+    void PressCell(int x, int y);
+    // Steps until the board is back in Play (at most `maxFrames`), not a frame more: the
+    // series' pause runs from the next frame on.
+    bool StepUntilPlay(int maxFrames = 600);
     void TapScreen(const Vector2& pixels);
     Vector2 CellOnScreen(float x, float y) const;
 
