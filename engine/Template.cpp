@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/DataJson.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -109,7 +110,7 @@ private:
 std::shared_ptr<Template> Template::Parse(const std::string& text, const std::string& file, bool isScene) {
     json j;
     try {
-        j = json::parse(text);
+        j = ParseDataJson(text);
     } catch (const json::parse_error& e) {
         throw AssetError(file + ": " + Where(text, e.byte == 0 ? 0 : e.byte - 1) + ": malformed JSON");
     } catch (const json::exception&) {
