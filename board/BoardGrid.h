@@ -62,6 +62,11 @@ public:
     TileList getMatchedGroup(const std::shared_ptr<MainTile>& origin) const;
     // Whether some group of at least MIN_MATCH_TILES is on the board.
     bool canBoardBeMatched() const;
+    // The move guarantee: recolours two to five coloured neighbours of a random coloured
+    // piece in the three lowest half-rows (else of the lowest one with two such
+    // neighbours, all of them) to its colour, records and views; false when no piece
+    // has two.
+    bool addMatchableGroupBottom();
     // `tiles` and every piece or booster beside them.
     TileList extendBombTiles(const TileList& tiles) const;
     TileList getBoosters() const;

@@ -200,7 +200,6 @@ public:
     GameState currentState = GameState::Init;
     float animationTimeLeft = 0;
     void initShuffle();
-    bool addMatchableGroupBottom();
     void removeTiles(const std::vector<std::shared_ptr<MainTile>>& tiles);
     void deleteRemovedTiles(const std::vector<std::shared_ptr<MainTile>>& tiles, const std::string& effectText,
                             bool triggerEffect);

@@ -162,7 +162,7 @@ void GameBoard::init() {
     // A fresh deal can hold no group at all (one game in six on a level full of holes),
     // and nothing but a removal would ever change that: the player could not play. The
     // refill's move guarantee makes the first move too.
-    if (!grid_.canBoardBeMatched()) addMatchableGroupBottom();
+    if (!grid_.canBoardBeMatched()) grid_.addMatchableGroupBottom();
 
     updateUI();
     if (EventManager* bus = EventManager::Instance()) {
@@ -358,7 +358,7 @@ Vector2 GameBoard::getNextHighestColumnTopPosition(const HexTile* gen) const {
 
 void GameBoard::postShuffle() {
     applyPotion();
-    if (!grid_.canBoardBeMatched()) addMatchableGroupBottom();
+    if (!grid_.canBoardBeMatched()) grid_.addMatchableGroupBottom();
     // A power-up whose group fell below three pieces waits for another group.
     for (const HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
         const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
@@ -376,13 +376,13 @@ void GameBoard::postShuffle() {
     }
 }
 
-bool GameBoard::addMatchableGroupBottom() {
+bool BoardGrid::addMatchableGroupBottom() {
     // The three lowest half-rows, or all of them on a board with fewer.
     std::vector<std::shared_ptr<MainTile>> candidates;
-    const auto& rows = grid_.Cells().GetRowsFromBottom();
+    const auto& rows = Cells().GetRowsFromBottom();
     for (size_t r = 0; r < std::min<size_t>(3, rows.size()); ++r)
         for (const HexTile* cell : rows[r])
-            if (auto record = GetMainTile(cell->X(), cell->Y())) candidates.push_back(record);
+            if (auto record = Get(cell->X(), cell->Y())) candidates.push_back(record);
 
     auto recolour = [](MainTile& target, int colour) {
         target.SetParam(colour);
@@ -390,17 +390,17 @@ bool GameBoard::addMatchableGroupBottom() {
     };
     while (!candidates.empty()) {
         const std::shared_ptr<MainTile> candidate = Utils::GetRandomItemAndRemove(candidates);
-        if (!BoardGrid::canTileBeMatched(candidate.get())) continue;
-        std::vector<std::shared_ptr<MainTile>> neighbours = grid_.getMatchableNeighbors(*candidate);
+        if (!canTileBeMatched(candidate.get())) continue;
+        std::vector<std::shared_ptr<MainTile>> neighbours = getMatchableNeighbors(*candidate);
         if (neighbours.size() < 2) continue;
         const int k = std::min(Utils::GetRandomInt(2, 5), static_cast<int>(neighbours.size()));
         for (int i = 0; i < k; ++i) recolour(*Utils::GetRandomItemAndRemove(neighbours), candidate->Param());
         return true;
     }
-    for (const HexTile* cell : grid_.Cells().GetTilesFromBottom()) {
-        const std::shared_ptr<MainTile> record = GetMainTile(cell->X(), cell->Y());
-        if (!BoardGrid::canTileBeMatched(record.get())) continue;
-        const std::vector<std::shared_ptr<MainTile>> neighbours = grid_.getMatchableNeighbors(*record);
+    for (const HexTile* cell : Cells().GetTilesFromBottom()) {
+        const std::shared_ptr<MainTile> record = Get(cell->X(), cell->Y());
+        if (!canTileBeMatched(record.get())) continue;
+        const std::vector<std::shared_ptr<MainTile>> neighbours = getMatchableNeighbors(*record);
         if (neighbours.size() < 2) continue;
         for (const auto& n : neighbours) recolour(*n, record->Param());
         return true;

@@ -6,8 +6,48 @@
 #include <cstring>
 #include <vector>
 
+#ifndef __EMSCRIPTEN__
+#include <dlfcn.h>
+#endif
+
 namespace mz {
 namespace {
+
+// SDL_image's two decoders. On the desktop the library is opened when the first
+// downloaded picture is decoded: its tree (the TIFF, WebP and JPEG libraries and what
+// they need) is a good part of the start-up's dynamic linking, and no first frame needs
+// it. The browser build links it.
+struct ImageLibrary {
+    decltype(&IMG_LoadPNG_RW) loadPng = nullptr;
+    decltype(&IMG_LoadJPG_RW) loadJpg = nullptr;
+    std::string error;  // why the decoders are not there
+};
+
+const ImageLibrary& Images() {
+    static const ImageLibrary library = [] {
+        ImageLibrary l;
+#ifdef __EMSCRIPTEN__
+        l.loadPng = &IMG_LoadPNG_RW;
+        l.loadJpg = &IMG_LoadJPG_RW;
+#else
+        void* handle = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            const char* why = dlerror();
+            l.error = std::string("no image decoder (") + (why ? why : "SDL_image not found") + ")";
+            return l;
+        }
+        l.loadPng = reinterpret_cast<decltype(l.loadPng)>(dlsym(handle, "IMG_LoadPNG_RW"));
+        l.loadJpg = reinterpret_cast<decltype(l.loadJpg)>(dlsym(handle, "IMG_LoadJPG_RW"));
+        if (!l.loadPng || !l.loadJpg) {
+            l.loadPng = nullptr;
+            l.loadJpg = nullptr;
+            l.error = "no image decoder (the SDL_image found lacks its PNG or JPEG decoder)";
+        }
+#endif
+        return l;
+    }();
+    return library;
+}
 
 std::uint32_t Big32(std::span<const std::uint8_t> b, std::size_t at) {
     return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) |
@@ -86,8 +126,13 @@ std::shared_ptr<Texture> ImageDecoder::Decode(std::span<const std::uint8_t> byte
     // The decoder of the format the header names, never the library's guess from the
     // contents: bytes that merely start like a JPEG could be read as another format, at
     // a size no header declared.
+    const ImageLibrary& images = Images();
+    if (!images.loadPng) {
+        why = images.error;
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = rw ? (png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw)) : nullptr;
+    SDL_Surface* loaded = rw ? (png ? images.loadPng(rw) : images.loadJpg(rw)) : nullptr;
     if (rw) SDL_RWclose(rw);
     SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (loaded) SDL_FreeSurface(loaded);

@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/DataJson.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -26,7 +27,7 @@ bool ReadColor(const nlohmann::json& v, Color& out) {
 }
 
 std::shared_ptr<Material> Parse(const std::string& text, const std::string& file, std::string_view name) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json j = ParseDataJsonOrDiscarded(text);
     auto fail = [&](const std::string& why) {
         Log::Error(file + ": " + why);
         return std::shared_ptr<Material>();

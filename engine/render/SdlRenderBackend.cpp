@@ -38,9 +38,92 @@ std::vector<std::uint8_t> Opaque(std::vector<std::uint8_t> px) {
     return px;
 }
 
+// Rectangles go to whole pixels. SDL's software renderer copies a textured, axis-aligned
+// rectangle texel for texel when its triangles come as (a, b, c), (c, b, d) with a-b and
+// a-c along the edges; its triangle filler would sample half a texel off and double or
+// drop rows and columns. Our quads come as (p, q, r), (p, s, q), split along p-q: when
+// the four corners and their uvs form such a rectangle, it is split along r-s instead
+// (the same pixels). Quads split the other way or listed in another vertex order are
+// found too: its triangle filler also distorts large textures beyond recognition. For
+// that copy (`softwareCopy`) only unmirrored rectangles qualify; a renderer that fills
+// triangles by their pixel centres takes every rectangle, mirrored ones too (a frame's
+// outer ring), so that a piece cut to whole pixels never meets one left at a fraction,
+// which would leave a light or a doubled line between them.
+void WholePixelRectangles(const DrawBatch& batch, std::vector<int>& indices, std::vector<SDL_Vertex>& vertices,
+                          bool softwareCopy) {
+    std::unordered_map<int, int> rectCorners;  // vertex -> rectangles it is a corner of
+    for (size_t t = 0; t + 5 < indices.size(); t += 6) {
+        int* k = &indices[t];
+        // Any two triangles sharing one edge (p-q), whatever their vertex order.
+        int shared[2], sharedCount = 0, r = -1, s = -1;
+        for (int a = 0; a < 3; ++a) {
+            bool inSecond = false;
+            for (int b = 3; b < 6; ++b) inSecond = inSecond || k[b] == k[a];
+            if (inSecond && sharedCount < 2)
+                shared[sharedCount++] = k[a];
+            else if (!inSecond)
+                r = k[a];
+        }
+        for (int b = 3; b < 6; ++b)
+            if (k[b] != shared[0] && (sharedCount < 2 || k[b] != shared[1])) s = k[b];
+        if (sharedCount != 2 || r < 0 || s < 0 || r == s) continue;
+        const int p = shared[0], q = shared[1];
+
+        const DrawVertex &vp = batch.vertices[static_cast<size_t>(p)], &vq = batch.vertices[static_cast<size_t>(q)];
+        const DrawVertex &vr = batch.vertices[static_cast<size_t>(r)], &vs = batch.vertices[static_cast<size_t>(s)];
+        const bool rect = (vr.position.x == vq.position.x && vr.position.y == vp.position.y &&
+                           vs.position.x == vp.position.x && vs.position.y == vq.position.y) ||
+                          (vr.position.x == vp.position.x && vr.position.y == vq.position.y &&
+                           vs.position.x == vq.position.x && vs.position.y == vp.position.y);
+        const Vector2 uvGap = vp.uv + vq.uv - vr.uv - vs.uv;
+        if (!rect || std::fabs(uvGap.x) > 1e-6f || std::fabs(uvGap.y) > 1e-6f) continue;
+        if (!softwareCopy) {
+            for (int idx : {p, q, r, s}) ++rectCorners[idx];
+            continue;
+        }
+        // Listed as the copy expects: a the lower-left corner on screen (y down), b beside
+        // it in its row, c above it in its column, d the corner opposite.
+        int corners[4] = {p, q, r, s};
+        auto pos = [&](int i) { return batch.vertices[static_cast<size_t>(i)].position; };
+        int a = corners[0];
+        for (int c : corners)
+            if (pos(c).x < pos(a).x || (pos(c).x == pos(a).x && pos(c).y > pos(a).y)) a = c;
+        int b = -1, c = -1, d = -1;
+        for (int v : corners) {
+            if (v == a) continue;
+            if (pos(v).y == pos(a).y)
+                b = v;
+            else if (pos(v).x == pos(a).x)
+                c = v;
+            else
+                d = v;
+        }
+        if (b < 0 || c < 0 || d < 0) continue;
+        // The copy maps u to x and v to y, unmirrored: a rotated or mirrored picture
+        // stays with the triangle filler.
+        auto uv = [&](int i) { return batch.vertices[static_cast<size_t>(i)].uv; };
+        if (uv(a).y != uv(b).y || uv(a).x != uv(c).x || !(uv(b).x > uv(a).x) || !(uv(c).y < uv(a).y)) continue;
+        k[0] = a, k[1] = b, k[2] = c;
+        k[3] = c, k[4] = b, k[5] = d;
+        for (int idx : {a, b, c, d}) ++rectCorners[idx];
+    }
+    // Each rectangle is copied with its position and its size cut to whole pixels on their
+    // own: two that share an edge at a fraction of a pixel (the slices of a frame) could
+    // leave a crack between them. Their corners are cut toward zero, as the copy cuts a
+    // position, once per vertex: neighbours keep a common edge.
+    for (const auto& entry : rectCorners) {
+        SDL_Vertex& v = vertices[static_cast<size_t>(entry.first)];
+        v.position.x = std::trunc(v.position.x);
+        v.position.y = std::trunc(v.position.y);
+    }
+}
+
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, int height) {
     auto backend = std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(nullptr));
@@ -64,6 +147,7 @@ bool SdlRenderBackend::Resize(int width, int height) {
         return false;
     }
     ownsRenderer_ = true;
+    software_ = true;
     return true;
 }
 
@@ -154,75 +238,8 @@ void SdlRenderBackend::Draw(const DrawBatch& batch) {
         vertices[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
         vertices[i].tex_coord = {v.uv.x, v.uv.y};
     }
-    // SDL's software renderer copies a textured, axis-aligned rectangle texel for texel
-    // when its triangles come as (a, b, c), (c, b, d) with a-b and a-c along the edges;
-    // its triangle filler would sample half a texel off and double or drop rows and
-    // columns. Our quads come as (p, q, r), (p, s, q), split along p-q: when the four
-    // corners and their uvs form such a rectangle, it is split along r-s instead (the
-    // same pixels). Quads split the other way or listed in another vertex order are found
-    // too: its triangle filler also distorts large textures beyond recognition.
     indices_.assign(batch.indices.begin(), batch.indices.end());
-    std::unordered_map<int, int> rectCorners;  // vertex -> rectangles it is a corner of
-    for (size_t t = 0; t + 5 < indices_.size(); t += 6) {
-        int* k = &indices_[t];
-        // Any two triangles sharing one edge (p-q), whatever their vertex order.
-        int shared[2], sharedCount = 0, r = -1, s = -1;
-        for (int a = 0; a < 3; ++a) {
-            bool inSecond = false;
-            for (int b = 3; b < 6; ++b) inSecond = inSecond || k[b] == k[a];
-            if (inSecond && sharedCount < 2)
-                shared[sharedCount++] = k[a];
-            else if (!inSecond)
-                r = k[a];
-        }
-        for (int b = 3; b < 6; ++b)
-            if (k[b] != shared[0] && (sharedCount < 2 || k[b] != shared[1])) s = k[b];
-        if (sharedCount != 2 || r < 0 || s < 0 || r == s) continue;
-        const int p = shared[0], q = shared[1];
-
-        const DrawVertex &vp = batch.vertices[static_cast<size_t>(p)], &vq = batch.vertices[static_cast<size_t>(q)];
-        const DrawVertex &vr = batch.vertices[static_cast<size_t>(r)], &vs = batch.vertices[static_cast<size_t>(s)];
-        const bool rect = (vr.position.x == vq.position.x && vr.position.y == vp.position.y &&
-                           vs.position.x == vp.position.x && vs.position.y == vq.position.y) ||
-                          (vr.position.x == vp.position.x && vr.position.y == vq.position.y &&
-                           vs.position.x == vq.position.x && vs.position.y == vp.position.y);
-        const Vector2 uvGap = vp.uv + vq.uv - vr.uv - vs.uv;
-        if (!rect || std::fabs(uvGap.x) > 1e-6f || std::fabs(uvGap.y) > 1e-6f) continue;
-        // Listed as the copy expects: a the lower-left corner on screen (y down), b beside
-        // it in its row, c above it in its column, d the corner opposite.
-        int corners[4] = {p, q, r, s};
-        auto pos = [&](int i) { return batch.vertices[static_cast<size_t>(i)].position; };
-        int a = corners[0];
-        for (int c : corners)
-            if (pos(c).x < pos(a).x || (pos(c).x == pos(a).x && pos(c).y > pos(a).y)) a = c;
-        int b = -1, c = -1, d = -1;
-        for (int v : corners) {
-            if (v == a) continue;
-            if (pos(v).y == pos(a).y)
-                b = v;
-            else if (pos(v).x == pos(a).x)
-                c = v;
-            else
-                d = v;
-        }
-        if (b < 0 || c < 0 || d < 0) continue;
-        // The copy maps u to x and v to y, unmirrored: a rotated or mirrored picture
-        // stays with the triangle filler.
-        auto uv = [&](int i) { return batch.vertices[static_cast<size_t>(i)].uv; };
-        if (uv(a).y != uv(b).y || uv(a).x != uv(c).x || !(uv(b).x > uv(a).x) || !(uv(c).y < uv(a).y)) continue;
-        k[0] = a, k[1] = b, k[2] = c;
-        k[3] = c, k[4] = b, k[5] = d;
-        for (int idx : {a, b, c, d}) ++rectCorners[idx];
-    }
-    // Each rectangle is copied with its position and its size cut to whole pixels on their
-    // own: two that share an edge at a fraction of a pixel (the slices of a frame) could
-    // leave a crack between them. Their corners are cut toward zero, as the copy cuts a
-    // position, once per vertex: neighbours keep a common edge.
-    for (const auto& entry : rectCorners) {
-        SDL_Vertex& v = vertices[static_cast<size_t>(entry.first)];
-        v.position.x = std::trunc(v.position.x);
-        v.position.y = std::trunc(v.position.y);
-    }
+    WholePixelRectangles(batch, indices_, vertices, software_);
     if (SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), indices_.data(),
                            static_cast<int>(indices_.size())) != 0)
         Log::Debug(std::string("draw: ") + SDL_GetError());

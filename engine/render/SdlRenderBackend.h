@@ -56,6 +56,7 @@ private:
     SDL_Surface* surface_ = nullptr;  // off-screen only (owned, with renderer_)
     bool ownsRenderer_ = false;
     bool keepFrames_ = false;
+    bool software_ = false;  // SDL's software renderer: its rectangles copied texel for texel
     RenderTexture* target_ = nullptr;
     int targetWidth_ = 0, targetHeight_ = 0;
     std::uint64_t frame_ = 0;

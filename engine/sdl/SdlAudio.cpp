@@ -17,8 +17,9 @@ constexpr int kFrequency = 48000;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;  // about 21 ms at 48 kHz
 // SDL's silent "dummy" device sleeps a buffer's length between callbacks, and closing it
-// waits for that sleep to end: a short buffer there lets the game close at once.
-constexpr int kDummyBufferFrames = 256;  // about 5 ms
+// waits for that sleep to end and then two buffers' length more (SDL's drain): a short
+// buffer there lets the game close at once (at 256 frames closing took about 15 ms).
+constexpr int kDummyBufferFrames = 48;  // 1 ms
 
 // ALSA writes error lines of its own to stderr (eight of them on a machine without a
 // sound card). While the device opens they are dropped: Open says in one line what came

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/DataJson.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/render/Material.h"
@@ -55,7 +56,7 @@ std::shared_ptr<const SpriteCollection> SpriteCollection::Load(std::string_view 
         loadFailed(file + ": no such sprite collection");
         return nullptr;
     }
-    json j = json::parse(*text, nullptr, false);
+    json j = ParseDataJsonOrDiscarded(*text);
     if (j.is_discarded() || !j.is_object() || !j.contains("texture") || !j["texture"].is_string()) {
         loadFailed(file + ": malformed sprite collection (needs an object with a \"texture\" path)");
         return nullptr;
@@ -93,7 +94,7 @@ std::shared_ptr<SpriteCollection> SpriteCollection::Parse(const std::string& tex
         return std::shared_ptr<SpriteCollection>();
     };
     if (!texture) return fail("no atlas texture");
-    json j = json::parse(text, nullptr, false);
+    json j = ParseDataJsonOrDiscarded(text);
     if (j.is_discarded() || !j.is_object()) return fail("malformed sprite collection");
 
     auto c = std::make_shared<SpriteCollection>();

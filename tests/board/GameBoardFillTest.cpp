@@ -38,6 +38,16 @@ void Paint(GameBoard& b, const std::vector<std::string>& rows) {
         }
 }
 
+// A grid over the dealt board's own records (and so its pieces' views), for the grid's
+// own steps.
+BoardGrid GridOver(const GameBoard& b) {
+    BoardGrid grid;
+    grid.Build(b.Grid().Width(), b.Grid().Height());
+    for (int y = 0; y < grid.Height(); ++y)
+        for (int x = 0; x < grid.Width(); ++x) grid.Set(x, y, b.GetMainTile(x, y));
+    return grid;
+}
+
 class BoardFill : public ::testing::Test {
 protected:
     test::BoardSandbox sandbox;
@@ -144,8 +154,10 @@ TEST_F(BoardFill, NoCellEntriesAndUnknownKindsBecomeHolesThatNoRefillFills) {
     }
     EXPECT_TRUE(SideSet(b, 0, 0).count(D::BotRight)) << "the outline runs round the hole";
     EXPECT_EQ(log.Problems().size(), 1u) << "the unknown kind is named, MAIN_TILE_OBJECT_NONE is not";
-    b.initShuffle();
-    EXPECT_EQ(b.GetMainTile(1, 0)->Type(), TileType::Empty);
+    // A refill after a removal leaves both holes as they are.
+    ASSERT_TRUE(sandbox.PressAGroupIntoRefill());
+    ASSERT_TRUE(sandbox.StepUntilSettled());
+    for (auto [x, y] : {std::pair{1, 0}, std::pair{0, 1}}) EXPECT_EQ(b.GetMainTile(x, y)->Type(), TileType::Empty);
 }
 
 TEST_F(BoardFill, ExtentIsTheBoxOfTheCentresGrownByHalfACell) {
@@ -156,46 +168,60 @@ TEST_F(BoardFill, ExtentOfAFullNineByNineBoard) {
     EXPECT_EQ(Start(Full(9, 9), {1, 2, 3}, 90005).GetDimensions(), Vector2(137 * 8 + 182, 1343 + 158));
 }
 
-TEST_F(BoardFill, NewPiecesStackAboveTheColumnAndFallAtTileSpeed) {
-    for (int topRow : {4, 0}) {
-        SCOPED_TRACE(topRow);
-        test::BoardSandbox local;
-        test::BoardSandbox::AddLevel(test::BoardSandbox::MakeLevel(90006 + topRow, Full(9, 9), {1, 2, 3}));
-        local.StartGame(90006 + topRow);
-        GameBoard& b = local.board();
-        std::vector<std::shared_ptr<MainTile>> removed, above;
-        for (int y = topRow; y < topRow + 3; ++y) removed.push_back(b.GetMainTile(4, y));
-        for (int y = 0; y < topRow; ++y) above.push_back(b.GetMainTile(4, y));
-        b.deleteRemovedTiles(removed, "MatchEffect", true);
-        b.initShuffle();
-        // The pieces above fall three cells.
-        for (int i = 0; i < topRow; ++i) {
-            EXPECT_EQ(b.GetMainTile(4, i + 3), above[static_cast<size_t>(i)]);
-            EXPECT_EQ(above[static_cast<size_t>(i)]->Y(), i + 3);
-            EXPECT_FALSE(above[static_cast<size_t>(i)]->Object()->IsStable());
+// The row the removed three start in: with pieces above them, and at the top.
+class NewPieces : public ::testing::TestWithParam<int> {
+protected:
+    test::BoardSandbox sandbox;
+};
+
+INSTANTIATE_TEST_SUITE_P(BoardFill, NewPieces, ::testing::Values(4, 0));
+
+TEST_P(NewPieces, StackAboveTheColumnAndFallAtTileSpeed) {
+    const int topRow = GetParam();
+    // Three 1s down column 4 from topRow, the only 1s on a board of 2s and 3s.
+    std::vector<std::string> rows = Full(9, 9);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const bool removed = x == 4 && y >= topRow && y < topRow + 3;
+            rows[static_cast<size_t>(y)][static_cast<size_t>(x)] = removed ? '1' : (x + y) % 2 ? '3' : '2';
         }
-        // The new ones start one, two and three cells above the top cell, the lowest for
-        // the lowest empty cell.
-        const float top = GameBoard::GetCenterPositionFromCoordinates(4, 0).y;
-        for (int k = 1; k <= 3; ++k) {
-            const auto& fresh = b.GetMainTile(4, 3 - k);
-            ASSERT_TRUE(fresh);
-            EXPECT_FLOAT_EQ(fresh->Object()->SceneY(), top + 158.0f * static_cast<float>(k)) << k;
-            EXPECT_FLOAT_EQ(fresh->Object()->TargetY(), GameBoard::GetCenterPositionFromCoordinates(4, 3 - k).y);
-        }
-        const float before = b.GetMainTile(4, 0)->Object()->SceneY();
-        b.currentState = GameBoard::GameState::Shuffle;
-        local.Step();
-        EXPECT_FLOAT_EQ(b.GetMainTile(4, 0)->Object()->SceneY(), before - 3500.0f / 64.0f);
+    GameBoard& b = sandbox.StartOnRows(90006 + topRow, rows, {1, 2, 3});
+    std::vector<std::shared_ptr<MainTile>> above;
+    for (int y = 0; y < topRow; ++y) above.push_back(b.GetMainTile(4, y));
+    ASSERT_TRUE(sandbox.StepUntilPlay());
+    sandbox.PressCell(4, topRow);
+    for (int y = topRow; y < topRow + 3; ++y) ASSERT_EQ(b.GetMainTile(4, y), nullptr) << "the group goes";
+    for (int i = 0; i < 8 && b.CurrentState() != GameBoard::GameState::Shuffle; ++i) sandbox.Step();
+    ASSERT_EQ(b.CurrentState(), GameBoard::GameState::Shuffle);
+    sandbox.Step();  // the refill's first frame: the collapse, the new pieces, one frame of falling
+    // The pieces above fall three cells.
+    for (int i = 0; i < topRow; ++i) {
+        EXPECT_EQ(b.GetMainTile(4, i + 3), above[static_cast<size_t>(i)]);
+        EXPECT_EQ(above[static_cast<size_t>(i)]->Y(), i + 3);
+        EXPECT_FALSE(above[static_cast<size_t>(i)]->Object()->IsStable());
     }
+    // The new ones start one, two and three cells above the top cell, the lowest for
+    // the lowest empty cell, and have fallen for one frame.
+    const float top = GameBoard::GetCenterPositionFromCoordinates(4, 0).y;
+    for (int k = 1; k <= 3; ++k) {
+        const auto& fresh = b.GetMainTile(4, 3 - k);
+        ASSERT_TRUE(fresh);
+        EXPECT_FLOAT_EQ(fresh->Object()->SceneY(), top + 158.0f * static_cast<float>(k) - 3500.0f / 64.0f) << k;
+        EXPECT_FLOAT_EQ(fresh->Object()->TargetY(), GameBoard::GetCenterPositionFromCoordinates(4, 3 - k).y);
+    }
+    const float before = b.GetMainTile(4, 0)->Object()->SceneY();
+    sandbox.Step();
+    EXPECT_FLOAT_EQ(b.GetMainTile(4, 0)->Object()->SceneY(), before - 3500.0f / 64.0f);
 }
 
 TEST_F(BoardFill, PiecesFallThroughHolesAndPastStaticPieces) {
-    GameBoard& b = Start({"14", "24", ".4", "34", "14"}, {1, 2, 3, 4});  // column 0 is the one that falls
+    // Column 0 is the one that falls; its bottom piece goes with the 1s of column 1.
+    GameBoard& b = sandbox.StartOnRows(90001, {"21", "31", ".1", "41", "11"}, {1, 2, 3, 4});
     const auto top = b.GetMainTile(0, 0), second = b.GetMainTile(0, 1), pinned = b.GetMainTile(0, 3);
     pinned->Object()->SetIsStatic(true);
-    b.deleteRemovedTiles({b.GetMainTile(0, 4)}, "MatchEffect", true);
-    b.initShuffle();
+    ASSERT_EQ(b.Grid().getMatchedGroup(b.GetMainTile(0, 4)).size(), 6u);
+    sandbox.TapCell(0, 4);
+    ASSERT_TRUE(sandbox.StepUntilSettled());
     EXPECT_EQ(b.GetMainTile(0, 4), second) << "past the hole and the static piece into the gap";
     EXPECT_EQ(b.GetMainTile(0, 3), pinned);
     EXPECT_EQ(b.GetMainTile(0, 2)->Type(), TileType::Empty) << "the hole stays a hole";
@@ -210,7 +236,7 @@ TEST_F(BoardFill, MoveGuaranteeRecoloursNearTheBottomWhenNoGroupIsLeft) {
     GameBoard& b = Start({"1231", "3123", "2312", "1231"}, {1, 2, 3});
     Paint(b, {"1231", "3123", "2312", "1231"});  // the fresh deal's first move taken back
     ASSERT_FALSE(b.Grid().canBoardBeMatched());
-    ASSERT_TRUE(b.addMatchableGroupBottom());
+    ASSERT_TRUE(GridOver(b).addMatchableGroupBottom());
     EXPECT_TRUE(b.Grid().canBoardBeMatched());
     // The recoloured pieces show their new colour.
     for (const auto& record : b.Grid().Records())
@@ -221,7 +247,7 @@ TEST_F(BoardFill, MoveGuaranteeOnABoardOfTwoHalfRows) {
     GameBoard& b = Start({"121"}, {1, 2});  // one row: the odd column, then the two even ones
     Paint(b, {"121"});
     ASSERT_FALSE(b.Grid().canBoardBeMatched());
-    EXPECT_TRUE(b.addMatchableGroupBottom());
+    EXPECT_TRUE(GridOver(b).addMatchableGroupBottom());
     EXPECT_TRUE(b.Grid().canBoardBeMatched());
     EXPECT_EQ(b.GetMainTile(0, 0)->Param(), 2) << "the middle piece's colour spreads";
 }
@@ -230,13 +256,13 @@ TEST_F(BoardFill, MoveGuaranteeOnAOneColumnBoardReadsItsOneHalfRow) {
     // The bottom-up walk of one column reaches only its lowest cell.
     GameBoard& b = Start({"1", "2", "1"}, {1, 2});
     Paint(b, {"1", "2", "1"});
-    EXPECT_FALSE(b.addMatchableGroupBottom());
+    EXPECT_FALSE(GridOver(b).addMatchableGroupBottom());
     EXPECT_EQ(b.GetMainTile(0, 2)->Param(), 1);
 }
 
 TEST_F(BoardFill, MoveGuaranteeWithoutTwoNeighboursChangesNothing) {
     GameBoard& b = Start({"1.2", "...", "2.1"}, {1, 2});
-    EXPECT_FALSE(b.addMatchableGroupBottom());
+    EXPECT_FALSE(GridOver(b).addMatchableGroupBottom());
     EXPECT_EQ(b.GetMainTile(0, 0)->Param(), 1);
 }
 

@@ -39,6 +39,14 @@ protected:
         b.SetTimeActive(false);
         return b;
     }
+    // The player's way to the regroup: a puzzle on the piece at (x, y), whose group is
+    // pressed in play; the regroup runs in that frame.
+    void PressAPuzzle(GameBoard& b, int x, int y) {
+        ASSERT_GE(b.Grid().getMatchedGroup(b.GetMainTile(x, y)).size(), 3u) << "a group to tap";
+        b.InitPowerup(Constants::POWERUP_PUZZLE, x, y);
+        ASSERT_TRUE(sandbox.StepUntilPlay());
+        sandbox.PressCell(x, y);
+    }
     // Every cell's record says where it is, and every stable piece stands on its cell.
     static void ExpectConsistent(const GameBoard& b) {
         std::set<const MainTile*> seen;
@@ -102,7 +110,7 @@ TEST_F(Puzzle, TwoColoursGrowOnePatchFromTheFirstOutlineCellAndFillTheRestWithTh
     GameBoard& b = Start({"1221121", "1112111", "2111121", "1211112", "1112111", "2111212"});
     ASSERT_EQ(b.Grid().getBoardMatchablesByParam().size(), 2u);
     const int matches = sandbox.tutorials->gameMatches;
-    b.initPuzzle();
+    PressAPuzzle(b, 0, 0);
     ExpectConsistent(b);
     int ones = 0;
     for (const auto& r : b.Grid().Records()) ones += r->Param() == 1;
@@ -118,7 +126,7 @@ TEST_F(Puzzle, TwoColoursGrowOnePatchFromTheFirstOutlineCellAndFillTheRestWithTh
 TEST_F(Puzzle, ABoosterKeepsItsPlaceAndTheSeedOnItStartsWithRingOne) {
     GameBoard& b = Start({"B221121", "1112111", "2111121", "1211112", "1112111", "2111212"});
     const auto booster = b.GetMainTile(0, 0);
-    b.initPuzzle();
+    PressAPuzzle(b, 0, 1);
     ExpectConsistent(b);
     EXPECT_EQ(b.GetMainTile(0, 0), booster);
     EXPECT_EQ(b.GetMainTile(0, 1)->Param(), 1) << "ring 1 around the booster";
@@ -131,7 +139,7 @@ TEST_F(Puzzle, FallingPiecesKeepTheirCellsAndOneColourOnlyStaysOnTheSameCells) {
     falling->Object()->SetIsStable(false);
     std::set<std::pair<int, int>> before;
     for (const auto& r : b.Grid().Records()) before.emplace(r->X(), r->Y());
-    b.initPuzzle();
+    PressAPuzzle(b, 0, 0);
     EXPECT_EQ(b.GetMainTile(1, 1), falling);
     std::set<std::pair<int, int>> after;
     for (const auto& r : b.Grid().Records()) after.emplace(r->X(), r->Y());
@@ -140,8 +148,8 @@ TEST_F(Puzzle, FallingPiecesKeepTheirCellsAndOneColourOnlyStaysOnTheSameCells) {
 
 TEST_F(Puzzle, ATapDuringTheSlideFindsThePiecesAtTheirNewCells) {
     GameBoard& b = Start({"1221121", "1112111", "2111121", "1211112", "1112111", "2111212"});
-    b.initPuzzle();
-    sandbox.Step(3);  // the views are still sliding
+    PressAPuzzle(b, 0, 0);
+    sandbox.Step(2);  // the views are still sliding
     const auto group = b.Grid().getMatchedGroup(b.GetMainTile(0, 0));
     ASSERT_EQ(group.size(), 30u);
     sandbox.TapCell(0, 0);

@@ -3,9 +3,7 @@
 // on loopback. One server serves the whole test program: its address is written into
 // the data directory's deployment override before anything reads the settings, so the
 // client finds it the way the game does. Each test starts with a forgotten server.
-//
-// Frames advance only once the network has settled (every request still open is one the
-// server holds on purpose), so time-outs happen where a test means them and nowhere else.
+// Frames advance only once the network has settled (SettleNetwork).
 
 #include <gtest/gtest.h>
 
@@ -26,6 +24,7 @@
 #include "foundation/Json.h"
 #include "net/ConnectionManager.h"
 #include "net/HttpManager.h"
+#include "tests/gameserver/SettleNetwork.h"
 #include "tests/gameserver/TestGameServer.h"
 #include "tests/support/FakeHttpTransport.h"
 #include "tests/support/FakeServices.h"
@@ -85,27 +84,15 @@ protected:
     MobilePrefs& prefs() { return MobilePrefs::Instance(); }
 
     void Settle() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        for (;;) {
-            http->Poll();
-            if (http->TakeAbandoned() > 0) {
-                // Its client is gone: a request the server still holds for it must not
-                // count as one of the open requests below.
-                server.ReleaseHeld();
-                while (server.HeldCount() > 0 && std::chrono::steady_clock::now() < deadline)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            // Every open request is one the server holds on purpose (none is on its way).
-            if (http->ActiveCount() <= server.HeldCount()) return;
-            if (std::chrono::steady_clock::now() > deadline) {
-                const auto requests = server.Requests();
-                ADD_FAILURE() << "the network did not settle in 10 s: " << http->ActiveCount() << " open, "
-                              << server.HeldCount() << " held; last fault "
-                              << (requests.empty() ? "-" : FaultName(requests.back().fault));
-                return;
-            }
-            http->Wait(std::chrono::milliseconds(2));
-        }
+        SettleNetwork(*http, server, [&] {
+            if (http->TakeAbandoned() == 0) return;
+            // Its client is gone: a request the server still holds for it must not
+            // count as one of the open requests.
+            server.ReleaseHeld();
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (server.HeldCount() > 0 && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
     }
     void Frame(int frames = 1) {
         for (int i = 0; i < frames; ++i) {

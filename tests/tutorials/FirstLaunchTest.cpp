@@ -14,6 +14,7 @@
 #include "data/GameUtils.h"
 #include "engine/GameObject.h"
 #include "sprites/SlicedSpriteEdge.h"
+#include "tests/tutorials/BubbleText.h"
 #include "tests/tutorials/TutorialSandbox.h"
 #include "tutorials/GUITutorialCont.h"
 #include "tutorials/GUITutorials.h"
@@ -79,13 +80,7 @@ TEST_F(FirstLaunch, TheFirstGameItsResultsTheFrenzyAndTheHubsTutorialFollowEachO
     // The results (and the level-up before them when the frenzy raised the level) lead to
     // the tournaments hub, where the tournaments tutorial shows its three bubbles: each a
     // rectangle over the hub at its canvas place and size, the character at its place.
-    auto shows = [&](const std::string& text) {
-        TutorialCreature* c = overlay->tutorialCreature();
-        if (!c || c->IsRemoving()) return false;
-        std::string shown = c->bubbleTextButton->Text();  // wrapped to the bubble's lines
-        std::replace(shown.begin(), shown.end(), '\n', ' ');
-        return shown.find(text) != std::string::npos;
-    };
+    auto shows = [&](const std::string& text) { return ShownBubbleText().find(text) != std::string::npos; };
     struct HubStep {
         Vector2 at, size, character;
         const char* text;
@@ -144,14 +139,7 @@ TEST_F(FirstLaunch, ThePotionsLevelUpLeadsToItsTutorialAndOpensItsSlot) {
 
     // The hub's tutorial ends at its play press; the start window that follows opens on
     // the potion's first step, its slot open.
-    GUITutorialCont* overlay = GUITutorialCont::Instance();
-    auto shows = [&](const std::string& text) {
-        TutorialCreature* c = overlay->tutorialCreature();
-        if (!c || c->IsRemoving()) return false;
-        std::string shown = c->bubbleTextButton->Text();
-        std::replace(shown.begin(), shown.end(), '\n', ' ');
-        return shown.find(text) != std::string::npos;
-    };
+    auto shows = [&](const std::string& text) { return ShownBubbleText().find(text) != std::string::npos; };
     ASSERT_TRUE(PlayUntil([&] { return IsWindowShown("StartGame") && shows("Buy power-ups with coins"); }, 60));
     EXPECT_EQ(DoneList(), (std::vector<int>{1, 2, 4}));
     EXPECT_TRUE(GUITutorials::Instance().IsTutorialActive(Constants::TUTORIAL_POWERUP_POTION));

@@ -18,6 +18,7 @@
 #include "gui/GUIWindow.h"
 #include "gui/GuiComponents.h"
 #include "gui/GuiHooks.h"
+#include "tests/tutorials/BubbleText.h"
 #include "tests/tutorials/TutorialSandbox.h"
 #include "tutorials/GUITutorialCont.h"
 #include "tutorials/GUITutorialScriptPowerupPotion.h"
@@ -38,16 +39,6 @@ int OverlayPieces(World& world) {
     return n;
 }
 
-// The bubble's text of the shown character, on one line; "" when none is shown.
-std::string BubbleText() {
-    GUITutorialCont* overlay = GUITutorialCont::Instance();
-    TutorialCreature* c = overlay ? overlay->tutorialCreature() : nullptr;
-    if (!c || c->IsRemoving()) return "";
-    std::string shown = c->buttonTextCont->activeSelf() ? c->bubbleTextButton->Text() : c->bubbleTextNormal->Text();
-    std::replace(shown.begin(), shown.end(), '\n', ' ');
-    return shown;
-}
-
 constexpr const char* kQuit = "/GUIContainer/GUIWindowContainer/GamePaused/Cont/Quit";
 constexpr const char* kResume = "/GUIContainer/GUIWindowContainer/GamePaused/Cont/Resume";
 
@@ -59,7 +50,7 @@ protected:
 TEST_F(GameOverlay, QuittingTheGameClosesItsStepAndTheNextGameStartsTheTutorialAgain) {
     ASSERT_TRUE(PlayUntil([&] { return GameRunning(); }, 10));
     StepSeconds(1);
-    ASSERT_EQ(BubbleText(), "Tap to remove a group of same colored gems.");
+    ASSERT_EQ(ShownBubbleText(), "Tap to remove a group of same colored gems.");
 
     // Paused and resumed: the game and its step are still there.
     BackKey();
@@ -68,7 +59,7 @@ TEST_F(GameOverlay, QuittingTheGameClosesItsStepAndTheNextGameStartsTheTutorialA
     Click(kResume);
     StepSeconds(1);
     EXPECT_FALSE(Shown("GamePaused"));
-    EXPECT_EQ(BubbleText(), "Tap to remove a group of same colored gems.");
+    EXPECT_EQ(ShownBubbleText(), "Tap to remove a group of same colored gems.");
 
     // Paused and quit: the game scene goes and its overlay with it.
     BackKey();
@@ -86,7 +77,7 @@ TEST_F(GameOverlay, QuittingTheGameClosesItsStepAndTheNextGameStartsTheTutorialA
     ASSERT_TRUE(PlayUntil([&] { return GameRunning(); }, 10));
     EXPECT_EQ(sandbox.board().Level()->id, Constants::TUTORIAL_FIRST_GAME_LEVEL_ID);
     StepSeconds(1);
-    EXPECT_EQ(BubbleText(), "Tap to remove a group of same colored gems.");
+    EXPECT_EQ(ShownBubbleText(), "Tap to remove a group of same colored gems.");
     EXPECT_EQ(OverlayPieces(world()), 2);
 }
 
@@ -126,7 +117,7 @@ protected:
 TEST_F(WindowOverlay, TheBackKeyTakesAStepDownWithItsWindowAndItShowsAgainWithIt) {
     const int coins = Gm().Coins() + GUITutorialScriptPowerupPotion::GiftCoins();
     OpenStartWindow();
-    const std::string first = BubbleText();
+    const std::string first = ShownBubbleText();
     ASSERT_NE(first.find("Here's"), std::string::npos) << first;
     ASSERT_NE(GUITutorialCont::Instance()->tutorialHighlight(), nullptr);
     EXPECT_EQ(GUITutorialCont::Instance()->tutorialHighlight()->gameObject().parent()->name(), "TopBarCont");
@@ -138,7 +129,7 @@ TEST_F(WindowOverlay, TheBackKeyTakesAStepDownWithItsWindowAndItShowsAgainWithIt
     for (const Case& c :
          {Case{"the coins' step", first}, Case{"the slot's step", "Let's buy a Potion Power-up right now!"}}) {
         SCOPED_TRACE(c.what);
-        ASSERT_EQ(BubbleText(), c.text);
+        ASSERT_EQ(ShownBubbleText(), c.text);
         BackKey();
         StepSeconds(1);
         EXPECT_FALSE(Shown("StartGame"));
@@ -149,7 +140,7 @@ TEST_F(WindowOverlay, TheBackKeyTakesAStepDownWithItsWindowAndItShowsAgainWithIt
         EXPECT_EQ(OverlayPieces(world()), 0);
 
         OpenStartWindow();
-        EXPECT_EQ(BubbleText(), c.text);
+        EXPECT_EQ(ShownBubbleText(), c.text);
         EXPECT_EQ(OverlayPieces(world()), 2);
         EXPECT_FALSE(GUITutorialCont::Instance()->StepWaitsForWindow());
         // The step itself ran once: one gift of coins.
@@ -171,7 +162,7 @@ TEST_F(WindowOverlay, AWindowHiddenBeforeItsStepsCharacterCameShowsNoneUntilItIs
     EXPECT_EQ(OverlayPieces(world()), 0);
     EXPECT_FALSE(GUITutorialCont::Instance()->CreaturePending());
     OpenStartWindow();
-    EXPECT_NE(BubbleText().find("Here's"), std::string::npos);
+    EXPECT_NE(ShownBubbleText().find("Here's"), std::string::npos);
     EXPECT_EQ(OverlayPieces(world()), 2);
 }
 
@@ -182,11 +173,11 @@ TEST_F(WindowOverlay, AStepTheScriptClosedDoesNotComeBackWithItsWindow) {
     // The guided check of the potion slot: the play button's step; Play closes it.
     ASSERT_TRUE(Press("/GUIContainer/GUIWindowContainer/StartGame/Cont/Slot3/Button"));
     StepSeconds(1);
-    ASSERT_EQ(BubbleText(), "Well done! Let's try it out!");
+    ASSERT_EQ(ShownBubbleText(), "Well done! Let's try it out!");
     ASSERT_TRUE(Press("/GUIContainer/GUIWindowContainer/StartGame/Cont/Play"));
     ASSERT_TRUE(PlayUntil([&] { return GameRunning(); }, 10));
     StepSeconds(1);
-    EXPECT_EQ(BubbleText(), "Tap a group with the Potion Power-up to recolor all gems around!");
+    EXPECT_EQ(ShownBubbleText(), "Tap a group with the Potion Power-up to recolor all gems around!");
     EXPECT_FALSE(GUITutorialCont::Instance()->StepWaitsForWindow());
 }
 

@@ -47,6 +47,7 @@
 #include "tests/support/board/BoardSandbox.h"
 #include "tests/support/board/GameWindow.h"
 #include "tests/support/board/X11Window.h"
+#include "tests/tutorials/BubbleText.h"
 #include "tutorials/GUITutorialCont.h"
 #include "tutorials/GUITutorials.h"
 #include "tutorials/GameEndedTutorialWindow.h"
@@ -104,16 +105,6 @@ protected:
         return FrameView{px, width_, height_}.Average(s, half);
     }
 
-    // The shown step's text on one line; "" when no character is up.
-    static std::string Bubble() {
-        GUITutorialCont* overlay = GUITutorialCont::Instance();
-        const TutorialCreature* c = overlay ? overlay->tutorialCreature() : nullptr;
-        if (!c || c->IsRemoving()) return "";
-        std::string text = c->buttonTextCont->activeSelf() ? c->bubbleTextButton->Text() : c->bubbleTextNormal->Text();
-        std::replace(text.begin(), text.end(), '\n', ' ');
-        return text;
-    }
-
     WindowLog log_;
 
 private:
@@ -139,7 +130,8 @@ TEST_F(OverlayWindow, AFirstLaunchPlaysTheFirstTutorialGameByItsHighlightsToItsR
     ASSERT_TRUE(Pump([&] { return InPlay(); }, 15)) << "no first game";
     GameBoard* board = &sandbox().board();
     ASSERT_EQ(board->Level()->id, Constants::TUTORIAL_FIRST_GAME_LEVEL_ID);
-    ASSERT_TRUE(Pump([] { return Bubble() == "Tap to remove a group of same colored gems."; }, 5)) << Bubble();
+    ASSERT_TRUE(Pump([] { return ShownBubbleText() == "Tap to remove a group of same colored gems."; }, 5))
+        << ShownBubbleText();
     Settle(1.0);
     const auto first = Picture("first_step");
     const float clock = board->Clock().TimeLeft();
@@ -157,7 +149,7 @@ TEST_F(OverlayWindow, AFirstLaunchPlaysTheFirstTutorialGameByItsHighlightsToItsR
         const int score = board->Score().Points();
         ASSERT_TRUE(ClickUntil([&] { ClickPixel(at); }, [&] { return board->Score().Points() > score; }))
             << "the click on the highlighted group took nothing";
-        ASSERT_TRUE(Pump([&] { return Bubble() == text; }, 10)) << "shown: " << Bubble();
+        ASSERT_TRUE(Pump([&] { return ShownBubbleText() == text; }, 10)) << "shown: " << ShownBubbleText();
         EXPECT_EQ(board->Clock().TimeLeft(), clock);
     }
     Settle(1.0);
@@ -201,7 +193,8 @@ TEST_F(OverlayWindow, AFirstLaunchPlaysTheFirstTutorialGameByItsHighlightsToItsR
         << "the results' Play started nothing";
     ASSERT_TRUE(Pump([&] { return InPlay(); }, 15));
     EXPECT_EQ(sandbox().board().Level()->id, Constants::TUTORIAL_FISH_FRENZY_GAME_LEVEL_ID);
-    ASSERT_TRUE(Pump([] { return Bubble() == "Remove gems quickly to activate a Marlop Frenzy!"; }, 5)) << Bubble();
+    ASSERT_TRUE(Pump([] { return ShownBubbleText() == "Remove gems quickly to activate a Marlop Frenzy!"; }, 5))
+        << ShownBubbleText();
     Settle(1.0);
     const auto frenzy = Picture("frenzy");
     // The bubble is on screen: light above its text (100 units up of its 150).

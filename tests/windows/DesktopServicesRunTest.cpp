@@ -40,6 +40,7 @@
 #include "services/AdsMgr.h"
 #include "services/InitFacebookScript.h"
 #include "services/NotificationMgr.h"
+#include "tests/gameserver/SettleNetwork.h"
 #include "tests/gameserver/TestGameServer.h"
 #include "tests/net/LoopbackFixture.h"
 #include "tests/support/EnvOverride.h"
@@ -107,16 +108,7 @@ protected:
     }
     // A frame once every request on its way has its answer (or is held by the server).
     void Frame() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        for (;;) {
-            http->Poll();
-            if (http->ActiveCount() <= server.HeldCount()) break;
-            if (std::chrono::steady_clock::now() > deadline) {
-                ADD_FAILURE() << "the network did not settle in 10 s";
-                break;
-            }
-            http->Wait(std::chrono::milliseconds(2));
-        }
+        SettleNetwork(*http, server);
         world->Step(kFrame);
     }
     bool RunUntil(const std::function<bool()>& done, int maxFrames) {

@@ -14,6 +14,7 @@
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
 #include "data/MobilePrefs.h"
+#include "gui/GUIUtils.h"
 #include "gui/GUIWindow.h"
 #include "gui/GuiHooks.h"
 #include "tests/support/board/ScriptedPlayer.h"
@@ -70,6 +71,9 @@ TEST_F(GameLoop, FromStartToResultsUntilTheLivesRunOutThenBuyAndPlayOn) {
         SCOPED_TRACE(testing::Message() << "game " << game);
         sandbox.services.connection->queued.clear();
         log.Clear();
+        // As the hub's play does, the hub leaves before the start window opens (else the
+        // player's taps on the board would reach the hub's tabs under the backdrop).
+        GUIUtils::HideTournaments(true);
         Queue(WindowEvent("StartGame", "Call"));
         Step(2);
         ASSERT_EQ(CountVerb("StartGame/Show"), 1);

@@ -121,11 +121,16 @@ TEST_F(LayerOrder, TheConnectionBadgeCoversNoWindowsCloseButton) {
         StepSeconds(1.0f);
         ASSERT_TRUE(IsWindowShown(c.window));
         const Vector2 close = OnScreen(std::string(kWindows) + c.window + "/Cont/Close");
-        const auto before = Draw(std::string(c.window) + "_no_badge");
         EventManager::Instance()->QueueEvent(ConnectionStateEvent(ConnectionStateEvent::STATE_CONNECTING));
         StepSeconds(1.0f);
         const Vector2 badge = OnScreen("/GUIContainer/ConnectionState/Cont/Back");
         const auto with = Draw(std::string(c.window) + "_badge");
+        // The same frame without the badge (the scenery's fish swim on between frames).
+        GameObject* shown = Find("/GUIContainer/ConnectionState");
+        ASSERT_NE(shown, nullptr);
+        shown->SetActive(false);
+        const auto before = Draw(std::string(c.window) + "_no_badge");
+        shown->SetActive(true);
         EXPECT_LT(Changed(before, with, close, 30, 30), 0.02) << "the close button is covered";
         EXPECT_GT(Changed(before, with, badge, 14, 14), 0.3) << "the badge is seen over the window";
         EventManager::Instance()->QueueEvent(ConnectionStateEvent(ConnectionStateEvent::STATE_CONNECTED));

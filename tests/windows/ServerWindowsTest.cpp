@@ -16,6 +16,7 @@
 #include "engine/http/CurlHttpTransport.h"
 #include "net/ConnectionManager.h"
 #include "net/ConnectionService.h"
+#include "tests/gameserver/SettleNetwork.h"
 #include "tests/gameserver/TestGameServer.h"
 #include "tests/net/LoopbackFixture.h"
 #include "tests/support/FakeHttpTransport.h"
@@ -53,16 +54,7 @@ protected:
 
     // A frame once every request on its way has its answer (or is held by the server).
     void Frame() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        for (;;) {
-            http->Poll();
-            if (http->ActiveCount() <= server.HeldCount()) break;
-            if (std::chrono::steady_clock::now() > deadline) {
-                ADD_FAILURE() << "the network did not settle in 10 s";
-                break;
-            }
-            http->Wait(std::chrono::milliseconds(2));
-        }
+        SettleNetwork(*http, server);
         Step();
     }
     bool RunUntil(const std::function<bool()>& done, int maxFrames) {

@@ -219,17 +219,22 @@ def templates():
 
 # --- the hub ------------------------------------------------------------------------------
 
-PANEL_W, PANEL_H = 1180, 1560
 HUB_Y = 21                       # above the canvas centre: between the bars
-# Six rows in sight. A new player's own row is the last of six and lies at the bottom
-# (canvas y 1740), where the tournaments tutorial frames the row and its reward; the
-# play bar sits below the ladder.
-LADDER_TOP, LADDER_LEN = 191, 6 * (ROW_H + 8)
-BAR_Y = -785
+# From the top (canvas y, down from the top bar's edge at 276): the play bar with the
+# wheel and the settings (300-450), the tabs (465-585) on the panel's top edge, then the
+# selected tab: the daily tab's grand prize (615-855, where the tournaments tutorial
+# frames it) over the ladder. Six rows in sight (880-1768); a new player's own row is the
+# last of six (1626-1766), where the tutorial frames the row and its reward while its
+# bubble stands over the prize, clear of the play bar. The panel ends at 1820, clear of
+# the bottom bar (its top at canvas y 1947).
+PANEL_W, PANEL_H, PANEL_Y = 1180, 1273, -68.5
+TAB_Y = 590
+BAR_Y = 740
+LADDER_TOP, LADDER_LEN = 235, 6 * (ROW_H + 8)
 
 
 def tab(i, x, label, method):
-    return node("Tab%d" % i, [x, 722, -1], children=[
+    return node("Tab%d" % i, [x, TAB_Y, -1], children=[
         node("Button", [0, 8, 0], [sliced(UI, "tab", 370, 120), {"type": "BoxCollider", "size": [370, 120, 1]},
                                    on_click("../../../..", method)], [
             # A tournament's name takes two lines ("Early Morning" over "Tournament") to keep
@@ -246,16 +251,16 @@ def scroll_area(name, top, length, content):
 
 
 def daily_tab():
-    prize = node("Prize", [0, 330, -1], children=[
-        node("Back", [0, 0, 0], [sliced(UI, "panel_inner", 1080, 190, color=[1, 1, 1, 0.6])]),
-        node("Title", [-500, 60, -1], [text("Grand prize", 34, INK, anchor="MiddleLeft")]),
-        node("CoinsIcon", [-440, -22, -1], [sprite(UI, "currency_coins")], scale=[0.75, 0.75, 1]),
+    prize = node("Prize", [0, 380, -1], children=[
+        node("Back", [0, 0, 0], [sliced(UI, "panel_inner", 1080, 240, color=[1, 1, 1, 0.6])]),
+        node("Title", [-500, 76, -1], [text("Grand prize", 34, INK, anchor="MiddleLeft")]),
+        node("CoinsIcon", [-440, -22, -1], [sprite(UI, "currency_coins")], scale=[0.8, 0.8, 1]),
         node("Coins", [-380, -22, -1], [text("", 44, "#a86a00", anchor="MiddleLeft")]),
-        node("GemsIcon", [-170, -22, -1], [sprite(UI, "currency_gems")], scale=[0.75, 0.75, 1]),
+        node("GemsIcon", [-170, -22, -1], [sprite(UI, "currency_gems")], scale=[0.8, 0.8, 1]),
         node("Gems", [-110, -22, -1], [text("", 44, "#1a7ab8", anchor="MiddleLeft")]),
-        node("PowerupIcon", [90, -22, -1], [sprite(BD, "powerup1")], scale=[0.6, 0.6, 1]),
+        node("PowerupIcon", [90, -22, -1], [sprite(BD, "powerup1")], scale=[0.65, 0.65, 1]),
         node("PowerupAmount", [150, -22, -1], [text("", 44, "#6a2ab8", anchor="MiddleLeft")]),
-        node("ClockIcon", [380, 40, -1], [sprite(MN, "icon_time")], scale=[0.5, 0.5, 1]),
+        node("ClockIcon", [380, 50, -1], [sprite(MN, "icon_time")], scale=[0.5, 0.5, 1]),
         node("TimeLeft", [380, -22, -1], [text("", 40, INK)]),
     ])
     return node("Daily", [0, 0, 0], children=[
@@ -270,17 +275,17 @@ def daily_tab():
 
 
 def challenges_tab():
-    samples = [challenge_item("Sample%d" % i, [0, 320 - i * 230, -1]) for i in range(3)]
+    samples = [challenge_item("Sample%d" % i, [0, 235 - i * 230, -1]) for i in range(3)]
     return node("Challenges", [0, 0, 0], children=[
         node("Locked", [0, 0, 0], children=[
-            node("Lock", [0, 560, -1], [sprite(UI, "lock")]),
-            node("Text", [0, 470, -1], [text("", 50, "#d04010")]),
-            node("Details", [0, -440, -1], [text("", 38, INK, maxChars=160, inlineColors=[[0.85, 0.3, 0.05, 1]])]),
+            node("Lock", [0, 465, -1], [sprite(UI, "lock")]),
+            node("Text", [0, 370, -1], [text("", 50, "#d04010")]),
+            node("Details", [0, -445, -1], [text("", 38, INK, maxChars=160, inlineColors=[[0.85, 0.3, 0.05, 1]])]),
         ] + samples),
         node("Unlocked", [0, 0, 0], children=[
-            btn("Find", [-260, 560, -1], "button_highlight", 460, 120, "RandomChallenge", "../../../..",
+            btn("Find", [-260, 463, -1], "button_highlight", 460, 110, "RandomChallenge", "../../../..",
                 label="Find Challenge", size=38),
-            node("Count", [260, 560, -1], [text("", 32, INK)]),
+            node("Count", [260, 463, -1], [text("", 32, INK)]),
             node("NoChallenges", [0, 100, -2], [text("", 42, INK, maxChars=160)]),
             # The first row sits where the challenges tutorial points at the character's
             # challenge (canvas y 835).
@@ -305,15 +310,15 @@ def team_tab():
         node("Locked", [0, 0, 0], children=[
             node("Red", [-260, 200, -1], [sprite(MN, "mascot_red")], scale=[1.2, 1.2, 1]),
             node("Blue", [260, 200, -1], [sprite(MN, "mascot_blue")], scale=[1.2, 1.2, 1]),
-            node("Text", [0, 520, -1], [text("", 50, "#d04010")]),
+            node("Text", [0, 460, -1], [text("", 50, "#d04010")]),
             node("Details", [0, -160, -1], [text("", 40, INK, maxChars=160, inlineColors=[[0.85, 0.3, 0.05, 1]])]),
         ]),
         node("Unlocked", [0, 0, 0], children=[
-            node("BossRed", [-300, 330, -1], children=[node("Sprite", [0, 0, 0], [sprite(MN, "mascot_red")])]),
-            node("BossBlue", [300, 330, -1], children=[node("Sprite", [0, 0, 0], [sprite(MN, "mascot_blue")])]),
-            node("TitleRed", [-300, 560, -2], [text("", 44, "#d02020")]),
-            node("TitleBlue", [300, 560, -2], [text("", 44, "#2060d0")]),
-            node("Bars", [-bar_w / 2, 80, -1], children=[
+            node("BossRed", [-300, 300, -1], children=[node("Sprite", [0, 0, 0], [sprite(MN, "mascot_red")])]),
+            node("BossBlue", [300, 300, -1], children=[node("Sprite", [0, 0, 0], [sprite(MN, "mascot_blue")])]),
+            node("TitleRed", [-300, 475, -2], [text("", 44, "#d02020")]),
+            node("TitleBlue", [300, 475, -2], [text("", 44, "#2060d0")]),
+            node("Bars", [-bar_w / 2, 50, -1], children=[
                 node("Track", [bar_w / 2, 0, 0.5], [sliced(MN, "team_bar_bg", bar_w + 30, 80)]),
                 node("Red", [0, 0, 0], [{"type": "UIProgressBar", "bar": "Fill", "value": 0.5}], children=[
                     node("Fill", [0, 0, 0], [sliced(MN, "team_bar_red", bar_w, 60, anchor="MiddleLeft")])]),
@@ -321,16 +326,16 @@ def team_tab():
                     node("Fill", [0, 0, 0], [sliced(MN, "team_bar_blue", bar_w, 60, anchor="MiddleRight")])]),
                 node("Highlight", [bar_w / 2, 0, -1], [sprite(MN, "team_bar_marker")]),
             ]),
-            node("RedScore", [-300, 0, -1], [text("0", 44, "#d02020")]),
-            node("BlueScore", [300, 0, -1], [text("0", 44, "#2060d0")]),
-            node("Goal", [0, -170, -1], children=[
+            node("RedScore", [-300, -30, -1], [text("0", 44, "#d02020")]),
+            node("BlueScore", [300, -30, -1], [text("0", 44, "#2060d0")]),
+            node("Goal", [0, -200, -1], children=[
                 node("Back", [0, 0, 0.5], [sliced(UI, "panel_inner", 1080, 190, color=[1, 1, 1, 0.6])]),
                 node("Label", [-500, 52, -1], [text("", 34, INK, anchor="MiddleLeft")]),
                 node("Sprite", [-420, -20, -1], [sprite(BD, "powerup1")], scale=[0.6, 0.6, 1]),
                 node("Text", [-340, -20, -1], [text("", 38, INK, anchor="MiddleLeft", maxChars=60)]),
                 node("TimeLeft", [420, 52, -1], [text("", 36, INK)]),
             ]),
-            node("Reward", [0, -400, -1], children=[
+            node("Reward", [0, -430, -1], children=[
                 node("Back", [0, 0, 0.5], [sliced(UI, "panel_inner", 1080, 190, color=[1, 1, 1, 0.6])]),
                 node("Duration", [420, 52, -1], [text("", 34, INK)]),
                 node("CoinsIcon", [-440, -10, -1], [sprite(UI, "currency_coins")], scale=[0.7, 0.7, 1]),
@@ -417,8 +422,8 @@ def hub():
     tabs["children"][2]["children"].append(node("Icon", [-128, 6, -3], [sprite(UI, "bottom_team_battle_red")],
                                                 scale=[0.45, 0.45, 1]))
     cont = node("Cont", [CX, CY + HUB_Y, 0], children=[
-        node("Panel", [0, -95, 1], [sliced(UI, "panel", PANEL_W, PANEL_H + 30)]),
-        node("Inner", [0, -125, 0.5], [sliced(UI, "panel_inner", PANEL_W - 60, PANEL_H - 70, color=[1, 1, 1, 0.45])]),
+        node("Panel", [0, PANEL_Y, 1], [sliced(UI, "panel", PANEL_W, PANEL_H)]),
+        node("Inner", [0, PANEL_Y, 0.5], [sliced(UI, "panel_inner", PANEL_W - 60, PANEL_H - 60, color=[1, 1, 1, 0.45])]),
         tabs,
         daily_tab(), challenges_tab(), team_tab(),
         node("Loading", [0, 0, -1], children=[node("Text", [0, 100, -1], [text("", 42, INK, maxChars=120)])],

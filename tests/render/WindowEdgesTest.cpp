@@ -1,0 +1,138 @@
+// Pieces that meet at a fraction of a pixel in a real window, drawn by the renderer the
+// desktop window gets (on a virtual X display): a plain rectangle beside a mirrored one
+// (the tutorial shade beside its highlight's ring), half dark over a white screen. Every
+// row and column across the edge is darkened once: no light line where neither drew, no
+// darker one where both did. Skipped, saying why, only when Xvfb is missing.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/sdl/DesktopShell.h"
+#include "tests/support/EnvOverride.h"
+#include "tests/support/TestWorld.h"
+#include "tests/support/VirtualDisplay.h"
+
+namespace mz {
+namespace {
+
+constexpr Color32 kShade{0, 0, 0, 128};
+
+// A rectangle from (x0, y0) to (x1, y1) in screen pixels from the bottom left; `mirrored`
+// runs its picture backwards across it, as a frame's outer ring does.
+std::shared_ptr<Mesh> Rectangle(float x0, float y0, float x1, float y1, bool mirrored) {
+    auto m = std::make_shared<Mesh>();
+    m->vertices = {{x0, y0, 0}, {x1, y0, 0}, {x0, y1, 0}, {x1, y1, 0}};
+    const float u0 = mirrored ? 1.0f : 0.0f, u1 = mirrored ? 0.0f : 1.0f;
+    m->uv = {{u0, 0}, {u1, 0}, {u0, 1}, {u1, 1}};
+    m->colors32.assign(4, kShade);
+    m->triangles = {0, 2, 1, 2, 3, 1};
+    m->RecalculateBounds();
+    return m;
+}
+
+class WindowEdges : public test::WorldFixture {
+protected:
+    void SetUp() override {
+        const std::string xvfb = test::FindProgram("Xvfb");
+        if (xvfb.empty()) GTEST_SKIP() << "needs Xvfb (Debian package xvfb, see scripts/install-deps.sh)";
+        x_.emplace(xvfb);
+        ASSERT_FALSE(x_->display().empty()) << "Xvfb did not start";
+        display_.emplace("DISPLAY", x_->display().c_str());
+        driver_.emplace("SDL_VIDEODRIVER", "x11");
+        wayland_.emplace("WAYLAND_DISPLAY", nullptr);
+        shell_ = std::make_unique<DesktopShell>();
+        ASSERT_TRUE(shell_->Open()) << shell_->error();
+        width_ = shell_->geometry().pixelWidth;
+        height_ = shell_->geometry().pixelHeight;
+        world.SetScreenSize(width_, height_);
+        // One world unit a pixel, the origin at the bottom left.
+        GameObject* cam = world.CreateObject("camera");
+        cam->transform().SetLocalPosition({width_ / 2.0f, height_ / 2.0f, -10});
+        auto* c = cam->AddComponent<Camera>();
+        c->orthographicSize = height_ / 2.0f;
+        c->backgroundColor = {1, 1, 1, 1};
+        white_->SetPixel(0, 0, {255, 255, 255, 255});
+    }
+
+    void Add(const std::shared_ptr<Mesh>& mesh) {
+        GameObject* o = world.CreateObject("piece");
+        o->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+        auto* r = o->AddComponent<MeshRenderer>();
+        auto mat = std::make_shared<Material>(Shader::Find("Unlit/Transparent Colored"));
+        mat->SetMainTexture(white_);
+        r->SetSharedMaterial(mat);
+        pieces_.push_back(o);
+    }
+    void Clear() {
+        for (GameObject* o : pieces_) world.DestroyImmediate(o);
+        pieces_.clear();
+    }
+    // The window's frame: drawn, presented, read back (rows from the top).
+    std::vector<std::uint8_t> Draw() {
+        SdlRenderBackend backend(shell_->renderer());
+        backend.SetKeepFrames(true);
+        RenderSystem system(&backend);
+        system.Render(world);
+        int w = 0, h = 0;
+        auto px = backend.ReadScreenPixels(w, h);
+        EXPECT_EQ(w, width_);
+        EXPECT_EQ(h, height_);
+        return px;
+    }
+    int Red(const std::vector<std::uint8_t>& px, int x, int yFromBottom) const {
+        const int y = height_ - 1 - yFromBottom;
+        return px[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
+    }
+
+    test::IgnoreLeaks ignoreLeaks_;  // first in, last out
+    std::optional<test::VirtualDisplay> x_;
+    std::optional<test::EnvOverride> display_, driver_, wayland_;
+    std::unique_ptr<DesktopShell> shell_;
+    std::shared_ptr<Texture> white_ = std::make_shared<Texture>(1, 1, "white");
+    std::vector<GameObject*> pieces_;
+    int width_ = 0, height_ = 0;
+};
+
+TEST_F(WindowEdges, APlainAndAMirroredRectangleMeetingAtAFractionDarkenEachPixelOnce) {
+    if (!shell_) return;
+    for (float fraction : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+        for (bool across : {true, false}) {  // the edge a row (one above the other) or a column
+            SCOPED_TRACE(std::string(across ? "a row at " : "a column at ") + std::to_string(200 + fraction));
+            const float edge = 200 + fraction;
+            if (across) {
+                Add(Rectangle(100.3f, edge, 300.6f, 300.4f, false));  // the shade above
+                Add(Rectangle(100.3f, 100.2f, 300.6f, edge, true));   // the ring below
+            } else {
+                Add(Rectangle(100.3f, 100.2f, edge, 300.4f, false));  // the shade on the left
+                Add(Rectangle(edge, 100.2f, 300.6f, 300.4f, true));   // the ring on the right
+            }
+            const auto px = Draw();
+            Clear();
+            ASSERT_FALSE(px.empty());
+            // Half dark over white: about 127 wherever something drew, once.
+            for (int t = 190; t < 211; ++t) {
+                const int red = across ? Red(px, 200, t) : Red(px, t, 200);
+                EXPECT_NEAR(red, 127, 6) << (across ? "row " : "column ") << t << " from the edge's side: " << red;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mz

@@ -1,0 +1,145 @@
+// The hub's panel between the menu's bars, drawn headless on a screen of the design
+// canvas's shape and on a taller one (where the bars move to the screen's ends and the
+// hub stays centred): in every tab the panel ends above the bottom bar, and under the
+// tabs the panel shows its content without an empty band. Frames are written as PNGs
+// when MZ_SHOT_DIR names a folder.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "tests/windows/WindowsSandbox.h"
+
+namespace mz::test {
+namespace {
+
+struct DesignScreen {
+    static constexpr int w = 720, h = 1280;  // 16:9, the 1280 x 2272 canvas
+};
+struct TallScreen {
+    static constexpr int w = 720, h = 1560;  // 13:6, a canvas 2773 units high
+};
+
+template <class Screen>
+class HubLayout : public WindowsSandbox {
+protected:
+    static void SetUpTestSuite() { kW = Screen::w, kH = Screen::h; }
+    static void TearDownTestSuite() { kW = 720, kH = 1280; }
+
+    // Whether any of a row's pixels differ between two frames.
+    static bool RowDiffers(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, int y) {
+        int differing = 0;
+        for (int x = 0; x < kW; ++x) {
+            const size_t i = (static_cast<size_t>(y) * kW + static_cast<size_t>(x)) * 4;
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(a[i + c] - b[i + c]) > 6) {
+                    ++differing;
+                    break;
+                }
+        }
+        return differing >= 3;
+    }
+    // The frame with `path` switched off for the drawing.
+    std::vector<std::uint8_t> DrawWithout(const std::string& path, const std::string& tag) {
+        GameObject* o = this->Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        if (!o) return {};
+        o->SetActive(false);
+        auto px = this->Draw(tag);
+        o->SetActive(true);
+        return px;
+    }
+    // Rows (top first) of the longest run, between y0 and y1, in which the pixels from x0
+    // to x1 are all of one shade: an empty band of the panel.
+    static std::pair<int, int> LongestPlainBand(const std::vector<std::uint8_t>& px, int x0, int x1, int y0, int y1) {
+        std::pair<int, int> best{y0, y0};
+        int start = -1;
+        for (int y = y0; y <= y1; ++y) {
+            int lo = 1000, hi = -1;
+            for (int x = x0; x <= x1; ++x) {
+                const size_t i = (static_cast<size_t>(y) * kW + static_cast<size_t>(x)) * 4;
+                const int v = px[i] + px[i + 1] + px[i + 2];
+                lo = std::min(lo, v), hi = std::max(hi, v);
+            }
+            const bool plain = hi - lo <= 12 && y < y1;
+            if (plain && start < 0) start = y;
+            if (!plain && start >= 0) {
+                if (y - start > best.second - best.first) best = {start, y};
+                start = -1;
+            }
+        }
+        return best;
+    }
+    float PixelsPerUnit() const { return static_cast<float>(kW) / 1280.0f; }  // the canvas is 1280 wide
+};
+
+using Screens = ::testing::Types<DesignScreen, TallScreen>;
+TYPED_TEST_SUITE(HubLayout, Screens);
+
+// In each tab the hub's lowest pixel lies above the bottom bar's highest: what the hub
+// draws and what the bar draws are told apart by drawing each frame without the other.
+TYPED_TEST(HubLayout, ThePanelEndsAboveTheBottomBarInEveryTab) {
+    this->Queue(WindowEvent("Tournaments", "Show"));
+    this->StepSeconds(1.0f);
+    for (const char* tab : {"Tab0", "Tab1", "Tab2"}) {
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(this->Press(std::string("Tournaments/Cont/Tabs/") + tab + "/Button"));
+        this->Step(2);
+        const std::string name = std::to_string(this->kH) + "_" + tab;
+        const auto with = this->Draw(name);
+        const auto noHub = this->DrawWithout("Tournaments/Cont", name + "_no_hub");
+        GameObject* hub = this->Find("Tournaments/Cont");
+        ASSERT_NE(hub, nullptr);
+        hub->SetActive(false);
+        const auto neither = this->DrawWithout("/GUIContainer/MainBottomBar", name + "_neither");
+        hub->SetActive(true);
+        int hubLowest = -1, barHighest = this->kH;
+        for (int y = 0; y < this->kH; ++y) {
+            if (this->RowDiffers(with, noHub, y)) hubLowest = y;
+            if (barHighest == this->kH && this->RowDiffers(noHub, neither, y)) barHighest = y;
+        }
+        ASSERT_GT(hubLowest, this->kH / 2) << "the hub draws down to the lower half";
+        ASSERT_LT(barHighest, this->kH) << "the bottom bar draws";
+        EXPECT_LT(hubLowest, barHighest) << "the hub's panel reaches " << hubLowest - barHighest + 1
+                                         << " px over the bottom bar (its top at y " << barHighest << ")";
+    }
+}
+
+// The daily tab from the tabs down to the ladder: no band of the panel's plain colour
+// taller than 80 canvas units, so the play bar, the grand prize and the rows follow one
+// another without an empty strip (the ladder may end short of the panel).
+TYPED_TEST(HubLayout, NoEmptyBandUnderTheTabs) {
+    this->Queue(WindowEvent("Tournaments", "Show"));
+    this->StepSeconds(1.0f);
+    const auto px = this->Draw(std::to_string(this->kH) + "_daily");
+    const auto tab = this->BoxOf("Tournaments/Cont/Tabs/Tab0/Button");
+    const auto inner = this->BoxOf("Tournaments/Cont/Inner");
+    ASSERT_FALSE(tab.Empty());
+    ASSERT_FALSE(inner.Empty());
+    // The first ladder row on screen.
+    GameObject* ladder = this->Find("Tournaments/Cont/Daily/Ready/Ladder/Content");
+    ASSERT_NE(ladder, nullptr);
+    const Camera& camera = *this->world().Find("/GUIContainer/GUICamera")->template GetComponent<Camera>();
+    float rowTop = 1e9f;
+    for (const auto& row : ladder->children()) {
+        Transform* back = row->transform().Find("Background");
+        if (!back) continue;
+        const ScreenBox box = ScreenBox::Of(&back->gameObject(), camera, this->kH);
+        if (!box.Empty() && box.y0 > tab.y1) rowTop = std::min(rowTop, box.y0);
+    }
+    ASSERT_LT(rowTop, static_cast<float>(this->kH)) << "the ladder shows rows";
+    const int margin = static_cast<int>(40 * this->PixelsPerUnit());
+    const auto band =
+        this->LongestPlainBand(px, static_cast<int>(inner.x0) + margin, static_cast<int>(inner.x1) - margin,
+                               static_cast<int>(tab.y1) + 1, static_cast<int>(rowTop) - 1);
+    EXPECT_LE(band.second - band.first, 80 * this->PixelsPerUnit())
+        << "the panel shows nothing from y " << band.first << " to " << band.second << " (the tabs end at " << tab.y1
+        << ", the ladder starts at " << rowTop << ")";
+}
+
+}  // namespace
+}  // namespace mz::test
