@@ -18,6 +18,7 @@
 #include "data/GameUtils.h"
 #include "engine/render/Camera.h"
 #include "engine/toolkit/UIItem.h"
+#include "gui/BlurCameraScript.h"
 #include "gui/GUIWindow.h"
 #include "gui/GuiHooks.h"
 #include "gui/PlayerIconScript.h"
@@ -141,6 +142,58 @@ TEST_F(RoadEnd, NothingOfTheHudShowsOverTheOutOfTimeOfferOrTheResults) {
     const auto results = Draw("results");
     for (size_t k = 0; k < spots.size(); ++k)
         EXPECT_FALSE(sameAsInTheGame(results, k)) << hud[k] << " over the results";
+}
+
+// The blurred backdrop behind a game started from the hub shows the menu's scenery, not
+// its bars (they slide out as the game starts): where the coins, gems, hearts, level and
+// the bottom bar's settings were, the backdrop has the colour of the menu drawn without
+// its bars (tinted as the backdrop is), and not that of the bars themselves.
+TEST_F(RoadEnd, TheBackdropBehindAGameShowsTheMenusSceneryWithoutItsBars) {
+    Queue(WindowEvent("Tournaments", "Show"));
+    StepSeconds(1.0f);
+    const auto menu = Draw("menu");  // also the renderer the backdrop's snapshot draws with
+    const std::vector<std::string> barSpots = {
+        "/GUIContainer/LivesCoinsBar/Bar/Coins/Icon", "/GUIContainer/LivesCoinsBar/Bar/Gems/Icon",
+        "/GUIContainer/LivesCoinsBar/Bar/Life1",      "/GUIContainer/LivesCoinsBar/Bar/Xp/LevelBadge",
+        "/GUIContainer/LivesCoinsBar/Bar/Xp/Track",   "/GUIContainer/MainBottomBar/Bar/Settings"};
+    std::vector<Vector2> spots;
+    Camera* gui = world().Find("/GUIContainer/GUICamera")->GetComponent<Camera>();
+    for (const std::string& path : barSpots) {
+        GameObject* o = world().Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        const Vector3 s = gui->WorldToScreenPoint(o->transform().position());
+        spots.push_back({s.x, s.y});
+    }
+    std::vector<GameObject*> bars = {world().Find("/GUIContainer/LivesCoinsBar"),
+                                     world().Find("/GUIContainer/MainBottomBar")};
+    for (GameObject* bar : bars) bar->SetActive(false);
+    const auto scenery = Draw("menu_without_bars");
+    for (GameObject* bar : bars) bar->SetActive(true);
+    const auto* blur = world().Find("/GUIContainer/BlurCamera")->GetComponent<BlurCameraScript>();
+    ASSERT_NE(blur, nullptr);
+    auto tinted = [&](Color32 c) {
+        return Color32(static_cast<std::uint8_t>(c.r * blur->color.r), static_cast<std::uint8_t>(c.g * blur->color.g),
+                       static_cast<std::uint8_t>(c.b * blur->color.b));
+    };
+
+    PressHubPlay(*this);
+    StepSeconds(4.0f);
+    ASSERT_TRUE(GameUtils::GameActive());
+    ASSERT_TRUE(blur->IsShown());
+    Draw("game");
+    // The backdrop alone: the game's scene switched off for one picture.
+    GameObject* game = world().Find("/NormalGame");
+    ASSERT_NE(game, nullptr);
+    game->SetActive(false);
+    const auto backdrop = Draw("backdrop");
+    game->SetActive(true);
+    for (size_t k = 0; k < spots.size(); ++k) {
+        SCOPED_TRACE(barSpots[k]);
+        const Color32 bar = Average(menu, spots[k], 10), behind = tinted(Average(scenery, spots[k], 10));
+        ASSERT_GT(Distance(tinted(bar), behind), 100) << "the bar draws here in the menu";
+        // The scenery's light rays sway a little between the two pictures.
+        EXPECT_LT(Distance(Average(backdrop, spots[k], 10), behind), 50) << "the backdrop shows the bar";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

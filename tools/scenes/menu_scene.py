@@ -34,6 +34,19 @@ Z_CHROME = -300000
 # (90 behind it) must still cover all of it.
 Z_TUTORIAL = -202950
 Z_GUI_CAMERA = -600000     # sees 10^6 in front of it: everything above
+# Layers (each camera's "cullingMask"): the menu's bars draw on a layer of their own, which
+# the GUI camera draws and the blur camera leaves out: the bars slide out as a game starts,
+# and the game's top row stands over the blurred scenery alone.
+LAYER_BARS = 8
+LAYER_BACKDROP = 9         # the blurred backdrop's quad: its own camera never sees it
+
+
+def on_layer(n, layer):
+    """Puts a node and everything under it on a layer."""
+    n["layer"] = layer
+    for c in n.get("children", []):
+        on_layer(c, layer)
+    return n
 
 
 def place_windows(windows):
@@ -157,7 +170,7 @@ LIVES_X = 390
 # A heart's own scale is its fill (1 full, 0 empty); its node sets its size in the row.
 hearts = [node("Life%d" % i, [LIVES_X - 124 + 62 * i, -92, -2], [{"type": "TopBarLife", "fgSprite": "Heart"}],
                [node("Heart", [0, 0, 0], [sprite(UI, "top_bar_life")])], scale=[0.62, 0.62, 1]) for i in range(5)]
-top_bar = node("LivesCoinsBar", [0, 0, -50], [
+top_bar = on_layer(node("LivesCoinsBar", [0, 0, -50], [
     {"type": "SidePanelScript", "position": "TopHalf", "height": 260},
     {"type": "LivesCoinsBar", "lives": ["Bar/Life%d" % i for i in range(5)], "livesText": "Bar/LivesTimer",
      "coinsText": "Bar/Coins/Text", "gemsText": "Bar/Gems/Text", "levelText": "Bar/Xp/LevelBadge/Level",
@@ -182,10 +195,10 @@ top_bar = node("LivesCoinsBar", [0, 0, -50], [
         node("LevelBadge", [-400, 0, -4], [sprite(UI, "place_badge", color=[1, 0.78, 0.2, 1])], scale=[0.75, 0.75, 1],
              children=[node("Level", [0, 2, -1], [text("1", 46, "#5a3300")], scale=[1.33, 1.33, 1])]),
     ]),
-])])
+])]), LAYER_BARS)
 
 # --- the bottom bar ------------------------------------------------------------------------
-bottom_bar = node("MainBottomBar", [0, 0, -50], [
+bottom_bar = on_layer(node("MainBottomBar", [0, 0, -50], [
     {"type": "SidePanelScript", "position": "BottomHalf", "height": 320},
     {"type": "MainBottomBarScript", "mainCont": "Bar/Main", "battleCont": "Bar/Main/Battle",
      "team1Score": "Bar/Main/Battle/RedScore", "team2Score": "Bar/Main/Battle/BlueScore",
@@ -219,7 +232,7 @@ bottom_bar = node("MainBottomBar", [0, 0, -50], [
                                      {"type": "UIButton", "pressedColor": [0.85, 0.85, 0.85, 1],
                                       "onClick": {"target": "/GUIContainer/GUIWindowContainer/SettingsWindow", "method": "ShowWindow"}}],
          scale=[1.2, 1.2, 1]),
-])])
+])]), LAYER_BARS)
 
 # --- windows -----------------------------------------------------------------------------
 def toggle(name, pos, label_name, label, icon=None):
@@ -387,7 +400,7 @@ blur = node("BlurCamera", [0, 0, Z_BACKDROP], [
     {"type": "Camera", "enabled": False, "orthographicSize": 1136, "cullingMask": [0], "background": "#0a3a74"},
     {"type": "AspectRatio"},
     {"type": "BlurCameraScript", "materialTransparent": "blur_transparent", "materialOpaque": "blur_opaque",
-     "color": [0.85, 0.88, 0.95, 1]}], layer=9)
+     "color": [0.85, 0.88, 0.95, 1]}], layer=LAYER_BACKDROP)
 
 bubbles = node("SideBubbles", [CX, CY - 900, 800], [
     {"type": "ParticleSystem", "emissionRate": 0, "startLifetime": 4, "startSpeed": 120, "startSize": 20,
@@ -402,7 +415,7 @@ scene = {"objects": [
     texture_quality,
     node("GUIContainer", [0, 0, 0], [{"type": "GUIContainer", "guiCam": "GUICamera", "background": "Background"}], [
         node("GUICamera", [0, 0, Z_GUI_CAMERA], [
-            {"type": "Camera", "orthographicSize": 1136, "background": "#0a3a74", "cullingMask": [0, 9], "depth": 0},
+            {"type": "Camera", "orthographicSize": 1136, "background": "#0a3a74", "cullingMask": [0, LAYER_BARS, LAYER_BACKDROP], "depth": 0},
             {"type": "AspectRatio"}, {"type": "UICamera"}], tag="MainCamera"),
         background, top_bar, bottom_bar, badge, ticker, shadow, overlay, blur, bubbles, bottom_rate,
         node("GUIWindowContainer", [0, 0, 0], [{"type": "GUIWindowContainer"}], place_windows([
