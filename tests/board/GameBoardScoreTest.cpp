@@ -51,43 +51,59 @@ protected:
 TEST_F(Series, QuickMatchesCountUpAndTheLastOneStartsTheFrenzy) {
     for (int i = 1; i <= kBoardTuning.SERIES_MAX; ++i) {
         EXPECT_FALSE(b->Score().FrenzyActive()) << i;
-        b->incrementSeries();
+        ASSERT_TRUE(sandbox.PressAGroup()) << i;
         EXPECT_EQ(b->Score().Series(), i);
         sandbox.StepSeconds(0.9f);
     }
     EXPECT_TRUE(b->Score().FrenzyActive());
     EXPECT_TRUE(GlitterOn());
     EXPECT_FLOAT_EQ(b->Score().FrenzyTimeLeft(), kBoardTuning.SERIES_MAX_TIME - 58 * test::BoardSandbox::kFrame);
-    b->incrementSeries();
+    ASSERT_TRUE(sandbox.PressAGroup());
     EXPECT_EQ(b->Score().Series(), kBoardTuning.SERIES_MAX) << "never above the maximum";
+}
+
+// Matches tapped one after another, as fast as a player's taps come.
+void MatchQuickly(test::BoardSandbox& sandbox, int matches) {
+    for (int i = 0; i < matches; ++i) ASSERT_TRUE(sandbox.PressAGroup()) << i;
 }
 
 TEST_F(Series, MoreThanASecondOfPlayWithoutAMatchBreaksAChargingSeries) {
     const int matches = std::min(5, kBoardTuning.SERIES_MAX - 1);
-    for (int i = 0; i < matches; ++i) b->incrementSeries();
+    MatchQuickly(sandbox, matches);
+    ASSERT_TRUE(sandbox.StepUntilPlay()) << "the refill is over";
     sandbox.Step(63);
     EXPECT_EQ(b->Score().Series(), matches);
     sandbox.Step(1);  // one second of play has gone by
     EXPECT_EQ(b->Score().Series(), 0);
 }
 
-TEST_F(Series, SeriesTimerStandsOutsidePlay) {
-    b->incrementSeries();
-    b->currentState = GameBoard::GameState::Animate;
-    b->animationTimeLeft = 5;
-    sandbox.StepSeconds(2);
-    EXPECT_EQ(b->Score().Series(), 1) << "a pause before a refill is not play";
+TEST(SeriesPause, StandsWhileABoosterBlastsAndTheBoardRefills) {
+    test::BoardSandbox sandbox;
+    GameBoard& b = sandbox.StartOnRows(91101, {"1234", "2B41", "3412", "4123"}, {1, 2, 3, 4});
+    ASSERT_TRUE(sandbox.StepUntilPlay());
+    sandbox.PressCell(1, 1);
+    ASSERT_EQ(b.Score().Series(), 1) << "the blast counts as a match";
+    int outside = 0;  // frames before play comes back
+    for (; b.CurrentState() != GameBoard::GameState::Play && outside < 600; ++outside) sandbox.Step();
+    EXPECT_GT(outside, 0.35f * 64) << "the blast's pause, then the refill";
+    sandbox.Step(63);
+    EXPECT_EQ(b.Score().Series(), 1) << "a pause before a refill is not play";
+    sandbox.Step();
+    EXPECT_EQ(b.Score().Series(), 0);
 }
 
 TEST_F(Series, WrongTapsShortenTheFrenzyByTwoSecondsEach) {
-    for (int i = 0; i < kBoardTuning.SERIES_MAX; ++i) b->incrementSeries();
+    MatchQuickly(sandbox, kBoardTuning.SERIES_MAX);
     ASSERT_TRUE(b->Score().FrenzyActive());
-    b->failSeries();
-    b->failSeries();
+    ASSERT_TRUE(sandbox.PressAWrongPiece());
+    ASSERT_TRUE(sandbox.PressAWrongPiece());
     EXPECT_EQ(b->Score().Series(), kBoardTuning.SERIES_MAX) << "a wrong tap keeps the count in a frenzy";
+    EXPECT_FLOAT_EQ(
+        b->Score().FrenzyTimeLeft(),
+        kBoardTuning.SERIES_MAX_TIME - 2 * kBoardTuning.SERIES_FAIL_REMOVE_TIME - 4 * test::BoardSandbox::kFrame);
     // Matches every 3 s keep it from ending early; it ends 6 s in.
     sandbox.StepSeconds(3);
-    b->incrementSeries();
+    ASSERT_TRUE(sandbox.PressAGroup(0));
     sandbox.StepSeconds(2.9f);
     EXPECT_TRUE(b->Score().FrenzyActive());
     sandbox.StepSeconds(0.2f);
@@ -96,8 +112,10 @@ TEST_F(Series, WrongTapsShortenTheFrenzyByTwoSecondsEach) {
     EXPECT_FALSE(GlitterOn());
 }
 
-TEST_F(Series, FrenzyEndsAfterFourSecondsWithoutAMatch) {
-    for (int i = 0; i < kBoardTuning.SERIES_MAX; ++i) b->incrementSeries();
+TEST_F(Series, FrenzyEndsAfterFourSecondsOfPlayWithoutAMatch) {
+    MatchQuickly(sandbox, kBoardTuning.SERIES_MAX);
+    ASSERT_TRUE(b->Score().FrenzyActive());
+    ASSERT_TRUE(sandbox.StepUntilPlay()) << "the refill is over";
     sandbox.StepSeconds(3.9f);
     EXPECT_TRUE(b->Score().FrenzyActive());
     sandbox.StepSeconds(0.2f);
@@ -108,7 +126,7 @@ TEST_F(Series, WithoutTheFrenzyEveryMatchPlaysTheFirstHit) {
     b->DisableFishFrenzy();
     sandbox.audio().Clear();
     for (int i = 0; i < 20; ++i) {
-        b->incrementSeries();
+        ASSERT_TRUE(sandbox.PressAGroup()) << i;
         sandbox.StepSeconds(0.3f);
     }
     EXPECT_FALSE(b->Score().FrenzyActive());
@@ -121,7 +139,7 @@ TEST_F(Series, WithoutTheFrenzyEveryMatchPlaysTheFirstHit) {
 TEST_F(Series, HitSoundsFollowTheCount) {
     sandbox.audio().Clear();
     for (int i = 0; i < 3; ++i) {
-        b->incrementSeries();
+        ASSERT_TRUE(sandbox.PressAGroup()) << i;
         sandbox.StepSeconds(0.5f);
     }
     std::vector<std::string> hits;
@@ -146,17 +164,26 @@ TEST_F(Series, OutlineTurnsYellowAsTheSeriesGrows) {
     EXPECT_EQ(mesh->colors32.front(), Color32(255, 255, 255, 255));
 }
 
-TEST_F(Series, ScoreTextRisesHalfACellFadesAndGoesBackToThePool) {
-    b->addScoreTextDirect(300, -400, 15000);
-    GameObject* effects = b->SceneObjects().effectsCont.Get();
-    ASSERT_EQ(effects->childCount(), 1);
-    GameObject* text = effects->GetChild(0);
+TEST(ScoreText, RisesHalfACellFadesAndGoesBackToThePool) {
+    // A fired booster shows its score over its cell.
+    test::BoardSandbox sandbox;
+    GameBoard& b = sandbox.StartOnRows(91102, {"1234", "2B41", "3412", "4123"}, {1, 2, 3, 4});
+    ASSERT_TRUE(sandbox.StepUntilPlay());
+    sandbox.PressCell(1, 1);
+    GameObject* effects = b.SceneObjects().effectsCont.Get();
+    std::vector<GameObject*> texts;
+    for (int i = 0; i < effects->childCount(); ++i)
+        if (effects->GetChild(i)->GetComponent<SpriteText>()) texts.push_back(effects->GetChild(i));
+    ASSERT_EQ(texts.size(), 1u);
+    GameObject* text = texts[0];
     const SpriteText* mesh = text->GetComponent<SpriteText>();
     EXPECT_EQ(mesh->Text(), "15,000");
     EXPECT_FLOAT_EQ(mesh->Alpha(), 0);
+    const Vector2 cell = GameBoard::GetCenterPositionFromCoordinates(1, 1);
     sandbox.StepSeconds(0.55f);
     EXPECT_NEAR(mesh->Alpha(), 1, 0.05f);
-    EXPECT_NEAR(text->transform().localPosition().y, -400 + 79 * 0.55f / 2, 1);
+    EXPECT_NEAR(text->transform().localPosition().x, cell.x, 1e-3f);
+    EXPECT_NEAR(text->transform().localPosition().y, cell.y + 79 * 0.55f / 2, 1);
     EXPECT_FLOAT_EQ(text->transform().localPosition().z, -15000);
     sandbox.StepSeconds(1.5f);
     EXPECT_NE(text->parent(), effects) << "back in the pool once it has risen";

@@ -126,7 +126,7 @@ TEST_F(BoardState, StoppedClockHoldsTimeHintAndBarButTapsStillWork) {
     EXPECT_FLOAT_EQ(b->Specials().Bar(), 5);
     for (const auto& record : b->Grid().Records()) EXPECT_EQ(record->Object()->HintObj(), nullptr);
     // A charging series still times out in play, as soon as the clock runs again.
-    b->incrementSeries();
+    ASSERT_TRUE(sandbox.PressAGroup());
     sandbox.StepSeconds(2);
     EXPECT_EQ(b->Score().Series(), 1);
     b->SetTimeActive(true);

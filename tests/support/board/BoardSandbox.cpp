@@ -127,7 +127,10 @@ void BoardSandbox::LoadGame(int levelId, bool skipOpening, std::uint32_t seed) {
 }
 
 void BoardSandbox::Step(int frames) {
-    for (int i = 0; i < frames; ++i) world_->Step(kFrame);
+    for (int i = 0; i < frames; ++i) {
+        world_->Step(kFrame);
+        releasePending_ = false;
+    }
 }
 
 void BoardSandbox::StepSeconds(float seconds) {
@@ -191,10 +194,36 @@ void BoardSandbox::TapCell(int x, int y) {
 }
 
 void BoardSandbox::PressCell(int x, int y) {
+    if (releasePending_) Step();
     const Vector2 at = CellOnScreen(static_cast<float>(x), static_cast<float>(y));
     world_->input().QueuePointerDown(0, at);
     Step();
     world_->input().QueuePointerUp(0, at);
+    releasePending_ = true;
+}
+
+bool BoardSandbox::PressAGroup(int maxFrames) {
+    if (releasePending_) Step();  // first, so that the group is the one the press meets
+    std::vector<std::shared_ptr<MainTile>> group = AGroup(board());
+    for (int i = 0; i < maxFrames && group.empty(); ++i) {
+        Step();
+        group = AGroup(board());
+    }
+    if (group.empty()) return false;
+    PressCell(group[0]->X(), group[0]->Y());
+    return Gone(board(), group);
+}
+
+bool BoardSandbox::PressAWrongPiece() {
+    if (releasePending_) Step();
+    const GameBoard& b = board();
+    for (const auto& record : b.Grid().Records())
+        if (BoardGrid::canTileBeMatched(record.get()) &&
+            static_cast<int>(b.Grid().getMatchedGroup(record).size()) < kBoardTuning.MIN_MATCH_TILES) {
+            PressCell(record->X(), record->Y());
+            return true;
+        }
+    return false;
 }
 
 bool BoardSandbox::StepUntilPlay(int maxFrames) {

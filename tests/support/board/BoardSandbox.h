@@ -70,8 +70,15 @@ public:
     // A tap on the cell's centre through the world's input (down this frame, up the next).
     void TapCell(int x, int y);
     // The press of a tap alone: down and one frame stepped, in which the board takes the
-    // tap at the end of its update; the release comes with the next frame stepped.
+    // tap at the end of its update; the release comes with the next frame stepped (a
+    // release still waiting from the last press takes a frame of its own first).
     void PressCell(int x, int y);
+    // Presses a group of three or more as soon as one stands still (stepping at most
+    // `maxFrames` for it); true when its pieces left the board in that frame.
+    bool PressAGroup(int maxFrames = 64);
+    // Presses a still coloured piece whose group is too small: a wrong tap. False when
+    // the board has none.
+    bool PressAWrongPiece();
     // Steps until the board is back in Play (at most `maxFrames`), not a frame more: the
     // series' pause runs from the next frame on.
     bool StepUntilPlay(int maxFrames = 600);
@@ -97,6 +104,7 @@ private:
     RecordingAudio* audio_ = nullptr;
     std::shared_ptr<IGameWindows> previousWindows_;
     std::shared_ptr<IBoardTutorials> previousTutorials_;
+    bool releasePending_ = false;
 };
 
 }  // namespace mz::test
