@@ -12,9 +12,11 @@ namespace {
 
 using nlohmann::json;
 
+// Never destroyed: at exit the process hands its memory back at once, while freeing the
+// parsed scenes node by node took about a millisecond of every quit.
 std::map<std::string, std::shared_ptr<const Template>, std::less<>>& Cache() {
-    static std::map<std::string, std::shared_ptr<const Template>, std::less<>> cache;
-    return cache;
+    static auto* cache = new std::map<std::string, std::shared_ptr<const Template>, std::less<>>;
+    return *cache;
 }
 
 // Line and column (both from 1) of a byte offset, for parse errors.
@@ -45,8 +47,9 @@ public:
         return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
     }
 
-    // `depth`: the node's level, 1 for a top node.
-    NodeDesc Node(const json& j, const std::string& parentPath, int depth) const {
+    // `depth`: the node's level, 1 for a top node. The components' parameters are moved
+    // out of `j` (the parsed file, dropped once its nodes are read), not copied.
+    NodeDesc Node(json& j, const std::string& parentPath, int depth) const {
         NodeDesc node;
         if (!j.is_object()) Fail(parentPath.empty() ? "(top)" : parentPath + "/?", "a node must be an object");
         if (auto it = j.find("name"); it != j.end()) {
@@ -58,7 +61,7 @@ public:
             Fail(node.path, "nodes nest deeper than " + std::to_string(Template::kMaxDepth) + " levels");
         for (auto it = j.begin(); it != j.end(); ++it) {
             const std::string& key = it.key();
-            const json& v = it.value();
+            json& v = it.value();
             if (key == "name") continue;
             if (key == "active") {
                 if (!v.is_boolean()) Fail(node.path, "'active' must be true or false");
@@ -83,17 +86,18 @@ public:
                 node.templatePath = v.get<std::string>();
             } else if (key == "components") {
                 if (!v.is_array()) Fail(node.path, "'components' must be an array");
-                for (const json& c : v) {
-                    if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+                for (json& c : v) {
+                    const auto typeName = c.is_object() ? c.find("type") : c.end();
+                    if (!c.is_object() || typeName == c.end() || !typeName->is_string())
                         Fail(node.path, "every component needs a \"type\" name");
-                    std::string type = c["type"].get<std::string>();
+                    std::string type = typeName->get<std::string>();
                     if (!ComponentRegistry::Global().Contains(type))
                         Fail(node.path, "unknown component type '" + type + "'");
-                    node.components.push_back({std::move(type), c});
+                    node.components.push_back({std::move(type), std::move(c)});
                 }
             } else if (key == "children") {
                 if (!v.is_array()) Fail(node.path, "'children' must be an array");
-                for (const json& child : v) node.children.push_back(Node(child, node.path, depth + 1));
+                for (json& child : v) node.children.push_back(Node(child, node.path, depth + 1));
             } else {
                 Fail(node.path, "unknown key '" + key + "'");
             }
@@ -124,7 +128,7 @@ std::shared_ptr<Template> Template::Parse(const std::string& text, const std::st
     if (isScene) {
         if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
             throw AssetError(file + ": a scene file needs an \"objects\" array");
-        for (const json& node : j["objects"]) t->roots_.push_back(parser.Node(node, "", 1));
+        for (json& node : j["objects"]) t->roots_.push_back(parser.Node(node, "", 1));
     } else {
         t->roots_.push_back(parser.Node(j, "", 1));
     }
