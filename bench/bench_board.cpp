@@ -4,7 +4,8 @@
 // through "ready", "go", 60 s of the clock and the time-out to the end window, played by
 // the scripted player at 1/64 s frames: the board's logic and its views (tweens,
 // animators, particles, visibility), no pixels drawn. "percentOfGame" is its wall time
-// as a share of the 60 s it represents.
+// as a share of the 60 s it represents, "cpuPercentOfGame" the same in this thread's CPU
+// time (what a loaded machine's scheduler gives to others left out).
 //
 // BM_BusiestFrame: one iteration is one frame in the middle of a frenzy in which a
 // group goes every few frames (removal bursts, the ring, glitter along the outline, the
@@ -16,9 +17,11 @@
 // BM_BusiestFrameSpecials: the same frenzy with every booster kind and power-up in play,
 // so that frames fire chains of boosters (blasts, a dozen fireballs a rocket, lightning
 // bolts) on top of the frenzy's removals and refills. "worstBudgetPercent" is the busiest
-// of these frames, "boostersFired" how many fired while measured.
+// of these frames (wall time), "worstCpuBudgetPercent" the busiest in CPU time,
+// "boostersFired" how many fired while measured.
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <chrono>
 
@@ -46,6 +49,14 @@ public:
     std::vector<std::uint8_t> ReadScreenPixels(int&, int&) override { return {}; }
 };
 
+// This thread's CPU time, seconds: on a loaded machine the wall clock also counts the
+// time the scheduler gave to others.
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void Quiet() {
     Log::SetSink([](LogLevel level, std::string_view text) {
         if (level == LogLevel::Warning || level == LogLevel::Error)
@@ -57,13 +68,14 @@ void BM_WholeGame(benchmark::State& state) {
     Quiet();
     const int level = static_cast<int>(state.range(0));
     int frames = 0;
-    double seconds = 0;
+    double seconds = 0, cpu = 0;
     std::uint32_t seed = 1;
     for (auto _ : state) {
         test::BoardSandbox sandbox;
         RenderSystem render;  // visibility only: the views animate, nothing is drawn
         render.Attach(sandbox.world());
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = CpuSeconds();
         sandbox.StartGame(level, false, seed);
         test::ScriptedPlayer player(sandbox, seed++);
         int n = 1;
@@ -72,11 +84,13 @@ void BM_WholeGame(benchmark::State& state) {
             sandbox.Step();
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += CpuSeconds() - cpuStart;
         frames += n;
         benchmark::DoNotOptimize(sandbox.board().Score().Points());
     }
     state.counters["framesPerGame"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
     state.counters["percentOfGame"] = seconds / static_cast<double>(state.iterations()) / 60.0 * 100.0;
+    state.counters["cpuPercentOfGame"] = cpu / static_cast<double>(state.iterations()) / 60.0 * 100.0;
 }
 BENCHMARK(BM_WholeGame)->Arg(20001)->Arg(20015)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -135,14 +149,16 @@ void BusiestFrames(benchmark::State& state, bool specials) {
         before();
         sandbox.Step();
     }
-    double worst = 0, total = 0;
+    double worst = 0, total = 0, worstCpu = 0;
     int frames = 0, drawCalls = 0;
     const int firedBefore = fired();
     for (auto _ : state) {
         before();
         backend.draws = 0;
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = CpuSeconds();
         sandbox.Step();
+        worstCpu = std::max(worstCpu, CpuSeconds() - cpuStart);
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         worst = std::max(worst, s);
         total += s;
@@ -151,6 +167,7 @@ void BusiestFrames(benchmark::State& state, bool specials) {
     }
     state.counters["budgetPercent"] = total / frames / (1.0 / 60.0) * 100.0;
     state.counters["worstBudgetPercent"] = worst / (1.0 / 60.0) * 100.0;
+    state.counters["worstCpuBudgetPercent"] = worstCpu / (1.0 / 60.0) * 100.0;
     state.counters["drawCalls"] = drawCalls;
     if (specials) state.counters["boostersFired"] = fired() - firedBefore;
 }

@@ -67,6 +67,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     std::unique_ptr<GameObject> self = world_->Detach(*this);
     if (newParent) {
         parent_ = newParent;
+        Transform::NoteHierarchyChanged();
         newParent->children_.push_back(std::move(self));
     } else {
         rootScene_ = targetScene;

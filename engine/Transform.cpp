@@ -26,6 +26,7 @@ const Matrix4x4& Transform::LocalMatrixCached() const {
 }
 
 const Matrix4x4& Transform::WorldMatrixCached() const {
+    if (checkedAt_ == changes_) return worldCache_;
     const Matrix4x4& local = LocalMatrixCached();
     const GameObject* p = owner_->parent();
     if (!p) {
@@ -35,6 +36,7 @@ const Matrix4x4& Transform::WorldMatrixCached() const {
             worldValid_ = true;
             worldVersion_ = NextWorldVersion();
         }
+        checkedAt_ = changes_;
         return worldCache_;
     }
     const Transform& parent = p->transform();
@@ -46,6 +48,7 @@ const Matrix4x4& Transform::WorldMatrixCached() const {
         worldValid_ = true;
         worldVersion_ = NextWorldVersion();
     }
+    checkedAt_ = changes_;
     return worldCache_;
 }
 

@@ -24,14 +24,17 @@ public:
     void SetLocalPosition(const Vector3& p) {
         localPosition_ = p;
         localDirty_ = true;
+        ++changes_;
     }
     void SetLocalRotation(const Quaternion& q) {
         localRotation_ = q;
         localDirty_ = true;
+        ++changes_;
     }
     void SetLocalScale(const Vector3& s) {
         localScale_ = s;
         localDirty_ = true;
+        ++changes_;
     }
     Vector3 localEulerAngles() const { return EulerAngles(localRotation_); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(QuaternionEuler(degrees)); }
@@ -49,6 +52,13 @@ public:
     // the parent is another object) since the last call.
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const;
+    // The cached world matrix, valid until this transform or a parent changes, and its
+    // version: unique in the run, so an equal version is an equal matrix.
+    const Matrix4x4& WorldMatrix(std::uint64_t& version) const {
+        const Matrix4x4& m = WorldMatrixCached();
+        version = worldVersion_;
+        return m;
+    }
     Vector3 TransformPoint(const Vector3& local) const { return MultiplyPoint(localToWorldMatrix(), local); }
     Vector3 InverseTransformPoint(const Vector3& world) const { return MultiplyPoint(worldToLocalMatrix(), world); }
 
@@ -59,6 +69,10 @@ public:
     // A direct child by name, or a path of names separated by '/'; inactive objects included.
     Transform* Find(std::string_view path) const;
     void SetParent(Transform* parent, bool worldPositionStays = true);
+
+    // Called wherever an object's parent changes (the world's attach and detach), so
+    // that no world matrix checked before is taken as current after.
+    static void NoteHierarchyChanged() { ++changes_; }
 
 private:
     GameObject* owner_;
@@ -79,6 +93,11 @@ private:
     mutable const Transform* parentSeen_ = nullptr;
     mutable std::uint64_t parentVersionSeen_ = 0;
     mutable std::uint64_t worldVersion_ = 0;
+    // A world matrix checked since the last change of any transform or parent anywhere
+    // is current without walking up its parents: within a frame's render walk most
+    // parents are checked once, not once per descendant.
+    mutable std::uint64_t checkedAt_ = 0;
+    static inline std::uint64_t changes_ = 1;  // bumped by every local change and reparenting
 };
 
 }  // namespace mz

@@ -1,5 +1,6 @@
 #include "engine/World.h"
 
+#include <algorithm>
 #include <cassert>
 #include <chrono>
 #include <deque>
@@ -254,6 +255,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 
 GameObject* World::Attach(std::unique_ptr<GameObject> built, GameObject* parent) {
     ++hierarchyEpoch_;
+    Transform::NoteHierarchyChanged();
     GameObject* raw = built.get();
     if (parent && !parent->destroying_) {
         raw->parent_ = parent;
@@ -267,6 +269,7 @@ GameObject* World::Attach(std::unique_ptr<GameObject> built, GameObject* parent)
 
 void World::AttachRoot(std::unique_ptr<GameObject> object, Scene& scene) {
     ++hierarchyEpoch_;
+    Transform::NoteHierarchyChanged();
     object->parent_ = nullptr;
     object->rootScene_ = &scene;
     scene.roots_.push_back(std::move(object));
@@ -291,6 +294,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject& o) {
     }
     o.parent_ = nullptr;
     o.rootScene_ = nullptr;
+    Transform::NoteHierarchyChanged();
     return owned;
 }
 
@@ -394,6 +398,17 @@ GameObject* World::Find(std::string_view path) const {
             for (const auto& child : o->children_) queue.push_back(child.get());
     }
     return nullptr;
+}
+
+std::vector<int> World::HierarchyKey(const GameObject& object) const {
+    std::vector<int> key;
+    const GameObject* top = &object;
+    for (; top->parent(); top = top->parent()) key.push_back(top->GetSiblingIndex());
+    const std::vector<GameObject*> roots = RootObjects();
+    const auto it = std::find(roots.begin(), roots.end(), top);
+    key.push_back(static_cast<int>(it - roots.begin()));
+    std::reverse(key.begin(), key.end());
+    return key;
 }
 
 std::vector<GameObject*> World::RootObjects() const {

@@ -107,6 +107,10 @@ public:
     GameObject* Find(std::string_view path) const;
     // Root objects of every scene, the persistent scene first; inactive included.
     std::vector<GameObject*> RootObjects() const;
+    // Where an object stands in the hierarchy order (persistent scene first, scenes in
+    // load order, roots in order, depth first): its root's place among RootObjects(),
+    // then its sibling index at each level. Keys compare as that order.
+    std::vector<int> HierarchyKey(const GameObject& object) const;
 
     // Instances of a template (parented under `parent`, or at the active scene's root).
     // Null with an error logged when a component fails to read its data.

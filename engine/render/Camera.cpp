@@ -65,18 +65,6 @@ std::vector<Ref<Camera>>& Enabled() {
     return cameras;
 }
 
-// Where an object stands in the hierarchy order (persistent scene first, roots in order,
-// depth first): its root's place among the roots, then its sibling index at each level.
-std::vector<int> HierarchyKey(const GameObject& o, const std::vector<GameObject*>& roots) {
-    std::vector<int> key;
-    const GameObject* top = &o;
-    for (; top->parent(); top = top->parent()) key.push_back(top->GetSiblingIndex());
-    const auto it = std::find(roots.begin(), roots.end(), top);
-    key.push_back(static_cast<int>(it - roots.begin()));
-    std::reverse(key.begin(), key.end());
-    return key;
-}
-
 }  // namespace
 
 void Camera::OnEnable() {
@@ -94,9 +82,8 @@ std::vector<Camera*> Camera::AllCameras() {
         if (c && &c->gameObject().world() == &world && c->isActiveAndEnabled()) out.push_back(c.Get());
     if (out.size() > 1) {
         // By depth; cameras of equal depth in hierarchy order.
-        const std::vector<GameObject*> roots = world.RootObjects();
         std::vector<std::pair<Camera*, std::vector<int>>> keyed;
-        for (Camera* c : out) keyed.emplace_back(c, HierarchyKey(c->gameObject(), roots));
+        for (Camera* c : out) keyed.emplace_back(c, world.HierarchyKey(c->gameObject()));
         std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
             return a.first->depth != b.first->depth ? a.first->depth < b.first->depth : a.second < b.second;
         });

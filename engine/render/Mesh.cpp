@@ -10,12 +10,14 @@ void Mesh::Clear() {
     normals.clear();
     tangents.clear();
     bounds_ = Bounds();
+    boundsStamp_ = 0;
     ++version_;
 }
 
 void Mesh::RecalculateBounds() {
     if (vertices.empty()) {
         bounds_ = Bounds();
+        boundsStamp_ = 0;
         return;
     }
     Vector3 mn = vertices[0], mx = vertices[0];
@@ -24,6 +26,7 @@ void Mesh::RecalculateBounds() {
         mx = glm::max(mx, v);
     }
     bounds_.SetMinMax(mn, mx);
+    boundsStamp_ = ++boundsStamps_;
 }
 
 }  // namespace mz

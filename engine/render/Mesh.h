@@ -20,7 +20,13 @@ public:
     void Clear();
     void RecalculateBounds();
     const Bounds& bounds() const { return bounds_; }
-    void SetBounds(const Bounds& b) { bounds_ = b; }
+    void SetBounds(const Bounds& b) {
+        bounds_ = b;
+        boundsStamp_ = ++boundsStamps_;
+    }
+    // Changes with every change of the bounds, and is unique in the run: equal stamps are
+    // equal bounds (a copied mesh takes its source's), so renderers keep their world bounds.
+    std::uint64_t boundsStamp() const { return boundsStamp_; }
     int vertexCount() const { return static_cast<int>(vertices.size()); }
     // Call after changing the arrays, so renderers and caches see a new version.
     void MarkChanged() { ++version_; }
@@ -29,6 +35,8 @@ public:
 private:
     Bounds bounds_;
     std::uint64_t version_ = 1;
+    std::uint64_t boundsStamp_ = 0;  // 0: the empty bounds every mesh starts with
+    static inline std::uint64_t boundsStamps_ = 0;
 };
 
 }  // namespace mz

@@ -19,8 +19,15 @@ const std::shared_ptr<Material>& MeshRenderer::material() {
     return shared_;
 }
 
+const MeshFilter* MeshRenderer::filter() const {
+    if (const MeshFilter* f = filter_.Get()) return f;
+    auto* f = gameObject().GetComponent<MeshFilter>();
+    if (f) filter_ = f;
+    return f;
+}
+
 Bounds MeshRenderer::worldBounds() const {
-    const MeshFilter* filter = gameObject().GetComponent<MeshFilter>();
+    const MeshFilter* filter = this->filter();
     if (!filter || !filter->sharedMesh()) return Bounds(gameObject().transform().position(), Vector3(0.0f));
     return filter->sharedMesh()->bounds().Transformed(gameObject().transform().localToWorldMatrix());
 }

@@ -10,9 +10,12 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/render/Material.h"
 
 namespace mz {
+
+class MeshFilter;
 
 class MeshRenderer final : public ComponentOf<MeshRenderer> {
 public:
@@ -35,6 +38,9 @@ public:
 
     // World-space bounds of the mesh (empty when there is no mesh).
     Bounds worldBounds() const;
+    // The MeshFilter on the same object (the first one), or null: found once and kept
+    // while it lives, as the render walk asks every frame.
+    const MeshFilter* filter() const;
 
     // Parameters: "material" (name under assets/materials), "sortingOrder".
     void Load(const ComponentParams& params) override;
@@ -46,6 +52,10 @@ private:
     bool visible_ = false;
     std::uint64_t seenPass_ = 0;  // the render system's last pass that saw it
     int sortingOrder_ = 0;
+    mutable Ref<MeshFilter> filter_;
+    // The world bounds as of the mesh's bounds stamp and the world matrix's version.
+    Bounds worldBounds_;
+    std::uint64_t boundsStampSeen_ = 0, worldVersionSeen_ = 0;
 };
 
 }  // namespace mz

@@ -103,18 +103,20 @@ std::vector<RenderSystem::Item> RenderSystem::CollectItems(World& world, std::ve
     items.reserve(renderers.size());
     for (size_t i = 0; i < renderers.size(); ++i) {
         MeshRenderer* r = renderers[i];
-        const MeshFilter* filter = r->gameObject().GetComponent<MeshFilter>();
+        const MeshFilter* filter = r->filter();
         if (!filter || !filter->sharedMesh() || !r->sharedMaterial()) continue;
-        Item it{r,
-                filter->sharedMesh().get(),
-                r->sharedMaterial().get(),
-                r->gameObject().transform().localToWorldMatrix(),
-                {},
-                0,
-                static_cast<int>(i)};
-        it.bounds = it.mesh->bounds().Transformed(it.toWorld);
+        const Mesh* mesh = filter->sharedMesh().get();
+        std::uint64_t version = 0;
+        const Matrix4x4& toWorld = r->gameObject().transform().WorldMatrix(version);
+        // Most renderers neither move nor change their mesh's bounds from frame to frame.
+        if (r->worldVersionSeen_ != version || r->boundsStampSeen_ != mesh->boundsStamp()) {
+            r->worldBounds_ = mesh->bounds().Transformed(toWorld);
+            r->worldVersionSeen_ = version;
+            r->boundsStampSeen_ = mesh->boundsStamp();
+        }
+        Item& it = items.emplace_back(
+            Item{r, mesh, r->sharedMaterial().get(), toWorld, r->worldBounds_, 0, static_cast<int>(i)});
         it.z = it.bounds.center.z;
-        items.push_back(it);
     }
     return items;
 }

@@ -1,6 +1,8 @@
 #include "engine/toolkit/ParticleSystem.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -133,6 +135,16 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
+namespace {
+
+// As SpriteBase::ToVertexColor (straight alpha), here where the compiler can inline it.
+std::uint8_t Channel(float v) {
+    v = v < 0 ? 0 : (v > 1 ? 1 : v);
+    return static_cast<std::uint8_t>(v * 255.0f);  // truncated
+}
+
+}  // namespace
+
 void ParticleSystem::BuildMesh() {
     // Nothing alive now and nothing drawn before: the empty mesh stands (most systems,
     // most frames: glitter that waits for a frenzy, bursts that have faded).
@@ -140,42 +152,28 @@ void ParticleSystem::BuildMesh() {
     if (!mesh_) mesh_ = std::make_shared<Mesh>();
     const Matrix4x4 toLocal = worldSpace ? gameObject().transform().worldToLocalMatrix() : Matrix4x4(1.0f);
     const size_t n = particles_.size();
-    // Four corners and two triangles each, written over last frame's arrays (only what
-    // they grow by is made); the bounds grow over the corners in the order they stand,
-    // as RecalculateBounds would take them.
-    mesh_->normals.clear();
-    mesh_->tangents.clear();
-    mesh_->vertices.resize(4 * n);
-    mesh_->uv.resize(4 * n);
-    mesh_->colors32.resize(4 * n);
-    mesh_->triangles.resize(6 * n);
-    Vector3* vertex = mesh_->vertices.data();
-    Vector2* uv = mesh_->uv.data();
-    Color32* color = mesh_->colors32.data();
-    int* triangle = mesh_->triangles.data();
-    Vector3 mn{0.0f}, mx{0.0f};
-    for (size_t i = 0; i < n; ++i) {
-        const Particle& p = particles_[i];
-        const Vector3 c = worldSpace ? MultiplyPoint(toLocal, p.position) : p.position;
-        const float h = p.size * 0.5f;
+    // Four corners and two triangles each, written over last frame's arrays. A quad's
+    // uvs and triangles depend only on its place: those of the quads the arrays already
+    // held stand, and only what they grow by is written.
+    Mesh& mesh = *mesh_;
+    const size_t had =
+        mesh.uv.size() / 4 == mesh.triangles.size() / 6 && mesh.uv.size() % 4 == 0 && mesh.triangles.size() % 6 == 0
+            ? std::min(n, mesh.uv.size() / 4)
+            : 0;
+    mesh.normals.clear();
+    mesh.tangents.clear();
+    mesh.vertices.resize(4 * n);
+    mesh.uv.resize(4 * n);
+    mesh.colors32.resize(4 * n);
+    mesh.triangles.resize(6 * n);
+    for (size_t i = had; i < n; ++i) {
         const int base = static_cast<int>(4 * i);
-        const Vector3 corners[4] = {
-            {c.x - h, c.y - h, c.z}, {c.x + h, c.y - h, c.z}, {c.x - h, c.y + h, c.z}, {c.x + h, c.y + h, c.z}};
-        if (i == 0) mn = mx = corners[0];
-        for (int k = 0; k < 4; ++k) {
-            vertex[base + k] = corners[k];
-            mn = glm::min(mn, corners[k]);
-            mx = glm::max(mx, corners[k]);
-        }
-        uv[base] = {0, 0};
-        uv[base + 1] = {1, 0};
-        uv[base + 2] = {0, 1};
-        uv[base + 3] = {1, 1};
-        const float t = p.lifetime > 0 ? p.age / p.lifetime : 1.0f;
-        const Color col = endColor ? colors_[i] + (*endColor - colors_[i]) * t : colors_[i];
-        const Color32 c32 = SpriteBase::ToVertexColor(col, false);
-        for (int k = 0; k < 4; ++k) color[base + k] = c32;
-        int* tri = triangle + 6 * i;
+        Vector2* uv = mesh.uv.data() + base;
+        uv[0] = {0, 0};
+        uv[1] = {1, 0};
+        uv[2] = {0, 1};
+        uv[3] = {1, 1};
+        int* tri = mesh.triangles.data() + 6 * i;
         tri[0] = base;
         tri[1] = base + 3;
         tri[2] = base + 1;
@@ -183,12 +181,43 @@ void ParticleSystem::BuildMesh() {
         tri[4] = base + 2;
         tri[5] = base + 3;
     }
+    Vector3* vertex = mesh.vertices.data();
+    Color32* color = mesh.colors32.data();
+    // The bounds over the corners: each quad's lowest and highest corner.
+    Vector3 mn{0.0f}, mx{0.0f};
+    for (size_t i = 0; i < n; ++i) {
+        const Particle& p = particles_[i];
+        const Vector3 c = worldSpace ? MultiplyPoint(toLocal, p.position) : p.position;
+        const float h = p.size * 0.5f;
+        Vector3* corner = vertex + 4 * i;
+        corner[0] = {c.x - h, c.y - h, c.z};
+        corner[1] = {c.x + h, c.y - h, c.z};
+        corner[2] = {c.x - h, c.y + h, c.z};
+        corner[3] = {c.x + h, c.y + h, c.z};
+        const Vector3 lo = glm::min(corner[0], corner[3]), hi = glm::max(corner[0], corner[3]);
+        if (i == 0) {
+            mn = lo;
+            mx = hi;
+        } else {
+            mn = glm::min(mn, lo);
+            mx = glm::max(mx, hi);
+        }
+        const float t = p.lifetime > 0 ? p.age / p.lifetime : 1.0f;
+        const Color col = endColor ? colors_[i] + (*endColor - colors_[i]) * t : colors_[i];
+        const Color32 c32{Channel(col.r), Channel(col.g), Channel(col.b), Channel(col.a)};
+        Color32* out = color + 4 * i;
+        out[0] = out[1] = out[2] = out[3] = c32;
+    }
     Bounds bounds;
     if (n > 0) bounds.SetMinMax(mn, mx);
-    mesh_->SetBounds(bounds);
-    mesh_->MarkChanged();
-    if (auto* filter = gameObject().GetComponent<MeshFilter>(); filter && filter->sharedMesh() != mesh_)
-        filter->SetSharedMesh(mesh_);
+    mesh.SetBounds(bounds);
+    mesh.MarkChanged();
+    MeshFilter* filter = filter_.Get();
+    if (!filter) {
+        filter = gameObject().GetComponent<MeshFilter>();
+        if (filter) filter_ = filter;
+    }
+    if (filter && filter->sharedMesh() != mesh_) filter->SetSharedMesh(mesh_);
 }
 
 void ParticleSystem::Load(const ComponentParams& params) {

@@ -26,6 +26,7 @@ namespace mz {
 
 class Material;
 class Mesh;
+class MeshFilter;
 
 class ParticleSystem : public ComponentOf<ParticleSystem> {
 public:
@@ -94,6 +95,7 @@ private:
     std::vector<Color> colors_;  // per particle: its start colour
     std::shared_ptr<Mesh> mesh_;
     std::shared_ptr<Material> material_;
+    Ref<MeshFilter> filter_;  // the object's filter, found once
 };
 
 }  // namespace mz

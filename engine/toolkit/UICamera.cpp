@@ -30,6 +30,16 @@ bool InsideClips(const GameObject& o, const Vector3& worldPoint) {
     return true;
 }
 
+// A collider's place in hierarchy order: its object's, then its place among the
+// object's components.
+std::vector<int> DrawOrderKey(const World& world, const Collider& c) {
+    std::vector<int> key = world.HierarchyKey(c.gameObject());
+    const auto& components = c.gameObject().components();
+    for (size_t i = 0; i < components.size(); ++i)
+        if (components[i].get() == &c) key.push_back(static_cast<int>(i));
+    return key;
+}
+
 }  // namespace
 
 Camera* UICamera::camera() const {
@@ -53,18 +63,28 @@ bool UICamera::RaycastThis(const Vector2& screenPoint, Hit& hit) const {
     if (!viewport.Contains(screenPoint)) return false;
     const Vector3 world = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0.0f});
     const float cameraZ = cam->gameObject().transform().position().z;
+    const World& here = gameObject().world();
     Collider* best = nullptr;
     float bestZ = 0;
-    // Hierarchy order: a later collider of equal z is drawn later, so it is in front.
-    for (GameObject* root : gameObject().world().RootObjects())
-        for (Collider* c : root->GetComponentsInChildren<Collider>()) {
-            if (!c->isActiveAndEnabled() || !cam->Sees(c->gameObject().layer())) continue;
-            const float z = c->WorldZ();
-            if (z < cameraZ || (best && z > bestZ)) continue;
-            if (!c->HitTest(world) || !InsideClips(c->gameObject(), world)) continue;
-            best = c;
-            bestZ = z;
+    std::vector<int> bestKey;  // the best's place in the hierarchy, once a tie needs it
+    for (Collider* c : Collider::Enabled()) {
+        if (&c->gameObject().world() != &here || !c->isActiveAndEnabled() || !cam->Sees(c->gameObject().layer()))
+            continue;
+        const float z = c->WorldZ();
+        if (z < cameraZ || (best && z > bestZ)) continue;
+        if (!c->HitTest(world) || !InsideClips(c->gameObject(), world)) continue;
+        // Of equal z, the later in hierarchy order is drawn later, so it is in front.
+        if (best && z == bestZ) {
+            if (bestKey.empty()) bestKey = DrawOrderKey(here, *best);
+            std::vector<int> key = DrawOrderKey(here, *c);
+            if (key < bestKey) continue;
+            bestKey = std::move(key);
+        } else {
+            bestKey.clear();
         }
+        best = c;
+        bestZ = z;
+    }
     if (!best) return false;
     hit.collider = best;
     hit.item = best->gameObject().GetComponent<UIItem>();

@@ -159,6 +159,19 @@ constexpr CacheCase kCacheCases[] = {
          c.middle->SetParent(c.spare, false);
          c.spare->transform().SetLocalPosition({-50, -50, 0});
      }},
+    {"the root moves, the leaf is read, the root moves again",
+     [](Chain& c) {
+         c.root->transform().SetLocalPosition({1, 2, 3});
+         (void)c.leaf->transform().localToWorldMatrix();
+         c.root->transform().SetLocalPosition({-4, 0, 0});
+     }},
+    {"the leaf is read, the middle goes under the spare and the leaf is read before the spare moves",
+     [](Chain& c) {
+         (void)c.leaf->transform().localToWorldMatrix();
+         c.middle->SetParent(c.spare, false);
+         (void)c.leaf->transform().localToWorldMatrix();
+         c.spare->transform().SetLocalScale({2, 1, 1});
+     }},
     {"the root moves and moves back", [](Chain& c) {
          const Vector3 was = c.root->transform().localPosition();
          c.root->transform().SetLocalPosition({1, 1, 1});

@@ -110,6 +110,75 @@ TEST_F(RenderSystemTest, VisibilityFollowsTheCameraViewAndTheRendererState) {
     EXPECT_EQ(probe->events, (std::vector<std::string>{"visible", "invisible", "visible", "invisible"}));
 }
 
+// The renderer keeps its filter and its world bounds from frame to frame: each way of
+// moving what it draws out of view (and back) is seen in the next frame.
+TEST_F(RenderSystemTest, VisibilityFollowsEveryChangeOfTheMeshItsFilterOrAParent) {
+    struct Case {
+        const char* why;
+        void (*away)(MeshRenderer&);
+        void (*back)(MeshRenderer&);
+    };
+    static auto moveMesh = [](MeshRenderer& r, float dx) {
+        Mesh& m = *r.gameObject().GetComponent<MeshFilter>()->sharedMesh();
+        for (Vector3& v : m.vertices) v.x += dx;
+        m.RecalculateBounds();
+    };
+    const Case cases[] = {
+        {"the mesh's vertices move and its bounds are recalculated", [](MeshRenderer& r) { moveMesh(r, 500); },
+         [](MeshRenderer& r) { moveMesh(r, -500); }},
+        {"the mesh's bounds are set",
+         [](MeshRenderer& r) {
+             r.gameObject().GetComponent<MeshFilter>()->sharedMesh()->SetBounds(Bounds({500, 0, 0}, {1, 1, 1}));
+         },
+         [](MeshRenderer& r) { r.gameObject().GetComponent<MeshFilter>()->sharedMesh()->RecalculateBounds(); }},
+        {"the filter takes another mesh",
+         [](MeshRenderer& r) {
+             auto far = Quad(5);
+             for (Vector3& v : far->vertices) v.y += 500;
+             far->RecalculateBounds();
+             r.gameObject().GetComponent<MeshFilter>()->SetSharedMesh(far);
+         },
+         [](MeshRenderer& r) { r.gameObject().GetComponent<MeshFilter>()->SetSharedMesh(Quad(5)); }},
+        {"the filter is destroyed",
+         [](MeshRenderer& r) { r.gameObject().world().DestroyImmediate(r.gameObject().GetComponent<MeshFilter>()); },
+         [](MeshRenderer& r) { r.gameObject().AddComponent<MeshFilter>()->SetSharedMesh(Quad(5)); }},
+        {"the parent moves",
+         [](MeshRenderer& r) {
+             r.gameObject().parent()->transform().SetLocalPosition({0, 500, 0});
+         },
+         [](MeshRenderer& r) {
+             r.gameObject().parent()->transform().SetLocalPosition({0, 0, 0});
+         }},
+        {"the object goes under a far parent",
+         [](MeshRenderer& r) {
+             GameObject* far = r.gameObject().world().CreateObject("far");
+             far->transform().SetLocalPosition({-500, 0, 0});
+             r.gameObject().SetParent(far, false);
+         },
+         [](MeshRenderer& r) {
+             GameObject* far = r.gameObject().parent();
+             r.gameObject().SetParent(r.gameObject().world().Find("parent"), false);
+             r.gameObject().world().DestroyImmediate(far);
+         }},
+    };
+    MakeCamera();
+    for (const Case& k : cases) {
+        GameObject* parent = world.CreateObject("parent");
+        MeshRenderer* r = MakeQuad("q", {0, 0, 0}, texA);
+        r->gameObject().SetParent(parent, false);
+        RenderSystem system;
+        system.Render(world);
+        EXPECT_TRUE(r->isVisible()) << k.why;
+        k.away(*r);
+        system.Render(world);
+        EXPECT_FALSE(r->isVisible()) << k.why;
+        k.back(*r);
+        system.Render(world);
+        EXPECT_TRUE(r->isVisible()) << k.why << ", and back";
+        world.DestroyImmediate(parent);
+    }
+}
+
 TEST_F(RenderSystemTest, CullingMaskHidesOtherLayers) {
     Camera* cam = MakeCamera();
     cam->cullingMask = 1u << 5;

@@ -161,6 +161,51 @@ TEST_F(ParticleSystemTest, ParticlesMoveAtStartSpeedAndAreDrawnAsColouredQuads) 
     EXPECT_EQ(ps->gameObject().GetComponent<MeshFilter>()->sharedMesh().get(), &m);
 }
 
+// The mesh is written over last frame's arrays: through a count that rises, falls and
+// rises again, each quad is what its particle alone would give (corners, uvs, its own
+// two triangles) and the bounds are those of the corners.
+TEST_F(ParticleSystemTest, EveryFrameEachQuadIsItsParticlesAsTheCountRisesAndFalls) {
+    ParticleSystem* ps = Make(32, 100, 0.2f);  // about 6 alive, and a burst every loop
+    ps->burst = 9;
+    ps->duration = 0.3f;
+    ps->radius = 20;
+    ps->startSize = 6;
+    ps->Play();
+    int fell = 0, rose = 0, last = 0;
+    for (int frame = 0; frame < 96; ++frame) {
+        Step(1);
+        const int n = ps->particleCount();
+        fell += n < last;
+        rose += n > last && last > 0;
+        last = n;
+        const Mesh& m = *ps->mesh();
+        ASSERT_EQ(m.vertices.size(), 4u * n);
+        ASSERT_EQ(m.uv.size(), 4u * n);
+        ASSERT_EQ(m.triangles.size(), 6u * n);
+        for (int i = 0; i < n; ++i) {
+            const Vector3 c = ps->particles()[static_cast<size_t>(i)].position;
+            const float h = ps->startSize / 2;
+            const Vector3 corners[4] = {
+                {c.x - h, c.y - h, c.z}, {c.x + h, c.y - h, c.z}, {c.x - h, c.y + h, c.z}, {c.x + h, c.y + h, c.z}};
+            const Vector2 uvs[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+            for (int k = 0; k < 4; ++k) {
+                EXPECT_EQ(m.vertices[4 * i + k], corners[k]) << "frame " << frame << " quad " << i;
+                EXPECT_EQ(m.uv[4 * i + k], uvs[k]) << "frame " << frame << " quad " << i;
+            }
+            const int b = 4 * i;
+            const std::vector<int> tris(m.triangles.begin() + 6 * i, m.triangles.begin() + 6 * i + 6);
+            EXPECT_EQ(tris, (std::vector<int>{b, b + 3, b + 1, b, b + 2, b + 3})) << "frame " << frame;
+        }
+        Mesh fromScratch;
+        fromScratch.vertices = m.vertices;
+        fromScratch.RecalculateBounds();
+        EXPECT_EQ(m.bounds().min(), fromScratch.bounds().min()) << "frame " << frame;
+        EXPECT_EQ(m.bounds().max(), fromScratch.bounds().max()) << "frame " << frame;
+    }
+    EXPECT_GT(fell, 0);
+    EXPECT_GT(rose, 0) << "the count rises again after falling";
+}
+
 TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticles) {
     auto run = [&] {
         Random::InitState(99);

@@ -106,6 +106,82 @@ TEST_F(UICameraTest, OfEqualDepthTheLaterInHierarchyWins) {
     EXPECT_EQ(log.front(), "second press");
 }
 
+// Colliders list themselves as they are switched on: the order they were switched on
+// in is no draw order.
+TEST_F(UICameraTest, OfEqualDepthTheLaterInHierarchyWinsWhicheverWasSwitchedOnLast) {
+    struct Case {
+        const char* why;
+        bool firstAgain, secondAgain, objectAgain;
+    };
+    for (const Case& k : {Case{"the first's collider switched off and on", true, false, false},
+                          Case{"the second's collider switched off and on", false, true, false},
+                          Case{"the first's object deactivated and activated", false, false, true}}) {
+        log.clear();
+        UIItem* first = MakeItem("first", {100, 100, 0});
+        GameObject* group = world.CreateObject("group");
+        UIItem* second = MakeItem("second", {100, 100, 0}, {100, 100}, group);
+        auto again = [](Component* c) {
+            c->SetEnabled(false);
+            c->SetEnabled(true);
+        };
+        if (k.firstAgain) again(first->gameObject().GetComponent<BoxCollider>());
+        if (k.secondAgain) again(second->gameObject().GetComponent<BoxCollider>());
+        if (k.objectAgain) {
+            first->gameObject().SetActive(false);
+            first->gameObject().SetActive(true);
+        }
+        Tap({100, 100});
+        ASSERT_FALSE(log.empty()) << k.why;
+        EXPECT_EQ(log.front(), "second press") << k.why;
+        world.DestroyImmediate(&first->gameObject());
+        world.DestroyImmediate(group);
+    }
+}
+
+TEST_F(UICameraTest, TapsReachTheCollidersOnNowAndNoOthers) {
+    struct Case {
+        const char* why;
+        void (*change)(GameObject&);
+        bool hit;
+    };
+    const Case cases[] = {
+        {"left as made", [](GameObject&) {}, true},
+        {"collider switched off", [](GameObject& o) { o.GetComponent<BoxCollider>()->SetEnabled(false); }, false},
+        {"collider switched off and on",
+         [](GameObject& o) {
+             o.GetComponent<BoxCollider>()->SetEnabled(false);
+             o.GetComponent<BoxCollider>()->SetEnabled(true);
+         },
+         true},
+        {"object deactivated", [](GameObject& o) { o.SetActive(false); }, false},
+        {"parent deactivated", [](GameObject& o) { o.parent()->SetActive(false); }, false},
+        {"parent deactivated and activated",
+         [](GameObject& o) {
+             o.parent()->SetActive(false);
+             o.parent()->SetActive(true);
+         },
+         true},
+        {"collider destroyed", [](GameObject& o) { o.world().DestroyImmediate(o.GetComponent<BoxCollider>()); }, false},
+        {"collider destroyed and another added",
+         [](GameObject& o) {
+             o.world().DestroyImmediate(o.GetComponent<BoxCollider>());
+             o.AddComponent<BoxCollider>()->SetSize({100, 100, 1});
+         },
+         true},
+    };
+    for (const Case& k : cases) {
+        log.clear();
+        GameObject* parent = world.CreateObject("parent");
+        UIItem* item = MakeItem("a", {100, 100, 0}, {100, 100}, parent);
+        k.change(item->gameObject());
+        Tap({100, 100});
+        EXPECT_EQ(log, k.hit ? (Log{"a press", "a up", "a release", "a click"}) : Log{}) << k.why;
+        world.DestroyImmediate(parent);
+        Tap({100, 100});
+        EXPECT_EQ(UICamera::lastHit().collider.Get(), nullptr) << k.why << ": gone with its object";
+    }
+}
+
 TEST_F(UICameraTest, ABackdropColliderWithoutItemBlocksWhatIsBehind) {
     MakeItem("button", {100, 100, 0});
     GameObject* backdrop = world.CreateObject("backdrop");
