@@ -164,6 +164,16 @@ int GameUtils::GetTimeToFullLives() {
     return static_cast<int>(std::clamp<std::int64_t>(full, INT32_MIN, INT32_MAX));
 }
 
+GameUtils::Lives GameUtils::CatchUpLives(Lives at, int maxLives, int now) {
+    // 64-bit: a stored time far in the past must not overflow the span.
+    while (at.lives<maxLives&& static_cast<std::int64_t>(now) - at.lastLifeTime> std::int64_t{
+        Constants::LIVES_UPDATE_TIME}) {
+        ++at.lives;
+        at.lastLifeTime += Constants::LIVES_UPDATE_TIME;
+    }
+    return at;
+}
+
 // --- A/B variant ---
 
 int GameUtils::GetVariant() {

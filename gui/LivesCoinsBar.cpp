@@ -143,22 +143,16 @@ int LivesCoinsBar::heartsToShow() const {
 
 void LivesCoinsBar::CatchUpLives() {
     GameManager& gm = GameManager::Instance();
-    bool added = false;
-    if (gm.Lives() < gm.MaxLives()) {
-        const int now = Utils::GetUnixTimestamp();
-        std::int64_t elapsed = static_cast<std::int64_t>(now) - gm.LastLifeTime();
-        // Strictly more than a whole period: exactly 480 s adds nothing yet.
-        while (gm.Lives() < gm.MaxLives() && elapsed > Constants::LIVES_UPDATE_TIME) {
-            gm.SetLives(gm.Lives() + 1);
-            gm.SetLastLifeTime(gm.LastLifeTime() + Constants::LIVES_UPDATE_TIME);
-            elapsed = static_cast<std::int64_t>(now) - gm.LastLifeTime();
-            added = true;
-        }
-    }
-    if (added)
+    const GameUtils::Lives was{gm.Lives(), gm.LastLifeTime()};
+    // Strictly more than a whole period: exactly 480 s adds nothing yet.
+    const GameUtils::Lives now = GameUtils::CatchUpLives(was, gm.MaxLives(), Utils::GetUnixTimestamp());
+    if (now.lives != was.lives) {
+        gm.SetLives(now.lives);
+        gm.SetLastLifeTime(now.lastLifeTime);
         updateLives(true);
-    else
+    } else {
         updateTimerText();
+    }
 }
 
 void LivesCoinsBar::updateLives(bool animate) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <iterator>
 #include <thread>
 
 #include "data/Constants.h"
@@ -236,7 +237,7 @@ void TestGameServer::Reset() {
     takenOrder_.clear();
     sessions_.clear();
     dailyReward_ = nullptr;
-    ladder_ = json::array();
+    ladder_.reset();
     wheelRecords_ = 0;
     nextOpponent_ = 0;
     metaGame_ = false;
@@ -546,7 +547,7 @@ TestGameServer::Reply TestGameServer::Synchronize(const Request& request, const 
             if (history.is_array()) {
                 for (const json& a : history) {
                     if (!a.is_object()) continue;
-                    if (Take(device, a)) ApplyEffects(player.profile, a);
+                    if (Take(device, a)) ApplyEffects(player, a);
                     ids.push_back(ToLong(a.value("id", json())));
                 }
             }
@@ -577,7 +578,7 @@ TestGameServer::Reply TestGameServer::Synchronize(const Request& request, const 
     return out;
 }
 
-nlohmann::json TestGameServer::SyncReplyFor(const Player& player, const FaultPlan& fault) {
+nlohmann::json TestGameServer::SyncReplyFor(Player& player, const FaultPlan& fault) {
     const int now = Now();
     std::string sessionId = "sess-" + NewToken();
     if (fault.fault == ServerFault::HostileSessionId)
@@ -593,9 +594,13 @@ nlohmann::json TestGameServer::SyncReplyFor(const Player& player, const FaultPla
             if (c.is_object() && c.contains("validUntil") && c["validUntil"].is_number_integer())
                 c["validUntil"] = c["validUntil"].get<std::int64_t>() - now;
     if (fault.fault == ServerFault::UserIdZero) data["userId"] = 0;
-    json reply = {
-        {"result", RESULT_OK},           {"sessionId", sessionId},   {"gameSessionId", gameSession}, {"data", data},
-        {"localHistory", json::array()}, {"friends", json::array()}, {"tournaments", Tournaments()}};
+    json reply = {{"result", RESULT_OK},
+                  {"sessionId", sessionId},
+                  {"gameSessionId", gameSession},
+                  {"data", data},
+                  {"localHistory", json::array()},
+                  {"friends", json::array()},
+                  {"tournaments", Tournaments(&player)}};
     if (fault.fault == ServerFault::MissingData) reply.erase("data");
     return reply;
 }
@@ -630,7 +635,70 @@ nlohmann::json TestGameServer::WheelRecord() {
             {"rewardParam", coins}, {"endGameRewardType", 3}, {"endGameRewardParam", coins}};
 }
 
-nlohmann::json TestGameServer::Tournaments() const {
+namespace {
+
+// The made-up ladder's opponents, best first, within the scores and levels the game's own
+// made-up tournaments use.
+struct Opponent {
+    const char* name;
+    int level;
+    int score;
+};
+constexpr Opponent kOpponents[] = {
+    {"Nori Dash", 11, 138420}, {"Pebble Finn", 9, 104760}, {"Coral Jo", 8, 86150},
+    {"Marlo Vey", 6, 61930},   {"Tide Pike", 4, 43280},
+};
+static_assert(kOpponents[0].score <= Constants::TOURNAMENT_GENERATE_SCORE_TO);
+static_assert(kOpponents[std::size(kOpponents) - 1].score >= Constants::TOURNAMENT_GENERATE_SCORE_FROM);
+
+// The player's place among them with a score: below those of an equal score (they got
+// there first).
+int MadeUpPlace(int score) {
+    return 1 + static_cast<int>(std::ranges::count_if(kOpponents, [&](const Opponent& o) { return o.score >= score; }));
+}
+
+}  // namespace
+
+nlohmann::json TestGameServer::MadeUpLadder(std::int64_t userId, const std::string& name, int level, int score,
+                                            int gained) {
+    struct Entry {
+        std::int64_t id;
+        std::string name;
+        int level, score;
+    };
+    std::vector<Entry> entries;
+    for (std::size_t i = 0; i < std::size(kOpponents); ++i)
+        entries.push_back({Constants::TOURNAMENT_GENERATE_USER_ID_TO - static_cast<std::int64_t>(i), kOpponents[i].name,
+                           kOpponents[i].level, kOpponents[i].score});
+    const int place = MadeUpPlace(score);
+    entries.insert(entries.begin() + (place - 1), {userId, name, level, score});
+    const int last = static_cast<int>(entries.size());
+    json players = json::array();
+    for (int p = 1; p <= last; ++p) {
+        const Entry& e = entries[static_cast<std::size_t>(p - 1)];
+        // From the most coins for the first place down to the least for the last, in tens.
+        const int coins = Constants::TOURNAMENT_GENERATE_COINS_TO -
+                          (Constants::TOURNAMENT_GENERATE_COINS_TO - Constants::TOURNAMENT_GENERATE_COINS_FROM) *
+                              (p - 1) / (last - 1);
+        players.push_back({{"position", p},
+                           {"playerId", e.id},
+                           {"playerFbUid", ""},
+                           {"playerName", e.name},
+                           {"level", e.level},
+                           {"score", e.score},
+                           {"rewardCoins", (coins + 5) / 10 * 10},
+                           {"diffPosition", p == place ? gained : 0}});
+    }
+    return players;
+}
+
+nlohmann::json TestGameServer::Tournaments(Player* player) {
+    json ladder = ladder_.value_or(json::array());
+    if (!ladder_ && player) {
+        const std::string name = player->profile.value("firstName", "");
+        ladder = MadeUpLadder(player->userId, name.empty() ? "Player " + std::to_string(player->userId) : name,
+                              std::max(1, ToInt(player->profile, "level")), player->dailyBest, player->dailyGained);
+    }
     // Windows relative to the server's clock, as on the wire.
     json out = {{"dailyTournament",
                  {{"tournamentId", "daily-test"},
@@ -641,8 +709,8 @@ nlohmann::json TestGameServer::Tournaments() const {
                   {"levelId", 20001},
                   {"rewardCoins", 100},
                   {"rewardGems", 1},
-                  {"numPlayers", std::max<std::size_t>(1, ladder_.size())},
-                  {"players", ladder_}}},
+                  {"numPlayers", std::max<std::size_t>(1, ladder.size())},
+                  {"players", ladder}}},
                 {"teamBattle",
                  {{"date", "test-day"},
                   {"validFrom", -3600},
@@ -680,6 +748,14 @@ namespace {
 
 void Add(json& profile, const char* key, int amount) {
     profile[key] = std::max(0, ToInt(profile, key) + amount);
+}
+
+// The stock of a power-up in the record's list (0 when it is not there).
+int PowerupAmount(const json& profile, int id) {
+    if (!profile.contains("powerups") || !profile["powerups"].is_array()) return 0;
+    for (const json& p : profile["powerups"])
+        if (p.is_object() && ToInt(p, "id") == id) return ToInt(p, "amount");
+    return 0;
 }
 
 // The stock of a power-up in the record's list, changed by `amount` (never below 0).
@@ -730,13 +806,26 @@ bool TestGameServer::RefusesChallenge(const json& profile, const json& a) const 
     return active >= Constants::SEND_CHALLENGE_MAX_ACTIVE_CHALLENGES_DIRECT;
 }
 
-void TestGameServer::ApplyEffects(json& profile, const json& a) {
+void TestGameServer::ApplyEffects(Player& player, const json& a) {
+    json& profile = player.profile;
     const int code = ToInt(a, "action");
+    if (code == Constants::ACTION_GAME_COMPLETED && ToInt(a, "intParam1") == Constants::GAME_TYPE_DAILY) {
+        const int before = MadeUpPlace(player.dailyBest);
+        player.dailyBest = std::max(player.dailyBest, ToInt(a, "intParam2"));
+        player.dailyGained = before - MadeUpPlace(player.dailyBest);
+    }
     // What each action did on the client, so that the record the next synchronisation
     // hands back keeps the player's coins, gems, XP, level, lives and power-ups.
     if (code == Constants::ACTION_GAME_STARTED) {
-        if (ToInt(profile, "lives") >= ToInt(profile, "maxLives")) profile["lastLifeTime"] = Now();
-        if (ToInt(profile, "lives") > 0) Add(profile, "lives", -1);
+        // At the start's own time (relative on the wire), the lives the device had
+        // regenerated by then counted in first, as its top bar does: a full count restarts
+        // the refill from there.
+        const int at = Now() + ToInt(a, "timeParam1");
+        const auto lives = GameUtils::CatchUpLives({ToInt(profile, "lives"), ToInt(profile, "lastLifeTime")},
+                                                   ToInt(profile, "maxLives"), at);
+        profile["lives"] = lives.lives;
+        profile["lastLifeTime"] = lives.lives >= ToInt(profile, "maxLives") ? at : lives.lastLifeTime;
+        if (lives.lives > 0) Add(profile, "lives", -1);
     }
     if (code == Constants::ACTION_GAME_COMPLETED) CreditGame(profile, ToInt(a, "intParam2"));
     if (code == Constants::ACTION_LIVES_BOUGHT) {
@@ -752,7 +841,23 @@ void TestGameServer::ApplyEffects(json& profile, const json& a) {
             AddPowerup(profile, id, 1);
         }
     }
-    if (code == 107) profile["tutorialsDone"].push_back(ToInt(a, "intParam1"));
+    if (code == Constants::ACTION_TUTORIAL_DONE) {
+        const int tutorial = ToInt(a, "intParam1");
+        profile["tutorialsDone"].push_back(tutorial);
+        // What a tutorial gave on the device without an action of its own, counted in once
+        // it is done (one quit before its end plays it again from its start, gift and all).
+        if (tutorial == Constants::TUTORIAL_POWERUP_POTION) {
+            // The potion's first step: the potions owned set to none (the one the tutorial
+            // bought has been used by now), its cost five times over in coins.
+            if (const auto potion = GameUtils::GetPowerup(Constants::POWERUP_POTION)) {
+                AddPowerup(profile, potion->id, -PowerupAmount(profile, potion->id));
+                Add(profile, "coins", potion->cost * Constants::POWERUPS_INITIAL_AMOUNT);
+            }
+        }
+        // The out-of-lives tutorial's refill: its diamonds were a gift, the lives are full.
+        if (tutorial == Constants::TUTORIAL_OUT_OF_LIVES)
+            profile["lives"] = std::max(ToInt(profile, "lives"), ToInt(profile, "maxLives"));
+    }
     if (code == 117) profile["teamBattleTeam"] = ToInt(a, "intParam1");
     if (code == 115 && profile.contains("challenges") && profile["challenges"].is_array()) {
         // A collected result leaves the list; a won one pays its coins or gems.
@@ -820,7 +925,6 @@ TestGameServer::Reply TestGameServer::Actions(const Request& request, const Faul
             highest = std::max(highest, id);
             json response = {{"id", id}, {"intList", json::array()}};
             const int code = ToInt(a, "action");
-            if (code == 2 || code == 106) response["stringParam1"] = Tournaments().dump();
             if (code == 2) response["stringParam2"] = "[]";
             if (code == 105) {
                 json challenges = json::array();
@@ -832,7 +936,10 @@ TestGameServer::Reply TestGameServer::Actions(const Request& request, const Faul
             // already has one from the player waiting, or the player has too many going.
             const bool refused = code == Constants::ACTION_SEND_CHALLENGE && player != players_.end() && fresh &&
                                  RefusesChallenge(player->second.profile, a);
-            if (fresh && player != players_.end()) ApplyEffects(player->second.profile, a);
+            if (fresh && player != players_.end()) ApplyEffects(player->second, a);
+            // The tournaments as they stand after the action (a finished game's score in).
+            if (code == 2 || code == 106)
+                response["stringParam1"] = Tournaments(player != players_.end() ? &player->second : nullptr).dump();
             if (code == Constants::ACTION_SEND_CHALLENGE) {
                 response["intParam1"] = refused ? RESULT_ERROR : RESULT_OK;
                 if (refused) {

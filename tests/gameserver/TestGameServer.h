@@ -11,7 +11,8 @@
 // pending daily-tournament reward (set by a test) goes with the tournaments until it is
 // acknowledged, a collected result challenge leaves the player's stored challenges, and a
 // challenge the player sends joins them (to a made-up opponent for a random one) unless
-// it is refused.
+// it is refused. The daily tournament's ladder is the one a test set, else five made-up
+// opponents with the player ranked among them by their best daily score so far.
 // Actions are taken once per device and id, however often they arrive. Every request is
 // recorded with its ordered fields. Faults are scripted per request (FIFO, matched by
 // endpoint) or drawn at random from a seed. The clock can be set.
@@ -86,8 +87,13 @@ public:
     // Wheel records handed out so far (with the synchronisation and each fetch).
     int WheelRecords() const;
     void SetMetaGame(bool on);
-    // The daily tournament's ladder (DailyTournamentPlayer records); empty by default.
+    // The daily tournament's ladder (DailyTournamentPlayer records), the same for every
+    // player; without one, each player gets the made-up ladder (see MadeUpLadder).
     void SetLadder(nlohmann::json players);
+    // Five opponents with made-up names, levels and scores, and the player (at its level,
+    // with its best daily score) ranked among them; each place with its coin reward, the
+    // player's with the places its last daily game gained.
+    static nlohmann::json MadeUpLadder(std::int64_t userId, const std::string& name, int level, int score, int gained);
     // Lets every held (NoReply) request go; the server also does so when a new one arrives.
     void ReleaseHeld();
 
@@ -109,6 +115,8 @@ private:
         std::string authHash;
         nlohmann::json profile;  // lastLifeTime absolute
         nlohmann::json stats;
+        int dailyBest = 0;    // best sum score of a daily game
+        int dailyGained = 0;  // places the last daily game gained in the made-up ladder
     };
     struct Reply {
         int status = 200;
@@ -121,11 +129,12 @@ private:
     FaultPlan NextFault(const std::string& endpoint);
     Reply Synchronize(const Request& request, const FaultPlan& fault);
     Reply Actions(const Request& request, const FaultPlan& fault);
-    nlohmann::json SyncReplyFor(const Player& player, const FaultPlan& fault);
-    nlohmann::json Tournaments() const;
+    nlohmann::json SyncReplyFor(Player& player, const FaultPlan& fault);
+    // The tournaments as handed to `player` (nullptr: to nobody known).
+    nlohmann::json Tournaments(Player* player);
     bool Take(const std::string& device, const nlohmann::json& action);
     // What a newly taken action changes in the player's stored record.
-    void ApplyEffects(nlohmann::json& profile, const nlohmann::json& action);
+    void ApplyEffects(Player& player, const nlohmann::json& action);
     bool RefusesChallenge(const nlohmann::json& profile, const nlohmann::json& action) const;
     std::string NewToken();
 
@@ -138,7 +147,7 @@ private:
     std::vector<std::pair<std::string, std::int64_t>> takenOrder_;
     std::map<std::string, std::int64_t> sessions_;  // session id -> user id
     nlohmann::json dailyReward_;
-    nlohmann::json ladder_ = nlohmann::json::array();
+    std::optional<nlohmann::json> ladder_;  // set by a test
     int wheelRecords_ = 0;
     int nextOpponent_ = 0;  // random challenges' made-up opponents so far
     bool metaGame_ = false;

@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/Constants.h"
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
+#include "data/ServiceHooks.h"
+#include "net/ConnectionService.h"
 #include "tests/net/LoopbackFixture.h"
+#include "tests/support/FakeServices.h"
 
 namespace mz {
 namespace {
@@ -100,6 +105,115 @@ TEST_F(LoopbackProgress, AGameRestartAndSynchronisationKeepCoinsXpLevelLivesAndP
         EXPECT_EQ(Now(), played) << "after the restart's synchronisation";
     }
 }
+
+// Two tutorials give on the device without an action of their own: the potion's first
+// step sets the potions owned to none and gifts five potions' worth of coins, of which the
+// player buys one and plays it; the out-of-lives tutorial gifts the diamonds of a refill
+// and spends them on full lives. Once each is done, a restart's synchronisation hands back
+// what the device had.
+TEST_F(LoopbackProgress, WhatTheTutorialsGaveOnTheDeviceIsKeptAfterARestart) {
+    ASSERT_TRUE(Synchronised());
+    GameManager& gm = GameManager::Instance();
+    // The player state's own actions (a tutorial done) go to the sync client, as in the game.
+    struct RealConnection {
+        std::shared_ptr<IConnectionService> previous =
+            ServiceHooks::SetConnection(std::make_shared<ConnectionService>());
+        ~RealConnection() { ServiceHooks::SetConnection(std::move(previous)); }
+    } real;
+    struct Case {
+        const char* name;
+        std::function<void()> play;
+    };
+    const Case cases[] = {
+        {"the potion's tutorial",
+         [&] {
+             const auto potion = GameUtils::GetPowerup(Constants::POWERUP_POTION);
+             ASSERT_NE(potion, nullptr);
+             gm.UpdatePowerup(PowerupData(potion->id, 0));
+             gm.SetCoins(gm.Coins() + potion->cost * Constants::POWERUPS_INITIAL_AMOUNT);
+             ASSERT_TRUE(gm.Buy(potion->cost, potion->currency));
+             gm.UpdatePowerup(PowerupData(potion->id, 1));
+             client->QueueAction(Act(Constants::ACTION_POWERUP_BOUGHT, potion->id));
+             gm.SetLives(gm.Lives() - 1);
+             client->QueueAction(Act(Constants::ACTION_GAME_STARTED, Constants::GAME_TYPE_TUTORIAL));
+             gm.UpdatePowerup(PowerupData(potion->id, 0));
+             client->QueueAction(Act(Constants::ACTION_POWERUP_USED, potion->id));
+             gm.SetTutorialDone(Constants::TUTORIAL_POWERUP_POTION);
+         }},
+        {"the out-of-lives tutorial",
+         [&] {
+             gm.SetLives(0);
+             gm.SetGems(gm.Gems() + Constants::FULL_LIVES_COST);
+             gm.SetGems(gm.Gems() - Constants::FULL_LIVES_COST);
+             gm.SetLives(gm.MaxLives());
+             gm.SetTutorialDone(Constants::TUTORIAL_OUT_OF_LIVES);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.play();
+        const Progress played = Now();
+        client->SendActions();
+        ASSERT_TRUE(RunUntil([&] { return prefs().LocalHistory().empty(); }, 64 * 30)) << "the actions went";
+
+        Restart();
+        ASSERT_TRUE(Synchronised());
+        EXPECT_EQ(Now(), played) << "after the restart's synchronisation";
+    }
+}
+
+// Lives come back on the device between games by its own clock, as its top bar counts
+// them; a start at full lives restarts the refill from there. The server counts them in
+// at each start's own time (its clock a day ahead), so the record a restart's
+// synchronisation hands back gives the same lives and the same countdown to the next.
+struct LivesCase {
+    const char* name;
+    std::vector<int> starts;  // seconds after the first game's start
+    int restartAt;
+};
+class LoopbackLives : public test::LoopbackFixture, public ::testing::WithParamInterface<LivesCase> {};
+
+TEST_P(LoopbackLives, ThoseThatCameBackBetweenGamesKeepTheirCountAndCountdownAfterARestart) {
+    constexpr int kDevice = 1700000000, kServer = kDevice + 86400;
+    test::FixedClock clock(kDevice);
+    server.SetNow(kServer);
+    GameManager& gm = GameManager::Instance();
+    ASSERT_TRUE(Synchronised());
+    ASSERT_EQ(gm.Lives(), gm.MaxLives());
+    auto at = [&](int t) {
+        clock.Set(kDevice + t);
+        server.SetNow(kServer + t);
+        // The top bar, each frame.
+        const auto caught = GameUtils::CatchUpLives({gm.Lives(), gm.LastLifeTime()}, gm.MaxLives(), kDevice + t);
+        gm.SetLives(caught.lives);
+        gm.SetLastLifeTime(caught.lastLifeTime);
+    };
+    for (int t : GetParam().starts) {
+        at(t);
+        // The start window: a start at full lives starts the refill.
+        ASSERT_GT(gm.Lives(), 0);
+        if (gm.Lives() >= gm.MaxLives()) gm.SetLastLifeTime(kDevice + t);
+        gm.SetLives(gm.Lives() - 1);
+        client->QueueAction(Act(Constants::ACTION_GAME_STARTED, Constants::GAME_TYPE_DAILY));
+        client->SendActions();
+        ASSERT_TRUE(RunUntil([&] { return prefs().LocalHistory().empty(); }, 64 * 30)) << "the start went";
+    }
+    at(GetParam().restartAt);
+    const GameUtils::Lives device{gm.Lives(), gm.LastLifeTime()};
+
+    Restart();
+    ASSERT_TRUE(Synchronised());
+    at(GetParam().restartAt);
+    EXPECT_EQ(gm.Lives(), device.lives) << "after the restart's synchronisation";
+    EXPECT_EQ(gm.LastLifeTime() - kDevice, device.lastLifeTime - kDevice) << "the next life's countdown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, LoopbackLives,
+                         ::testing::Values(LivesCase{"BackToFullThenTwoStarts", {0, 600, 650}, 700},
+                                           LivesCase{"ThreeStartsTwoBack", {0, 100, 200}, 1100},
+                                           LivesCase{"FullForLongThenTwoStarts", {0, 2000, 2100}, 2200},
+                                           LivesCase{"EveryLifeGoneOneBack", {0, 1, 2, 3, 4}, 500}),
+                         [](const ::testing::TestParamInfo<LivesCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mz

@@ -23,6 +23,7 @@
 #include "tests/support/GuiFakes.h"
 #include "tests/support/MenuFixture.h"
 #include "windows/ChallengeItem.h"
+#include "windows/TournamentItem.h"
 #include "windows/TournamentsWindow.h"
 #include "windows/WheelWindow.h"
 
@@ -294,6 +295,67 @@ TEST_F(HubLadderOnServer, AChallengeTheServerRefusesIsNamedOnTheTicker) {
               "^1Vela^0 can't receive challenges right now.");
     EXPECT_EQ(TakenOf(Constants::ACTION_SEND_CHALLENGE), 2);
     EXPECT_FALSE(ChallengeButton(VelasRow())->activeSelf());
+}
+
+// Without a ladder set by a test, the server's daily tournament holds made-up players
+// with the player ranked among them: the hub's ladder shows their rows with names and
+// scores, the player's own row at its place with its reward; a daily game's score moves
+// it up with the places it gained.
+TEST_F(HubOnServer, TheDailyLadderShowsMadeUpPlayersWithTheOwnRowRankedAmongThem) {
+    RegisterAndSync();
+    LoadMenu();
+    struct Row {
+        std::string place, name, score, reward;
+        bool own;
+    };
+    auto ladder = [&] {
+        std::vector<Row> out;
+        for (const auto& r : Win("Tournaments")->GetComponent<TournamentsWindow>()->LadderRows()) {
+            if (!r) continue;
+            const auto* item = r->GetComponent<TournamentItem>();
+            Transform* reward = r->transform().Find("Reward");
+            const bool rewarded = reward && reward->gameObject().activeSelf();
+            out.push_back({TextOf(r.Get(), "Place/Text"), TextOf(r.Get(), "Name"), TextOf(r.Get(), "Score"),
+                           rewarded ? TextOf(r.Get(), "Reward/Text") : "", item && item->userId == Gm().UserId()});
+        }
+        return out;
+    };
+    const std::vector<Row> first = ladder();
+    ASSERT_EQ(first.size(), 6u) << "five opponents and the player";
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(first[i].place, std::to_string(i + 1));
+        EXPECT_FALSE(first[i].name.empty());
+        EXPECT_FALSE(first[i].score.empty());
+        EXPECT_EQ(first[i].own, i == 5) << "a new player's 0 is the last";
+    }
+    EXPECT_EQ(first[0].name, "Nori Dash");
+    EXPECT_EQ(first[0].score, "138,420");
+    EXPECT_EQ(first[5].score, "0");
+    EXPECT_EQ(first[5].reward, "20");
+
+    // A daily game of 90,000, then the hub's refresh: third, between 104,760 and 86,150,
+    // three places up.
+    ActionData game;
+    game.action = Constants::ACTION_GAME_COMPLETED;
+    game.intParam1 = Constants::GAME_TYPE_DAILY;
+    game.intParam2 = 90000;
+    client->SendAction(game);
+    Seconds(0.5f);
+    client->RefreshMessages();
+    Seconds(1);
+    const std::vector<Row> after = ladder();
+    ASSERT_EQ(after.size(), 6u);
+    EXPECT_EQ(after[1].score, "104,760");
+    EXPECT_TRUE(after[2].own);
+    EXPECT_EQ(after[2].place, "3");
+    EXPECT_EQ(after[2].score, "90,000");
+    EXPECT_EQ(after[2].reward, "310");
+    EXPECT_EQ(after[3].score, "86,150");
+    const auto* own =
+        Win("Tournaments")->GetComponent<TournamentsWindow>()->LadderRows()[2]->GetComponent<TournamentItem>();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->diffPosition, 3);
 }
 
 }  // namespace
