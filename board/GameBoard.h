@@ -193,27 +193,6 @@ public:
     // The warning's colour for a clock at `seconds` (0 < seconds <= kBoardTuning.TIME_OUT_EFFECT_TIME).
     static Color TimeOutEffectColor(float seconds);
 
-    // State and steps of the rules that tests still set or call directly, for states no
-    // tap reaches yet (a long pause before a refill, a removal of pieces that are no
-    // group, the chain's single passes, the regroup on a chosen board); nothing outside
-    // the board uses them.
-    GameState currentState = GameState::Init;
-    float animationTimeLeft = 0;
-    void initShuffle();
-    void removeTiles(const std::vector<std::shared_ptr<MainTile>>& tiles);
-    void deleteRemovedTiles(const std::vector<std::shared_ptr<MainTile>>& tiles, const std::string& effectText,
-                            bool triggerEffect);
-    void addScoreTextDirect(float x, float y, int amount);
-    void incrementSeries();
-    void failSeries();
-    // The boosters already fired in one removal, shared by all its passes.
-    using FiredBoosters = std::vector<const MainTile*>;
-    // One pass over `tiles`, growing it; true asks for another pass. `fired` holds the
-    // boosters this removal already fired (each fires once, whatever the passes).
-    bool processPowerupBoosterTiles(std::vector<std::shared_ptr<MainTile>>& tiles, bool isDirect, bool& puzzleTriggered,
-                                    FiredBoosters& fired);
-    void initPuzzle();
-
 private:
     // One scheduled fireball of a line effect.
     struct TriggerEffectStruct {
@@ -231,6 +210,22 @@ private:
     };
 
     // --- the rules' own steps ---
+
+    // The refill's first frame: the collapse and the new pieces above each column.
+    void initShuffle();
+    void removeTiles(const std::vector<std::shared_ptr<MainTile>>& tiles);
+    void deleteRemovedTiles(const std::vector<std::shared_ptr<MainTile>>& tiles, const std::string& effectText,
+                            bool triggerEffect);
+    void addScoreTextDirect(float x, float y, int amount);
+    void incrementSeries();
+    void failSeries();
+    // The boosters already fired in one removal, shared by all its passes.
+    using FiredBoosters = std::vector<const MainTile*>;
+    // One pass over `tiles`, growing it; true asks for another pass. `fired` holds the
+    // boosters this removal already fired (each fires once, whatever the passes).
+    bool processPowerupBoosterTiles(std::vector<std::shared_ptr<MainTile>>& tiles, bool isDirect, bool& puzzleTriggered,
+                                    FiredBoosters& fired);
+    void initPuzzle();
 
     void SetMainTile(int x, int y, std::shared_ptr<MainTile> record) { grid_.Set(x, y, std::move(record)); }
     void generateBooster();
@@ -331,7 +326,9 @@ private:
     Ref<Camera> cam;
 
     // --- the game ---
-    GameState nextState = GameState::Play;
+    GameState currentState = GameState::Init;
+    GameState nextState = GameState::Play;  // after the pause
+    float animationTimeLeft = 0;            // seconds of the pause before nextState
     std::shared_ptr<const Constants::Level> level;
     std::vector<EdgeInfo> edgeTiles;
     std::vector<Ref<GameObject>> fishFrenzyObjects;

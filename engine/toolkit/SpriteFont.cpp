@@ -4,6 +4,11 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <type_traits>
+
+#ifndef __EMSCRIPTEN__
+#include <dlfcn.h>
+#endif
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -24,13 +29,82 @@ std::map<std::string, std::shared_ptr<SpriteFont>, std::less<>>& Cache() {
     return cache;
 }
 
-bool EnsureTtf() {
-    static bool ok = [] {
-        if (TTF_WasInit() || TTF_Init() == 0) return true;
-        Log::Error(std::string("fonts: SDL_ttf cannot start (") + TTF_GetError() + ")");
-        return false;
+// SDL_ttf's functions the fonts use. On the desktop the library is opened when the first
+// font is asked for: its tree (FreeType, HarfBuzz and what they need) is a good part of
+// the start-up's dynamic linking, and the first frame draws no text. The browser build
+// links it.
+struct TtfLibrary {
+    decltype(&TTF_WasInit) wasInit = nullptr;
+    decltype(&TTF_Init) init = nullptr;
+    decltype(&TTF_OpenFont) openFont = nullptr;
+    decltype(&TTF_CloseFont) closeFont = nullptr;
+    decltype(&TTF_SetFontHinting) setFontHinting = nullptr;
+    decltype(&TTF_FontAscent) fontAscent = nullptr;
+    decltype(&TTF_FontLineSkip) fontLineSkip = nullptr;
+    decltype(&TTF_GetFontKerningSizeGlyphs32) kerning = nullptr;
+    decltype(&TTF_GlyphIsProvided32) glyphIsProvided = nullptr;
+    decltype(&TTF_GlyphMetrics32) glyphMetrics = nullptr;
+    decltype(&TTF_RenderGlyph32_Blended) renderGlyph = nullptr;
+    bool ok = false;  // every function there and the library started
+};
+
+const TtfLibrary& Ttf() {
+    static const TtfLibrary library = [] {
+        TtfLibrary l;
+#ifdef __EMSCRIPTEN__
+        l.wasInit = &TTF_WasInit;
+        l.init = &TTF_Init;
+        l.openFont = &TTF_OpenFont;
+        l.closeFont = &TTF_CloseFont;
+        l.setFontHinting = &TTF_SetFontHinting;
+        l.fontAscent = &TTF_FontAscent;
+        l.fontLineSkip = &TTF_FontLineSkip;
+        l.kerning = &TTF_GetFontKerningSizeGlyphs32;
+        l.glyphIsProvided = &TTF_GlyphIsProvided32;
+        l.glyphMetrics = &TTF_GlyphMetrics32;
+        l.renderGlyph = &TTF_RenderGlyph32_Blended;
+#else
+        void* handle = dlopen("libSDL2_ttf-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            const char* why = dlerror();
+            Log::Error(std::string("fonts: SDL_ttf cannot be loaded (") + (why ? why : "not found") +
+                       "); no text is drawn");
+            return l;
+        }
+        bool all = true;
+        auto find = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+            all = all && function != nullptr;
+        };
+        find(l.wasInit, "TTF_WasInit");
+        find(l.init, "TTF_Init");
+        find(l.openFont, "TTF_OpenFont");
+        find(l.closeFont, "TTF_CloseFont");
+        find(l.setFontHinting, "TTF_SetFontHinting");
+        find(l.fontAscent, "TTF_FontAscent");
+        find(l.fontLineSkip, "TTF_FontLineSkip");
+        find(l.kerning, "TTF_GetFontKerningSizeGlyphs32");
+        find(l.glyphIsProvided, "TTF_GlyphIsProvided32");
+        find(l.glyphMetrics, "TTF_GlyphMetrics32");
+        find(l.renderGlyph, "TTF_RenderGlyph32_Blended");
+        if (!all) {
+            Log::Error("fonts: the SDL_ttf found lacks functions the game uses; no text is drawn");
+            return l;
+        }
+#endif
+        // Once per process (the library stays open for good).
+        if (l.wasInit() || l.init() == 0) {
+            l.ok = true;
+        } else {
+            Log::Error(std::string("fonts: SDL_ttf cannot start (") + TTF_GetError() + ")");
+        }
+        return l;
     }();
-    return ok;
+    return library;
+}
+
+bool EnsureTtf() {
+    return Ttf().ok;
 }
 
 bool SafeName(std::string_view name) {
@@ -80,7 +154,7 @@ std::shared_ptr<SpriteFont> SpriteFont::Get(std::string_view name, int pixelSize
     std::shared_ptr<SpriteFont> font;
     if (EnsureTtf()) {
         if (auto file = FindFontFile(name)) {
-            if (TTF_Font* f = TTF_OpenFont(file->string().c_str(), pixelSize))
+            if (TTF_Font* f = Ttf().openFont(file->string().c_str(), pixelSize))
                 font.reset(new SpriteFont(std::string(name), pixelSize, f));
             else
                 Log::Error("font '" + std::string(name) + "': " + file->string() + " cannot be opened (" +
@@ -98,9 +172,9 @@ std::shared_ptr<SpriteFont> SpriteFont::Get(std::string_view name, int pixelSize
 
 SpriteFont::SpriteFont(std::string name, int pixelSize, TTF_Font* font)
     : name_(std::move(name)), pixelSize_(pixelSize), font_(font) {
-    TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
-    ascent_ = TTF_FontAscent(font_);
-    lineSkip_ = TTF_FontLineSkip(font_);
+    Ttf().setFontHinting(font_, TTF_HINTING_LIGHT);
+    ascent_ = Ttf().fontAscent(font_);
+    lineSkip_ = Ttf().fontLineSkip(font_);
     texture_ = std::make_shared<Texture>(kAtlasWidth, kAtlasWidth, "font " + name_ + "@" + std::to_string(pixelSize_));
     material_ = std::make_shared<Material>(Shader::Find("Unlit/Transparent Colored"), texture_->name());
     material_->SetMainTexture(texture_);
@@ -108,12 +182,13 @@ SpriteFont::SpriteFont(std::string name, int pixelSize, TTF_Font* font)
 }
 
 SpriteFont::~SpriteFont() {
-    if (font_ && TTF_WasInit()) TTF_CloseFont(font_);
+    // A font exists only once the library is open; after TTF_Quit its fonts are gone.
+    if (font_ && Ttf().wasInit()) Ttf().closeFont(font_);
 }
 
 int SpriteFont::Kerning(char32_t previous, char32_t c) const {
     if (!previous) return 0;
-    return TTF_GetFontKerningSizeGlyphs32(font_, previous, c);
+    return Ttf().kerning(font_, previous, c);
 }
 
 Vector2 SpriteFont::Uv(int atlasX, int atlasY) const {
@@ -124,7 +199,7 @@ Vector2 SpriteFont::Uv(int atlasX, int atlasY) const {
 const SpriteFont::Glyph& SpriteFont::GetGlyph(char32_t c) {
     if (auto it = glyphs_.find(c); it != glyphs_.end()) return it->second;
     char32_t shown = c;
-    if (!TTF_GlyphIsProvided32(font_, c)) shown = TTF_GlyphIsProvided32(font_, 0xFFFD) ? 0xFFFD : U'?';
+    if (!Ttf().glyphIsProvided(font_, c)) shown = Ttf().glyphIsProvided(font_, 0xFFFD) ? 0xFFFD : U'?';
     if (shown != c) {
         const Glyph g = GetGlyph(shown);
         return glyphs_.emplace(c, g).first->second;
@@ -135,9 +210,9 @@ const SpriteFont::Glyph& SpriteFont::GetGlyph(char32_t c) {
 SpriteFont::Glyph SpriteFont::Rasterise(char32_t c) {
     Glyph g;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (TTF_GlyphMetrics32(font_, c, &minx, &maxx, &miny, &maxy, &advance) != 0) return g;
+    if (Ttf().glyphMetrics(font_, c, &minx, &maxx, &miny, &maxy, &advance) != 0) return g;
     g.advance = advance;
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font_, c, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered = Ttf().renderGlyph(font_, c, SDL_Color{255, 255, 255, 255});
     if (!rendered) return g;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);

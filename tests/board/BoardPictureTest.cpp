@@ -169,21 +169,25 @@ std::vector<GameObject*> EffectsNamed(test::BoardSandbox& sandbox, const char* n
 }
 
 TEST_F(BoardPicture, SpecialsShowABlastFireballsLightningAndThePotionsColour) {
-    // A bomb and a rocket on a board of six colours; a lightning and a potion go on pieces.
-    std::vector<std::string> rows = {"0000000", "0B00000", "0000000", "0000000",
-                                     "0000000", "00000R0", "0000000", "0000000"};
-    test::BoardSandbox::AddLevel(test::BoardSandbox::MakeLevel(91501, rows, {1, 2, 3, 4, 5, 6}));
-    sandbox.StartGame(91501, true, 5);
-    GameBoard& b = sandbox.board();
+    // A bomb and a rocket on a board of six colours; a lightning, a potion and a mine go on
+    // pieces of groups: the potion's 5s at the right, the lightning's 3s at the bottom, the
+    // mine's 1s beside the rocket.
+    const std::vector<std::string> rows = {"0000005", "0B00005", "0000005", "0000000",
+                                           "0000000", "00000R1", "0000001", "0033301"};
+    GameBoard& b = sandbox.StartOnRows(91501, rows, {1, 2, 3, 4, 5, 6});
     b.SetTimeActive(false);
-    const auto bomb = b.GetMainTile(1, 1), rocket = b.GetMainTile(5, 5);
     const auto lightning = b.GetMainTile(3, 7), potion = b.GetMainTile(6, 1);
     lightning->Object()->AddPowerup(Constants::POWERUP_LIGHTNING);
     potion->Object()->AddPowerup(Constants::POWERUP_POTION);
+    b.GetMainTile(6, 6)->Object()->AddPowerup(Constants::POWERUP_BOMB);
     sandbox.Step(20);
     const int potionColour = potion->Param();
     const int boltColour = lightning->Param();
-    b.removeTiles({bomb, rocket, lightning, potion});
+    // The bomb tapped, then in its pause the three groups, the rocket's last: the mine's
+    // blast takes the rocket with it.
+    sandbox.PressCell(1, 1);
+    for (const auto& [x, y] : {std::pair{6, 1}, std::pair{3, 7}, std::pair{6, 6}}) sandbox.PressCell(x, y);
+    ASSERT_EQ(b.Stats().boosterBombs + b.Stats().boosterRockets, 2);
     sandbox.StepSeconds(0.2f);  // the bolts are all lit, the fireballs on their way
     Frame();
 

@@ -183,83 +183,91 @@ TEST_F(Powerups, APotionRecoloursItsAreaAfterTheRefillButNoBoosterOrFallingPiece
 }
 
 TEST_F(Powerups, ASecondPotionBeforeTheRefillEndsTheFirstOnesEffect) {
-    GameBoard& b = Start({"11123", "45645", "23123", "56456"});
+    GameBoard& b = Start({"11123", "45645", "23123", "56444"});
     b.SetTimeActive(false);
     b.InitPowerup(Constants::POWERUP_POTION, 0, 0);
-    b.InitPowerup(Constants::POWERUP_POTION, 1, 2);
-    TileList first{b.GetMainTile(0, 0)}, second{b.GetMainTile(1, 2)};
-    GameBoard::FiredBoosters fired;
-    bool puzzle = false;
-    b.processPowerupBoosterTiles(first, false, puzzle, fired);
+    b.InitPowerup(Constants::POWERUP_POTION, 3, 3);
+    ASSERT_TRUE(sandbox.StepUntilPlay());
+    sandbox.PressCell(0, 0);  // the 1s at the top
     Ref<GameObject> firstEffect(b.Specials().Potion().effect.Get());
-    b.processPowerupBoosterTiles(second, false, puzzle, fired);
+    ASSERT_TRUE(firstEffect);
+    sandbox.PressCell(3, 3);  // the 4s at the bottom, while the first removal still pauses
+    ASSERT_EQ(b.GetMainTile(3, 3), nullptr);
     EXPECT_NE(b.Specials().Potion().effect.Get(), firstEffect.Get());
-    EXPECT_EQ(b.Specials().Potion().colour, 3);
-    EXPECT_EQ(b.Specials().Potion().cell, b.Grid().Cells().GetTile(1, 2));
-    sandbox.StepSeconds(0.3f);
+    EXPECT_EQ(b.Specials().Potion().colour, 4);
+    EXPECT_EQ(b.Specials().Potion().cell, b.Grid().Cells().GetTile(3, 3));
+    sandbox.StepSeconds(0.22f);
+    ASSERT_EQ(b.CurrentState(), State::Animate) << "the refill has not begun";
     EXPECT_FALSE(firstEffect) << "the first potion's effect is gone, not left behind";
     EXPECT_TRUE(b.Specials().Potion().effect);
+}
+
+// The cells whose records a removal took (and the refill has not filled yet).
+std::set<std::pair<int, int>> Emptied(const GameBoard& b) {
+    std::set<std::pair<int, int>> out;
+    for (int y = 0; y < b.Grid().Height(); ++y)
+        for (int x = 0; x < b.Grid().Width(); ++x)
+            if (!b.GetMainTile(x, y)) out.emplace(x, y);
+    return out;
 }
 
 TEST_F(Powerups, LightningTakesEveryStablePieceOfItsColourWithABoltToEach) {
     GameBoard& b = Start({"12121", "21212", "13131", "31313"});
     b.SetTimeActive(false);
-    b.GetMainTile(3, 3)->Object()->SetIsStable(false);  // a falling 1 stays
+    const auto falling = b.GetMainTile(3, 3);
+    falling->Object()->SetIsStable(false);  // a falling 1 stays
     b.GetMainTile(0, 2)->Object()->AddPowerup(Constants::POWERUP_LIGHTNING);
-    TileList list{b.GetMainTile(0, 2)};
-    GameBoard::FiredBoosters fired;
-    bool puzzle = false;
-    EXPECT_TRUE(b.processPowerupBoosterTiles(list, false, puzzle, fired)) << "asks for another pass";
-    sandbox.Step();  // sounds and effects reach the scene
-    std::set<std::pair<int, int>> cells;
-    for (const auto& r : list) cells.emplace(r->X(), r->Y());
     std::set<std::pair<int, int>> ones;
     for (const auto& r : b.Grid().Records())
         if (r->Param() == 1 && r->Object()->IsStable()) ones.emplace(r->X(), r->Y());
-    EXPECT_EQ(cells, ones);
-    EXPECT_EQ(b.GetMainTile(0, 2)->Object()->PowerupId(), Constants::POWERUP_NONE);
-    EXPECT_EQ(Sounds("powerup_lightning"), 1);
+    ASSERT_EQ(b.Grid().getMatchedGroup(b.GetMainTile(0, 2)).size(), 5u) << "the diagonal of 1s through it";
+    ASSERT_TRUE(sandbox.StepUntilPlay());
+    sandbox.PressCell(0, 2);
+    sandbox.Step();  // sounds and effects reach the scene
+    EXPECT_EQ(Emptied(b), ones);
+    EXPECT_EQ(b.GetMainTile(3, 3), falling);
+    EXPECT_EQ(Sounds("powerup_lightning"), 1) << "fired once, however many passes the removal made";
     const auto bolts = Effects("LightningBolt");
-    ASSERT_EQ(bolts.size(), ones.size() - 1);
+    ASSERT_EQ(bolts.size(), ones.size() - 5) << "one to each piece beyond its own group";
     std::set<int> lengths;
     for (GameObject* bolt : bolts)
         lengths.insert(static_cast<int>(bolt->GetComponentInChildren<TiledSprite>()->dimensions().x));
-    EXPECT_TRUE(lengths.contains(158)) << "to the neighbour up and to the right: one cell";
-    EXPECT_FALSE(b.processPowerupBoosterTiles(list, false, puzzle, fired)) << "fired once";
+    EXPECT_TRUE(lengths.contains(2 * 158)) << "to (0, 0), two cells up";
 }
 
-TEST_F(Powerups, ALoneLightningStillPlaysAndAsksForAnotherPass) {
-    GameBoard& b = Start({"234", "452", "623"});
+TEST_F(Powerups, ALoneLightningStillPlaysAndTakesNothingMore) {
+    // The only 5s are the group the lightning is in.
+    GameBoard& b = Start({"234", "555", "623"});
     b.SetTimeActive(false);
     b.GetMainTile(1, 1)->Object()->AddPowerup(Constants::POWERUP_LIGHTNING);
-    TileList list{b.GetMainTile(1, 1)};
-    GameBoard::FiredBoosters fired;
-    bool puzzle = false;
-    EXPECT_TRUE(b.processPowerupBoosterTiles(list, false, puzzle, fired));
-    EXPECT_EQ(list.size(), 1u);
+    ASSERT_TRUE(sandbox.StepUntilPlay());
+    sandbox.PressCell(1, 1);
     sandbox.Step();
+    EXPECT_EQ(Emptied(b), (std::set<std::pair<int, int>>{{0, 1}, {1, 1}, {2, 1}}));
+    EXPECT_TRUE(Effects("LightningBolt").empty());
     EXPECT_EQ(Sounds("powerup_lightning"), 1);
 }
 
 TEST_F(Powerups, EachBoosterFiresOncePerRemovalHoweverManyPasses) {
-    // The bomb's blast takes the rocket beside it; the lightning keeps the passes going
-    // so that the rocket fires in the second one.
-    GameBoard& b = Start({"234562", "345623", "41BR34", "562345", "623456"});
+    // A mine in the group of 1s takes the bomb beside it into the removal; the lightning
+    // keeps the passes going so that the rocket the bomb's blast takes fires in the second.
+    GameBoard& b = Start({"234562", "315623", "11BR34", "562345", "623456"});
     b.SetTimeActive(false);
     b.GetMainTile(1, 2)->Object()->AddPowerup(Constants::POWERUP_LIGHTNING);
-    TileList list{b.GetMainTile(2, 2), b.GetMainTile(1, 2)};
-    GameBoard::FiredBoosters fired;
-    bool puzzle = false;
-    int passes = 0;
-    for (bool more = true; more && passes < 10; ++passes)
-        more = b.processPowerupBoosterTiles(list, false, puzzle, fired);
-    EXPECT_EQ(passes, 2) << "bomb and lightning, then the rocket and nothing that asks for more";
+    b.InitPowerup(Constants::POWERUP_BOMB, 0, 2);
+    ASSERT_EQ(b.Grid().getMatchedGroup(b.GetMainTile(1, 2)).size(), 3u);
+    const int before = b.Score().Points();
+    ASSERT_TRUE(sandbox.StepUntilPlay());
+    sandbox.PressCell(1, 2);
     EXPECT_EQ(b.Stats().boosterBombs, 1);
     EXPECT_EQ(b.Stats().boosterRockets, 1);
-    EXPECT_EQ(b.Score().Points(), 30000);
+    const int removed = static_cast<int>(Emptied(b).size());
+    EXPECT_EQ(b.Score().Points() - before, 2 * kBoardTuning.BOOSTER_SCORE + GameScore::getScoreFromTile(removed))
+        << "each booster's score once, beside the removal's";
     sandbox.Step();
-    const auto sounds = sandbox.OneShots();
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "powerup_bomb"), 1);
+    EXPECT_EQ(Effects("BombEffect").size(), 1u) << "one blast";
+    EXPECT_EQ(Effects("FireballParticleSystem").size(), 12u) << "one rocket's fireballs, two along each of its lines";
+    EXPECT_GE(Sounds("powerup_bomb"), 1);
 }
 
 TEST_F(Powerups, ABoosterReachedByABlastWithoutAnotherPassIsRemovedWithoutFiring) {
