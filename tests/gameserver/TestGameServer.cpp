@@ -750,6 +750,14 @@ void Add(json& profile, const char* key, int amount) {
     profile[key] = std::max(0, ToInt(profile, key) + amount);
 }
 
+// The stock of a power-up in the record's list (0 when it is not there).
+int PowerupAmount(const json& profile, int id) {
+    if (!profile.contains("powerups") || !profile["powerups"].is_array()) return 0;
+    for (const json& p : profile["powerups"])
+        if (p.is_object() && ToInt(p, "id") == id) return ToInt(p, "amount");
+    return 0;
+}
+
 // The stock of a power-up in the record's list, changed by `amount` (never below 0).
 void AddPowerup(json& profile, int id, int amount) {
     if (!profile.contains("powerups") || !profile["powerups"].is_array()) profile["powerups"] = json::array();
@@ -833,7 +841,23 @@ void TestGameServer::ApplyEffects(Player& player, const json& a) {
             AddPowerup(profile, id, 1);
         }
     }
-    if (code == 107) profile["tutorialsDone"].push_back(ToInt(a, "intParam1"));
+    if (code == Constants::ACTION_TUTORIAL_DONE) {
+        const int tutorial = ToInt(a, "intParam1");
+        profile["tutorialsDone"].push_back(tutorial);
+        // What a tutorial gave on the device without an action of its own, counted in once
+        // it is done (one quit before its end plays it again from its start, gift and all).
+        if (tutorial == Constants::TUTORIAL_POWERUP_POTION) {
+            // The potion's first step: the potions owned set to none (the one the tutorial
+            // bought has been used by now), its cost five times over in coins.
+            if (const auto potion = GameUtils::GetPowerup(Constants::POWERUP_POTION)) {
+                AddPowerup(profile, potion->id, -PowerupAmount(profile, potion->id));
+                Add(profile, "coins", potion->cost * Constants::POWERUPS_INITIAL_AMOUNT);
+            }
+        }
+        // The out-of-lives tutorial's refill: its diamonds were a gift, the lives are full.
+        if (tutorial == Constants::TUTORIAL_OUT_OF_LIVES)
+            profile["lives"] = std::max(ToInt(profile, "lives"), ToInt(profile, "maxLives"));
+    }
     if (code == 117) profile["teamBattleTeam"] = ToInt(a, "intParam1");
     if (code == 115 && profile.contains("challenges") && profile["challenges"].is_array()) {
         // A collected result leaves the list; a won one pays its coins or gems.

@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/Constants.h"
 #include "data/GameManager.h"
 #include "data/GameUtils.h"
+#include "data/ServiceHooks.h"
+#include "net/ConnectionService.h"
 #include "tests/net/LoopbackFixture.h"
 #include "tests/support/FakeServices.h"
 
@@ -94,6 +98,62 @@ TEST_F(LoopbackProgress, AGameRestartAndSynchronisationKeepCoinsXpLevelLivesAndP
         const Progress played = Now();
         EXPECT_EQ(played.level, before.level + c.levels);
         EXPECT_NE(played.coins, before.coins) << "the game paid";
+        ASSERT_TRUE(RunUntil([&] { return prefs().LocalHistory().empty(); }, 64 * 30)) << "the actions went";
+
+        Restart();
+        ASSERT_TRUE(Synchronised());
+        EXPECT_EQ(Now(), played) << "after the restart's synchronisation";
+    }
+}
+
+// Two tutorials give on the device without an action of their own: the potion's first
+// step sets the potions owned to none and gifts five potions' worth of coins, of which the
+// player buys one and plays it; the out-of-lives tutorial gifts the diamonds of a refill
+// and spends them on full lives. Once each is done, a restart's synchronisation hands back
+// what the device had.
+TEST_F(LoopbackProgress, WhatTheTutorialsGaveOnTheDeviceIsKeptAfterARestart) {
+    ASSERT_TRUE(Synchronised());
+    GameManager& gm = GameManager::Instance();
+    // The player state's own actions (a tutorial done) go to the sync client, as in the game.
+    struct RealConnection {
+        std::shared_ptr<IConnectionService> previous =
+            ServiceHooks::SetConnection(std::make_shared<ConnectionService>());
+        ~RealConnection() { ServiceHooks::SetConnection(std::move(previous)); }
+    } real;
+    struct Case {
+        const char* name;
+        std::function<void()> play;
+    };
+    const Case cases[] = {
+        {"the potion's tutorial",
+         [&] {
+             const auto potion = GameUtils::GetPowerup(Constants::POWERUP_POTION);
+             ASSERT_NE(potion, nullptr);
+             gm.UpdatePowerup(PowerupData(potion->id, 0));
+             gm.SetCoins(gm.Coins() + potion->cost * Constants::POWERUPS_INITIAL_AMOUNT);
+             ASSERT_TRUE(gm.Buy(potion->cost, potion->currency));
+             gm.UpdatePowerup(PowerupData(potion->id, 1));
+             client->QueueAction(Act(Constants::ACTION_POWERUP_BOUGHT, potion->id));
+             gm.SetLives(gm.Lives() - 1);
+             client->QueueAction(Act(Constants::ACTION_GAME_STARTED, Constants::GAME_TYPE_TUTORIAL));
+             gm.UpdatePowerup(PowerupData(potion->id, 0));
+             client->QueueAction(Act(Constants::ACTION_POWERUP_USED, potion->id));
+             gm.SetTutorialDone(Constants::TUTORIAL_POWERUP_POTION);
+         }},
+        {"the out-of-lives tutorial",
+         [&] {
+             gm.SetLives(0);
+             gm.SetGems(gm.Gems() + Constants::FULL_LIVES_COST);
+             gm.SetGems(gm.Gems() - Constants::FULL_LIVES_COST);
+             gm.SetLives(gm.MaxLives());
+             gm.SetTutorialDone(Constants::TUTORIAL_OUT_OF_LIVES);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.play();
+        const Progress played = Now();
+        client->SendActions();
         ASSERT_TRUE(RunUntil([&] { return prefs().LocalHistory().empty(); }, 64 * 30)) << "the actions went";
 
         Restart();
