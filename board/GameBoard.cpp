@@ -9,6 +9,7 @@
 #include "animation/vEasing.h"
 #include "board/BoardEvent.h"
 #include "board/BoardHooks.h"
+#include "board/BoardViewAssets.h"
 #include "board/NormalBoardUI.h"
 #include "data/BuildInfo.h"
 #include "data/DailyTournamentData.h"
@@ -75,6 +76,7 @@ void GameBoard::Initialize(int levelId, const std::vector<int>& powerups, const 
     specials_.SetCurrentBooster(getRandomBooster());
 
     grid_.Build(level ? level->width : 0, level ? level->height : 0);
+    BoardViewAssets::Prepare();  // what the game's frames will make and play, before its first frame
 
     boardCont = goParams.boardCont;
     boardInitCont = goParams.boardInitCont;

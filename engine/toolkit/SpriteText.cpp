@@ -1,6 +1,9 @@
 #include "engine/toolkit/SpriteText.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
+#include <string_view>
+#include <type_traits>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -42,7 +45,34 @@ struct Char {
     Color32 color;
 };
 
+// What the numbers texts show (scores, counts, clocks, bonuses) are made of.
+constexpr std::string_view kNumberGlyphs = "0123456789+-x%.,:/ ";
+
+void Prepare(SpriteFont& font, std::string_view text) {
+    const std::string s(text);
+    for (size_t i = 0; i < s.size();) (void)font.GetGlyph(NextCodePoint(s, i));
+}
+
 }  // namespace
+
+void SpriteText::PrepareGlyphs(const nlohmann::json& params) {
+    if (!params.is_object()) return;
+    auto read = [&](const char* key, auto fallback) {
+        const auto it = params.find(key);
+        using T = decltype(fallback);
+        if (it == params.end()) return fallback;
+        if constexpr (std::is_same_v<T, int>)
+            return it->is_number_integer() ? it->template get<int>() : fallback;
+        else
+            return it->is_string() ? it->template get<std::string>() : fallback;
+    };
+    const int size = read("fontSize", kDefaultFontSize);
+    if (size < 1) return;
+    std::shared_ptr<SpriteFont> font = SpriteFont::Get(read("font", std::string(kDefaultFont)), size);
+    if (!font) return;
+    Prepare(*font, kNumberGlyphs);
+    Prepare(*font, read("text", std::string()));
+}
 
 SpriteText::SpriteText() : inlineColors_{Color(1.0f, 0.8f, 0.2f, 1.0f)} {}
 
@@ -166,6 +196,7 @@ size_t SpriteText::PendingCount() {
 // ---------------------------------------------------------------- lifecycle
 
 void SpriteText::Awake() {
+    if (SpriteFont* f = font()) Prepare(*f, kNumberGlyphs);
     Commit();
 }
 

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,13 @@ public:
     static void ApplyPendingUpdates();
     static size_t PendingCount();
 
+    // Rasterises, ahead of a first use, the glyphs that a text made from these parameters
+    // (a "SpriteText" component's data in a scene or template) needs: its own text's and
+    // the digits and signs of the numbers texts show, in its font and size. A text does
+    // this for itself when it wakes; a game prepares the texts of templates it will make
+    // later when its scene loads.
+    static void PrepareGlyphs(const nlohmann::json& params);
+
     // Null before the first commit.
     Mesh* mesh() const { return mesh_.get(); }
     // Null when the font cannot be found (logged once).
@@ -102,8 +110,10 @@ private:
     std::string text_;
     Color color_ = Color::White();
     int maxChars_ = 16;
-    std::string fontName_ = "DejaVuSans";
-    int fontSize_ = 32;
+    static constexpr const char* kDefaultFont = "DejaVuSans";
+    static constexpr int kDefaultFontSize = 32;  // pixels
+    std::string fontName_ = kDefaultFont;
+    int fontSize_ = kDefaultFontSize;
     Anchor anchor_ = Anchor::UpperLeft;
     Vector3 scale_{1.0f};
     int lineSpacing_ = 0;

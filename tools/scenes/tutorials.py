@@ -13,7 +13,9 @@ def overlay(h, z):
     return node("GUITutorialCont", [0, 0, z], [
         {"type": "GUITutorialCont", "windowCont": "WindowCont", "topBarCont": "TopBarCont"}], [
         node("WindowCont", [0, 0, 0], [{"type": "GUIWindowContainer"}]),
-        node("TopBarCont", [0, 0, 0], [{"type": "SidePanelScript", "position": "TopHalf", "height": 260}]),
+        # The top-bar steps' layer moves with the menu's top bar.
+        node("TopBarCont", [0, 0, 0], [{"type": "SidePanelScript", "position": "TopHalf",
+                                        "height": h["TOP_BAR_HEIGHT"]}]),
     ])
 
 
