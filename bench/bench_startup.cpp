@@ -2,11 +2,14 @@
 // the same work (video driver started and stopped; for a window run also a window and its
 // renderer opened, one frame presented): each iteration runs the yardstick, then the game
 // for one frame. Time is the game's; counters give the yardstick's time, the ratio of the two and
-// the game's peak memory.
+// the game's peak memory, and the medians of the game's and the yardstick's runs and their
+// ratio (a busy machine's stragglers move the means).
 //
 // The game and its assets are the build's, or MZ_GAME and MZ_ASSETS (to measure another
-// build). Scenes: the packaged start-up scene and an empty one. Window runs use the
-// display named by the environment, else SDL's dummy driver.
+// build). MZ_GAME_BEFORE names another build's game (say, one built before a change) to run
+// in the same iterations, interleaved: its median and the game's ratio to it are counters
+// too. Scenes: the packaged start-up scene and an empty one. Window runs use the display
+// named by the environment, else SDL's dummy driver.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -14,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -104,6 +108,13 @@ struct Scratch {
     }
 };
 
+double MedianMs(std::vector<double> seconds) {
+    if (seconds.empty()) return 0;
+    std::sort(seconds.begin(), seconds.end());
+    const std::size_t n = seconds.size();
+    return 1000.0 * (n % 2 ? seconds[n / 2] : (seconds[n / 2 - 1] + seconds[n / 2]) / 2);
+}
+
 Scratch& TheScratch() {
     static Scratch scratch;
     return scratch;
@@ -115,17 +126,30 @@ void Startup(benchmark::State& state, bool window, const char* scene) {
     std::vector<std::string> env{"MZ_ASSETS=" + scratch.assets.string(), "SDL_AUDIODRIVER=dummy"};
     const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
     if (!display) env.push_back("SDL_VIDEODRIVER=dummy");
-    std::vector<std::string> argv{game, "--frames", "1", "--scene", scene, "--data-dir", scratch.data.string()};
-    if (!window) argv.insert(argv.begin() + 1, "--headless");
+    auto argsFor = [&](const std::string& exe) {
+        std::vector<std::string> args{exe, "--frames", "1", "--scene", scene, "--data-dir", scratch.data.string()};
+        if (!window) args.insert(args.begin() + 1, "--headless");
+        return args;
+    };
+    const std::vector<std::string> argv = argsFor(game);
+    const std::string before = FromEnvironment("MZ_GAME_BEFORE", "");
+    const std::vector<std::string> beforeArgv = before.empty() ? std::vector<std::string>{} : argsFor(before);
     // The same work: a window and its renderer for a window run.
     std::vector<std::string> yardstick{MZ_MINIMAL_SDL_EXE};
     if (window) yardstick.emplace_back("--window");
 
     double sdlSeconds = 0, gameSeconds = 0, peak = 0;
+    std::vector<double> sdlRuns, gameRuns, beforeRuns;
     for (auto _ : state) {
         const Run sdl = Spawn(yardstick, env);
+        // The other build goes first every other iteration, so that neither always
+        // follows the yardstick.
+        const bool beforeFirst = !beforeArgv.empty() && gameRuns.size() % 2 == 1;
+        const Run earlier = beforeFirst ? Spawn(beforeArgv, env) : Run{};
         const Run run = Spawn(argv, env);
-        if (!sdl.ok || !run.ok) {
+        const Run later = !beforeArgv.empty() && !beforeFirst ? Spawn(beforeArgv, env) : Run{};
+        const Run& other = beforeFirst ? earlier : later;
+        if (!sdl.ok || !run.ok || (!beforeArgv.empty() && !other.ok)) {
             state.SkipWithError("a run failed (is the game built, and the scene there?)");
             break;
         }
@@ -133,12 +157,23 @@ void Startup(benchmark::State& state, bool window, const char* scene) {
         sdlSeconds += sdl.seconds;
         gameSeconds += run.seconds;
         peak += run.peakMegabytes;
+        sdlRuns.push_back(sdl.seconds);
+        gameRuns.push_back(run.seconds);
+        if (!beforeArgv.empty()) beforeRuns.push_back(other.seconds);
     }
     const double n = static_cast<double>(state.iterations());
-    if (n > 0 && sdlSeconds > 0) {
+    if (n > 0 && sdlSeconds > 0 && !gameRuns.empty()) {
         state.counters["sdl_ms"] = 1000.0 * sdlSeconds / n;
         state.counters["x_sdl"] = gameSeconds / sdlSeconds;
         state.counters["peak_MB"] = peak / n;
+        const double median = MedianMs(gameRuns), sdlMedian = MedianMs(sdlRuns);
+        state.counters["median_ms"] = median;
+        state.counters["sdl_median_ms"] = sdlMedian;
+        state.counters["x_sdl_median"] = median / sdlMedian;
+        if (!beforeRuns.empty()) {
+            state.counters["before_median_ms"] = MedianMs(beforeRuns);
+            state.counters["x_before_median"] = median / MedianMs(beforeRuns);
+        }
     }
 }
 

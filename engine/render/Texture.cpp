@@ -1,6 +1,9 @@
 #include "engine/render/Texture.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -67,11 +70,99 @@ bool Texture::PngChunksComplete(std::span<const std::uint8_t> bytes) {
     return false;
 }
 
+// A checked PNG to decode: its bytes, or (for a large file) where to read them again when
+// it is decoded.
+struct PngSource {
+    std::string bytes;        // the file's bytes; empty when they are read at decoding
+    std::string file;         // below the assets folder
+    std::uintmax_t size = 0;  // the file's size when it was checked
+};
+
 struct Texture::Pending {
-    std::string color;  // the PNG file's bytes
-    std::string alpha;  // and its alpha file's (its red channel), when it has one
+    PngSource color;
+    std::optional<PngSource> alpha;  // its alpha file (its red channel), when it has one
     std::string alphaName;
 };
+
+namespace {
+
+// Files up to this size are read whole when loaded; a larger one only from its start to
+// its first image data, its chunks walked on disk, and read whole when it is decoded: a
+// headless start decodes nothing, and the atlases are most of the installation's bytes.
+constexpr std::uintmax_t kWholeFileBytes = 64 * 1024;
+
+// Closes a file descriptor.
+struct FileHandle {
+    int fd = -1;
+    ~FileHandle() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+bool ReadAt(int fd, std::uintmax_t at, char* out, std::size_t bytes) {
+    while (bytes > 0) {
+        const ssize_t got = ::pread(fd, out, bytes, static_cast<off_t>(at));
+        if (got <= 0) return false;
+        out += got;
+        at += static_cast<std::uintmax_t>(got);
+        bytes -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+// The PNG's bytes up to the end of its first image data chunk (what the header is read
+// from), its chunks walked whole to IEND as PngChunksComplete walks them in memory. None
+// when the file is small, has no image data before IEND, has a first image chunk too long
+// to read here, or its chunks do not run whole: the caller then reads the whole file and
+// checks it as it always did, so every refusal says what it said.
+std::optional<std::string> HeadOfLargePng(const std::filesystem::path& path, std::uintmax_t& size) {
+    FileHandle file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    struct stat info {};
+    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    size = static_cast<std::uintmax_t>(info.st_size);
+    if (size <= kWholeFileBytes) return std::nullopt;
+    constexpr std::uintmax_t kSignature = 8, kChunkFrame = 12, kLongestFirstChunk = 1 << 20;
+    std::uintmax_t headEnd = 0;
+    for (std::uintmax_t at = kSignature; size - at >= kChunkFrame;) {
+        char frame[8];
+        if (!ReadAt(file.fd, at, frame, sizeof frame)) return std::nullopt;
+        const auto* b = reinterpret_cast<const std::uint8_t*>(frame);
+        const std::uint32_t length = static_cast<std::uint32_t>(b[0]) << 24 | static_cast<std::uint32_t>(b[1]) << 16 |
+                                     static_cast<std::uint32_t>(b[2]) << 8 | b[3];
+        if (length > 0x7FFFFFFFu || length > size - at - kChunkFrame) return std::nullopt;
+        if (std::memcmp(frame + 4, "IEND", 4) == 0) {
+            if (headEnd == 0) return std::nullopt;
+            std::string head(static_cast<std::size_t>(headEnd), '\0');
+            if (!ReadAt(file.fd, 0, head.data(), head.size())) return std::nullopt;
+            return head;
+        }
+        if (headEnd == 0 && std::memcmp(frame + 4, "IDAT", 4) == 0) {
+            if (length > kLongestFirstChunk) return std::nullopt;
+            headEnd = at + kChunkFrame + length;
+        }
+        at += kChunkFrame + length;
+    }
+    return std::nullopt;
+}
+
+// The bytes of a checked PNG; false (logged) when a file read at decoding is gone or no
+// longer the file that was checked.
+bool BytesOf(PngSource& source, const std::string& name, std::string& bytes) {
+    if (!source.bytes.empty()) {
+        bytes = std::move(source.bytes);
+        return true;
+    }
+    std::optional<std::string> read = Resources::ReadFile(source.file);
+    if (!read || read->size() != source.size ||
+        !Texture::PngChunksComplete(std::span(reinterpret_cast<const std::uint8_t*>(read->data()), read->size()))) {
+        Log::Error("texture " + name + ": cannot decode (the file changed after it was loaded)");
+        return false;
+    }
+    bytes = std::move(*read);
+    return true;
+}
+
+}  // namespace
 
 Texture::Texture(int width, int height, std::string name)
     : name_(std::move(name)),
@@ -91,7 +182,13 @@ const std::string& Texture::LastLoadError() {
 
 std::shared_ptr<Texture> Texture::LoadFile(std::string_view path) {
     const std::string name(path);
-    std::optional<std::string> bytes = Resources::ReadFile(path);
+    PngSource source;
+    source.file = name;
+    std::optional<std::string> bytes;
+    if (const std::optional<std::filesystem::path> resolved = Resources::Resolve(path))
+        bytes = HeadOfLargePng(*resolved, source.size);
+    const bool whole = !bytes;
+    if (whole) bytes = Resources::ReadFile(path);
     if (!bytes) {
         loadFailed("texture " + name + ": no such file");
         return nullptr;
@@ -109,14 +206,16 @@ std::shared_ptr<Texture> Texture::LoadFile(std::string_view path) {
                    std::to_string(kMaxFileSide) + " a texture may have");
         return nullptr;
     }
-    if (!PngChunksComplete(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()))) {
+    // (A large file's chunks were walked on disk.)
+    if (whole && !PngChunksComplete(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()))) {
         loadFailed("texture " + name + ": cannot decode (the file is cut short)");
         return nullptr;
     }
+    if (whole) source.bytes = std::move(*bytes);
     std::shared_ptr<Texture> t(
         new Texture(Undecoded{}, static_cast<int>(image.width), static_cast<int>(image.height), name));
     t->pending_ = std::make_unique<Pending>();
-    t->pending_->color = std::move(*bytes);
+    t->pending_->color = std::move(source);
     return t;
 }
 
@@ -148,14 +247,16 @@ void Texture::Decode() const {
     const std::unique_ptr<Pending> pending = std::move(pending_);
     const std::size_t size = static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4;
     pixels_.resize(size);  // not zeroed: the decoder writes every byte, or the fill below does
-    if (!DecodeInto(pending->color, name_, pixels_.data())) {
+    std::string bytes;
+    if (!BytesOf(pending->color, name_, bytes) || !DecodeInto(bytes, name_, pixels_.data())) {
         std::fill(pixels_.begin(), pixels_.end(), 0);
         return;
     }
-    if (pending->alpha.empty()) return;
+    if (!pending->alpha) return;
     Pixels alpha;
     alpha.resize(size);
-    if (!DecodeInto(pending->alpha, pending->alphaName, alpha.data())) return;
+    if (!BytesOf(*pending->alpha, pending->alphaName, bytes) || !DecodeInto(bytes, pending->alphaName, alpha.data()))
+        return;
     for (size_t i = 0; i < size; i += 4) pixels_[i + 3] = alpha[i];
 }
 

@@ -53,6 +53,9 @@ TEST(DataJson, ReadsEveryTextAsTheLibraryDoes) {
         "{\"a b\": \"x \\\" y \\\\\", \"c\" : \"\\u00e9 \\t\", \"d\": [ true , false , null ]}",
         "[1 ,\n 2 ]",
         "\"   \"",
+        // Strings ending in backslashes, and one whose last quote is escaped.
+        "[\"\\\\\", \"\\\\\\\" \" ,  \"\\\\ \\\\\"  ]",
+        "[\"a\\\" ]",
         "\xEF\xBB\xBF {\"a\": 1}",
         // Tokens that only whitespace keeps apart.
         "[1 2]",

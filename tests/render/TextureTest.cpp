@@ -231,5 +231,87 @@ TEST_F(TextureFiles, TheLargestSideAllowedStillLoads) {
     EXPECT_EQ(t->GetPixel(side - 1, 0), Color32(99, 99, 99, 255));
 }
 
+// Noise of width x height RGBA pixels: its PNG is about as large as its pixels.
+std::vector<std::uint8_t> Noise(int width, int height, std::uint32_t seed) {
+    std::vector<std::uint8_t> samples(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    for (std::uint8_t& b : samples) {
+        seed = seed * 1664525u + 1013904223u;
+        b = static_cast<std::uint8_t>(seed >> 24);
+    }
+    return samples;
+}
+
+// Large files (a texture atlas) are checked on disk at load and read whole only when
+// decoded: they load, combine and fail exactly as small ones do, and a file that changed
+// between the two is logged and leaves the texture transparent.
+TEST_F(TextureFiles, LargeFilesAreReadWhenDecodedAndCheckedAsSmallOnesAre) {
+    constexpr int kSide = 160;  // 100 KB of noise: above what is read whole at load
+    const std::vector<std::uint8_t> colour = Noise(kSide, kSide, 1), alpha = Noise(kSide, kSide, 2);
+    const std::string colourPng = EncodePng(kSide, kSide, PNG_FORMAT_RGBA, colour);
+    const std::string alphaPng = EncodePng(kSide, kSide, PNG_FORMAT_RGBA, alpha);
+    ASSERT_GT(colourPng.size(), 64u * 1024u);
+    ASSERT_GT(std::count(colourPng.begin(), colourPng.end(), 'I'), 4) << "several image chunks";
+    Write("big.png", colourPng);
+    Write("big-alpha.png", alphaPng);
+
+    const std::shared_ptr<Texture> t = Texture::Load("big.png");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->width(), kSide);
+    EXPECT_FALSE(t->decoded());
+    const std::shared_ptr<Texture> combined = Texture::LoadWithAlpha("big.png", "big-alpha.png");
+    ASSERT_NE(combined, nullptr);
+    ASSERT_EQ(t->pixels().size(), colour.size());
+    EXPECT_TRUE(std::equal(colour.begin(), colour.end(), t->pixels().begin()));
+    const std::size_t last = colour.size() - 4;
+    EXPECT_EQ(combined->GetPixel(kSide - 1, kSide - 1),
+              Color32(colour[last], colour[last + 1], colour[last + 2], alpha[last]));
+
+    // Refused at load with the words a small file gets.
+    std::string damagedHeader = colourPng;
+    damagedHeader[1] = 'X';
+    std::string badBody = colourPng;
+    const std::size_t idat = badBody.find("IDAT");
+    for (std::size_t i = idat + 4; i < idat + 12; ++i) badBody[i] = static_cast<char>(0xFF);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* error;
+        bool atLoad;  // refused at load; else when decoded, leaving the texture transparent
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"cut-short.png", colourPng.substr(0, colourPng.size() - 100), "cannot decode (the file is cut short)", true},
+        {"not-a-png.png", damagedHeader, "cannot decode (", true},
+        {"bad-body.png", badBody, "cannot decode (", false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(c.name, c.bytes);
+        LogCapture log;
+        const std::shared_ptr<Texture> loaded = Texture::Load(c.name);
+        if (c.atLoad) {
+            EXPECT_EQ(loaded, nullptr);
+        } else {
+            ASSERT_NE(loaded, nullptr);
+            EXPECT_EQ(loaded->GetPixel(0, 0), Color32(0, 0, 0, 0));
+        }
+        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("texture ") + c.name + ": " + c.error));
+    }
+
+    // Changed between load and decoding: cut short, or replaced by another picture.
+    for (const std::string& replacement : {colourPng.substr(0, colourPng.size() / 2), alphaPng + "tail"}) {
+        Texture::ClearCache();
+        Write("big.png", colourPng);
+        const std::shared_ptr<Texture> changed = Texture::Load("big.png");
+        ASSERT_NE(changed, nullptr);
+        Write("big.png", replacement);
+        LogCapture log;
+        EXPECT_EQ(changed->GetPixel(kSide / 2, kSide / 2), Color32(0, 0, 0, 0));
+        EXPECT_TRUE(
+            log.Contains(LogLevel::Error, "texture big.png: cannot decode (the file changed after it was loaded)"));
+    }
+}
+
 }  // namespace
 }  // namespace mz

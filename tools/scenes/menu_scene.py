@@ -170,8 +170,11 @@ LIVES_X = 390
 # A heart's own scale is its fill (1 full, 0 empty); its node sets its size in the row.
 hearts = [node("Life%d" % i, [LIVES_X - 124 + 62 * i, -92, -2], [{"type": "TopBarLife", "fgSprite": "Heart"}],
                [node("Heart", [0, 0, 0], [sprite(UI, "top_bar_life")])], scale=[0.62, 0.62, 1]) for i in range(5)]
+# Hidden, the bar slides up by its whole extent: down to the XP star's tip (its 104 high
+# sprite at -236), below the back's lower edge.
+TOP_BAR_HEIGHT = 290
 top_bar = on_layer(node("LivesCoinsBar", [0, 0, -50], [
-    {"type": "SidePanelScript", "position": "TopHalf", "height": 260},
+    {"type": "SidePanelScript", "position": "TopHalf", "height": TOP_BAR_HEIGHT},
     {"type": "LivesCoinsBar", "lives": ["Bar/Life%d" % i for i in range(5)], "livesText": "Bar/LivesTimer",
      "coinsText": "Bar/Coins/Text", "gemsText": "Bar/Gems/Text", "levelText": "Bar/Xp/LevelBadge/Level",
      "xpText": "Bar/Xp/Percent", "xpBar": "Bar/Xp/Progress", "coinsIcon": "Bar/Coins/Icon",
