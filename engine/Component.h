@@ -73,8 +73,11 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // Doing nothing here, they say so: the frame's walks leave out a component whose
+    // class has neither, from the frame after their first call on. An override never
+    // calls them.
+    virtual void Update() { updateEmpty_ = true; }
+    virtual void LateUpdate() { lateEmpty_ = true; }
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
@@ -93,6 +96,8 @@ private:
     bool enabledState_ = false;  // OnEnable delivered and OnDisable not yet
     bool destroying_ = false;
     bool startQueued_ = false;
+    bool updateEmpty_ = false;  // its Update is this class's (empty) one
+    bool lateEmpty_ = false;    // likewise LateUpdate
 };
 
 // dynamic_cast<T*>(c), cheaper for a final T (the lookups of every frame: renderers,

@@ -41,6 +41,10 @@ World::World(WorldOptions options)
       screenDpi_(options.screenDpi > 0 ? options.screenDpi : 0.0f),
       steppedClock_(options.steppedClock),
       realStart_(SteadySeconds()) {
+    // Each world counts in a range of its own: a walk kept by a world that is gone never
+    // matches one made at the same address.
+    static std::uint64_t worlds = 0;
+    hierarchyEpoch_ = ++worlds << 40;
     scenes_.push_back(std::make_unique<Scene>("Default"));
     activeScene_ = scenes_.back().get();
     current = this;
@@ -147,7 +151,8 @@ void World::RunStartPhase() {
 void World::CollectUpdatable(GameObject& object) {
     if (!object.activeInHierarchy_) return;
     for (const auto& c : object.components_)
-        if (c->started_ && c->enabledState_ && !c->destroying_) updateSnapshot_.push_back(c.get());
+        if (c->started_ && c->enabledState_ && !c->destroying_ && !(c->updateEmpty_ && c->lateEmpty_))
+            updateSnapshot_.push_back(c.get());
     for (const auto& child : object.children_) CollectUpdatable(*child);
 }
 
@@ -166,7 +171,7 @@ void World::RunUpdatePhase(bool late) {
     }
     for (size_t i = 0; i < updateSnapshot_.size(); ++i) {
         Component* c = updateSnapshot_[i];
-        if (!c->enabledState_ || c->destroying_) continue;
+        if (!c->enabledState_ || c->destroying_ || (late ? c->lateEmpty_ : c->updateEmpty_)) continue;
         if (late)
             c->LateUpdate();
         else

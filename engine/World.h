@@ -71,6 +71,10 @@ public:
     // The same in double precision, for measuring short spans late in a long run.
     double realtimeSinceStartupPrecise() const;
     int frameCount() const { return frameCount_; }
+    // Changes whenever a walk of the objects could find more or find them in another order
+    // (objects and components switched on, objects attached or detached, scenes added or
+    // removed); unique to this world, so a walk kept with its value is current while it holds.
+    std::uint64_t hierarchyEpoch() const { return hierarchyEpoch_; }
     // Stepped clock only: time passing outside the frame (slow work in tests).
     void AdvanceRealTime(double seconds) { steppedRealTime_ += seconds; }
     // Frames per second the clock is fixed to while capturing (0: off). The shell then

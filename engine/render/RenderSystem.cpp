@@ -98,7 +98,15 @@ void RenderSystem::Attach(World& world) {
 }
 
 std::vector<RenderSystem::Item> RenderSystem::CollectItems(World& world, std::vector<MeshRenderer*>& renderers) {
-    for (GameObject* root : world.RootObjects()) Collect(*root, renderers);
+    if (walkedWorld_ == &world && walkedEpoch_ == world.hierarchyEpoch()) {
+        for (MeshRenderer* r : walked_)
+            if (r->isActiveAndEnabled()) renderers.push_back(r);
+    } else {
+        for (GameObject* root : world.RootObjects()) Collect(*root, renderers);
+        walked_ = renderers;
+        walkedWorld_ = &world;
+        walkedEpoch_ = world.hierarchyEpoch();
+    }
     std::vector<Item> items;
     items.reserve(renderers.size());
     for (size_t i = 0; i < renderers.size(); ++i) {

@@ -5,6 +5,7 @@
 // merged into as few batches as texture and blend state allow. Visibility flags and
 // their callbacks are updated first, with or without a back end (headless).
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -54,7 +55,7 @@ private:
     // Draws one camera into its target (the screen when it has none). Items sorted.
     void DrawCamera(class Camera& cam, const std::vector<Item>& items);
     // The active renderers with a mesh and a material, in hierarchy order.
-    static std::vector<Item> CollectItems(World& world, std::vector<class MeshRenderer*>& renderers);
+    std::vector<Item> CollectItems(World& world, std::vector<class MeshRenderer*>& renderers);
     // The order they are drawn in.
     static void SortBackToFront(std::vector<Item>& items);
 
@@ -62,6 +63,12 @@ private:
     RenderStats stats_;
     DrawBatch batch_;  // the batch being filled, reused
     std::vector<Ref<MeshRenderer>> visibleLast_;
+    // The last walk's enabled renderers on active objects, in hierarchy order, and the
+    // world and its hierarchy epoch they were found at: while the epoch holds, no renderer
+    // was switched on, attached or detached, and the list stands (less those switched off).
+    std::vector<MeshRenderer*> walked_;
+    const World* walkedWorld_ = nullptr;
+    std::uint64_t walkedEpoch_ = 0;
     Color clearColor_{0, 0, 0, 1};
     std::function<RenderBackend*()> backendFactory_;
 };

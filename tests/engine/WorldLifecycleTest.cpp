@@ -187,6 +187,54 @@ INSTANTIATE_TEST_SUITE_P(
                      Journal{"a.Update", "b.Update", "c.Update", "a.LateUpdate", "c.LateUpdate", "b.LateUpdate"}}),
     [](const ::testing::TestParamInfo<LateStepCase>& info) { return std::string(info.param.name); });
 
+// The walks leave out components whose class steps in neither phase: each kind still
+// gets exactly the steps it has, every frame, beside ones that have none.
+class UpdateOnly : public Component {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+class LateOnly : public Component {
+public:
+    int lates = 0;
+
+protected:
+    void LateUpdate() override { ++lates; }
+};
+class Still : public Component {};
+class LateOnTopOfUpdate : public UpdateOnly {
+public:
+    int lates = 0;
+
+protected:
+    void LateUpdate() override { ++lates; }
+};
+
+TEST_F(WorldLifecycle, EachComponentGetsTheStepsItsClassHasEveryFrameBesideOnesWithNone) {
+    GameObject* o = world.CreateObject("o");
+    o->AddComponent<Still>();
+    auto* update = o->AddComponent<UpdateOnly>();
+    o->AddComponent<Still>();
+    auto* late = o->AddComponent<LateOnly>();
+    auto* both = o->AddComponent<LateOnTopOfUpdate>();
+    Step(5);  // started in the first, stepped in each
+    EXPECT_EQ(update->updates, 5);
+    EXPECT_EQ(late->lates, 5);
+    EXPECT_EQ(both->updates, 5);
+    EXPECT_EQ(both->lates, 5);
+    update->SetEnabled(false);
+    late->SetEnabled(false);
+    Step(2);
+    update->SetEnabled(true);
+    late->SetEnabled(true);
+    Step(3);
+    EXPECT_EQ(update->updates, 8) << "off for two frames, stepping again once back on";
+    EXPECT_EQ(late->lates, 8);
+    EXPECT_EQ(both->lates, 10);
+}
+
 TEST_F(WorldLifecycle, DisabledComponentSkipsUpdateAndStartsOnlyWhenEnabled) {
     GameObject* o = world.CreateObject("o");
     Recorder* r = Add(o, "a");

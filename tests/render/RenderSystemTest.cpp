@@ -214,6 +214,75 @@ TEST_F(RenderSystemTest, DrawsBackToFrontAndMergesRunsOfOneTextureAndBlend) {
     EXPECT_EQ(backend.presents, 1);
 }
 
+// The render keeps its walk of the objects from frame to frame while nothing was
+// switched on, attached or detached: every such change between two frames is drawn.
+TEST_F(RenderSystemTest, WhatIsDrawnFollowsEveryChangeOfTheObjectsBetweenFrames) {
+    struct Scene {
+        GameObject *first, *second;
+        MeshRenderer *a, *b;
+    };
+    using Self = std::remove_pointer_t<decltype(this)>;
+    struct Case {
+        const char* why;
+        void (*change)(Self&, Scene&, RenderSystem&);
+        std::vector<std::string> drawn;  // the batches' textures, in order
+    };
+    const Case cases[] = {
+        {"nothing changes", [](Self&, Scene&, RenderSystem&) {}, {"a", "b"}},
+        {"a renderer switched off", [](Self&, Scene& s, RenderSystem&) { s.b->SetEnabled(false); }, {"a"}},
+        {"a renderer switched off, drawn without, switched on",
+         [](Self& t, Scene& s, RenderSystem& r) {
+             s.a->SetEnabled(false);
+             r.Render(t.world);
+             s.a->SetEnabled(true);
+         },
+         {"a", "b"}},
+        {"a parent deactivated", [](Self&, Scene& s, RenderSystem&) { s.first->SetActive(false); }, {"b"}},
+        {"a parent deactivated, drawn without, activated",
+         [](Self& t, Scene& s, RenderSystem& r) {
+             s.first->SetActive(false);
+             r.Render(t.world);
+             s.first->SetActive(true);
+         },
+         {"a", "b"}},
+        {"an object moved after the other",
+         [](Self&, Scene& s, RenderSystem&) { s.a->gameObject().SetParent(s.second, false); },
+         {"b", "a"}},
+        {"an object added",
+         [](Self& t, Scene& s, RenderSystem&) {
+             t.MakeQuad("c", {0, 0, 0}, t.texA)->gameObject().SetParent(s.second, false);
+         },
+         {"a", "b", "a"}},
+        {"a renderer destroyed", [](Self& t, Scene& s, RenderSystem&) { t.world.DestroyImmediate(s.b); }, {"a"}},
+        {"an object destroyed and another made",
+         [](Self& t, Scene& s, RenderSystem&) {
+             t.world.DestroyImmediate(&s.b->gameObject());
+             t.MakeQuad("c", {0, 0, 0}, t.texA)->gameObject().SetParent(s.first, false);
+         },
+         {"a"}},
+    };
+    MakeCamera();
+    for (const Case& k : cases) {
+        Scene s;
+        s.first = world.CreateObject("first");
+        s.second = world.CreateObject("second");
+        s.a = MakeQuad("a", {0, 0, 0}, texA);
+        s.a->gameObject().SetParent(s.first, false);
+        s.b = MakeQuad("b", {0, 0, 0}, texB);
+        s.b->gameObject().SetParent(s.second, false);
+        RecordingBackend backend;
+        RenderSystem system(&backend);
+        system.Render(world);
+        ASSERT_EQ(backend.textures, (std::vector<std::string>{"a", "b"})) << k.why;
+        k.change(*this, s, system);
+        backend.textures.clear();
+        system.Render(world);
+        EXPECT_EQ(backend.textures, k.drawn) << k.why;
+        world.DestroyImmediate(s.first);
+        world.DestroyImmediate(s.second);
+    }
+}
+
 TEST_F(RenderSystemTest, VerticesLandOnTargetPixelsWithYDown) {
     MakeCamera(50, {0, 0, -10});  // sees -50..50 in x and y on a 100 x 100 target
     MakeQuad("q", {25, 25, 0}, texA, 5);

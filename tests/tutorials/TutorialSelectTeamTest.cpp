@@ -9,7 +9,9 @@
 
 #include "data/Constants.h"
 #include "data/GameManager.h"
+#include "engine/render/Camera.h"
 #include "gui/GUIUtils.h"
+#include "tests/support/ScreenBox.h"
 #include "tests/tutorials/TutorialSandbox.h"
 #include "tutorials/GUITutorialCont.h"
 #include "tutorials/TutorialCreature.h"
@@ -35,6 +37,8 @@ protected:
     }
     TutorialSelectTeam* window = nullptr;
 };
+
+class SelectTeamWindow : public SelectTeam {};
 
 TEST_P(SelectTeam, TheChoiceIsReportedStoredAndEndsTheTutorialOnce) {
     const int team = GetParam();
@@ -72,6 +76,33 @@ TEST_P(SelectTeam, TheChoiceIsReportedStoredAndEndsTheTutorialOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Teams, SelectTeam,
                          ::testing::Values(Constants::TEAM_BATTLE_TEAM_RED, Constants::TEAM_BATTLE_TEAM_BLUE));
+
+// Top to bottom, each clear of the next: the title, each team's figure, its name, its Join
+// button (the crab's legs crossed "Team Red").
+TEST_F(SelectTeamWindow, TheTitleEachFigureItsNameAndItsButtonStandOneBelowTheOther) {
+    ASSERT_NE(window, nullptr);
+    GUIUtils::ShowTournaments(false, false);
+    StepSeconds(1);
+    ASSERT_TRUE(window->IsShown());
+    Draw("names");
+    Camera* cam = world().Find("/GUIContainer/GUICamera")->GetComponent<Camera>();
+    for (const char* team : {"Red", "Blue"}) {
+        SCOPED_TRACE(team);
+        const std::string at = std::string(kWindows) + "TutorialSelectTeam/Cont/" + team;
+        const ScreenBox title =
+            ScreenBox::Of(world().Find(std::string(kWindows) + "TutorialSelectTeam/Cont/Title"), *cam, kH);
+        const ScreenBox figure = ScreenBox::Of(world().Find(at + "/Figure/Boss"), *cam, kH);
+        const ScreenBox name = ScreenBox::Of(world().Find(at + "/Name"), *cam, kH);
+        const ScreenBox join = ScreenBox::Of(world().Find(at + "/Join"), *cam, kH);
+        ASSERT_FALSE(figure.Empty());
+        ASSERT_FALSE(name.Empty()) << "the name is written";
+        ASSERT_FALSE(title.Empty());
+        ASSERT_FALSE(join.Empty());
+        EXPECT_GT(figure.y0, title.y1) << "the figure " << figure.Describe() << " under the title " << title.Describe();
+        EXPECT_GT(name.y0, figure.y1) << "the name " << name.Describe() << " under the figure " << figure.Describe();
+        EXPECT_GT(join.y0, name.y1) << "the button " << join.Describe() << " under the name " << name.Describe();
+    }
+}
 
 }  // namespace
 }  // namespace mz::test

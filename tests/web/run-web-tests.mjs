@@ -132,7 +132,8 @@ try {
     !(await page.evaluate("document.body.classList.contains('loading')")), log.join(","));
   await sleep(1500);
   const menu = await canvasShot("menu");
-  const play = find(menu, green, { top: 0.5, bottom: 0.95 });
+  // The hub's play bar stands over its tabs, below the top bar.
+  const play = find(menu, green, { top: 0.12, bottom: 0.3 });
   const card = find(menu, panel);
   const coin = find(menu, (r, g, b) => r > 200 && g > 150 && g < 215 && b < 80, { top: 0, bottom: 0.12 });
   const hearts = find(menu, (r, g, b) => r > 200 && g < 110 && b > 80 && b < 170, { top: 0, bottom: 0.12 });
@@ -197,8 +198,9 @@ try {
   // The tutorial lights up the group to tap (the rest of the board is dimmed): a tap on
   // it removes the group, and the score moves.
   const lit = find(first, (r, g, b) => g > 170 && r < 120 && b < 120, { top: 0.2, bottom: 0.95 });
-  const scoreClip = { x: first.rect.x + first.rect.w * 0.35, y: first.rect.y + first.rect.h * 0.03,
-    width: first.rect.w * 0.3, height: first.rect.h * 0.045, scale: 1 };
+  // The score box stands at the right of the game's top row, beside the pause button.
+  const scoreClip = { x: first.rect.x + first.rect.w * 0.55, y: first.rect.y + first.rect.h * 0.02,
+    width: first.rect.w * 0.3, height: first.rect.h * 0.05, scale: 1 };
   const scoreShot = async () => (await page.send("Page.captureScreenshot", { format: "png", clip: scoreClip })).data;
   const scoreBefore = await scoreShot();
   await page.click(lit.x, lit.y);

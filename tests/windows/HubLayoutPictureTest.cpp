@@ -1,8 +1,8 @@
 // The hub's panel between the menu's bars, drawn headless on a screen of the design
 // canvas's shape and on a taller one (where the bars move to the screen's ends and the
 // hub stays centred): in every tab the panel ends above the bottom bar, and under the
-// tabs the panel shows its content without an empty band. Frames are written as PNGs
-// when MZ_SHOT_DIR names a folder.
+// tabs the panel shows its content without an empty band; the play button's light keeps
+// off the top bar. Frames are written as PNGs when MZ_SHOT_DIR names a folder.
 
 #include <gtest/gtest.h>
 
@@ -139,6 +139,36 @@ TYPED_TEST(HubLayout, NoEmptyBandUnderTheTabs) {
     EXPECT_LE(band.second - band.first, 80 * this->PixelsPerUnit())
         << "the panel shows nothing from y " << band.first << " to " << band.second << " (the tabs end at " << tab.y1
         << ", the ladder starts at " << rowTop << ")";
+}
+
+// The play button's light (the hub tutorial's last step) glitters round the button but
+// not over the menu's top bar above it: the top bar looks the same with and without it.
+TYPED_TEST(HubLayout, ThePlayButtonsLightLeavesTheTopBarClear) {
+    this->Queue(WindowEvent("Tournaments", "Show"));
+    this->StepSeconds(1.0f);
+    this->Queue(WindowEvent("Tournaments", "HighlightStartGame"));
+    this->StepSeconds(1.5f);
+    const auto lit = this->Draw(std::to_string(this->kH) + "_play_lit");
+    const auto dark = this->DrawWithout("Tournaments/Cont/PlayHighlight", std::to_string(this->kH) + "_play_dark");
+    // The top bar down to its lowest row, the level's progress (its back's own lower edge is soft).
+    const auto bar = this->BoxOf("/GUIContainer/LivesCoinsBar/Bar/Xp/Track");
+    const auto play = this->BoxOf("Tournaments/Cont/Play");
+    ASSERT_FALSE(bar.Empty());
+    ASSERT_FALSE(play.Empty());
+    int aroundPlay = 0, overBar = 0;
+    for (int y = 0; y < this->kH; ++y)
+        for (int x = 0; x < this->kW; ++x) {
+            const size_t i = (static_cast<size_t>(y) * this->kW + static_cast<size_t>(x)) * 4;
+            if (std::abs(lit[i] - dark[i]) + std::abs(lit[i + 1] - dark[i + 1]) + std::abs(lit[i + 2] - dark[i + 2]) <
+                30)
+                continue;
+            if (y < bar.y1)
+                ++overBar;
+            else if (y < play.y1 + 150 * this->PixelsPerUnit())
+                ++aroundPlay;
+        }
+    EXPECT_GT(aroundPlay, 50) << "the light shows round the play button";
+    EXPECT_EQ(overBar, 0) << "the light glitters over the top bar";
 }
 
 }  // namespace

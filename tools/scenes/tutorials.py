@@ -106,7 +106,8 @@ def windows(h):
     # The team choice of the team-battle tutorial: a team figure over each button.
     def team(name, x, mascot, colour, method):
         return node(name, [x, -40, -2], children=[
-            node("Boss", [0, 120, 0], [sprite(MN, mascot)], scale=[0.9, 0.9, 1]),
+            # The figure bobs round its holder's origin; the holder keeps it above the name.
+            node("Figure", [0, 60, 0], children=[node("Boss", [0, 0, 0], [sprite(MN, mascot)], scale=[0.9, 0.9, 1])]),
             node("Name", [0, -110, -1], [text("", 44, colour)]),
             button("Join", [0, -240, -1], "button_highlight", 380, 130, method, "../../..", label="Join", size=50),
         ])
@@ -115,7 +116,8 @@ def windows(h):
         team("Red", -250, "mascot_red", "#c8281e", "SelectRed"),
         team("Blue", 250, "mascot_blue", "#1e5ac8", "SelectBlue"),
     ], close=False, scripts=[{"type": "TutorialSelectTeam", "title": "Cont/Title", "teamRed": "Cont/Red/Name",
-                              "teamBlue": "Cont/Blue/Name", "bossRed": "Cont/Red/Boss", "bossBlue": "Cont/Blue/Boss"}])
+                              "teamBlue": "Cont/Blue/Name", "bossRed": "Cont/Red/Figure/Boss",
+                              "bossBlue": "Cont/Blue/Figure/Boss"}])
     # The out-of-lives tutorial's lives window: five hearts, the gift, Refill Lives for 9.
     hearts = [node("Heart%d" % i, [-280 + 140 * i, 230, -2], [sprite(UI, "top_bar_life")], scale=[1.2, 1.2, 1]) for i in range(5)]
     lives = window("LivesWindowTutorial", -169, 1100, 1200, "", hearts + [

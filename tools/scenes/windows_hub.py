@@ -428,7 +428,9 @@ def hub():
         daily_tab(), challenges_tab(), team_tab(),
         node("Loading", [0, 0, -1], children=[node("Text", [0, 100, -1], [text("", 42, INK, maxChars=120)])],
              active=False),
-        node("PlayHighlight", [0, BAR_Y, -1], [{"type": "ParticleSystem", "emissionRate": 30, "startLifetime": 1,
+        # The light round the play button glitters behind the hub and the menu's top bar
+        # (world z -20, between the bar at -50 and the scenery), so none of it covers them.
+        node("PlayHighlight", [0, BAR_Y, 980], [{"type": "ParticleSystem", "emissionRate": 30, "startLifetime": 1,
                                                "startSpeed": 60, "startSize": 36, "startColor": [1, 0.85, 0.3, 1],
                                                "radius": 200, "playOnAwake": False,
                                                "material": "particle_star"}], active=False),
