@@ -1,5 +1,7 @@
 #include "gui/BottomRateBar.h"
 
+#include <algorithm>
+
 #include "animation/vTween.h"
 #include "animation/vTweenParams.h"
 #include "data/MobilePrefs.h"
@@ -7,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "foundation/WindowEvent.h"
 #include "gui/GuiHooks.h"
+#include "screen/GUIManager.h"
 
 namespace mz {
 
@@ -25,7 +28,12 @@ const MessageTable* BottomRateBar::GetMessageTable() const {
 
 void BottomRateBar::Awake() {
     targetPos = transform().localPosition();
-    initialPos = targetPos + Vector3(0, -500, 0);
+    // Parked 500 below its place, and on a screen taller than the design canvas further by
+    // the height the screen has beyond the canvas (more than the screen's bottom lies below
+    // the canvas's), so that it waits out of sight.
+    GUIManager& screen = *GUIManager::Instance();
+    const float below = std::max(0.0f, screen.VirtualHeight() - screen.DesignHeight());
+    initialPos = targetPos + Vector3(0, -500 - below, 0);
     transform().SetLocalPosition(initialPos);
     RateDialogBase::Awake();
 }

@@ -13,6 +13,7 @@
 #include "foundation/T.h"
 #include "foundation/ValueUpdateEvent.h"
 #include "foundation/WindowEvent.h"
+#include "gui/GUIWindow.h"
 #include "screen/GUIManager.h"
 
 namespace mz {
@@ -31,11 +32,12 @@ constexpr const char* kKeys[12] = {"mainCont",
                                    "team1Obj",
                                    "team2Obj",
                                    "teamProgressHighlight",
-                                   ""};
+                                   "settingsButton"};
 }  // namespace
 
 void MainBottomBarScript::Load(const ComponentParams& params) {
-    for (int i = 0; i < 11; ++i) paths_[i] = params.String(kKeys[i]);
+    for (int i = 0; i < 12; ++i) paths_[i] = params.String(kKeys[i]);
+    settingsHiddenWith = params.String("settingsHiddenWith");
 }
 
 void MainBottomBarScript::Awake() {
@@ -52,6 +54,7 @@ void MainBottomBarScript::Awake() {
     ScenePaths::BindPath(team1Obj, self, paths_[8]);
     ScenePaths::BindPath(team2Obj, self, paths_[9]);
     ScenePaths::BindPath(teamProgressHighlight, self, paths_[10]);
+    ScenePaths::BindPath(settingsButton, self, paths_[11]);
 
     if (GameObject* reward = teamBattleRewardCont.Get()) {
         Vector3 p = reward->transform().localPosition();
@@ -62,6 +65,15 @@ void MainBottomBarScript::Awake() {
     EventManager* bus = EventManager::Instance();
     ListenToWindowEvents();
     bus->AddListener(this, ValueUpdateEvent::kEventName);
+}
+
+void MainBottomBarScript::Update() {
+    GameObject* button = settingsButton.Get();
+    if (!button || settingsHiddenWith.empty()) return;
+    bool covered = false;
+    for (const Ref<GUIWindow>& w : GUIWindow::openWindows())
+        if (w->gameObject().name() == settingsHiddenWith && w->IsShown()) covered = true;
+    if (button->activeSelf() == covered) button->SetActive(!covered);
 }
 
 const MessageTable* MainBottomBarScript::GetMessageTable() const {

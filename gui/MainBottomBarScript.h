@@ -2,7 +2,8 @@
 // The bottom bar: red against blue totals of the running team battle (64-bit) and the
 // pending team reward. Refreshes on TOURNAMENTS, ALL and "Show"; answers where the
 // team icons are ("Team1Position", "Team2Position"); counts a scored game up
-// ("AnimateTeam1", "AnimateTeam2" with the amount in `param`).
+// ("AnimateTeam1", "AnimateTeam2" with the amount in `param`). Its settings button stands
+// aside while a window with a settings button of its own (the hub) is shown.
 
 #include <cstdint>
 #include <string>
@@ -24,6 +25,8 @@ public:
     Ref<GameObject> teamBattleRewardCont;
     Ref<SpriteBase> teamBattleRewardSprite;
     Ref<GameObject> team1Obj, team2Obj, teamProgressHighlight;
+    Ref<GameObject> settingsButton;
+    std::string settingsHiddenWith;     // the window's object name
     float TEAM_BATTLE_BAR_WIDTH = 607;  // design units
 
     // The red team's share of red + blue; 0.5 when the sum is 0 or less.
@@ -38,11 +41,12 @@ public:
 
     const MessageTable* GetMessageTable() const override;
     const WindowVerbs* GetWindowVerbs() const override;
-    // Parameters: every reference above by its name (paths).
+    // Parameters: every reference above by its name (paths); "settingsHiddenWith".
     void Load(const ComponentParams& params) override;
 
 protected:
     void Awake() override;
+    void Update() override;
     void HandleOtherEvent(const IEvent& e) override;
 
 private:

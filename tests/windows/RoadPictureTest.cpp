@@ -146,7 +146,7 @@ TEST_F(RoadEnd, NothingOfTheHudShowsOverTheOutOfTimeOfferOrTheResults) {
 
 // The blurred backdrop behind a game started from the hub shows the menu's scenery, not
 // its bars (they slide out as the game starts): where the coins, gems, hearts, level and
-// the bottom bar's settings were, the backdrop has the colour of the menu drawn without
+// the bottom bar's back were, the backdrop has the colour of the menu drawn without
 // its bars (tinted as the backdrop is), and not that of the bars themselves.
 TEST_F(RoadEnd, TheBackdropBehindAGameShowsTheMenusSceneryWithoutItsBars) {
     Queue(WindowEvent("Tournaments", "Show"));
@@ -155,7 +155,7 @@ TEST_F(RoadEnd, TheBackdropBehindAGameShowsTheMenusSceneryWithoutItsBars) {
     const std::vector<std::string> barSpots = {
         "/GUIContainer/LivesCoinsBar/Bar/Coins/Icon", "/GUIContainer/LivesCoinsBar/Bar/Gems/Icon",
         "/GUIContainer/LivesCoinsBar/Bar/Life1",      "/GUIContainer/LivesCoinsBar/Bar/Xp/LevelBadge",
-        "/GUIContainer/LivesCoinsBar/Bar/Xp/Track",   "/GUIContainer/MainBottomBar/Bar/Settings"};
+        "/GUIContainer/LivesCoinsBar/Bar/Xp/Track",   "/GUIContainer/MainBottomBar/Bar/Back"};
     std::vector<Vector2> spots;
     Camera* gui = world().Find("/GUIContainer/GUICamera")->GetComponent<Camera>();
     for (const std::string& path : barSpots) {

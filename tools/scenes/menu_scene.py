@@ -144,6 +144,9 @@ background = node("Background", [CX, CY, 900], children=[
     ]),
     node("Floor", [0, -760, -6], children=[
         node("Sand", [0, -60, 0], [sprite(SC, "sand")], scale=[2.6, 1.6, 1]),
+        # Below the sand's lower edge, its deepest colour down past the screen's bottom on a
+        # screen of any height, so the floor meets the bottom bar however tall the screen is.
+        node("Deep", [0, -854, 0.2], [sprite(UI, "white", color=[0.82, 0.659, 0.369, 1])], scale=[200, 200, 1]),
         node("Seaweed1", [-470, 110, 0.5], [sprite(SC, "seaweed1")]),
         node("Seaweed2", [-330, 70, 0.6], [sprite(SC, "seaweed2")]),
         node("Coral1", [420, 80, 0.5], [sprite(SC, "coral1")]),
@@ -208,7 +211,9 @@ bottom_bar = on_layer(node("MainBottomBar", [0, 0, -50], [
      "team1Progress": "Bar/Main/Battle/Red", "team2Progress": "Bar/Main/Battle/Blue",
      "teamBattleRewardCont": "Bar/Reward", "teamBattleRewardSprite": "Bar/Reward/Icon",
      "team1Obj": "Bar/Main/Battle/RedIcon", "team2Obj": "Bar/Main/Battle/BlueIcon",
-     "teamProgressHighlight": "Bar/Main/Battle/Bars/Highlight"},
+     "teamProgressHighlight": "Bar/Main/Battle/Bars/Highlight",
+     # The hub has a settings button of its own: the bar's stands aside while it shows.
+     "settingsButton": "Bar/Settings", "settingsHiddenWith": "Tournaments"},
 ], [node("Bar", [0, 0, 0], children=[
     node("Back", [0, 160, 1], [sliced(MN, "bottom_bar_bg", 1320, 330)]),
     node("Main", [0, 0, 0], children=[
