@@ -276,15 +276,24 @@ TEST_F(MenuScene, BlurredBackdropFreezesASoftPictureOfTheMenu) {
         WritePng(std::string(dir) + "/snapshot.png", blur->renderTexture()->pixels(), blur->renderTexture()->width(),
                  blur->renderTexture()->height());
     const auto soft = Draw();
-    // The hearts' row: sharp outlines before, soft after; colours stay about the same.
-    EXPECT_LT(Sharpness(soft, 20, 20, 240, 80), Sharpness(sharp, 20, 20, 240, 80) / 2);
+    // The scenery between the bars (the bars draw in front of the backdrop, for the
+    // windows over a game that bring them back): sharp outlines before, soft after;
+    // colours stay about the same.
+    constexpr int kTop = 200, kBottom = 1050;  // below the top bar, above the bottom bar
+    EXPECT_LT(Sharpness(soft, 0, kTop, 720, kBottom), Sharpness(sharp, 0, kTop, 720, kBottom) / 2);
     const Color32 a = At(sharp, 360, 700), b = At(soft, 360, 700);
     EXPECT_NEAR(a.b, b.b, 40);
-    // Frozen: a later change of the menu does not reach the backdrop.
+    // Frozen: the scenery moving on behind it, a change of the menu, none reaches the
+    // backdrop.
     Gm().SetCoins(999);
     EventManager::Instance()->QueueEvent(ValueUpdateEvent(ValueUpdateEvent::COINS, false));
-    Step();
-    EXPECT_EQ(Draw(), soft);
+    StepSeconds(1.0f);
+    const auto later = Draw();
+    const auto rows = [](const std::vector<std::uint8_t>& px) {
+        return std::vector<std::uint8_t>(px.begin() + kTop * 720 * 4, px.begin() + kBottom * 720 * 4);
+    };
+    EXPECT_EQ(rows(later), rows(soft));
+    EXPECT_NE(later, soft) << "the top bar in front shows the new coins";
 }
 
 TEST_F(MenuScene, BackKeyClosesTheTopmostDialogFirstThenTheNext) {

@@ -128,6 +128,24 @@ TEST_F(RoadEnd, NothingOfTheHudShowsOverTheOutOfTimeOfferOrTheResults) {
     ASSERT_TRUE(IsWindowShown("OutOfTurns")) << ::testing::PrintToString(log.Verbs());
     const auto offer = Draw("out_of_time");
     for (size_t k = 0; k < spots.size(); ++k) EXPECT_FALSE(sameAsInTheGame(offer, k)) << hud[k] << " over the offer";
+    // The offer asks for gems and brings the menu's bars back: the gems, coins and hearts
+    // show over the game (drawn without the top bar, their places look otherwise).
+    GameObject* topBar = world().Find("/GUIContainer/LivesCoinsBar");
+    ASSERT_NE(topBar, nullptr);
+    std::vector<Vector2> counters;
+    for (const char* path : {"/GUIContainer/LivesCoinsBar/Bar/Gems/Icon", "/GUIContainer/LivesCoinsBar/Bar/Coins/Icon",
+                             "/GUIContainer/LivesCoinsBar/Bar/Life0"}) {
+        GameObject* o = world().Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        const Vector3 s = sandbox.camera()->WorldToScreenPoint(o->transform().position());
+        counters.push_back({s.x, s.y});
+    }
+    topBar->SetActive(false);
+    const auto withoutBar = Draw("out_of_time_without_bar");
+    topBar->SetActive(true);
+    for (const Vector2& at : counters)
+        EXPECT_GT(Distance(Average(offer, at), Average(withoutBar, at)), 40)
+            << "the top bar shows at " << at.x << ", " << at.y;
 
     for (const char* bar : {"/NormalGame/HUD/BoardTopBar", "/NormalGame/HUD/BoardBottomBar"}) {
         GameObject* o = world().Find(bar);

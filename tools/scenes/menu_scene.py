@@ -11,9 +11,13 @@ BOLD = "DejaVuSans-Bold"
 # The order of layers, back to front, as world z (larger z is further back; the camera that
 # draws last sorts everything it sees by z). While a game runs the board camera draws the
 # whole picture:
-#   the menu: scenery, bars, the home windows ("Tournaments", "TournamentsStarter")   +900 .. -1200
+#   the menu: scenery, the home windows ("Tournaments", "TournamentsStarter")   +900 .. -1200
 #   the blurred backdrop, in front of what the menu left    Z_BACKDROP (the quad is 100 in front of its camera)
 #   the game: board, effects, HUD, centre texts, frame      Z_GAME (normal scene's root) +40000 .. -20000
+#   the menu's bars                                         Z_BARS (they slide out as a game starts; the
+#                                                           windows over a game that bring them back,
+#                                                           the out-of-time offer and the level-up, show
+#                                                           them over the game's frame)
 #   every other window and its shadow                       Z_WINDOWS + the window's place
 #   the unclickable overlay                                 Z_OVERLAY
 #   the tutorial overlay and its highlights                 Z_TUTORIAL (in front of every window
@@ -26,6 +30,7 @@ WINDOW_SPACING = 10
 HOME_WINDOWS = ("Tournaments", "TournamentsStarter")
 Z_BACKDROP = -1940         # its camera: it sees the menu in front of it, not the windows over the game
 Z_GAME = -100000           # keep in step with the root of assets/scenes/normal.json
+Z_BARS = -150000
 Z_WINDOWS = -200000
 Z_OVERLAY = -290000
 Z_CHROME = -300000
@@ -176,7 +181,7 @@ hearts = [node("Life%d" % i, [LIVES_X - 124 + 62 * i, -92, -2], [{"type": "TopBa
 # Hidden, the bar slides up by its whole extent: down to the XP star's tip (its 104 high
 # sprite at -236), below the back's lower edge.
 TOP_BAR_HEIGHT = 290
-top_bar = on_layer(node("LivesCoinsBar", [0, 0, -50], [
+top_bar = on_layer(node("LivesCoinsBar", [0, 0, Z_BARS], [
     {"type": "SidePanelScript", "position": "TopHalf", "height": TOP_BAR_HEIGHT},
     {"type": "LivesCoinsBar", "lives": ["Bar/Life%d" % i for i in range(5)], "livesText": "Bar/LivesTimer",
      "coinsText": "Bar/Coins/Text", "gemsText": "Bar/Gems/Text", "levelText": "Bar/Xp/LevelBadge/Level",
@@ -204,7 +209,7 @@ top_bar = on_layer(node("LivesCoinsBar", [0, 0, -50], [
 ])]), LAYER_BARS)
 
 # --- the bottom bar ------------------------------------------------------------------------
-bottom_bar = on_layer(node("MainBottomBar", [0, 0, -50], [
+bottom_bar = on_layer(node("MainBottomBar", [0, 0, Z_BARS], [
     {"type": "SidePanelScript", "position": "BottomHalf", "height": 320},
     {"type": "MainBottomBarScript", "mainCont": "Bar/Main", "battleCont": "Bar/Main/Battle",
      "team1Score": "Bar/Main/Battle/RedScore", "team2Score": "Bar/Main/Battle/BlueScore",
