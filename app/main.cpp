@@ -117,6 +117,27 @@ void PrintError(const std::string& line) {
     std::fprintf(stderr, "%s: %s\n", kProgram, line.c_str());
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define MZ_LEAKS_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MZ_LEAKS_CHECKED 1
+#endif
+#endif
+
+// Ends the process with `code` without freeing what it holds, once nothing is left to save:
+// freeing the world, the caches and the tables at exit cost a few milliseconds for
+// nothing. Sanitizer builds return and tear down as usual, so their leak check still
+// sees what a run left behind.
+void ExitWithoutFreeing(int code) {
+#ifndef MZ_LEAKS_CHECKED
+    std::fflush(nullptr);
+    ::_exit(code);
+#else
+    (void)code;
+#endif
+}
+
 // A stop asked for by a signal ends the game as closing its window does: exit 0.
 int Stopped() {
     const int signal = mz::StopRequest::Signal();
@@ -265,14 +286,21 @@ int RunGame(const mz::CommandLineOptions& options) {
     if (shell) {
         shell->SetDrawCallback([&](mz::World& w, SDL_Renderer*) { renderer.Render(w); });
         shell->Run(world, options.frames);
-        mz::Audio::Use(nullptr);  // the device closes before the window and SDL go
-        mz::DesktopNativeUtils::SetWindow(nullptr);
     } else {
         world.SetRenderHook([&](mz::World& w) { renderer.Render(w); });
         mz::FrameLoop::RunHeadless(world, options.frames);
     }
-    if (mz::StopRequest::Requested()) return Stopped();
-    return renderer.shotFailed() ? kStartFailed : 0;
+    const int code = mz::StopRequest::Requested() ? Stopped() : renderer.shotFailed() ? kStartFailed : 0;
+    // The world has quit: its objects were destroyed and the preferences flushed, and every
+    // record saves as it changes. What is left is memory, the window and the audio device,
+    // which the system takes back at once.
+    sampleDir.reset();
+    ExitWithoutFreeing(code);
+    if (shell) {
+        mz::Audio::Use(nullptr);  // the device closes before the window and SDL go
+        mz::DesktopNativeUtils::SetWindow(nullptr);
+    }
+    return code;
 }
 
 }  // namespace

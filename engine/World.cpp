@@ -144,6 +144,7 @@ void World::RunStartPhase() {
         c->startQueued_ = false;
         if (c->started_ || !c->enabledState_ || c->destroying_) continue;
         c->started_ = true;
+        ++hierarchyEpoch_;  // from now on in the update walks
         c->Start();
     }
 }
@@ -157,17 +158,22 @@ void World::CollectUpdatable(GameObject& object) {
 }
 
 void World::RunUpdatePhase(bool late) {
-    // Snapshot in hierarchy order. Raw pointers are safe here: nothing is freed
-    // before the destroy phase; each entry is checked again before its call. The late
-    // phase calls the update phase's snapshot unless the updates changed what a walk would
-    // find (something switched on, objects moved in or out of the tree): what they switched
-    // off fails the check at the call, so the frame walks its objects once.
-    if (!late || hierarchyEpoch_ != snapshotEpoch_) {
+    // Snapshot in hierarchy order, kept from phase to phase and frame to frame until the
+    // hierarchy epoch moves (something switched on or started, objects moved in or out of
+    // the tree, anything destroyed): what was switched off since fails the check at the
+    // call, so most frames walk their objects not at all. Raw pointers are safe here:
+    // memory is freed only after its object or component left the world, which moves the
+    // epoch, and each entry is checked again before its call.
+    if (hierarchyEpoch_ != snapshotEpoch_) {
         updateSnapshot_.clear();
         for (const auto& root : persistent_->roots_) CollectUpdatable(*root);
         for (const auto& scene : scenes_)
             for (const auto& root : scene->roots_) CollectUpdatable(*root);
         snapshotEpoch_ = hierarchyEpoch_;
+    } else if (!late) {
+        // What is switched off now leaves the kept snapshot: switched on again during this
+        // phase (which moves the epoch), it waits for the next frame as if walked now.
+        std::erase_if(updateSnapshot_, [](const Component* c) { return !c->enabledState_ || c->destroying_; });
     }
     for (size_t i = 0; i < updateSnapshot_.size(); ++i) {
         Component* c = updateSnapshot_[i];
@@ -177,7 +183,6 @@ void World::RunUpdatePhase(bool late) {
         else
             c->Update();
     }
-    if (late) updateSnapshot_.clear();
 }
 
 void World::RunDestroyPhase() {

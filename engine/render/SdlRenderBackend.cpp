@@ -110,11 +110,14 @@ void WholePixelRectangles(const DrawBatch& batch, std::vector<int>& indices, std
     // Each rectangle is copied with its position and its size cut to whole pixels on their
     // own: two that share an edge at a fraction of a pixel (the slices of a frame) could
     // leave a crack between them. Their corners are cut toward zero, as the copy cuts a
-    // position, once per vertex: neighbours keep a common edge.
+    // position, once per vertex: neighbours keep a common edge. Edges meant to meet at a
+    // whole pixel may come out a hair either side of it (each piece's transform rounds on
+    // its own): a hair below counts as the whole pixel, so both are cut to the same one.
+    constexpr float kHair = 1e-3f;
     for (const auto& entry : rectCorners) {
         SDL_Vertex& v = vertices[static_cast<size_t>(entry.first)];
-        v.position.x = std::trunc(v.position.x);
-        v.position.y = std::trunc(v.position.y);
+        v.position.x = std::trunc(v.position.x + kHair);
+        v.position.y = std::trunc(v.position.y + kHair);
     }
 }
 

@@ -134,5 +134,61 @@ TEST_F(WindowEdges, APlainAndAMirroredRectangleMeetingAtAFractionDarkenEachPixel
     }
 }
 
+// The same off screen, through the software renderer whose copy takes rectangles at whole
+// pixels: two pieces meant to meet at a whole pixel, whose edges come out a hair apart on
+// either side of it (their transforms round differently), still meet there.
+TEST(SoftwareEdges, PiecesMeetingAtAWholePixelAHairApartDarkenEachPixelOnce) {
+    World world{WorldOptions{.steppedClock = true}};
+    constexpr int kSize = 400;
+    world.SetScreenSize(kSize, kSize);
+    GameObject* cam = world.CreateObject("camera");
+    cam->transform().SetLocalPosition({kSize / 2.0f, kSize / 2.0f, -10});
+    auto* c = cam->AddComponent<Camera>();
+    c->orthographicSize = kSize / 2.0f;
+    c->backgroundColor = {1, 1, 1, 1};
+    auto white = std::make_shared<Texture>(1, 1, "white");
+    white->SetPixel(0, 0, {255, 255, 255, 255});
+    auto add = [&](const std::shared_ptr<Mesh>& mesh) {
+        GameObject* o = world.CreateObject("piece");
+        o->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+        auto* r = o->AddComponent<MeshRenderer>();
+        auto mat = std::make_shared<Material>(Shader::Find("Unlit/Transparent Colored"));
+        mat->SetMainTexture(white);
+        r->SetSharedMaterial(mat);
+        return o;
+    };
+    auto backend = SdlRenderBackend::CreateOffscreen(kSize, kSize);
+    ASSERT_NE(backend, nullptr);
+    for (float edge : {200.0f, 151.0f, 263.0f}) {
+        for (float hair : {4e-5f, -4e-5f}) {
+            for (bool across : {true, false}) {
+                SCOPED_TRACE(std::string(across ? "a row at " : "a column at ") + std::to_string(edge) + " split by " +
+                             std::to_string(hair));
+                std::vector<GameObject*> pieces;
+                if (across) {
+                    pieces.push_back(add(Rectangle(100.3f, edge + hair, 300.6f, 330.4f, false)));  // above
+                    pieces.push_back(add(Rectangle(100.3f, 90.2f, 300.6f, edge - hair, false)));   // below
+                } else {
+                    pieces.push_back(add(Rectangle(90.3f, 100.2f, edge + hair, 300.4f, false)));   // left
+                    pieces.push_back(add(Rectangle(edge - hair, 100.2f, 330.6f, 300.4f, false)));  // right
+                }
+                RenderSystem system(backend.get());
+                system.Render(world);
+                for (GameObject* o : pieces) world.DestroyImmediate(o);
+                int w = 0, h = 0;
+                const auto px = backend->ReadScreenPixels(w, h);
+                ASSERT_EQ(w, kSize);
+                const int at = static_cast<int>(edge);
+                for (int t = at - 3; t <= at + 3; ++t) {
+                    // Rows from the top: a world row y is the screen row kSize - 1 - y.
+                    const int x = across ? 200 : t, y = across ? kSize - 1 - t : 200;
+                    const int red = px[(static_cast<size_t>(y) * kSize + static_cast<size_t>(x)) * 4];
+                    EXPECT_NEAR(red, 127, 6) << (across ? "row " : "column ") << t << ": " << red;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mz
