@@ -118,6 +118,46 @@ TEST_F(MenuScreen, TheXpPercentageReadsOverItsFillAndItsTrack) {
     }
 }
 
+// The team tab locked (a player below the team battle's level) fills its panel: from the
+// tabs down to the panel's lower edge no band of the panel's plain colour is taller than
+// 220 canvas units, and its texts stay inside the panel.
+TEST_F(MenuScreen, TheLockedTeamTabFillsItsPanel) {
+    Gm().SetLevel(3);
+    Queue(WindowEvent("Tournaments", "Show"));
+    StepSeconds(1.0f);
+    ASSERT_TRUE(Press("Tournaments/Cont/Tabs/Tab2/Button"));
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Active("Tournaments/Cont/Team/Locked"));
+    EXPECT_EQ(TextOf("Tournaments/Cont/Team/Locked/Text"), "Unlocks at Level 4");
+    const auto px = Draw("team_locked");
+    const ScreenBox tab = BoxOf("Tournaments/Cont/Tabs/Tab0/Button"), inner = BoxOf("Tournaments/Cont/Inner");
+    ASSERT_FALSE(tab.Empty());
+    ASSERT_FALSE(inner.Empty());
+    const float unit = static_cast<float>(kW) / 1280.0f;
+    const int x0 = static_cast<int>(inner.x0 + 40 * unit), x1 = static_cast<int>(inner.x1 - 40 * unit);
+    int longest = 0, start = -1, worst = -1;
+    for (int y = static_cast<int>(tab.y1) + 1; y <= static_cast<int>(inner.y1 - 20 * unit); ++y) {
+        int lo = 1000, hi = -1;
+        for (int x = x0; x <= x1; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(kW) + x) * 4;
+            const int v = px[i] + px[i + 1] + px[i + 2];
+            lo = std::min(lo, v), hi = std::max(hi, v);
+        }
+        if (hi - lo <= 12) {
+            if (start < 0) start = y;
+            if (y - start > longest) longest = y - start, worst = start;
+        } else {
+            start = -1;
+        }
+    }
+    EXPECT_LE(longest, 220 * unit) << "the panel shows nothing from y " << worst << " to " << worst + longest
+                                   << " (the panel from " << tab.y1 << " to " << inner.y1 << ")";
+    for (const char* text : {"Text", "Details"}) {
+        const ScreenBox box = BoxOf(std::string("Tournaments/Cont/Team/Locked/") + text);
+        EXPECT_TRUE(box.Inside(inner, 0)) << text << " " << box.Describe() << " outside " << inner.Describe();
+    }
+}
+
 // A phone taller than the design canvas (9:19.5): the bars at the screen's ends, the
 // scenery between them.
 class TallMenuScreen : public MenuScreen {
