@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "data/GameUtils.h"
+#include "foundation/EventManager.h"
+#include "foundation/ValueUpdateEvent.h"
 #include "tests/windows/WindowsSandbox.h"
 #include "windows/SceneSlots.h"
 
@@ -64,6 +68,54 @@ TEST_F(MenuScreen, OneSettingsButtonWhateverHomeWindowShows) {
     ASSERT_TRUE(Press(kBarGear));
     StepSeconds(1.0f);
     EXPECT_TRUE(IsWindowShown("SettingsWindow"));
+}
+
+// Relative luminance of an sRGB colour (0..255 a channel).
+double Luminance(const std::uint8_t* px) {
+    auto lin = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(px[0]) + 0.7152 * lin(px[1]) + 0.0722 * lin(px[2]);
+}
+
+// The XP percentage over its green fill and over the empty track: the glyphs' light
+// strokes stand out of what borders them (a contrast of at least 3, as large text needs).
+TEST_F(MenuScreen, TheXpPercentageReadsOverItsFillAndItsTrack) {
+    const std::string percent = "/GUIContainer/LivesCoinsBar/Bar/Xp/Percent";
+    for (const int share : {0, 60, 95}) {
+        SCOPED_TRACE(share);
+        Gm().SetXp(GameUtils::GetLevelXp(Gm().Level()) * share / 100);
+        EventManager::Instance()->QueueEvent(ValueUpdateEvent(ValueUpdateEvent::ALL, false));
+        StepSeconds(2.0f);
+        ASSERT_EQ(TextOf(percent), std::to_string(share) + " %");
+        const ScreenBox box = BoxOf(percent);
+        ASSERT_FALSE(box.Empty());
+        const auto px = Draw("xp_" + std::to_string(share));
+        // The strokes: the white pixels inside the text's box; their border: the pixels
+        // two away that are not strokes.
+        const int x0 = static_cast<int>(box.x0), x1 = static_cast<int>(box.x1);
+        const int y0 = static_cast<int>(box.y0), y1 = static_cast<int>(box.y1);
+        auto at = [&](int x, int y) {
+            return &px[(static_cast<std::size_t>(y) * static_cast<std::size_t>(kW) + x) * 4];
+        };
+        auto stroke = [&](int x, int y) { return Luminance(at(x, y)) > 0.85; };
+        double glyph = 0, border = 0;
+        int strokes = 0, borders = 0;
+        for (int y = y0 + 2; y <= y1 - 2; ++y)
+            for (int x = x0 + 2; x <= x1 - 2; ++x) {
+                if (stroke(x, y)) {
+                    glyph += Luminance(at(x, y)), ++strokes;
+                    continue;
+                }
+                const bool beside = stroke(x - 2, y) || stroke(x + 2, y) || stroke(x, y - 2) || stroke(x, y + 2);
+                if (beside) border += Luminance(at(x, y)), ++borders;
+            }
+        ASSERT_GT(strokes, 30) << "no white strokes at " << box.Describe();
+        ASSERT_GT(borders, 30);
+        glyph /= strokes, border /= borders;
+        EXPECT_GE((glyph + 0.05) / (border + 0.05), 3.0) << "strokes " << glyph << " beside " << border;
+    }
 }
 
 // A phone taller than the design canvas (9:19.5): the bars at the screen's ends, the
