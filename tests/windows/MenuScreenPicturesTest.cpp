@@ -158,6 +158,42 @@ TEST_F(MenuScreen, TheLockedTeamTabFillsItsPanel) {
     }
 }
 
+// The start window's panel starts with its rows: from the ribbon's lower edge to the
+// first power-up row no band of the panel's plain colour is taller than 110 canvas units,
+// and the ribbon and close button stay on the panel.
+TEST_F(MenuScreen, TheStartWindowHasNoEmptyBandAtItsTop) {
+    Queue(WindowEvent("Tournaments", "Show"));
+    StepSeconds(1.0f);
+    ASSERT_TRUE(Press("Tournaments/Cont/Play"));
+    StepSeconds(1.0f);
+    ASSERT_TRUE(IsWindowShown("StartGame"));
+    const auto px = Draw("start_window");
+    const ScreenBox ribbon = BoxOf("StartGame/Cont/Ribbon"), panel = BoxOf("StartGame/Cont/Panel");
+    const ScreenBox row = BoxOf("StartGame/Cont/Slot1/Row");
+    ASSERT_FALSE(ribbon.Empty());
+    ASSERT_FALSE(row.Empty());
+    const float unit = static_cast<float>(kW) / 1280.0f;
+    const int x0 = static_cast<int>(row.x0 + 10 * unit), x1 = static_cast<int>(row.x1 - 10 * unit);
+    int longest = 0, start = -1;
+    for (int y = static_cast<int>(ribbon.y1) + 1; y < static_cast<int>(row.y0); ++y) {
+        int lo = 1000, hi = -1;
+        for (int x = x0; x <= x1; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(kW) + x) * 4;
+            const int v = px[i] + px[i + 1] + px[i + 2];
+            lo = std::min(lo, v), hi = std::max(hi, v);
+        }
+        if (hi - lo <= 12) {
+            if (start < 0) start = y;
+            longest = std::max(longest, y - start);
+        } else {
+            start = -1;
+        }
+    }
+    EXPECT_LE(longest, 110 * unit) << "from the ribbon's edge at " << ribbon.y1 << " to the first row at " << row.y0;
+    EXPECT_GT(ribbon.y1, panel.y0) << "the ribbon hangs over the panel's top";
+    EXPECT_TRUE(BoxOf("StartGame/Cont/Close").Inside(panel, -60 * unit));
+}
+
 // A phone taller than the design canvas (9:19.5): the bars at the screen's ends, the
 // scenery between them.
 class TallMenuScreen : public MenuScreen {
