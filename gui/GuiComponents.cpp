@@ -40,6 +40,7 @@
 #include "gui/SettingsWindow.h"
 #include "gui/SideBubbles.h"
 #include "gui/SidePanelScript.h"
+#include "gui/TextOutline.h"
 #include "gui/TopBarLife.h"
 #include "gui/VictoryConditionsWindowScript.h"
 #include "net/ConnectionManager.h"
@@ -139,6 +140,7 @@ void RegisterGuiComponents(ComponentRegistry& registry) {
     MZ_REGISTER_COMPONENT(registry, MainBottomBarScript);
     MZ_REGISTER_COMPONENT(registry, MessageTicker);
     MZ_REGISTER_COMPONENT(registry, SidePanelScript);
+    MZ_REGISTER_COMPONENT(registry, TextOutline);
     MZ_REGISTER_COMPONENT(registry, TopBarLife);
 }
 

@@ -16,7 +16,9 @@ struct RenderSystem::Item {
     MeshRenderer* renderer;
     const Mesh* mesh;
     const Material* material;
-    Matrix4x4 toWorld;
+    // The transform's cached world matrix: it stands while the items do (nothing moves
+    // between collecting and drawing; callbacks that could are followed by a new collect).
+    const Matrix4x4* toWorld;
     Bounds bounds;
     float z;
     int order;  // hierarchy order, for stable ties
@@ -123,7 +125,7 @@ std::vector<RenderSystem::Item> RenderSystem::CollectItems(World& world, std::ve
             r->boundsStampSeen_ = mesh->boundsStamp();
         }
         Item& it = items.emplace_back(
-            Item{r, mesh, r->sharedMaterial().get(), toWorld, r->worldBounds_, 0, static_cast<int>(i)});
+            Item{r, mesh, r->sharedMaterial().get(), &toWorld, r->worldBounds_, 0, static_cast<int>(i)});
         it.z = it.bounds.center.z;
     }
     return items;
@@ -277,7 +279,7 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Item>& items) {
         const bool snap = mat.pixelSnap();
         Vector2 shift{0.0f};
         if (snap) {
-            const Vector3 o = toScreen(MultiplyPoint(it.toWorld, Vector3(0.0f)));
+            const Vector3 o = toScreen(MultiplyPoint(*it.toWorld, Vector3(0.0f)));
             const float oy = static_cast<float>(th) - o.y;
             shift = {std::round(o.x) - o.x, std::round(oy) - oy};
         }
@@ -287,7 +289,7 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<Item>& items) {
         batch.vertices.resize(batch.vertices.size() + m.vertices.size());
         DrawVertex* out = batch.vertices.data() + base;
         for (size_t i = 0; i < m.vertices.size(); ++i) {
-            const Vector3 s = toScreen(MultiplyPoint(it.toWorld, m.vertices[i]));
+            const Vector3 s = toScreen(MultiplyPoint(*it.toWorld, m.vertices[i]));
             // Viewport pixels with y down, as back ends expect.
             DrawVertex& v = out[i];
             v.position = {s.x, static_cast<float>(th) - s.y};

@@ -79,12 +79,14 @@ void ParticleSystem::Simulate(float dt) {
     // Age and move the living first: a particle emitted this step starts at age 0.
     size_t kept = 0;
     for (size_t i = 0; i < particles_.size(); ++i) {
-        Particle p = particles_[i];
+        Particle& p = particles_[i];
         p.age += dt;
         if (p.age >= p.lifetime) continue;
         p.position += p.velocity * dt;
-        particles_[kept] = p;
-        colors_[kept] = colors_[i];
+        if (kept != i) {  // the living close up over the dead
+            particles_[kept] = p;
+            colors_[kept] = colors_[i];
+        }
         ++kept;
     }
     particles_.resize(kept);

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "data/GameUtils.h"
+#include "foundation/EventManager.h"
+#include "foundation/ValueUpdateEvent.h"
 #include "tests/windows/WindowsSandbox.h"
 #include "windows/SceneSlots.h"
 
@@ -64,6 +68,130 @@ TEST_F(MenuScreen, OneSettingsButtonWhateverHomeWindowShows) {
     ASSERT_TRUE(Press(kBarGear));
     StepSeconds(1.0f);
     EXPECT_TRUE(IsWindowShown("SettingsWindow"));
+}
+
+// Relative luminance of an sRGB colour (0..255 a channel).
+double Luminance(const std::uint8_t* px) {
+    auto lin = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(px[0]) + 0.7152 * lin(px[1]) + 0.0722 * lin(px[2]);
+}
+
+// The XP percentage over its green fill and over the empty track: the glyphs' light
+// strokes stand out of what borders them (a contrast of at least 3, as large text needs).
+TEST_F(MenuScreen, TheXpPercentageReadsOverItsFillAndItsTrack) {
+    const std::string percent = "/GUIContainer/LivesCoinsBar/Bar/Xp/Percent";
+    for (const int share : {0, 60, 95}) {
+        SCOPED_TRACE(share);
+        Gm().SetXp(GameUtils::GetLevelXp(Gm().Level()) * share / 100);
+        EventManager::Instance()->QueueEvent(ValueUpdateEvent(ValueUpdateEvent::ALL, false));
+        StepSeconds(2.0f);
+        ASSERT_EQ(TextOf(percent), std::to_string(share) + " %");
+        const ScreenBox box = BoxOf(percent);
+        ASSERT_FALSE(box.Empty());
+        const auto px = Draw("xp_" + std::to_string(share));
+        // The strokes: the white pixels inside the text's box; their border: the pixels
+        // two away that are not strokes.
+        const int x0 = static_cast<int>(box.x0), x1 = static_cast<int>(box.x1);
+        const int y0 = static_cast<int>(box.y0), y1 = static_cast<int>(box.y1);
+        auto at = [&](int x, int y) {
+            return &px[(static_cast<std::size_t>(y) * static_cast<std::size_t>(kW) + x) * 4];
+        };
+        auto stroke = [&](int x, int y) { return Luminance(at(x, y)) > 0.85; };
+        double glyph = 0, border = 0;
+        int strokes = 0, borders = 0;
+        for (int y = y0 + 2; y <= y1 - 2; ++y)
+            for (int x = x0 + 2; x <= x1 - 2; ++x) {
+                if (stroke(x, y)) {
+                    glyph += Luminance(at(x, y)), ++strokes;
+                    continue;
+                }
+                const bool beside = stroke(x - 2, y) || stroke(x + 2, y) || stroke(x, y - 2) || stroke(x, y + 2);
+                if (beside) border += Luminance(at(x, y)), ++borders;
+            }
+        ASSERT_GT(strokes, 30) << "no white strokes at " << box.Describe();
+        ASSERT_GT(borders, 30);
+        glyph /= strokes, border /= borders;
+        EXPECT_GE((glyph + 0.05) / (border + 0.05), 3.0) << "strokes " << glyph << " beside " << border;
+    }
+}
+
+// The team tab locked (a player below the team battle's level) fills its panel: from the
+// tabs down to the panel's lower edge no band of the panel's plain colour is taller than
+// 220 canvas units, and its texts stay inside the panel.
+TEST_F(MenuScreen, TheLockedTeamTabFillsItsPanel) {
+    Gm().SetLevel(3);
+    Queue(WindowEvent("Tournaments", "Show"));
+    StepSeconds(1.0f);
+    ASSERT_TRUE(Press("Tournaments/Cont/Tabs/Tab2/Button"));
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Active("Tournaments/Cont/Team/Locked"));
+    EXPECT_EQ(TextOf("Tournaments/Cont/Team/Locked/Text"), "Unlocks at Level 4");
+    const auto px = Draw("team_locked");
+    const ScreenBox tab = BoxOf("Tournaments/Cont/Tabs/Tab0/Button"), inner = BoxOf("Tournaments/Cont/Inner");
+    ASSERT_FALSE(tab.Empty());
+    ASSERT_FALSE(inner.Empty());
+    const float unit = static_cast<float>(kW) / 1280.0f;
+    const int x0 = static_cast<int>(inner.x0 + 40 * unit), x1 = static_cast<int>(inner.x1 - 40 * unit);
+    int longest = 0, start = -1, worst = -1;
+    for (int y = static_cast<int>(tab.y1) + 1; y <= static_cast<int>(inner.y1 - 20 * unit); ++y) {
+        int lo = 1000, hi = -1;
+        for (int x = x0; x <= x1; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(kW) + x) * 4;
+            const int v = px[i] + px[i + 1] + px[i + 2];
+            lo = std::min(lo, v), hi = std::max(hi, v);
+        }
+        if (hi - lo <= 12) {
+            if (start < 0) start = y;
+            if (y - start > longest) longest = y - start, worst = start;
+        } else {
+            start = -1;
+        }
+    }
+    EXPECT_LE(longest, 220 * unit) << "the panel shows nothing from y " << worst << " to " << worst + longest
+                                   << " (the panel from " << tab.y1 << " to " << inner.y1 << ")";
+    for (const char* text : {"Text", "Details"}) {
+        const ScreenBox box = BoxOf(std::string("Tournaments/Cont/Team/Locked/") + text);
+        EXPECT_TRUE(box.Inside(inner, 0)) << text << " " << box.Describe() << " outside " << inner.Describe();
+    }
+}
+
+// The start window's panel starts with its rows: from the ribbon's lower edge to the
+// first power-up row no band of the panel's plain colour is taller than 110 canvas units,
+// and the ribbon and close button stay on the panel.
+TEST_F(MenuScreen, TheStartWindowHasNoEmptyBandAtItsTop) {
+    Queue(WindowEvent("Tournaments", "Show"));
+    StepSeconds(1.0f);
+    ASSERT_TRUE(Press("Tournaments/Cont/Play"));
+    StepSeconds(1.0f);
+    ASSERT_TRUE(IsWindowShown("StartGame"));
+    const auto px = Draw("start_window");
+    const ScreenBox ribbon = BoxOf("StartGame/Cont/Ribbon"), panel = BoxOf("StartGame/Cont/Panel");
+    const ScreenBox row = BoxOf("StartGame/Cont/Slot1/Row");
+    ASSERT_FALSE(ribbon.Empty());
+    ASSERT_FALSE(row.Empty());
+    const float unit = static_cast<float>(kW) / 1280.0f;
+    const int x0 = static_cast<int>(row.x0 + 10 * unit), x1 = static_cast<int>(row.x1 - 10 * unit);
+    int longest = 0, start = -1;
+    for (int y = static_cast<int>(ribbon.y1) + 1; y < static_cast<int>(row.y0); ++y) {
+        int lo = 1000, hi = -1;
+        for (int x = x0; x <= x1; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(kW) + x) * 4;
+            const int v = px[i] + px[i + 1] + px[i + 2];
+            lo = std::min(lo, v), hi = std::max(hi, v);
+        }
+        if (hi - lo <= 12) {
+            if (start < 0) start = y;
+            longest = std::max(longest, y - start);
+        } else {
+            start = -1;
+        }
+    }
+    EXPECT_LE(longest, 110 * unit) << "from the ribbon's edge at " << ribbon.y1 << " to the first row at " << row.y0;
+    EXPECT_GT(ribbon.y1, panel.y0) << "the ribbon hangs over the panel's top";
+    EXPECT_TRUE(BoxOf("StartGame/Cont/Close").Inside(panel, -60 * unit));
 }
 
 // A phone taller than the design canvas (9:19.5): the bars at the screen's ends, the

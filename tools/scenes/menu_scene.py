@@ -201,7 +201,11 @@ top_bar = on_layer(node("LivesCoinsBar", [0, 0, Z_BARS], [
         node("Track", [40, 0, 0], [sliced(UI, "progress_bg", 560, 48)]),
         node("Progress", [-240, 0, -1], [{"type": "UIProgressBar", "bar": "Fill", "value": 0}], children=[
             node("Fill", [0, 0, 0], [sliced(UI, "progress_fill", 560, 48, anchor="MiddleLeft")])]),
-        node("Percent", [40, 2, -3], [text("0 %", 34)]),
+        # The percentage in white with a navy outline: it reads over the green fill and the
+        # empty track alike.
+        node("Percent", [40, 2, -3], [text("0 %", 34), {"type": "TextOutline"}],
+             [node("Outline%d" % i, [dx, dy, 0.5], [text("0 %", 34, "#0a3a74")])
+              for i, (dx, dy) in enumerate([(-3, 0), (3, 0), (0, -3), (0, 3), (-2, -2), (2, -2), (-2, 2), (2, 2)])]),
         node("Icon", [-296, 0, -4], [sprite(BD, "top_bar_xp")]),
         node("LevelBadge", [-400, 0, -4], [sprite(UI, "place_badge", color=[1, 0.78, 0.2, 1])], scale=[0.75, 0.75, 1],
              children=[node("Level", [0, 2, -1], [text("1", 46, "#5a3300")], scale=[1.33, 1.33, 1])]),

@@ -79,6 +79,21 @@ def build(h):
     ], scripts=[{"type": "StartGameWindow", "title": "Cont/Ribbon/Title", "playButton": "Cont/Play/Label",
                  "overlay": "Cont/Overlay", "powerups": ["Cont/Slot%d" % pid for pid in order]}]),
         "ReturnToTournaments")
+    # The panel starts just above the first row (its lower edge stays below Play): the
+    # frame, the inner panel, the ribbon and the close button move down with its top.
+    START_TOP, START_BOTTOM = 600, -780
+    for child in start["children"][0]["children"]:
+        w = 1120
+        if child["name"] == "Panel":
+            child["position"][1] = (START_TOP + START_BOTTOM) / 2
+            child["components"][0]["dimensions"] = [w, START_TOP - START_BOTTOM]
+        elif child["name"] == "Inner":
+            child["position"][1] = (START_TOP - 140 + START_BOTTOM + 60) / 2
+            child["components"][0]["dimensions"] = [w - 80, START_TOP - 140 - (START_BOTTOM + 60)]
+        elif child["name"] == "Ribbon":
+            child["position"][1] = START_TOP - 10
+        elif child["name"] == "Close":
+            child["position"][1] = START_TOP - 30
 
     # --- the results ---------------------------------------------------------------------
     # The results fill their panel: the score block under the title, the team's share under

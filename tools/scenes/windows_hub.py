@@ -307,11 +307,20 @@ def challenges_tab():
 def team_tab():
     bar_w = 868
     return node("Team", [0, 0, 0], children=[
+        # Locked: the two teams over a locked battle bar, the unlock's details in a box
+        # below, filling the panel down to its lower edge.
         node("Locked", [0, 0, 0], children=[
-            node("Red", [-260, 200, -1], [sprite(MN, "mascot_red")], scale=[1.2, 1.2, 1]),
-            node("Blue", [260, 200, -1], [sprite(MN, "mascot_blue")], scale=[1.2, 1.2, 1]),
+            node("Red", [-260, 190, -1], [sprite(MN, "mascot_red")], scale=[1.3, 1.3, 1]),
+            node("Blue", [260, 190, -1], [sprite(MN, "mascot_blue")], scale=[1.3, 1.3, 1]),
             node("Text", [0, 460, -1], [text("", 50, "#d04010")]),
-            node("Details", [0, -160, -1], [text("", 40, INK, maxChars=160, inlineColors=[[0.85, 0.3, 0.05, 1]])]),
+            node("SampleBar", [0, -110, -1], children=[
+                node("Track", [0, 0, 0.5], [sliced(MN, "team_bar_bg", bar_w + 30, 80)]),
+                node("Red", [-bar_w / 4, 0, 0], [sliced(MN, "team_bar_red", bar_w / 2, 60)]),
+                node("Blue", [bar_w / 4, 0, 0], [sliced(MN, "team_bar_blue", bar_w / 2, 60)]),
+                node("Lock", [0, 0, -1], [sprite(UI, "lock")]),
+            ]),
+            node("DetailsBack", [0, -420, -0.5], [sliced(UI, "panel_inner", 1080, 300, color=[1, 1, 1, 0.6])]),
+            node("Details", [0, -420, -1], [text("", 40, INK, maxChars=160, inlineColors=[[0.85, 0.3, 0.05, 1]])]),
         ]),
         node("Unlocked", [0, 0, 0], children=[
             node("BossRed", [-300, 300, -1], children=[node("Sprite", [0, 0, 0], [sprite(MN, "mascot_red")])]),
