@@ -1,13 +1,12 @@
 #include "engine/http/CurlHttpTransport.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <cstring>
 #include <string>
-#include <type_traits>
 
 #include "engine/Log.h"
+#include "engine/SharedLibrary.h"
 #include "engine/http/Url.h"
 
 namespace mz {
@@ -51,32 +50,25 @@ struct CurlLibrary {
 const CurlLibrary& Curl() {
     static const CurlLibrary library = [] {
         CurlLibrary l;
-        void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            const char* why = dlerror();
-            Log::Error(std::string("http: libcurl cannot be loaded (") + (why ? why : "not found") +
-                       "); requests will fail");
+        SharedLibrary curl("libcurl.so.4");
+        if (!curl.IsOpen()) {
+            Log::Error("http: libcurl cannot be loaded (" + curl.Error() + "); requests will fail");
             return l;
         }
-        bool all = true;
-        auto find = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
-            all = all && function != nullptr;
-        };
-        find(l.globalInit, "curl_global_init");
-        find(l.multiInit, "curl_multi_init");
-        find(l.multiCleanup, "curl_multi_cleanup");
-        find(l.multiAdd, "curl_multi_add_handle");
-        find(l.multiRemove, "curl_multi_remove_handle");
-        find(l.multiPerform, "curl_multi_perform");
-        find(l.multiInfoRead, "curl_multi_info_read");
-        find(l.multiPoll, "curl_multi_poll");
-        find(l.easyInit, "curl_easy_init");
-        find(l.easyCleanup, "curl_easy_cleanup");
-        find(l.easySetopt, "curl_easy_setopt");
-        find(l.easyGetinfo, "curl_easy_getinfo");
-        find(l.easyStrerror, "curl_easy_strerror");
-        if (!all) {
+        curl.Find(l.globalInit, "curl_global_init");
+        curl.Find(l.multiInit, "curl_multi_init");
+        curl.Find(l.multiCleanup, "curl_multi_cleanup");
+        curl.Find(l.multiAdd, "curl_multi_add_handle");
+        curl.Find(l.multiRemove, "curl_multi_remove_handle");
+        curl.Find(l.multiPerform, "curl_multi_perform");
+        curl.Find(l.multiInfoRead, "curl_multi_info_read");
+        curl.Find(l.multiPoll, "curl_multi_poll");
+        curl.Find(l.easyInit, "curl_easy_init");
+        curl.Find(l.easyCleanup, "curl_easy_cleanup");
+        curl.Find(l.easySetopt, "curl_easy_setopt");
+        curl.Find(l.easyGetinfo, "curl_easy_getinfo");
+        curl.Find(l.easyStrerror, "curl_easy_strerror");
+        if (!curl.AllFound()) {
             Log::Error("http: the libcurl found lacks functions the game uses; requests will fail");
             return l;
         }

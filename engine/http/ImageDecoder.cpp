@@ -6,9 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#ifndef __EMSCRIPTEN__
-#include <dlfcn.h>
-#endif
+#include "engine/SharedLibrary.h"
 
 namespace mz {
 namespace {
@@ -30,15 +28,14 @@ const ImageLibrary& Images() {
         l.loadPng = &IMG_LoadPNG_RW;
         l.loadJpg = &IMG_LoadJPG_RW;
 #else
-        void* handle = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            const char* why = dlerror();
-            l.error = std::string("no image decoder (") + (why ? why : "SDL_image not found") + ")";
+        SharedLibrary images("libSDL2_image-2.0.so.0");
+        if (!images.IsOpen()) {
+            l.error = "no image decoder (" + images.Error() + ")";
             return l;
         }
-        l.loadPng = reinterpret_cast<decltype(l.loadPng)>(dlsym(handle, "IMG_LoadPNG_RW"));
-        l.loadJpg = reinterpret_cast<decltype(l.loadJpg)>(dlsym(handle, "IMG_LoadJPG_RW"));
-        if (!l.loadPng || !l.loadJpg) {
+        images.Find(l.loadPng, "IMG_LoadPNG_RW");
+        images.Find(l.loadJpg, "IMG_LoadJPG_RW");
+        if (!images.AllFound()) {
             l.loadPng = nullptr;
             l.loadJpg = nullptr;
             l.error = "no image decoder (the SDL_image found lacks its PNG or JPEG decoder)";

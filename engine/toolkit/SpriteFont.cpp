@@ -4,14 +4,10 @@
 #include <SDL_ttf.h>
 
 #include <map>
-#include <type_traits>
-
-#ifndef __EMSCRIPTEN__
-#include <dlfcn.h>
-#endif
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/SharedLibrary.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -64,30 +60,23 @@ const TtfLibrary& Ttf() {
         l.glyphMetrics = &TTF_GlyphMetrics32;
         l.renderGlyph = &TTF_RenderGlyph32_Blended;
 #else
-        void* handle = dlopen("libSDL2_ttf-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            const char* why = dlerror();
-            Log::Error(std::string("fonts: SDL_ttf cannot be loaded (") + (why ? why : "not found") +
-                       "); no text is drawn");
+        SharedLibrary ttf("libSDL2_ttf-2.0.so.0");
+        if (!ttf.IsOpen()) {
+            Log::Error("fonts: SDL_ttf cannot be loaded (" + ttf.Error() + "); no text is drawn");
             return l;
         }
-        bool all = true;
-        auto find = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
-            all = all && function != nullptr;
-        };
-        find(l.wasInit, "TTF_WasInit");
-        find(l.init, "TTF_Init");
-        find(l.openFont, "TTF_OpenFont");
-        find(l.closeFont, "TTF_CloseFont");
-        find(l.setFontHinting, "TTF_SetFontHinting");
-        find(l.fontAscent, "TTF_FontAscent");
-        find(l.fontLineSkip, "TTF_FontLineSkip");
-        find(l.kerning, "TTF_GetFontKerningSizeGlyphs32");
-        find(l.glyphIsProvided, "TTF_GlyphIsProvided32");
-        find(l.glyphMetrics, "TTF_GlyphMetrics32");
-        find(l.renderGlyph, "TTF_RenderGlyph32_Blended");
-        if (!all) {
+        ttf.Find(l.wasInit, "TTF_WasInit");
+        ttf.Find(l.init, "TTF_Init");
+        ttf.Find(l.openFont, "TTF_OpenFont");
+        ttf.Find(l.closeFont, "TTF_CloseFont");
+        ttf.Find(l.setFontHinting, "TTF_SetFontHinting");
+        ttf.Find(l.fontAscent, "TTF_FontAscent");
+        ttf.Find(l.fontLineSkip, "TTF_FontLineSkip");
+        ttf.Find(l.kerning, "TTF_GetFontKerningSizeGlyphs32");
+        ttf.Find(l.glyphIsProvided, "TTF_GlyphIsProvided32");
+        ttf.Find(l.glyphMetrics, "TTF_GlyphMetrics32");
+        ttf.Find(l.renderGlyph, "TTF_RenderGlyph32_Blended");
+        if (!ttf.AllFound()) {
             Log::Error("fonts: the SDL_ttf found lacks functions the game uses; no text is drawn");
             return l;
         }
