@@ -24,9 +24,9 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/sdl/DesktopShell.h"
-#include "tests/support/EnvOverride.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/VirtualDisplay.h"
+#include "tests/support/X11Shell.h"
 
 namespace mz {
 namespace {
@@ -51,15 +51,10 @@ protected:
     void SetUp() override {
         const std::string xvfb = test::FindProgram("Xvfb");
         if (xvfb.empty()) GTEST_SKIP() << "needs Xvfb (Debian package xvfb, see scripts/install-deps.sh)";
-        x_.emplace(xvfb);
-        ASSERT_FALSE(x_->display().empty()) << "Xvfb did not start";
-        display_.emplace("DISPLAY", x_->display().c_str());
-        driver_.emplace("SDL_VIDEODRIVER", "x11");
-        wayland_.emplace("WAYLAND_DISPLAY", nullptr);
-        shell_ = std::make_unique<DesktopShell>();
-        ASSERT_TRUE(shell_->Open()) << shell_->error();
-        width_ = shell_->geometry().pixelWidth;
-        height_ = shell_->geometry().pixelHeight;
+        x11_.Open(xvfb);
+        if (HasFatalFailure()) return;
+        width_ = x11_.shell()->geometry().pixelWidth;
+        height_ = x11_.shell()->geometry().pixelHeight;
         world.SetScreenSize(width_, height_);
         // One world unit a pixel, the origin at the bottom left.
         GameObject* cam = world.CreateObject("camera");
@@ -85,7 +80,7 @@ protected:
     }
     // The window's frame: drawn, presented, read back (rows from the top).
     std::vector<std::uint8_t> Draw() {
-        SdlRenderBackend backend(shell_->renderer());
+        SdlRenderBackend backend(x11_.shell()->renderer());
         backend.SetKeepFrames(true);
         RenderSystem system(&backend);
         system.Render(world);
@@ -101,16 +96,14 @@ protected:
     }
 
     test::IgnoreLeaks ignoreLeaks_;  // first in, last out
-    std::optional<test::VirtualDisplay> x_;
-    std::optional<test::EnvOverride> display_, driver_, wayland_;
-    std::unique_ptr<DesktopShell> shell_;
+    test::X11Shell x11_;
     std::shared_ptr<Texture> white_ = std::make_shared<Texture>(1, 1, "white");
     std::vector<GameObject*> pieces_;
     int width_ = 0, height_ = 0;
 };
 
 TEST_F(WindowEdges, APlainAndAMirroredRectangleMeetingAtAFractionDarkenEachPixelOnce) {
-    if (!shell_) return;
+    if (!x11_.shell()) return;
     for (float fraction : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
         for (bool across : {true, false}) {  // the edge a row (one above the other) or a column
             SCOPED_TRACE(std::string(across ? "a row at " : "a column at ") + std::to_string(200 + fraction));

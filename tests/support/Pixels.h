@@ -2,8 +2,11 @@
 // Reading what a frame shows. Frames are RGBA rows read back from a back end, top row
 // first; points are screen points as cameras give them, origin at the bottom left.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -38,6 +41,33 @@ struct FrameView {
         if (n == 0) return {};
         return Color32(static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
                        static_cast<std::uint8_t>(b / n));
+    }
+    // The brightness (r + g + b) from the darkest to the brightest pixel of a row (top row
+    // 0) from column x0 to x1, both included.
+    int RowSpread(int row, int x0, int x1) const {
+        int lo = 1000, hi = -1;
+        for (int x = x0; x <= x1; ++x) {
+            const size_t i = (static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+            const int v = px[i] + px[i + 1] + px[i + 2];
+            lo = std::min(lo, v), hi = std::max(hi, v);
+        }
+        return hi - lo;
+    }
+    // The longest run of rows from row0 up to (not including) row1 whose pixels from x0 to
+    // x1 are all of one shade (spread at most `tolerance`): an empty band. Its first row
+    // and the row after it.
+    std::pair<int, int> LongestPlainBand(int x0, int x1, int row0, int row1, int tolerance = 12) const {
+        std::pair<int, int> best{row0, row0};
+        int start = -1;
+        for (int y = row0; y <= row1; ++y) {
+            const bool plain = y < row1 && RowSpread(y, x0, x1) <= tolerance;
+            if (plain && start < 0) start = y;
+            if (!plain && start >= 0) {
+                if (y - start > best.second - best.first) best = {start, y};
+                start = -1;
+            }
+        }
+        return best;
     }
 };
 

@@ -72,7 +72,7 @@ protected:
         previousGui_ = GuiHooks::SetTutorials(tutorials_);
     }
     void TearDown() override {
-        if (!shell_) return;
+        if (!x11_.shell()) return;
         BoardHooks::SetTutorials(previousBoard_);
         GuiHooks::SetTutorials(previousGui_);
         GUITutorials::Reset();

@@ -11,6 +11,7 @@
 #include "data/InitScript.h"
 #include "gui/BlurCameraScript.h"
 #include "gui/GuiHooks.h"
+#include "tests/support/Pixels.h"
 #include "tests/windows/WindowsSandbox.h"
 #include "tutorials/GUITutorials.h"
 #include "tutorials/TutorialService.h"
@@ -41,16 +42,6 @@ protected:
         log.Listen();
         ASSERT_TRUE(world().LoadScene("startup", LoadSceneMode::Single)) << world().lastError();
     }
-    // The brightness (r + g + b) from the darkest to the brightest pixel of a row's span.
-    static int RowSpread(const std::vector<std::uint8_t>& px, int y, int x0, int x1) {
-        int lo = 1000, hi = -1;
-        for (int x = x0; x < x1; ++x) {
-            const size_t i = (static_cast<size_t>(y) * kW + static_cast<size_t>(x)) * 4;
-            const int v = px[i] + px[i + 1] + px[i + 2];
-            lo = std::min(lo, v), hi = std::max(hi, v);
-        }
-        return hi - lo;
-    }
 };
 
 TEST_F(FirstStart, TheFirstGamesBackdropShowsNoSplash) {
@@ -72,7 +63,7 @@ TEST_F(FirstStart, TheFirstGamesBackdropShowsNoSplash) {
     game->SetActive(true);
     int worst = 0, at = 0;
     for (int y = 4; y < kH / 20; ++y)
-        if (const int s = RowSpread(backdrop, y, 0, kW / 3); s > worst) worst = s, at = y;
+        if (const int s = FrameView{backdrop, kW, kH}.RowSpread(y, 0, kW / 3 - 1); s > worst) worst = s, at = y;
     EXPECT_LT(worst, 40) << "the backdrop's row " << at << " is uneven by " << worst;
 }
 

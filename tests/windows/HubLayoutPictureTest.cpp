@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "tests/support/Pixels.h"
 #include "tests/windows/WindowsSandbox.h"
 
 namespace mz::test {
@@ -52,27 +53,6 @@ protected:
         auto px = this->Draw(tag);
         o->SetActive(true);
         return px;
-    }
-    // Rows (top first) of the longest run, between y0 and y1, in which the pixels from x0
-    // to x1 are all of one shade: an empty band of the panel.
-    static std::pair<int, int> LongestPlainBand(const std::vector<std::uint8_t>& px, int x0, int x1, int y0, int y1) {
-        std::pair<int, int> best{y0, y0};
-        int start = -1;
-        for (int y = y0; y <= y1; ++y) {
-            int lo = 1000, hi = -1;
-            for (int x = x0; x <= x1; ++x) {
-                const size_t i = (static_cast<size_t>(y) * kW + static_cast<size_t>(x)) * 4;
-                const int v = px[i] + px[i + 1] + px[i + 2];
-                lo = std::min(lo, v), hi = std::max(hi, v);
-            }
-            const bool plain = hi - lo <= 12 && y < y1;
-            if (plain && start < 0) start = y;
-            if (!plain && start >= 0) {
-                if (y - start > best.second - best.first) best = {start, y};
-                start = -1;
-            }
-        }
-        return best;
     }
     float PixelsPerUnit() const { return static_cast<float>(kW) / 1280.0f; }  // the canvas is 1280 wide
 };
@@ -133,9 +113,9 @@ TYPED_TEST(HubLayout, NoEmptyBandUnderTheTabs) {
     }
     ASSERT_LT(rowTop, static_cast<float>(this->kH)) << "the ladder shows rows";
     const int margin = static_cast<int>(40 * this->PixelsPerUnit());
-    const auto band =
-        this->LongestPlainBand(px, static_cast<int>(inner.x0) + margin, static_cast<int>(inner.x1) - margin,
-                               static_cast<int>(tab.y1) + 1, static_cast<int>(rowTop) - 1);
+    const auto band = FrameView{px, this->kW, this->kH}.LongestPlainBand(
+        static_cast<int>(inner.x0) + margin, static_cast<int>(inner.x1) - margin, static_cast<int>(tab.y1) + 1,
+        static_cast<int>(rowTop) - 1);
     EXPECT_LE(band.second - band.first, 80 * this->PixelsPerUnit())
         << "the panel shows nothing from y " << band.first << " to " << band.second << " (the tabs end at " << tab.y1
         << ", the ladder starts at " << rowTop << ")";

@@ -13,6 +13,7 @@
 #include "data/GameUtils.h"
 #include "foundation/EventManager.h"
 #include "foundation/ValueUpdateEvent.h"
+#include "tests/support/Pixels.h"
 #include "tests/windows/WindowsSandbox.h"
 #include "windows/SceneSlots.h"
 
@@ -135,21 +136,9 @@ TEST_F(MenuScreen, TheLockedTeamTabFillsItsPanel) {
     ASSERT_FALSE(inner.Empty());
     const float unit = static_cast<float>(kW) / 1280.0f;
     const int x0 = static_cast<int>(inner.x0 + 40 * unit), x1 = static_cast<int>(inner.x1 - 40 * unit);
-    int longest = 0, start = -1, worst = -1;
-    for (int y = static_cast<int>(tab.y1) + 1; y <= static_cast<int>(inner.y1 - 20 * unit); ++y) {
-        int lo = 1000, hi = -1;
-        for (int x = x0; x <= x1; ++x) {
-            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(kW) + x) * 4;
-            const int v = px[i] + px[i + 1] + px[i + 2];
-            lo = std::min(lo, v), hi = std::max(hi, v);
-        }
-        if (hi - lo <= 12) {
-            if (start < 0) start = y;
-            if (y - start > longest) longest = y - start, worst = start;
-        } else {
-            start = -1;
-        }
-    }
+    const auto band = FrameView{px, kW, kH}.LongestPlainBand(x0, x1, static_cast<int>(tab.y1) + 1,
+                                                             static_cast<int>(inner.y1 - 20 * unit) + 1);
+    const int longest = band.second - band.first, worst = band.first;
     EXPECT_LE(longest, 220 * unit) << "the panel shows nothing from y " << worst << " to " << worst + longest
                                    << " (the panel from " << tab.y1 << " to " << inner.y1 << ")";
     for (const char* text : {"Text", "Details"}) {
@@ -174,21 +163,9 @@ TEST_F(MenuScreen, TheStartWindowHasNoEmptyBandAtItsTop) {
     ASSERT_FALSE(row.Empty());
     const float unit = static_cast<float>(kW) / 1280.0f;
     const int x0 = static_cast<int>(row.x0 + 10 * unit), x1 = static_cast<int>(row.x1 - 10 * unit);
-    int longest = 0, start = -1;
-    for (int y = static_cast<int>(ribbon.y1) + 1; y < static_cast<int>(row.y0); ++y) {
-        int lo = 1000, hi = -1;
-        for (int x = x0; x <= x1; ++x) {
-            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(kW) + x) * 4;
-            const int v = px[i] + px[i + 1] + px[i + 2];
-            lo = std::min(lo, v), hi = std::max(hi, v);
-        }
-        if (hi - lo <= 12) {
-            if (start < 0) start = y;
-            longest = std::max(longest, y - start);
-        } else {
-            start = -1;
-        }
-    }
+    const auto band =
+        FrameView{px, kW, kH}.LongestPlainBand(x0, x1, static_cast<int>(ribbon.y1) + 1, static_cast<int>(row.y0));
+    const int longest = band.second - band.first;
     EXPECT_LE(longest, 110 * unit) << "from the ribbon's edge at " << ribbon.y1 << " to the first row at " << row.y0;
     EXPECT_GT(ribbon.y1, panel.y0) << "the ribbon hangs over the panel's top";
     EXPECT_TRUE(BoxOf("StartGame/Cont/Close").Inside(panel, -60 * unit));

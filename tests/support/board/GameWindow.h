@@ -17,8 +17,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/sdl/DesktopShell.h"
-#include "tests/support/EnvOverride.h"
 #include "tests/support/VirtualDisplay.h"
+#include "tests/support/X11Shell.h"
 #include "tests/support/board/BoardSandbox.h"
 #include "tests/support/board/X11Window.h"
 
@@ -32,21 +32,16 @@ protected:
         xdotool_ = FindProgram("xdotool");
         if (xvfb.empty() || xdotool_.empty())
             GTEST_SKIP() << "needs Xvfb and xdotool (Debian packages xvfb and xdotool, see scripts/install-deps.sh)";
-        x_.emplace(xvfb);
-        ASSERT_FALSE(x_->display().empty()) << "Xvfb did not start";
-        display_.emplace("DISPLAY", x_->display().c_str());
-        driver_.emplace("SDL_VIDEODRIVER", "x11");
-        wayland_.emplace("WAYLAND_DISPLAY", nullptr);
-        shell_ = std::make_unique<DesktopShell>();
-        ASSERT_TRUE(shell_->Open()) << shell_->error();
-        const ScreenGeometry g = shell_->geometry();
+        x11_.Open(xvfb);
+        if (HasFatalFailure()) return;
+        const ScreenGeometry g = x11_.shell()->geometry();
         sandbox_ =
             std::make_unique<BoardSandbox>(WorldOptions{.screenWidth = g.pixelWidth, .screenHeight = g.pixelHeight});
-        backend_ = std::make_unique<SdlRenderBackend>(shell_->renderer());
+        backend_ = std::make_unique<SdlRenderBackend>(x11_.shell()->renderer());
         backend_->SetKeepFrames(true);
         render_ = std::make_unique<RenderSystem>(backend_.get());
         RenderSystem::SetActive(render_.get());  // the menu backdrop's snapshot
-        shell_->SetDrawCallback([this](World& w, SDL_Renderer*) { render_->Render(w); });
+        x11_.shell()->SetDrawCallback([this](World& w, SDL_Renderer*) { render_->Render(w); });
     }
     void TearDown() override { RenderSystem::SetActive(nullptr); }
     // Whether SetUp got as far as an open window.
@@ -57,13 +52,13 @@ protected:
 
     void Frames(int n) {
         bool stepped = false;
-        for (int i = 0; i < n; ++i) ASSERT_TRUE(shell_->Frame(world(), stepped));
+        for (int i = 0; i < n; ++i) ASSERT_TRUE(x11_.shell()->Frame(world(), stepped));
     }
     // Frames until `until` holds, for at most `maxFrames`; false if it never did.
     bool PumpFrames(const std::function<bool()>& until, int maxFrames) {
         bool stepped = false;
         for (int i = 0; i < maxFrames && !until(); ++i)
-            if (!shell_->Frame(world(), stepped)) return false;
+            if (!x11_.shell()->Frame(world(), stepped)) return false;
         return until();
     }
     // The same for at most `seconds` of frames at the display's 60 a second.
@@ -76,10 +71,10 @@ protected:
 
     // A click at a screen pixel of the world (origin bottom left), through the X server.
     void ClickPixel(const Vector2& pixel) {
-        const ScreenGeometry now = shell_->geometry();
+        const ScreenGeometry now = x11_.shell()->geometry();
         const int wx = static_cast<int>(pixel.x * now.windowWidth / now.pixelWidth);
         const int wy = static_cast<int>((now.pixelHeight - pixel.y) * now.windowHeight / now.pixelHeight);
-        const std::uint64_t window = X11WindowId(shell_->window());
+        const std::uint64_t window = X11WindowId(x11_.shell()->window());
         ASSERT_NE(window, 0u);
         const std::string click = xdotool_ + " mousemove --sync --window " + std::to_string(window) + " " +
                                   std::to_string(wx) + " " + std::to_string(wy) + " click 1";
@@ -88,9 +83,7 @@ protected:
 
     IgnoreLeaks ignoreLeaks_;  // first in, last out
     std::string xdotool_;
-    std::optional<VirtualDisplay> x_;
-    std::optional<EnvOverride> display_, driver_, wayland_;
-    std::unique_ptr<DesktopShell> shell_;
+    X11Shell x11_;
     std::unique_ptr<BoardSandbox> sandbox_;
     std::unique_ptr<SdlRenderBackend> backend_;
     std::unique_ptr<RenderSystem> render_;
