@@ -699,13 +699,20 @@ nlohmann::json TestGameServer::Tournaments(Player* player) {
         ladder = MadeUpLadder(player->userId, name.empty() ? "Player " + std::to_string(player->userId) : name,
                               std::max(1, ToInt(player->profile, "level")), player->dailyBest, player->dailyGained);
     }
-    // Windows relative to the server's clock, as on the wire.
+    // The day runs six tournaments of four hours from midnight UTC; the one handed out is
+    // the one running at the server's now, with its real start and end. Windows relative
+    // to the server's clock, as on the wire.
+    constexpr int kSlotSeconds = 4 * 3600;
+    const int now = Now();
+    const int intoDay = static_cast<int>(((static_cast<std::int64_t>(now) % 86400) + 86400) % 86400);
+    const int slot = intoDay / kSlotSeconds;
+    const int slotStart = slot * kSlotSeconds - intoDay;
     json out = {{"dailyTournament",
                  {{"tournamentId", "daily-test"},
                   {"date", "test-day"},
-                  {"index", 2},
-                  {"validFrom", -3600},
-                  {"validTo", 7200},
+                  {"index", slot},
+                  {"validFrom", slotStart},
+                  {"validTo", slotStart + kSlotSeconds},
                   {"levelId", 20001},
                   {"rewardCoins", 100},
                   {"rewardGems", 1},

@@ -12,7 +12,8 @@
 // acknowledged, a collected result challenge leaves the player's stored challenges, and a
 // challenge the player sends joins them (to a made-up opponent for a random one) unless
 // it is refused. The daily tournament's ladder is the one a test set, else five made-up
-// opponents with the player ranked among them by their best daily score so far.
+// opponents with the player ranked among them by their best daily score so far; it is
+// the four-hour tournament of the day (from midnight UTC) running at the server's now.
 // Actions are taken once per device and id, however often they arrive. Every request is
 // recorded with its ordered fields. Faults are scripted per request (FIFO, matched by
 // endpoint) or drawn at random from a seed. The clock can be set.

@@ -79,7 +79,8 @@ TEST_F(LoopbackSync, TimesTravelRelativeBetweenClocksThatDisagree) {
     EXPECT_EQ(server.Profile(1001)["lastLifeTime"], kServer - 104) << "stored on the server's clock";
     EXPECT_EQ(GameManager::Instance().LastLifeTime(), kDevice - 100) << "back on the device's clock";
     ASSERT_NE(GameManager::Instance().DailyTournament(), nullptr);
-    EXPECT_EQ(GameManager::Instance().DailyTournament()->validTo, kDevice + 4 + 7200);
+    // The server's tournament ends at its midnight, 6,400 s after its 22:13:20.
+    EXPECT_EQ(GameManager::Instance().DailyTournament()->validTo, kDevice + 4 + 6400);
     // An action queued 4 s before it leaves arrives 4 s old.
     client->QueueAction(Action(Constants::ACTION_TUTORIAL_DONE, 1));
     clock.Set(kDevice + 8);

@@ -358,5 +358,48 @@ TEST_F(HubOnServer, TheDailyLadderShowsMadeUpPlayersWithTheOwnRowRankedAmongThem
     EXPECT_EQ(own->diffPosition, 3);
 }
 
+// The server hands out the day's tournament running at its clock: the hub's tab names the
+// slot of that hour, and its clock counts down to the slot's end, also across a refresh.
+TEST_F(HubOnServer, TheDailyTournamentIsTheSlotOfTheHourAndItsClockRunsDown) {
+    RegisterAndSync();
+    LoadMenu();
+    constexpr int kMidnight = 1699920000;  // 2023-11-14 00:00 UTC
+    struct Case {
+        int at;  // seconds after midnight
+        int index;
+        std::string name, left;
+    } cases[] = {
+        {1 * 3600 + 50 * 60, 0, "Night Tournament", "02:10:00"},
+        {4 * 3600, 1, "Early Morning Tournament", "04:00:00"},
+        {11 * 3600 + 59 * 60 + 59, 2, "Morning Tournament", "00:00:01"},
+        {13 * 3600 + 30 * 60, 3, "Afternoon Tournament", "02:30:00"},
+        {19 * 3600, 4, "Evening Tournament", "01:00:00"},
+        {23 * 3600 + 59 * 60, 5, "Midnight Tournament", "00:01:00"},
+    };
+    auto oneLine = [](std::string s) {
+        std::ranges::replace(s, '\n', ' ');
+        return s;
+    };
+    GameObject* hub = Win("Tournaments");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock.Set(kMidnight + c.at);
+        server.SetNow(kMidnight + c.at);
+        client->RefreshMessages();
+        Seconds(1.5f);
+        ASSERT_NE(Gm().DailyTournament(), nullptr);
+        EXPECT_EQ(Gm().DailyTournament()->index, c.index);
+        EXPECT_EQ(Gm().DailyTournament()->validTo, kMidnight + c.at / (4 * 3600) * (4 * 3600) + 4 * 3600);
+        EXPECT_EQ(oneLine(TextOf(hub, "Cont/Tabs/Tab0/Button/Label")), c.name);
+        EXPECT_EQ(TextOf(hub, "Cont/Daily/Ready/Prize/TimeLeft"), c.left);
+    }
+    // Ten minutes into the evening's tournament, refreshed: ten minutes fewer to go.
+    clock.Set(kMidnight + 19 * 3600 + 600);
+    server.SetNow(kMidnight + 19 * 3600 + 600);
+    client->RefreshMessages();
+    Seconds(1.5f);
+    EXPECT_EQ(TextOf(hub, "Cont/Daily/Ready/Prize/TimeLeft"), "00:50:00");
+}
+
 }  // namespace
 }  // namespace mz::test
