@@ -657,6 +657,14 @@ int MadeUpPlace(int score) {
     return 1 + static_cast<int>(std::ranges::count_if(kOpponents, [&](const Opponent& o) { return o.score >= score; }));
 }
 
+// The coins a won challenge pays.
+constexpr int kChallengeWonCoins = 100;
+
+// The id of the result of a played challenge.
+std::string ResultIdOf(const std::string& played) {
+    return "result-" + played;
+}
+
 }  // namespace
 
 nlohmann::json TestGameServer::MadeUpLadder(std::int64_t userId, const std::string& name, int level, int score,
@@ -821,6 +829,33 @@ void TestGameServer::ApplyEffects(Player& player, const json& a) {
         player.dailyBest = std::max(player.dailyBest, ToInt(a, "intParam2"));
         player.dailyGained = before - MadeUpPlace(player.dailyBest);
     }
+    // A played challenge is decided: it leaves the list and its result joins it, won with
+    // a score above the sender's (a result's score is the player's when won, else 0).
+    if (code == Constants::ACTION_GAME_COMPLETED && ToInt(a, "intParam1") == Constants::GAME_TYPE_CHALLENGE &&
+        profile.contains("challenges") && profile["challenges"].is_array()) {
+        const std::string played = a.value("stringParam3", "");
+        const int score = ToInt(a, "intParam2");
+        json kept = json::array();
+        json result;
+        for (const json& c : profile["challenges"]) {
+            const int type = c.is_object() ? ToInt(c, "type") : 0;
+            if (played.empty() || c.value("challengeId", "") != played ||
+                (type != Constants::CHALLENGE_TYPE_NORMAL && type != Constants::CHALLENGE_TYPE_REMATCH)) {
+                kept.push_back(c);
+                continue;
+            }
+            const bool won = score > ToInt(c, "score");
+            result = c;
+            result["challengeId"] = ResultIdOf(played);
+            result["type"] = Constants::CHALLENGE_TYPE_RESULT;
+            result["score"] = won ? score : 0;
+            result["validUntil"] = Now() + Constants::CHALLENGE_DURATION;
+            result["rewardType"] = won ? Constants::REWARD_COINS : 0;
+            result["rewardParam"] = won ? kChallengeWonCoins : 0;
+        }
+        if (!result.is_null()) kept.push_back(result);
+        profile["challenges"] = kept;
+    }
     // What each action did on the client, so that the record the next synchronisation
     // hands back keeps the player's coins, gems, XP, level, lives and power-ups.
     if (code == Constants::ACTION_GAME_STARTED) {
@@ -932,7 +967,6 @@ TestGameServer::Reply TestGameServer::Actions(const Request& request, const Faul
             highest = std::max(highest, id);
             json response = {{"id", id}, {"intList", json::array()}};
             const int code = ToInt(a, "action");
-            if (code == 2) response["stringParam2"] = "[]";
             if (code == 105) {
                 json challenges = json::array();
                 if (player != players_.end() && player->second.profile.contains("challenges"))
@@ -947,6 +981,18 @@ TestGameServer::Reply TestGameServer::Actions(const Request& request, const Faul
             // The tournaments as they stand after the action (a finished game's score in).
             if (code == 2 || code == 106)
                 response["stringParam1"] = Tournaments(player != players_.end() ? &player->second : nullptr).dump();
+            // A finished game: the player's challenges as they stand after it and, after a
+            // challenge game, the id of its result.
+            if (code == 2) {
+                response["stringParam2"] = "[]";
+                if (player != players_.end() && player->second.profile.contains("challenges")) {
+                    const json& challenges = player->second.profile["challenges"];
+                    response["stringParam2"] = challenges.dump();
+                    const std::string result = ResultIdOf(a.value("stringParam3", ""));
+                    for (const json& c : challenges)
+                        if (c.is_object() && c.value("challengeId", "") == result) response["stringParam3"] = result;
+                }
+            }
             if (code == Constants::ACTION_SEND_CHALLENGE) {
                 response["intParam1"] = refused ? RESULT_ERROR : RESULT_OK;
                 if (refused) {

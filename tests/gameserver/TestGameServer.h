@@ -9,7 +9,8 @@
 // With the meta-game on (SetMetaGame) it also hands out wheel records whose coin
 // outcome changes with every record (with each synchronisation and fetch); always, a
 // pending daily-tournament reward (set by a test) goes with the tournaments until it is
-// acknowledged, a collected result challenge leaves the player's stored challenges, and a
+// acknowledged, a played challenge is decided (it leaves the player's list for its result,
+// named in the game's reply), a collected result challenge leaves the list, and a
 // challenge the player sends joins them (to a made-up opponent for a random one) unless
 // it is refused. The daily tournament's ladder is the one a test set, else five made-up
 // opponents with the player ranked among them by their best daily score so far; it is

@@ -10,6 +10,8 @@
 #include <algorithm>
 
 #include "app/GameComponents.h"
+#include "board/GameBoard.h"
+#include "board/NormalBoardInit.h"
 #include "data/InitScript.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/toolkit/SpriteBase.h"
@@ -23,6 +25,7 @@
 #include "tests/support/GuiFakes.h"
 #include "tests/support/MenuFixture.h"
 #include "windows/ChallengeItem.h"
+#include "windows/GameEndedWindow.h"
 #include "windows/TournamentItem.h"
 #include "windows/TournamentsWindow.h"
 #include "windows/WheelWindow.h"
@@ -399,6 +402,58 @@ TEST_F(HubOnServer, TheDailyTournamentIsTheSlotOfTheHourAndItsClockRunsDown) {
     client->RefreshMessages();
     Seconds(1.5f);
     EXPECT_EQ(TextOf(hub, "Cont/Daily/Ready/Prize/TimeLeft"), "00:50:00");
+}
+
+// The tutorial character's challenge (the challenges tutorial's game) accepted from its row
+// and beaten: the server decides it, the results lead to the won result, and neither the
+// character's challenge nor its collected result comes back in the challenge tab with the
+// next refresh.
+TEST_F(HubOnServer, TheTutorialCharactersChallengeBeatenLeavesTheChallengeTab) {
+    RegisterAndSync();
+    LoadMenu();
+    EventManager::Instance()->TriggerEvent(WindowEvent("Tournaments", "SwitchChallenges"));
+    Frame();
+    std::string id;
+    GameObject* row = nullptr;
+    for (const auto& r : Win("Tournaments")->GetComponent<TournamentsWindow>()->ChallengeRows())
+        if (r && r->GetComponent<ChallengeItem>()->challenge->senderId == Constants::USER_TUTORIAL_CHARACTER) {
+            id = r->GetComponent<ChallengeItem>()->challenge->challengeId.value_or("");
+            row = r.Get();
+        }
+    ASSERT_FALSE(id.empty()) << "a new player's list holds the character's challenge";
+    const int rows = static_cast<int>(ChallengeTexts().size());
+    const int sender = Gm().GetChallengeById(id)->score;
+    Tap(&row->transform().Find("AcceptReject/Accept")->gameObject());
+    Frame(3);
+    ASSERT_EQ(NormalBoardInit::CHALLENGE_ID, id) << "its game is the challenge's";
+
+    GameBoard::GameResult r;
+    r.levelId = Constants::TUTORIAL_CHALLENGES_LEVEL_ID;
+    r.gameType = Constants::GAME_TYPE_CHALLENGE;
+    r.challengeId = id;
+    r.score = sender + 2000;
+    r.sumScore = r.score;
+    r.challengeScore = sender;
+    r.stats = std::make_shared<GameBoard::GameStats>();
+    WindowEvent show("GameEnded", "Show");
+    show.obj = r;
+    EventManager::Instance()->QueueEvent(show);
+    Seconds(6);
+    ASSERT_EQ(TakenOf(Constants::ACTION_GAME_COMPLETED), 1);
+    const int coins = Gm().Coins();
+    Win("GameEnded")->GetComponent<GameEndedWindow>()->Close();
+    Seconds(2);
+    EXPECT_EQ(Count("ChallengeFinished", "Show"), 1) << "the won result is shown";
+    EXPECT_EQ(Gm().Coins(), coins + 100) << "and pays";
+    EXPECT_EQ(TakenOf(Constants::ACTION_ACCEPT_CHALLENGE_RESULT), 1);
+
+    client->RefreshMessages();
+    Seconds(1);
+    EventManager::Instance()->TriggerEvent(WindowEvent("Tournaments", "SwitchChallenges"));
+    Frame();
+    EXPECT_EQ(Gm().GetChallengeById(id), nullptr);
+    for (const std::string& text : ChallengeTexts()) EXPECT_EQ(text.find("Marlop Tim"), std::string::npos) << text;
+    EXPECT_EQ(static_cast<int>(ChallengeTexts().size()), rows - 1);
 }
 
 }  // namespace
