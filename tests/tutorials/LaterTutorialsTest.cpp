@@ -275,6 +275,8 @@ TEST_P(LaterTutorial, PlaysFromTheMenuToItsEnd) {
     if (c.gameType == C::GAME_TYPE_CHALLENGE) {
         EXPECT_EQ(characters.senderId, C::USER_TUTORIAL_CHARACTER);
         EXPECT_EQ(Actions(C::ACTION_GAME_COMPLETED)[0].stringParam3, characters.challengeId.value_or("-"));
+        EXPECT_EQ(Gm().GetChallengeById(characters.challengeId.value_or("-")), nullptr)
+            << "the played challenge stays in the list";
     }
 
     EXPECT_TRUE(ranDown) << "the clock never ran";
