@@ -411,49 +411,69 @@ TEST_F(HubOnServer, TheDailyTournamentIsTheSlotOfTheHourAndItsClockRunsDown) {
 TEST_F(HubOnServer, TheTutorialCharactersChallengeBeatenLeavesTheChallengeTab) {
     RegisterAndSync();
     LoadMenu();
-    EventManager::Instance()->TriggerEvent(WindowEvent("Tournaments", "SwitchChallenges"));
-    Frame();
-    std::string id;
-    GameObject* row = nullptr;
-    for (const auto& r : Win("Tournaments")->GetComponent<TournamentsWindow>()->ChallengeRows())
-        if (r && r->GetComponent<ChallengeItem>()->challenge->senderId == Constants::USER_TUTORIAL_CHARACTER) {
-            id = r->GetComponent<ChallengeItem>()->challenge->challengeId.value_or("");
-            row = r.Get();
-        }
-    ASSERT_FALSE(id.empty()) << "a new player's list holds the character's challenge";
+    auto rowOf = [&](auto pick) -> GameObject* {
+        EventManager::Instance()->TriggerEvent(WindowEvent("Tournaments", "SwitchChallenges"));
+        Frame();
+        for (const auto& r : Win("Tournaments")->GetComponent<TournamentsWindow>()->ChallengeRows())
+            if (r && pick(*r->GetComponent<ChallengeItem>()->challenge)) return r.Get();
+        return nullptr;
+    };
+    // Accepts the row's challenge, ends its game with `score`, closes the results and the
+    // challenge's result window (its title kept).
+    std::string title;
+    auto play = [&](GameObject* row, int score) {
+        const std::string id = row->GetComponent<ChallengeItem>()->challenge->challengeId.value_or("");
+        const int sender = row->GetComponent<ChallengeItem>()->challenge->score;
+        Tap(&row->transform().Find("AcceptReject/Accept")->gameObject());
+        Frame(3);
+        ASSERT_EQ(NormalBoardInit::CHALLENGE_ID, id) << "its game is the challenge's";
+        GameBoard::GameResult r;
+        r.levelId = NormalBoardInit::LEVEL;
+        r.gameType = Constants::GAME_TYPE_CHALLENGE;
+        r.challengeId = id;
+        r.score = score;
+        r.sumScore = score;
+        r.challengeScore = sender;
+        r.stats = std::make_shared<GameBoard::GameStats>();
+        WindowEvent show("GameEnded", "Show");
+        show.obj = r;
+        EventManager::Instance()->QueueEvent(show);
+        Seconds(6);
+        Win("GameEnded")->GetComponent<GameEndedWindow>()->Close();
+        Seconds(2);
+        title = TextOf(Win("ChallengeFinished"), "Cont/TitleCont/Title");
+        Tap(Win("ChallengeFinished/Cont/CloseButton"));  // back to the hub
+        Seconds(1);
+    };
+    GameObject* row = rowOf([](const ChallengeData& c) { return c.senderId == Constants::USER_TUTORIAL_CHARACTER; });
+    ASSERT_NE(row, nullptr) << "a new player's list holds the character's challenge";
+    const std::string id = row->GetComponent<ChallengeItem>()->challenge->challengeId.value_or("");
     const int rows = static_cast<int>(ChallengeTexts().size());
-    const int sender = Gm().GetChallengeById(id)->score;
-    Tap(&row->transform().Find("AcceptReject/Accept")->gameObject());
-    Frame(3);
-    ASSERT_EQ(NormalBoardInit::CHALLENGE_ID, id) << "its game is the challenge's";
-
-    GameBoard::GameResult r;
-    r.levelId = Constants::TUTORIAL_CHALLENGES_LEVEL_ID;
-    r.gameType = Constants::GAME_TYPE_CHALLENGE;
-    r.challengeId = id;
-    r.score = sender + 2000;
-    r.sumScore = r.score;
-    r.challengeScore = sender;
-    r.stats = std::make_shared<GameBoard::GameStats>();
-    WindowEvent show("GameEnded", "Show");
-    show.obj = r;
-    EventManager::Instance()->QueueEvent(show);
-    Seconds(6);
-    ASSERT_EQ(TakenOf(Constants::ACTION_GAME_COMPLETED), 1);
     const int coins = Gm().Coins();
-    Win("GameEnded")->GetComponent<GameEndedWindow>()->Close();
-    Seconds(2);
+    play(row, row->GetComponent<ChallengeItem>()->challenge->score + 2000);
+    ASSERT_EQ(TakenOf(Constants::ACTION_GAME_COMPLETED), 1);
     EXPECT_EQ(Count("ChallengeFinished", "Show"), 1) << "the won result is shown";
+    EXPECT_EQ(title, "You Win!");
     EXPECT_EQ(Gm().Coins(), coins + 100) << "and pays";
     EXPECT_EQ(TakenOf(Constants::ACTION_ACCEPT_CHALLENGE_RESULT), 1);
-
     client->RefreshMessages();
     Seconds(1);
-    EventManager::Instance()->TriggerEvent(WindowEvent("Tournaments", "SwitchChallenges"));
-    Frame();
-    EXPECT_EQ(Gm().GetChallengeById(id), nullptr);
+    EXPECT_EQ(rowOf([&](const ChallengeData& c) { return c.challengeId == id; }), nullptr);
     for (const std::string& text : ChallengeTexts()) EXPECT_EQ(text.find("Marlop Tim"), std::string::npos) << text;
     EXPECT_EQ(static_cast<int>(ChallengeTexts().size()), rows - 1);
+
+    // A made-up opponent's challenge lost: its result says so and goes the same way.
+    row = rowOf([](const ChallengeData& c) { return c.type == Constants::CHALLENGE_TYPE_NORMAL; });
+    ASSERT_NE(row, nullptr);
+    const std::string lost = row->GetComponent<ChallengeItem>()->challenge->challengeId.value_or("");
+    play(row, row->GetComponent<ChallengeItem>()->challenge->score - 1);
+    EXPECT_EQ(Count("ChallengeFinished", "Show"), 2);
+    EXPECT_EQ(title, "Challenge Lost");
+    EXPECT_EQ(TakenOf(Constants::ACTION_ACCEPT_CHALLENGE_RESULT), 2);
+    client->RefreshMessages();
+    Seconds(1);
+    EXPECT_EQ(rowOf([&](const ChallengeData& c) { return c.challengeId == lost; }), nullptr);
+    EXPECT_EQ(static_cast<int>(ChallengeTexts().size()), rows - 2);
 }
 
 }  // namespace
