@@ -3,7 +3,6 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string_view>
-#include <type_traits>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -57,21 +56,21 @@ void Prepare(SpriteFont& font, std::string_view text) {
 
 void SpriteText::PrepareGlyphs(const nlohmann::json& params) {
     if (!params.is_object()) return;
-    auto read = [&](const char* key, auto fallback) {
-        const auto it = params.find(key);
-        using T = decltype(fallback);
-        if (it == params.end()) return fallback;
-        if constexpr (std::is_same_v<T, int>)
-            return it->is_number_integer() ? it->template get<int>() : fallback;
-        else
-            return it->is_string() ? it->template get<std::string>() : fallback;
-    };
-    const int size = read("fontSize", kDefaultFontSize);
-    if (size < 1) return;
-    std::shared_ptr<SpriteFont> font = SpriteFont::Get(read("font", std::string(kDefaultFont)), size);
+    std::shared_ptr<SpriteFont> font;
+    std::string text;
+    try {
+        // Read as Load reads them; a text whose data is wrong fails where it is made.
+        const ComponentParams p(params, "", "");
+        const int size = p.Int("fontSize", kDefaultFontSize);
+        if (size < 1) return;
+        font = SpriteFont::Get(p.String("font", kDefaultFont), size);
+        text = p.String("text");
+    } catch (const AssetError&) {
+        return;
+    }
     if (!font) return;
     Prepare(*font, kNumberGlyphs);
-    Prepare(*font, read("text", std::string()));
+    Prepare(*font, text);
 }
 
 SpriteText::SpriteText() : inlineColors_{Color(1.0f, 0.8f, 0.2f, 1.0f)} {}
