@@ -27,7 +27,10 @@ struct RenderStats {
 class RenderSystem {
 public:
     // A null back end only updates visibility (headless without pictures).
-    explicit RenderSystem(RenderBackend* backend = nullptr) : backend_(backend) {}
+    explicit RenderSystem(RenderBackend* backend = nullptr);
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
     void SetBackend(RenderBackend* backend) { backend_ = backend; }
     // The system drawing the current frames (set by whoever renders them), for tools
     // that draw extra pictures; null when none.
@@ -54,8 +57,9 @@ public:
 private:
     // Draws one camera into its target (the screen when it has none). Items sorted.
     void DrawCamera(class Camera& cam, const std::vector<Item>& items);
-    // The active renderers with a mesh and a material, in hierarchy order.
-    std::vector<Item> CollectItems(World& world, std::vector<class MeshRenderer*>& renderers);
+    // The active renderers (into `renderers`) and those with a mesh and a material (into
+    // `items`), in hierarchy order; both lists are cleared first.
+    void CollectItems(World& world, std::vector<class MeshRenderer*>& renderers, std::vector<Item>& items);
     // The order they are drawn in.
     static void SortBackToFront(std::vector<Item>& items);
 
@@ -63,6 +67,11 @@ private:
     RenderStats stats_;
     DrawBatch batch_;  // the batch being filled, reused
     std::vector<Ref<MeshRenderer>> visibleLast_;
+    // A frame's lists, kept so that their room stands from frame to frame.
+    std::vector<MeshRenderer*> frameRenderers_;
+    std::vector<Item> frameItems_;
+    std::vector<MeshRenderer*> frameVisible_;
+    std::vector<Ref<MeshRenderer>> nowVisible_;
     // The last walk's enabled renderers on active objects, in hierarchy order, and the
     // world and its hierarchy epoch they were found at: while the epoch holds, no renderer
     // was switched on, attached or detached, and the list stands (less those switched off).
