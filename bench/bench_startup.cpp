@@ -8,7 +8,8 @@
 // The game and its assets are the build's, or MZ_GAME and MZ_ASSETS (to measure another
 // build). MZ_GAME_BEFORE names another build's game (say, one built before a change) to run
 // in the same iterations, interleaved: its median and the game's ratio to it are counters
-// too. Scenes: the packaged start-up scene and an empty one. Window runs use the display
+// too; MZ_ASSETS_BEFORE gives that build its own assets (to measure a change of the
+// packaged files). Scenes: the packaged start-up scene and an empty one. Window runs use the display
 // named by the environment, else SDL's dummy driver.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -82,12 +83,14 @@ std::string FromEnvironment(const char* name, const std::string& fallback) {
 // A scratch folder: an assets tree that links every packaged folder and adds an empty
 // scene, and a data directory.
 struct Scratch {
-    fs::path root = fs::temp_directory_path() / ("mz-bench-startup-" + std::to_string(::getpid()));
-    fs::path assets = root / "assets";
-    fs::path data = root / "data";
+    fs::path root;
+    fs::path assets;
+    fs::path data;
 
-    Scratch() {
-        const fs::path packaged = FromEnvironment("MZ_ASSETS", MZ_BUILD_ASSETS);
+    Scratch(const fs::path& packaged, const std::string& name)
+        : root(fs::temp_directory_path() / ("mz-bench-startup-" + std::to_string(::getpid()) + name)),
+          assets(root / "assets"),
+          data(root / "data") {
         fs::remove_all(root);
         fs::create_directories(assets / "scenes");
         for (const auto& entry : fs::directory_iterator(packaged)) {
@@ -116,24 +119,36 @@ double MedianMs(std::vector<double> seconds) {
 }
 
 Scratch& TheScratch() {
-    static Scratch scratch;
+    static Scratch scratch(FromEnvironment("MZ_ASSETS", MZ_BUILD_ASSETS), "");
+    return scratch;
+}
+
+// The other build's assets: its own when MZ_ASSETS_BEFORE names them, else the game's.
+Scratch& TheScratchBefore() {
+    const std::string packaged = FromEnvironment("MZ_ASSETS_BEFORE", "");
+    if (packaged.empty()) return TheScratch();
+    static Scratch scratch(packaged, "-before");
     return scratch;
 }
 
 void Startup(benchmark::State& state, bool window, const char* scene) {
     Scratch& scratch = TheScratch();
     const std::string game = FromEnvironment("MZ_GAME", MZ_GAME_EXE);
+    Scratch& scratchBefore = TheScratchBefore();
     std::vector<std::string> env{"MZ_ASSETS=" + scratch.assets.string(), "SDL_AUDIODRIVER=dummy"};
     const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
     if (!display) env.push_back("SDL_VIDEODRIVER=dummy");
-    auto argsFor = [&](const std::string& exe) {
-        std::vector<std::string> args{exe, "--frames", "1", "--scene", scene, "--data-dir", scratch.data.string()};
+    std::vector<std::string> envBefore = env;
+    envBefore[0] = "MZ_ASSETS=" + scratchBefore.assets.string();
+    auto argsFor = [&](const std::string& exe, const Scratch& own) {
+        std::vector<std::string> args{exe, "--frames", "1", "--scene", scene, "--data-dir", own.data.string()};
         if (!window) args.insert(args.begin() + 1, "--headless");
         return args;
     };
-    const std::vector<std::string> argv = argsFor(game);
+    const std::vector<std::string> argv = argsFor(game, scratch);
     const std::string before = FromEnvironment("MZ_GAME_BEFORE", "");
-    const std::vector<std::string> beforeArgv = before.empty() ? std::vector<std::string>{} : argsFor(before);
+    const std::vector<std::string> beforeArgv =
+        before.empty() ? std::vector<std::string>{} : argsFor(before, scratchBefore);
     // The same work: a window and its renderer for a window run.
     std::vector<std::string> yardstick{MZ_MINIMAL_SDL_EXE};
     if (window) yardstick.emplace_back("--window");
@@ -145,9 +160,9 @@ void Startup(benchmark::State& state, bool window, const char* scene) {
         // The other build goes first every other iteration, so that neither always
         // follows the yardstick.
         const bool beforeFirst = !beforeArgv.empty() && gameRuns.size() % 2 == 1;
-        const Run earlier = beforeFirst ? Spawn(beforeArgv, env) : Run{};
+        const Run earlier = beforeFirst ? Spawn(beforeArgv, envBefore) : Run{};
         const Run run = Spawn(argv, env);
-        const Run later = !beforeArgv.empty() && !beforeFirst ? Spawn(beforeArgv, env) : Run{};
+        const Run later = !beforeArgv.empty() && !beforeFirst ? Spawn(beforeArgv, envBefore) : Run{};
         const Run& other = beforeFirst ? earlier : later;
         if (!sdl.ok || !run.ok || (!beforeArgv.empty() && !other.ok)) {
             state.SkipWithError("a run failed (is the game built, and the scene there?)");

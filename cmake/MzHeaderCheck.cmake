@@ -26,5 +26,7 @@ function(mz_add_header_check)
   endforeach()
   add_library(mz_header_check OBJECT EXCLUDE_FROM_ALL ${sources})
   target_link_libraries(mz_header_check PRIVATE mz_game app_cli artgen_core)
+  # engine/GioLibrary.h declares GIO's functions (the game opens GIO at run time).
+  target_include_directories(mz_header_check SYSTEM PRIVATE $<TARGET_PROPERTY:PkgConfig::GIO,INTERFACE_INCLUDE_DIRECTORIES>)
   target_include_directories(mz_header_check PRIVATE ${PROJECT_SOURCE_DIR}/tools/soundgen)
 endfunction()

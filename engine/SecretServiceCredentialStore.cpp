@@ -14,8 +14,10 @@
 #include "engine/Log.h"
 
 #ifdef MZ_HAVE_LIBSECRET
-#include <gio/gio.h>
 #include <libsecret/secret.h>
+
+#include "engine/GioLibrary.h"
+#include "engine/SharedLibrary.h"
 #endif
 
 namespace mz {
@@ -27,6 +29,43 @@ constexpr const char* kSecretsName = "org.freedesktop.secrets";
 constexpr int kNameCallTimeoutMs = 1000;
 constexpr int kStartCallTimeoutMs = 2500;
 constexpr auto kProbeDeadline = std::chrono::seconds(3);
+
+// libsecret, opened when a session bus is there to look for the keyring on (with GIO, which
+// it stands on): a start-up without one, or before the first sign-in, loads neither.
+struct SecretLibrary {
+    bool ok = false;
+    std::string why;
+    decltype(&secret_password_lookup_sync) lookupSync = nullptr;
+    decltype(&secret_password_store_sync) storeSync = nullptr;
+    decltype(&secret_password_clear_sync) clearSync = nullptr;
+    decltype(&secret_password_free) free = nullptr;
+};
+
+const SecretLibrary& Secret() {
+    static const SecretLibrary library = [] {
+        SecretLibrary l;
+        SharedLibrary secret("libsecret-1.so.0");
+        if (!secret.IsOpen()) {
+            l.why = secret.Error();
+            return l;
+        }
+        secret.Find(l.lookupSync, "secret_password_lookup_sync");
+        secret.Find(l.storeSync, "secret_password_store_sync");
+        secret.Find(l.clearSync, "secret_password_clear_sync");
+        secret.Find(l.free, "secret_password_free");
+        if (!secret.AllFound()) {
+            l.why = "the libsecret-1 found lacks functions the game uses";
+            return l;
+        }
+        l.ok = true;
+        return l;
+    }();
+    return library;
+}
+
+const GioLibrary& Gio() {
+    return GioLibrary::Get();
+}
 
 const SecretSchema* Schema() {
     static const SecretSchema schema = [] {
@@ -56,15 +95,15 @@ bool SessionBusConfigured() {
 
 std::string TakeMessage(GError* error) {
     std::string text = error != nullptr && error->message != nullptr ? error->message : "unknown error";
-    g_clear_error(&error);
+    Gio().clearError(&error);
     return text;
 }
 
 bool CallBus(GDBusConnection* bus, const char* method, GVariant* args, const GVariantType* replyType, int timeoutMs,
              GVariant** reply, std::string& why) {
     GError* error = nullptr;
-    *reply = g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                                         method, args, replyType, G_DBUS_CALL_FLAGS_NONE, timeoutMs, nullptr, &error);
+    *reply = Gio().connectionCallSync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                      method, args, replyType, G_DBUS_CALL_FLAGS_NONE, timeoutMs, nullptr, &error);
     if (*reply == nullptr) {
         why = std::string(method) + ": " + TakeMessage(error);
         return false;
@@ -77,31 +116,31 @@ bool CallBus(GDBusConnection* bus, const char* method, GVariant* args, const GVa
 // reference to the bus, or null with the reason in why.
 GDBusConnection* ProbeBus(std::string& why) {
     GError* error = nullptr;
-    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    GDBusConnection* bus = Gio().busGetSync(G_BUS_TYPE_SESSION, nullptr, &error);
     if (bus == nullptr) {
         why = "no session bus: " + TakeMessage(error);
         return nullptr;
     }
     // The game must not exit because the desktop's bus went away.
-    g_dbus_connection_set_exit_on_close(bus, FALSE);
+    Gio().connectionSetExitOnClose(bus, FALSE);
 
     GVariant* reply = nullptr;
     bool present = false;
-    if (CallBus(bus, "NameHasOwner", g_variant_new("(s)", kSecretsName), G_VARIANT_TYPE("(b)"), kNameCallTimeoutMs,
+    if (CallBus(bus, "NameHasOwner", Gio().variantNew("(s)", kSecretsName), VariantType("(b)"), kNameCallTimeoutMs,
                 &reply, why)) {
         gboolean owned = FALSE;
-        g_variant_get(reply, "(b)", &owned);
-        g_variant_unref(reply);
+        Gio().variantGet(reply, "(b)", &owned);
+        Gio().variantUnref(reply);
         present = owned != FALSE;
     }
     // Not running: the bus may start it on demand, or answer at once that it cannot.
-    if (!present && CallBus(bus, "StartServiceByName", g_variant_new("(su)", kSecretsName, 0u), G_VARIANT_TYPE("(u)"),
+    if (!present && CallBus(bus, "StartServiceByName", Gio().variantNew("(su)", kSecretsName, 0u), VariantType("(u)"),
                             kStartCallTimeoutMs, &reply, why)) {
-        g_variant_unref(reply);
+        Gio().variantUnref(reply);
         present = true;
     }
     if (!present) {
-        g_object_unref(bus);
+        Gio().objectUnref(bus);
         return nullptr;
     }
     return bus;
@@ -115,7 +154,7 @@ struct ProbeResult {
     std::string why;
     // An abandoned probe that connects late leaves its reference here.
     ~ProbeResult() {
-        if (bus != nullptr) g_object_unref(bus);
+        if (bus != nullptr) Gio().objectUnref(bus);
     }
 };
 
@@ -124,6 +163,15 @@ struct ProbeResult {
 std::unique_ptr<SecretServiceCredentialStore> SecretServiceCredentialStore::Connect(std::string profile) {
     if (!SessionBusConfigured()) {
         Log::Debug("credentials: no session bus configured");
+        return nullptr;
+    }
+    // Opened here, before the probe's thread calls into them.
+    if (const GioLibrary& gio = Gio(); !gio.ok) {
+        Log::Debug("credentials: no Secret Service (" + gio.why + ")");
+        return nullptr;
+    }
+    if (const SecretLibrary& secret = Secret(); !secret.ok) {
+        Log::Debug("credentials: no Secret Service (" + secret.why + ")");
         return nullptr;
     }
     // Connecting has no timeout of its own, so a bus that accepts but never answers
@@ -153,15 +201,15 @@ std::unique_ptr<SecretServiceCredentialStore> SecretServiceCredentialStore::Conn
 }
 
 SecretServiceCredentialStore::~SecretServiceCredentialStore() {
-    if (bus_ != nullptr) g_object_unref(static_cast<GDBusConnection*>(bus_));
+    if (bus_ != nullptr) Gio().objectUnref(static_cast<GDBusConnection*>(bus_));
 }
 
 std::optional<std::string> SecretServiceCredentialStore::Get(std::string_view key) {
     if (const auto it = known_.find(key); it != known_.end()) return it->second;
     const std::string name(key);
     GError* error = nullptr;
-    gchar* secret = secret_password_lookup_sync(Schema(), nullptr, &error, "profile", profile_.c_str(), "key",
-                                                name.c_str(), static_cast<const char*>(nullptr));
+    gchar* secret = Secret().lookupSync(Schema(), nullptr, &error, "profile", profile_.c_str(), "key", name.c_str(),
+                                        static_cast<const char*>(nullptr));
     if (error != nullptr) {
         Log::Warning("credentials: keyring lookup failed: " + TakeMessage(error));
         return std::nullopt;
@@ -169,7 +217,7 @@ std::optional<std::string> SecretServiceCredentialStore::Get(std::string_view ke
     std::optional<std::string> value;
     if (secret != nullptr) {
         value = std::string(secret);
-        secret_password_free(secret);
+        Secret().free(secret);
     }
     known_.insert_or_assign(name, value);
     return value;
@@ -187,8 +235,8 @@ bool SecretServiceCredentialStore::Set(std::string_view key, std::string_view va
     const std::string label = "Marlop Zennik: " + name;
     GError* error = nullptr;
     const gboolean stored =
-        secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), nullptr, &error,
-                                   "profile", profile_.c_str(), "key", name.c_str(), static_cast<const char*>(nullptr));
+        Secret().storeSync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), nullptr, &error,
+                           "profile", profile_.c_str(), "key", name.c_str(), static_cast<const char*>(nullptr));
     if (!stored || error != nullptr) {
         Log::Warning("credentials: keyring store failed: " + TakeMessage(error));
         known_.erase(name);
@@ -202,8 +250,8 @@ bool SecretServiceCredentialStore::Remove(std::string_view key) {
     if (const auto it = known_.find(key); it != known_.end() && !it->second) return true;
     const std::string name(key);
     GError* error = nullptr;
-    secret_password_clear_sync(Schema(), nullptr, &error, "profile", profile_.c_str(), "key", name.c_str(),
-                               static_cast<const char*>(nullptr));
+    Secret().clearSync(Schema(), nullptr, &error, "profile", profile_.c_str(), "key", name.c_str(),
+                       static_cast<const char*>(nullptr));
     if (error != nullptr) {
         Log::Warning("credentials: keyring removal failed: " + TakeMessage(error));
         known_.erase(name);

@@ -18,7 +18,8 @@ public:
     // Null unless a Secret Service answers on the session bus. Decides without
     // waiting when there is no session bus (no DBUS_SESSION_BUS_ADDRESS and no
     // $XDG_RUNTIME_DIR/bus) or the service is absent, and within a few seconds when
-    // the bus itself does not answer.
+    // the bus itself does not answer. libsecret and GIO are opened here, once there is
+    // a bus to look on; without them there is no store either.
     static std::unique_ptr<SecretServiceCredentialStore> Connect(std::string profile);
     ~SecretServiceCredentialStore() override;
 

@@ -10,7 +10,7 @@ packages=(
   nlohmann-json3-dev libglm-dev
   rapidjson-dev libsimdjson-dev  # the JSON benchmark's yardsticks only, never the game's
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-  libcairo2-dev libpng-dev libfreetype-dev libsecret-1-dev libglib2.0-dev dbus-daemon libcurl4-openssl-dev
+  libcairo2-dev libpng-dev libdeflate-dev libfreetype-dev libsecret-1-dev libglib2.0-dev dbus-daemon libcurl4-openssl-dev
   libcpp-httplib-dev libssl-dev ca-certificates
   fonts-dejavu-core
   xvfb xdotool

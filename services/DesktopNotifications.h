@@ -5,8 +5,9 @@
 // and from the shell's paused wait while the window is minimised); Poll() also sends
 // what has come due. A notification counts as delivered when the service answered its
 // Notify with an id; clearing closes the delivered ones and drops the rest. Bodies are
-// escaped for the service's markup. The bus is looked for at the first notification;
-// without one: one log line, and nothing is shown.
+// escaped for the service's markup. The bus is looked for (and GIO opened, engine/GioLibrary)
+// at the first poll with a notification planned; without one: one log line, and nothing is
+// shown.
 
 #include <cstdint>
 #include <optional>

@@ -12,6 +12,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/render/RgbaPngReader.h"
 
 namespace mz {
 namespace {
@@ -221,9 +222,20 @@ std::shared_ptr<Texture> Texture::LoadFile(std::string_view path) {
 
 namespace {
 
-// Decodes a checked PNG into `out` (width * height * 4 bytes); false (logged) when its
-// body is damaged.
-bool DecodeInto(const std::string& bytes, const std::string& name, std::uint8_t* out) {
+// Decodes a checked PNG of width x height into `out`, sized to width * height * 4 bytes
+// (not zeroed: the decoder writes every byte); false (logged) when its body is damaged.
+// The art tool's files take the fast reader; libpng reads the others and judges every
+// file the fast reader doubts.
+bool DecodeInto(const std::string& bytes, const std::string& name, int width, int height, Texture::Pixels& out) {
+    const std::size_t size = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    if (RgbaPngReader::Available()) {
+        out.resize(RgbaPngReader::WorkBytes(width, height));
+        const bool read = RgbaPngReader::Decode(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), width, height, out.data());
+        out.resize(size);
+        if (read) return true;
+    }
+    out.resize(size);
     PngRead png;
     png_image& image = png.image();
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
@@ -234,7 +246,7 @@ bool DecodeInto(const std::string& bytes, const std::string& name, std::uint8_t*
     // 16-bit files without colour-space chunks are taken as sRGB, as 8-bit ones are:
     // their samples are scaled, not converted from linear light.
     image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    if (!png_image_finish_read(&image, nullptr, out, 0, nullptr)) {
+    if (!png_image_finish_read(&image, nullptr, out.data(), 0, nullptr)) {
         Log::Error("texture " + name + ": cannot decode (" + png.error() + ")");
         return false;
     }
@@ -246,16 +258,15 @@ bool DecodeInto(const std::string& bytes, const std::string& name, std::uint8_t*
 void Texture::Decode() const {
     const std::unique_ptr<Pending> pending = std::move(pending_);
     const std::size_t size = static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4;
-    pixels_.resize(size);  // not zeroed: the decoder writes every byte, or the fill below does
     std::string bytes;
-    if (!BytesOf(pending->color, name_, bytes) || !DecodeInto(bytes, name_, pixels_.data())) {
-        std::fill(pixels_.begin(), pixels_.end(), 0);
+    if (!BytesOf(pending->color, name_, bytes) || !DecodeInto(bytes, name_, width_, height_, pixels_)) {
+        pixels_.assign(size, 0);
         return;
     }
     if (!pending->alpha) return;
     Pixels alpha;
-    alpha.resize(size);
-    if (!BytesOf(*pending->alpha, pending->alphaName, bytes) || !DecodeInto(bytes, pending->alphaName, alpha.data()))
+    if (!BytesOf(*pending->alpha, pending->alphaName, bytes) ||
+        !DecodeInto(bytes, pending->alphaName, width_, height_, alpha))
         return;
     for (size_t i = 0; i < size; i += 4) pixels_[i + 3] = alpha[i];
 }

@@ -67,7 +67,7 @@ std::shared_ptr<const SpriteCollection> SpriteCollection::Load(std::string_view 
                    "' cannot be loaded: " + Texture::LastLoadError());
         return nullptr;
     }
-    std::shared_ptr<const SpriteCollection> c = Parse(*text, file, std::move(texture));
+    std::shared_ptr<const SpriteCollection> c = Read(j, file, std::move(texture));
     if (c) cache.emplace(std::string(name), c);
     return c;
 }
@@ -94,9 +94,17 @@ std::shared_ptr<SpriteCollection> SpriteCollection::Parse(const std::string& tex
         return std::shared_ptr<SpriteCollection>();
     };
     if (!texture) return fail("no atlas texture");
-    json j = ParseDataJsonOrDiscarded(text);
+    const json j = ParseDataJsonOrDiscarded(text);
     if (j.is_discarded() || !j.is_object()) return fail("malformed sprite collection");
+    return Read(j, file, std::move(texture));
+}
 
+std::shared_ptr<SpriteCollection> SpriteCollection::Read(const json& j, const std::string& file,
+                                                         std::shared_ptr<Texture> texture) {
+    auto fail = [&](const std::string& why) {
+        loadFailed(file + ": " + why);
+        return std::shared_ptr<SpriteCollection>();
+    };
     auto c = std::make_shared<SpriteCollection>();
     if (auto it = j.find("name"); it != j.end()) {
         if (!it->is_string()) return fail("'name' must be a text");

@@ -20,6 +20,7 @@
 
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,11 @@ public:
     bool premultipliedAlpha() const { return premultipliedAlpha_; }
 
 private:
+    // Parse of the text already read as JSON (an object): Load has it parsed for the
+    // texture's name.
+    static std::shared_ptr<SpriteCollection> Read(const nlohmann::json& j, const std::string& file,
+                                                  std::shared_ptr<Texture> texture);
+
     std::string name_;
     std::shared_ptr<Texture> texture_;
     std::shared_ptr<Material> material_;

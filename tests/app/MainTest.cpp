@@ -159,6 +159,21 @@ TEST(Main, WithoutSoundSaysInOneLineThatSoundIsOff) {
     }
 }
 
+// The desktop-bus libraries serve no frame of a start without a session bus: the keyring
+// store finds none to look on, and the come-back notifications the quit plans are sent at a
+// poll, which never follows a quit. So a start to its quit loads neither GIO nor libsecret
+// (the loader's own trace says what it loaded; GLib itself comes with the fonts' shaper).
+TEST(Main, AStartWithoutASessionBusLoadsNoDesktopBusLibrary) {
+    test::TempDir data;
+    const test::ProcessResult run = RunGame({"--headless", "--frames", "3", "--data-dir", data.Path().string()},
+                                            {"LD_DEBUG=files", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"});
+    ASSERT_TRUE(run.ExitedWith(0)) << run.err;
+    ASSERT_GT(LinesWith(run.err, "file=libSDL2-2.0.so.0"), 0) << "no loader trace:\n" << run.err;
+    for (const char* library : {"libgio-2.0.so", "libsecret-1.so"}) {
+        EXPECT_EQ(LinesWith(run.err, std::string("file=") + library), 0) << library;
+    }
+}
+
 // --window opens one game window with sample data; an unknown name is a usage error that
 // lists the names, before anything starts.
 TEST(Main, WindowOptionShowsTheNamedWindowOrListsTheNames) {

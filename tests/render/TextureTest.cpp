@@ -13,11 +13,14 @@
 #include "engine/Resources.h"
 #include "engine/render/Texture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PngChunks.h"
 #include "tests/support/TempDir.h"
 
 namespace mz {
 namespace {
 
+using test::AppendBigEndian;
+using test::AppendChunk;
 using test::LogCapture;
 using test::TempDir;
 using test::WriteBytes;
@@ -39,25 +42,6 @@ std::string EncodePng(int width, int height, png_uint_32 format, const std::vect
     if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, samples.data(), 0, map)) return {};
     bytes.resize(size);
     return bytes;
-}
-
-std::uint32_t Crc32(const std::string& bytes) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char b : bytes) {
-        crc ^= b;
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-void AppendBigEndian(std::string& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xFF);
-}
-
-void AppendChunk(std::string& out, const std::string& type, const std::string& data) {
-    AppendBigEndian(out, static_cast<std::uint32_t>(data.size()));
-    out += type + data;
-    AppendBigEndian(out, Crc32(type + data));
 }
 
 // A PNG whose header declares width x height RGBA pixels, followed by one tiny image
