@@ -1,5 +1,6 @@
 // marlop-zennik: the game on the Linux desktop, in a window or headless.
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -135,6 +136,18 @@ void ExitWithoutFreeing(int code) {
     ::_exit(code);
 #else
     (void)code;
+#endif
+}
+
+// The start-up parses its files into trees that come and go: with the allocator's defaults
+// the heap's top was given back to the system after each and faulted in again by the next
+// (about 200 page faults a start). A few megabytes stay at the top instead, and blocks up
+// to 8 MB come from the heap rather than from a mapping of their own (setting one of these
+// turns off the allocator's own moving threshold for that).
+void KeepHeapMemory() {
+#ifdef M_TOP_PAD
+    mallopt(M_TOP_PAD, 4 << 20);
+    mallopt(M_MMAP_THRESHOLD, 8 << 20);
 #endif
 }
 
@@ -308,6 +321,7 @@ int RunGame(const mz::CommandLineOptions& options) {
 int main(int argc, char** argv) {
     // First of all: a signal during start-up (a long load) must end the game cleanly too.
     mz::StopRequest::InstallSignalHandlers();
+    KeepHeapMemory();
     const mz::CommandLineResult args = mz::CommandLine::Parse(argc, argv);
     if (!args.ok()) {
         PrintError(args.error + " (see --help)");
