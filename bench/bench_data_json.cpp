@@ -1,7 +1,9 @@
 // The packaged data's JSON reader (engine/DataJson) beside the library's own parser, on
 // the files start-up reads: the menu scene (459 KB, laid out for people), a sprite
 // collection and the levels table; and the tables' strictness check beside the library's
-// accept. Compare the times of one run, e.g.
+// accept. Then what start-up's check does with the menu scene: Scene/menu parses it into
+// its nodes, Check/menu reads and checks it from nothing cached (its templates, sprite
+// collections, materials and textures included). Compare the times of one run, e.g.
 //   bench_data_json --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 //                   --benchmark_report_aggregates_only=true
 // The assets are the build's (found beside the executable), or MZ_ASSETS.
@@ -12,8 +14,17 @@
 #include <optional>
 #include <string>
 
+#include "app/GameComponents.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/DataJson.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Template.h"
+#include "engine/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/toolkit/SpriteCollection.h"
+#include "engine/toolkit/SpriteFont.h"
 
 namespace {
 
@@ -47,6 +58,28 @@ void LibraryAccepts(benchmark::State& state, const std::string& text) {
     Bytes(state, text.size());
 }
 
+void SceneNodes(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        auto scene = mz::Template::Parse(text, "scenes/menu.json", true);
+        benchmark::DoNotOptimize(scene);
+    }
+    Bytes(state, text.size());
+}
+
+void CheckScene(benchmark::State& state, const std::string& text) {
+    mz::World world(mz::WorldOptions{.steppedClock = true});
+    for (auto _ : state) {
+        mz::Template::ClearCache();
+        mz::SpriteCollection::ClearCache();
+        mz::Material::ClearCache();
+        mz::Texture::ClearCache();
+        mz::SpriteFont::ClearCache();
+        std::string error;
+        if (!world.CheckScene("menu", error)) state.SkipWithError(error.c_str());
+    }
+    Bytes(state, text.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,6 +106,11 @@ int main(int argc, char** argv) {
         for (const auto& reader : readers)
             benchmark::RegisterBenchmark((std::string(reader.name) + "/" + input.name).c_str(), reader.run, *text);
     }
+    mz::Log::SetSink([](mz::LogLevel, std::string_view) {});
+    mz::RegisterGameComponents(mz::ComponentRegistry::Global());
+    const std::string menu = *mz::Resources::ReadFile("scenes/menu.json");
+    benchmark::RegisterBenchmark("Scene/menu", SceneNodes, menu);
+    benchmark::RegisterBenchmark("Check/menu", CheckScene, menu);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
