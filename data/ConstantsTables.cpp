@@ -1,7 +1,6 @@
 #include "data/ConstantsTables.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -10,6 +9,7 @@
 #include "data/Constants.h"
 #include "data/JsonObjectWriter.h"
 #include "data/RecordReader.h"
+#include "engine/DataJson.h"
 #include "engine/Log.h"
 #include "foundation/Json.h"
 #include "foundation/ReadCheck.h"
@@ -74,7 +74,7 @@ JsonValue parseResource(std::string_view resource) {
     if (parsed.IsNull()) {
         Log::Warning("Constants: " + std::string(resource) + " is not valid JSON; the table is empty");
         recordFault(resource, "not valid JSON");
-    } else if (!nlohmann::json::accept(text)) {
+    } else if (!AcceptsDataJson(text)) {
         // The lenient reader took it (a cut, a stray word read as null): the tables are
         // written as strict JSON, so this one is damaged.
         recordFault(resource, "not valid JSON");

@@ -1,9 +1,11 @@
 #pragma once
 // The packaged data's JSON text read into nlohmann::json as nlohmann::json::parse reads
-// it (the same values, the same refusals with the same byte offsets), only faster on
-// text laid out for people: the parser reads whitespace a byte at a time, and the
-// packaged scenes are two thirds indentation. The text is parsed without the whitespace
-// between its tokens; text it refuses is parsed again as it is, for the refusal.
+// it (the same values, the same refusals with the same byte offsets), only faster: the
+// library reads a byte at a time and copies every token's characters, and the packaged
+// scenes are two thirds indentation. Strict JSON is read by a reader of its own that
+// builds the library's tree; what that reader does not take (a \u escape, say, or a
+// refusal) goes to the library without the whitespace between its tokens, and text the
+// library refuses is parsed again as it is, for the refusal.
 
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -14,5 +16,7 @@ namespace mz {
 nlohmann::json ParseDataJson(std::string_view text);
 // A discarded value for text that is not JSON, as json::parse(text, nullptr, false).
 nlohmann::json ParseDataJsonOrDiscarded(std::string_view text);
+// What nlohmann::json::accept(text) says, without building the tree.
+bool AcceptsDataJson(std::string_view text);
 
 }  // namespace mz

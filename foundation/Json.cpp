@@ -31,14 +31,6 @@ constexpr std::array<bool, 256> kWhitespace = MakeTable(" \t\n\r");
 // Characters that end a bare word (true, false, null, a number).
 constexpr std::array<bool, 256> kWordEnd = MakeTable(" \t\n\r{}[],:\"");
 
-constexpr std::array<bool, 256> MakePlainTable() {
-    std::array<bool, 256> table{};
-    for (int c = 32; c <= 126; ++c) table[c] = c != '"' && c != '\\';
-    return table;
-}
-// Bytes the string writer copies as they are.
-constexpr std::array<bool, 256> kPlain = MakePlainTable();
-
 bool IsHighSurrogate(uint32_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
@@ -112,13 +104,16 @@ int HexDigit(unsigned char c) {
 // Shortest digits of `value` (finite, non-zero) laid out as the general format does:
 // fixed-point when -5 < exponent < fixedLimit, else d.dddE+XX with at least two
 // exponent digits. The exponent form always has a '.', so it reads back as a float.
+// Writes at most kNumberRoom bytes from `out` and returns the end.
+constexpr std::size_t kNumberRoom = 48;
+
 template <class F>
-void AppendDecimal(std::string& out, F value, int fixedLimit) {
+char* WriteDecimal(char* out, F value, int fixedLimit) {
     char buffer[64];
     auto result = FloatChars::Scientific(buffer, buffer + sizeof buffer, value);
     const char* p = buffer;
     if (*p == '-') {
-        out += '-';
+        *out++ = '-';
         ++p;
     }
     char digits[32];
@@ -137,45 +132,45 @@ void AppendDecimal(std::string& out, F value, int fixedLimit) {
     if (exponent > -5 && exponent < fixedLimit) {
         if (exponent >= 0) {
             int whole = exponent + 1;
-            for (int i = 0; i < whole; ++i) out += i < count ? digits[i] : '0';
+            for (int i = 0; i < whole; ++i) *out++ = i < count ? digits[i] : '0';
             if (count > whole) {
-                out += '.';
-                out.append(digits + whole, digits + count);
+                *out++ = '.';
+                out = std::copy(digits + whole, digits + count, out);
             }
         } else {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out.append(digits, digits + count);
+            *out++ = '0';
+            *out++ = '.';
+            out = std::fill_n(out, -exponent - 1, '0');
+            out = std::copy(digits, digits + count, out);
         }
-        return;
+        return out;
     }
-    out += digits[0];
-    out += '.';
+    *out++ = digits[0];
+    *out++ = '.';
     if (count > 1) {
-        out.append(digits + 1, digits + count);
+        out = std::copy(digits + 1, digits + count, out);
     } else {
-        out += '0';
+        *out++ = '0';
     }
-    out += 'E';
-    out += negativeExponent ? '-' : '+';
+    *out++ = 'E';
+    *out++ = negativeExponent ? '-' : '+';
     int magnitude = std::abs(exponent);
-    if (magnitude < 10) out += '0';
-    char exponentDigits[8];
-    auto written = std::to_chars(exponentDigits, exponentDigits + sizeof exponentDigits, magnitude);
-    out.append(exponentDigits, written.ptr);
+    if (magnitude < 10) *out++ = '0';
+    return std::to_chars(out, out + 8, magnitude).ptr;
 }
 
 template <class F>
-void AppendNumber(std::string& out, F value, int fixedLimit) {
+char* WriteNumber(char* out, F value, int fixedLimit) {
     if (!std::isfinite(value)) {
         // JSON has no NaN or infinity; null reads back as absent, as a bare NaN word would.
-        out += "null";
-    } else if (value == 0) {
-        // Negative zero too: "-0" would read back as the integer 0 all the same.
-        out += '0';
-    } else {
-        AppendDecimal(out, value, fixedLimit);
+        return std::copy_n("null", 4, out);
     }
+    if (value == 0) {
+        // Negative zero too: "-0" would read back as the integer 0 all the same.
+        *out++ = '0';
+        return out;
+    }
+    return WriteDecimal(out, value, fixedLimit);
 }
 
 // What the tokenizer sees next.
@@ -250,30 +245,6 @@ struct ParseScratch {
         }
     }
     while (p != end && *p != '"' && *p != '\\' && *p < 0x80) ++p;
-    return p;
-}
-
-// The first byte from `p` that the string writer must escape (a control character, a
-// quote, a backslash, DEL or a byte that is not ASCII), or `end`: eight bytes at a time.
-const unsigned char* SkipPrintableAscii(const unsigned char* p, const unsigned char* end) {
-    constexpr uint64_t kOnes = 0x0101010101010101ull;
-    constexpr uint64_t kHighs = 0x8080808080808080ull;
-    if constexpr (std::endian::native == std::endian::little) {
-        while (end - p >= 8) {
-            uint64_t word = 0;
-            std::memcpy(&word, p, 8);
-            const uint64_t quote = word ^ (kOnes * '"');
-            const uint64_t backslash = word ^ (kOnes * '\\');
-            const uint64_t del = word ^ (kOnes * 0x7F);
-            // Bytes below 0x20 borrow when 0x20 is taken from them (exact for the lowest).
-            const uint64_t hits = (((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash) |
-                                   ((del - kOnes) & ~del) | ((word - kOnes * 0x20) & ~word) | word) &
-                                  kHighs;
-            if (hits != 0) return p + (std::countr_zero(hits) >> 3);
-            p += 8;
-        }
-    }
-    while (p != end && kPlain[*p]) ++p;
     return p;
 }
 
@@ -802,37 +773,346 @@ JsonValue Json::Deserialize(std::string_view json, JsonError* error) {
     return result;
 }
 
-void Json::Serializer::SerializeValue(const JsonValue& value) {
-    switch (value.GetKind()) {
-        case JsonValue::Kind::Null:
-            SerializeValue(nullptr);
-            break;
-        case JsonValue::Kind::Bool:
-            SerializeValue(value.AsBool());
-            break;
-        case JsonValue::Kind::Int:
-            SerializeInteger(value.AsLong());
-            break;
-        case JsonValue::Kind::Float:
-            SerializeValue(value.AsFloat());
-            break;
-        case JsonValue::Kind::String:
-            SerializeString(value.AsString());
-            break;
-        case JsonValue::Kind::List:
-            SerializeArray(value.AsList());
-            break;
-        case JsonValue::Kind::Map:
-            SerializeObject(value.AsMap());
-            break;
+namespace {
+
+// Writes at the end of a std::string through a cursor that the writing functions pass
+// along: the string is lengthened ahead of the writing (by at least as much as this writer
+// has written so far, so a long text grows in a few steps and a short value appended to a
+// long text lengthens it by little) and cut back to what was written when the writer ends.
+// Each write first asks for its Room.
+class TextWriter {
+public:
+    explicit TextWriter(std::string& text) noexcept
+        : text_(text), start_(text.size()), cursor_(text.data() + start_), limit_(cursor_) {}
+    ~TextWriter() { text_.resize(static_cast<std::size_t>(cursor_ - text_.data())); }
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+
+    char* Cursor() const noexcept { return cursor_; }
+    // `out` (the cursor), moved when the text grows, with at least `bytes` writable after it.
+    char* Room(char* out, std::size_t bytes) {
+        cursor_ = out;
+        if (static_cast<std::size_t>(limit_ - out) < bytes) Grow(bytes);
+        return cursor_;
+    }
+    void Done(char* out) noexcept { cursor_ = out; }
+
+private:
+    void Grow(std::size_t bytes) {
+        const auto used = static_cast<std::size_t>(cursor_ - text_.data());
+        text_.resize(used + std::max({bytes, used - start_, std::size_t{64}}));
+        cursor_ = text_.data() + used;
+        limit_ = text_.data() + text_.size();
+    }
+
+    std::string& text_;
+    std::size_t start_;
+    char* cursor_;
+    char* limit_;
+};
+
+// The letter of a two-character escape ("\n"), or 0.
+constexpr std::array<char, 256> MakeEscapeLetters() {
+    std::array<char, 256> letters{};
+    letters['"'] = '"';
+    letters['\\'] = '\\';
+    letters['\b'] = 'b';
+    letters['\t'] = 't';
+    letters['\n'] = 'n';
+    letters['\f'] = 'f';
+    letters['\r'] = 'r';
+    return letters;
+}
+constexpr std::array<char, 256> kEscapeLetters = MakeEscapeLetters();
+
+char* WriteUnitEscape(char* out, uint32_t unit) noexcept {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out[0] = '\\';
+    out[1] = 'u';
+    out[2] = kHex[unit >> 12 & 0xF];
+    out[3] = kHex[unit >> 8 & 0xF];
+    out[4] = kHex[unit >> 4 & 0xF];
+    out[5] = kHex[unit & 0xF];
+    return out + 6;
+}
+
+// The escape of the byte at `p`, one the plain copy stopped at (see StringBody); at most
+// 6 bytes written per byte taken.
+char* WriteEscape(char* out, const unsigned char*& p, const unsigned char* end) noexcept {
+    const unsigned char c = *p;
+    if (const char letter = kEscapeLetters[c]) {
+        out[0] = '\\';
+        out[1] = letter;
+        ++p;
+        return out + 2;
+    }
+    if (c < 0x80) {  // another control character, or DEL
+        ++p;
+        return WriteUnitEscape(out, c);
+    }
+    const std::size_t length = Utf8SequenceLength(p, end);
+    if (length == 0) {
+        ++p;
+        return WriteUnitEscape(out, kReplacement);
+    }
+    uint32_t cp = DecodeUtf8(p, length);
+    p += length;
+    if (cp < 0x10000) return WriteUnitEscape(out, cp);
+    cp -= 0x10000;
+    out = WriteUnitEscape(out, 0xD800 + (cp >> 10));
+    return WriteUnitEscape(out, 0xDC00 + (cp & 0x3FF));
+}
+
+// A string's text is escaped in pieces of this many bytes, each given room for its worst
+// case (six bytes out per byte in) plus a block's overrun and the quotes and separators.
+constexpr std::size_t kStringPiece = 512;
+constexpr std::size_t kStringSlack = 48;
+std::size_t StringRoom(std::size_t bytes) noexcept {
+    return 6 * std::min(bytes, kStringPiece) + kStringSlack;
+}
+
+#ifdef __SSE2__
+// A block of 16 bytes is copied whole and the cursor moved past its plain bytes: not a
+// control character, quote, backslash, DEL or a byte beyond ASCII.
+constexpr std::size_t kBlock = 16;
+
+// Stores the 16 bytes at `from` at `out`; one bit per byte that is not plain.
+unsigned CopyBlock(char* out, const unsigned char* from) noexcept {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+    // A signed compare: bytes beyond ASCII count as below the space too.
+    const __m128i special = _mm_or_si128(
+        _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F))),
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
+    return static_cast<unsigned>(_mm_movemask_epi8(special));
+}
+
+// Copies n < 16 bytes.
+void CopyShort(char* out, const unsigned char* from, std::size_t n) noexcept {
+    if (n >= 8) {
+        std::memcpy(out, from, 8);
+        std::memcpy(out + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(out, from, 4);
+        std::memcpy(out + n - 4, from + n - 4, 4);
+    } else if (n > 0) {
+        out[0] = static_cast<char>(from[0]);
+        out[n / 2] = static_cast<char>(from[n / 2]);
+        out[n - 1] = static_cast<char>(from[n - 1]);
     }
 }
 
+// Copies n <= 16 bytes of the text (which ends at `end`) from `from`.
+void CopyRun(char* out, const unsigned char* from, std::size_t n, const unsigned char* end) noexcept {
+    if (end - from >= static_cast<std::ptrdiff_t>(kBlock)) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+    } else {
+        CopyShort(out, from, n);
+    }
+}
+#endif
+
+// Copies the text from `p` on until `stop` (or up to a block past it), escaping what must
+// be. `begin` is where the text starts: the last bytes of a text of a block or more are
+// read with the block that ends with them.
+char* StringBody(char* out, const unsigned char*& p, const unsigned char* begin, const unsigned char* end,
+                 const unsigned char* stop) noexcept {
+#ifdef __SSE2__
+    while (p < stop) {
+        const auto left = static_cast<std::size_t>(end - p);
+        std::size_t plain = 0;
+        if (left >= kBlock) {
+            unsigned hits = CopyBlock(out, p);
+            if (hits == 0) {
+                p += kBlock;
+                out += kBlock;
+                continue;
+            }
+            // The block's quotes and backslashes (texts that hold JSON texts are full of
+            // them) are escaped one after the other from its mask, each run of plain
+            // bytes after one copied again from the text; another escape ends the block.
+            const unsigned char* block = p;
+            std::size_t from = 0;  // the block's first byte not yet written
+            for (;;) {
+                const auto at = static_cast<std::size_t>(std::countr_zero(hits));
+                if (from != 0) CopyRun(out, block + from, at - from, end);
+                out += at - from;
+                const char letter = kEscapeLetters[block[at]];
+                if (letter == 0) {
+                    p = block + at;
+                    out = WriteEscape(out, p, end);
+                    break;
+                }
+                out[0] = '\\';
+                out[1] = letter;
+                out += 2;
+                from = at + 1;
+                hits &= hits - 1;
+                if (hits == 0) {
+                    CopyRun(out, block + from, kBlock - from, end);
+                    out += kBlock - from;
+                    p = block + kBlock;
+                    break;
+                }
+            }
+            continue;
+        } else if (end - begin >= static_cast<std::ptrdiff_t>(kBlock)) {
+            char scratch[kBlock];
+            const unsigned hits = CopyBlock(scratch, end - kBlock) >> (kBlock - left);
+            plain = hits == 0 ? left : static_cast<std::size_t>(std::countr_zero(hits));
+            CopyShort(out, p, plain);
+        } else {
+            while (plain < left && p[plain] >= 0x20 && p[plain] < 0x7F && p[plain] != '"' && p[plain] != '\\') {
+                out[plain] = static_cast<char>(p[plain]);
+                ++plain;
+            }
+        }
+        p += plain;
+        out += plain;
+        if (p == end) break;
+        // Quotes and backslashes (texts that hold JSON texts are full of them) inline.
+        if (const char letter = kEscapeLetters[*p]) {
+            out[0] = '\\';
+            out[1] = letter;
+            out += 2;
+            ++p;
+        } else {
+            out = WriteEscape(out, p, end);
+        }
+    }
+#else
+    (void)begin;
+    while (p < stop) {
+        const unsigned char c = *p;
+        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+            *out++ = static_cast<char>(c);
+            ++p;
+        } else {
+            out = WriteEscape(out, p, end);
+        }
+    }
+#endif
+    return out;
+}
+
+// The quoted text, then `trail` when not 0. `readable`: kReadable bytes holding the text
+// that may all be read (a text kept in its JsonText), else nullptr.
+char* WriteString(TextWriter& writer, char* out, std::string_view text, const char* readable, char trail = 0) {
+    const auto* begin = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = begin + text.size();
+    const auto* p = begin;
+    out = writer.Room(out, StringRoom(text.size()));
+    *out++ = '"';
+#ifdef __SSE2__
+    static_assert(JsonText::kInline < JsonText::kReadable && JsonText::kReadable >= 8 + kBlock);
+    if (readable) {
+        // At most kInline bytes: a block from the start, then one from byte 8 for bytes
+        // 16 on (storing bytes 8-15 again as they are), all within the readable bytes.
+        const auto* block = reinterpret_cast<const unsigned char*>(readable);
+        const std::size_t size = text.size();
+        unsigned hits = CopyBlock(out, block);
+        if (size > kBlock) hits = (hits & 0xFFu) | CopyBlock(out + 8, block + 8) << 8;
+        hits &= (1u << size) - 1;
+        if (hits == 0) {
+            out += size;
+            *out++ = '"';
+            if (trail) *out++ = trail;
+            return out;
+        }
+        const auto plain = static_cast<std::size_t>(std::countr_zero(hits));
+        p += plain;
+        out += plain;
+        out = WriteEscape(out, p, end);
+    }
+#else
+    (void)readable;
+#endif
+    out = StringBody(out, p, begin, end, p + std::min(static_cast<std::size_t>(end - p), kStringPiece));
+    while (p != end) {
+        out = writer.Room(out, StringRoom(static_cast<std::size_t>(end - p)));
+        out = StringBody(out, p, begin, end, p + std::min(static_cast<std::size_t>(end - p), kStringPiece));
+    }
+    *out++ = '"';
+    if (trail) *out++ = trail;
+    return out;
+}
+
+char* WriteText(TextWriter& writer, char* out, const JsonText& text, char trail = 0) {
+    return WriteString(writer, out, text.View(), text.ReadableBlock(), trail);
+}
+
+char* WriteWord(TextWriter& writer, char* out, std::string_view word) {
+    out = writer.Room(out, word.size());
+    return std::copy(word.begin(), word.end(), out);
+}
+
+char* WriteValue(TextWriter& writer, char* out, const JsonValue& value);
+
+char* WriteObject(TextWriter& writer, char* out, const JsonMap& map) {
+    out = writer.Room(out, 2);
+    *out++ = '{';
+    bool first = true;
+    for (const auto& [key, value] : map) {
+        if (!first) *out++ = ',';  // room left by the value before
+        first = false;
+        out = WriteText(writer, out, key, ':');
+        out = WriteValue(writer, out, value);
+        out = writer.Room(out, 2);
+    }
+    *out++ = '}';
+    return out;
+}
+
+char* WriteArray(TextWriter& writer, char* out, const JsonValue::List& list) {
+    out = writer.Room(out, 2);
+    *out++ = '[';
+    bool first = true;
+    for (const JsonValue& element : list) {
+        if (!first) *out++ = ',';
+        first = false;
+        out = WriteValue(writer, out, element);
+        out = writer.Room(out, 2);
+    }
+    *out++ = ']';
+    return out;
+}
+
+char* WriteValue(TextWriter& writer, char* out, const JsonValue& value) {
+    switch (value.GetKind()) {
+        case JsonValue::Kind::Null:
+            return WriteWord(writer, out, "null");
+        case JsonValue::Kind::Bool:
+            return WriteWord(writer, out, value.AsBool() ? "true" : "false");
+        case JsonValue::Kind::Int:
+            out = writer.Room(out, 24);
+            return std::to_chars(out, out + 24, value.AsLong()).ptr;
+        case JsonValue::Kind::Float:
+            out = writer.Room(out, kNumberRoom);
+            return WriteNumber(out, value.AsFloat(), 7);
+        case JsonValue::Kind::String:
+            return WriteText(writer, out, *value.TextIfString());
+        case JsonValue::Kind::List:
+            return WriteArray(writer, out, value.AsList());
+        case JsonValue::Kind::Map:
+            return WriteObject(writer, out, value.AsMap());
+    }
+    return out;
+}
+
+}  // namespace
+
+void Json::Serializer::SerializeValue(const JsonValue& value) {
+    TextWriter writer(builder_);
+    writer.Done(WriteValue(writer, writer.Cursor(), value));
+}
+
 void Json::Serializer::SerializeValue(float value) {
-    AppendNumber(builder_, value, 7);
+    char buffer[kNumberRoom];
+    builder_.append(buffer, WriteNumber(buffer, value, 7));
 }
 void Json::Serializer::SerializeValue(double value) {
-    AppendNumber(builder_, value, 15);
+    char buffer[kNumberRoom];
+    builder_.append(buffer, WriteNumber(buffer, value, 15));
 }
 
 void Json::Serializer::SerializeInteger(int64_t value) {
@@ -848,94 +1128,18 @@ void Json::Serializer::SerializeUnsigned(uint64_t value) {
 }
 
 void Json::Serializer::SerializeObject(const JsonMap& map) {
-    builder_ += '{';
-    bool first = true;
-    for (const auto& [key, value] : map) {
-        if (!first) builder_ += ',';
-        first = false;
-        SerializeString(key);
-        builder_ += ':';
-        SerializeValue(value);
-    }
-    builder_ += '}';
+    TextWriter writer(builder_);
+    writer.Done(WriteObject(writer, writer.Cursor(), map));
 }
 
 void Json::Serializer::SerializeArray(const JsonValue::List& list) {
-    builder_ += '[';
-    bool first = true;
-    for (const JsonValue& element : list) {
-        if (!first) builder_ += ',';
-        first = false;
-        SerializeValue(element);
-    }
-    builder_ += ']';
+    TextWriter writer(builder_);
+    writer.Done(WriteArray(writer, writer.Cursor(), list));
 }
 
 void Json::Serializer::SerializeString(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    auto escapeUnit = [this](uint32_t unit) {
-        char escape[6] = {
-            '\\', 'u', kHex[unit >> 12 & 0xF], kHex[unit >> 8 & 0xF], kHex[unit >> 4 & 0xF], kHex[unit & 0xF]};
-        builder_.append(escape, sizeof escape);
-    };
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
-    builder_ += '"';
-    while (p != end) {
-        const unsigned char* run = p;
-        p = SkipPrintableAscii(p, end);
-        builder_.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
-        if (p == end) break;
-        unsigned char c = *p;
-        switch (c) {
-            case '"':
-                builder_ += "\\\"";
-                ++p;
-                continue;
-            case '\\':
-                builder_ += "\\\\";
-                ++p;
-                continue;
-            case '\b':
-                builder_ += "\\b";
-                ++p;
-                continue;
-            case '\t':
-                builder_ += "\\t";
-                ++p;
-                continue;
-            case '\n':
-                builder_ += "\\n";
-                ++p;
-                continue;
-            case '\f':
-                builder_ += "\\f";
-                ++p;
-                continue;
-            case '\r':
-                builder_ += "\\r";
-                ++p;
-                continue;
-            default:
-                break;
-        }
-        std::size_t length = Utf8SequenceLength(p, end);
-        if (length == 0) {
-            escapeUnit(kReplacement);
-            ++p;
-            continue;
-        }
-        uint32_t cp = DecodeUtf8(p, length);
-        p += length;
-        if (cp < 0x10000) {
-            escapeUnit(cp);
-        } else {
-            cp -= 0x10000;
-            escapeUnit(0xD800 + (cp >> 10));
-            escapeUnit(0xDC00 + (cp & 0x3FF));
-        }
-    }
-    builder_ += '"';
+    TextWriter writer(builder_);
+    writer.Done(WriteString(writer, writer.Cursor(), text, nullptr));
 }
 
 const JsonValue& Json::Deserializer::SafeObject(const JsonValue& map, std::string_view key) {

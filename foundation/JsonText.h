@@ -55,6 +55,10 @@ public:
     }
     operator std::string_view() const noexcept { return View(); }
     std::size_t size() const noexcept { return OnHeap() ? HeapSize() : static_cast<std::size_t>(bytes_[kTag]); }
+    // For a text kept in the object: its kReadable bytes, the text first (then padding), which
+    // may all be read, a block at a time; nullptr for a text on the heap.
+    static constexpr std::size_t kReadable = 24;
+    const char* ReadableBlock() const noexcept { return OnHeap() ? nullptr : bytes_; }
     bool empty() const noexcept { return size() == 0; }
 
     friend bool operator==(const JsonText& a, const JsonText& b) noexcept {
@@ -113,6 +117,8 @@ private:
     // block's address, the size, and kHeapTag in the last byte.
     alignas(8) char bytes_[24];
 };
+
+static_assert(sizeof(JsonText) == JsonText::kReadable, "the readable block is the whole text object");
 
 std::ostream& operator<<(std::ostream& os, const JsonText& text);
 

@@ -76,6 +76,8 @@ public:
     std::string_view AsString() const noexcept;
     const List& AsList() const noexcept;
     const Map& AsMap() const noexcept;
+    // A string's text as the value keeps it; nullptr for the other kinds.
+    const JsonText* TextIfString() const noexcept { return kind_ == Kind::String ? &text_ : nullptr; }
 
     // Replace this value by an empty list or map and return it, to build a tree in place.
     List& SetList();

@@ -95,7 +95,7 @@ void RenderSystem::SetActive(RenderSystem* system) {
     activeSystem = system;
 }
 
-RenderSystem::RenderSystem(RenderBackend* backend) : backend_(backend) {}
+RenderSystem::RenderSystem(RenderBackend* backend) : backend_(backend), drawsFrames_(backend != nullptr) {}
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::Attach(World& world) {
@@ -210,7 +210,7 @@ void RenderSystem::Render(World& world) {
         visibleLast_.swap(nowVisible);
     }
 
-    if (!backend_) return;
+    if (!backend_ || !drawsFrames_) return;
     // The callbacks may have changed what is drawn (materials, meshes, renderers and
     // cameras switched or destroyed) and freed what the items point at: collect anew.
     if (notified) {

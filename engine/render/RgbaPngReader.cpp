@@ -44,12 +44,6 @@ bool Is(const std::uint8_t* type, const char* name) {
     return std::memcmp(type, name, 4) == 0;
 }
 
-// Ancillary chunks that cannot change what the simplified reader gives for RGBA. Any
-// other (gamma, colour space, ICC profile, significant bits, ...) goes to libpng.
-bool Harmless(const std::uint8_t* type) {
-    return Is(type, "tEXt") || Is(type, "zTXt") || Is(type, "iTXt") || Is(type, "tIME") || Is(type, "pHYs");
-}
-
 std::uint8_t Paeth(int a, int b, int c) {
     const int p = a + b - c;
     const int pa = p > a ? p - a : a - p, pb = p > b ? p - b : b - p, pc = p > c ? p - c : c - p;
@@ -105,9 +99,9 @@ bool RgbaPngReader::Decode(std::span<const std::uint8_t> file, int width, int he
     if (width < 1 || height < 1 || file.size() < kSignature || std::memcmp(file.data(), kPngSignature, kSignature) != 0)
         return false;
     const std::uint8_t* data = file.data();
-    // The chunks: IHDR first, then one run of IDAT, IEND last; each CRC checked.
+    // The chunks: IHDR, IDAT, IEND and nothing else, each CRC checked.
     std::vector<std::span<const std::uint8_t> > image;
-    bool header = false, imageEnded = false, ended = false;
+    bool header = false, ended = false;
     for (std::size_t at = kSignature; !ended;) {
         if (file.size() - at < kChunkFrame) return false;
         const std::uint32_t length = BigEndian(data + at);
@@ -123,14 +117,11 @@ bool RgbaPngReader::Decode(std::span<const std::uint8_t> file, int width, int he
                 return false;
             header = true;
         } else if (Is(type, "IDAT")) {
-            if (imageEnded) return false;
             image.emplace_back(body, length);
-        } else if (Is(type, "IEND")) {
+        } else if (Is(type, "IEND") && length == 0) {
             ended = true;
-        } else if (Harmless(type)) {
-            imageEnded = !image.empty();
         } else {
-            return false;
+            return false;  // any other chunk, even one that would not change the pixels
         }
         at += kChunkFrame + length;
     }

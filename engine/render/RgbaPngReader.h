@@ -1,9 +1,9 @@
 #pragma once
-// A fast reader for the PNGs the art tool writes (8-bit RGBA, not interlaced, plain
-// chunks): libdeflate inflates about three times as fast as zlib, which is most of
-// decoding an atlas. It reads only what it is sure of, pixel for pixel what libpng's
-// simplified reader gives for RGBA; any other file, or any doubt (a bad checksum, a chunk
-// that could change the colours, a stream that does not end where the image does), it
+// A fast reader for the PNGs the art tool writes (8-bit RGBA, not interlaced, no chunk but
+// the header, the image data and the end): libdeflate inflates about three times as fast
+// as zlib, which is most of decoding an atlas. It reads only what it is sure of, pixel for
+// pixel what libpng's simplified reader gives for RGBA; any other file, or any doubt (a
+// bad checksum, any other chunk, a stream that does not end where the image does), it
 // leaves to libpng, which decodes it or names what is wrong.
 
 #include <cstddef>

@@ -179,6 +179,8 @@ TEST(RgbaPngReader, LeavesToLibpngWhatItCannotBeSureOf) {
     const std::string split = good.substr(0, idat - 4) + Chunk("IDAT", body.substr(0, 100)) +
                               Chunk("tEXt", std::string("Title\0x", 7)) + Chunk("IDAT", body.substr(100)) +
                               good.substr(idat + 8 + idatLength);
+    // The last chunk an end chunk with a body.
+    const std::string longEnd = good.substr(0, good.size() - 12) + Chunk("IEND", "x");
     // Bytes after the end of the compressed stream.
     const std::string trailing =
         good.substr(0, idat - 4) + Chunk("IDAT", body + "xy") + good.substr(idat + 8 + idatLength);
@@ -196,6 +198,8 @@ TEST(RgbaPngReader, LeavesToLibpngWhatItCannotBeSureOf) {
         {"a damaged checksum", badCrc},
         {"a gamma chunk", InsertBefore(good, "IDAT", Chunk("gAMA", std::string("\x00\x00\xAF\xC8", 4)))},
         {"an unknown critical chunk", InsertBefore(good, "IDAT", Chunk("XYZW", "data"))},
+        {"a text chunk", InsertBefore(good, "IDAT", Chunk("tEXt", std::string("Title\0x", 7)))},
+        {"an end chunk with a body", longEnd},
         {"image chunks split by another", split},
         {"16 bits a sample", Encode(kWidth, kHeight, picture, {PNG_FILTER_NONE, 6, 16})},
         {"no alpha", Encode(kWidth, kHeight, picture, {PNG_FILTER_NONE, 6, 8, PNG_COLOR_TYPE_RGB})},
