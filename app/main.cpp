@@ -46,7 +46,7 @@ constexpr int kStartFailed = 1;
 // frame of a --frames run to a PNG when asked.
 class FrameRenderer {
 public:
-    FrameRenderer(const mz::CommandLineOptions& options, mz::DesktopShell* shell) : options_(options) {
+    FrameRenderer(const mz::CommandLineOptions& options, mz::DesktopShell* shell) : options_(options), shell_(shell) {
         const mz::ClearColor bg = mz::DesktopShell::kBackground;
         system_.SetClearColor(mz::Color32(bg.r, bg.g, bg.b, 255).ToColor());
         if (shell) {
@@ -69,9 +69,10 @@ public:
 
     void Render(mz::World& world) {
         const bool last = options_.screenshot && options_.frames && world.frameCount() == *options_.frames;
-        if (last && !backend_) {
-            // Headless: only the frame to keep is drawn, on an off-screen software surface.
-            backend_ = mz::SdlRenderBackend::CreateOffscreen(world.screenWidth(), world.screenHeight());
+        if (last && !shell_) {
+            // Headless: only the frame to keep is drawn, on an off-screen software surface
+            // (the one a tool's picture made, if any).
+            if (!backend_) backend_ = mz::SdlRenderBackend::CreateOffscreen(world.screenWidth(), world.screenHeight());
             system_.SetBackend(backend_.get());
         }
         system_.Render(world);
@@ -88,6 +89,7 @@ public:
 
 private:
     const mz::CommandLineOptions& options_;
+    mz::DesktopShell* shell_;
     std::unique_ptr<mz::SdlRenderBackend> backend_;
     mz::RenderSystem system_;
     bool shotFailed_ = false;

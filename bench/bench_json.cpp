@@ -6,17 +6,28 @@
 //   preferences  a whole preferences.json, whose values are themselves JSON texts full of
 //                escaped quotes (bench/data).
 // Parse/<codec>/<text> reads a text into that codec's tree and drops it; Write/<codec>/<text>
-// writes the parsed tree into a new std::string. Compare the times of one run, e.g.
+// writes the parsed tree into a new std::string, compact, members in their order. Ours
+// writes everything beyond ASCII as \u escapes; so do nlohmann (ensure_ascii, its ordered
+// tree) and RapidJSON's ASCII output (Write/rapidjson_ascii, which transcodes every
+// character), and their texts must be ours (but for the case of the escapes' hex digits).
+// RapidJSON's default output (Write/rapidjson) writes those characters as they are: the same
+// text on the profile and preferences, 23 escapes fewer on the record; it must read back as
+// the same tree. A codec whose text differs fails its benchmark. Compare the times
+// of one run, e.g.
 //   bench_json --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 //              --benchmark_report_aggregates_only=true
-// which interleaves the codecs and prints each one's median.
+// which interleaves the codecs and prints each one's median. RapidJSON's string loop
+// keeps its buffer's end in memory: its speed on preferences moves by up to 2x with where
+// the linker happens to place it, so compare the Write figures across a few builds.
 #include <benchmark/benchmark.h>
 
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #ifdef MZ_BENCH_RAPIDJSON
@@ -124,6 +135,25 @@ void Bytes(benchmark::State& state, std::size_t size) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
 }
 
+// Fails the benchmark unless a codec wrote the text ours writes (`exact`) or one that reads
+// back as the same tree.
+void CheckWritten(benchmark::State& state, const std::string& text, std::string written, bool exact) {
+    const mz::JsonValue tree = mz::Json::Deserialize(text);
+    if (!exact) {
+        if (!(mz::Json::Deserialize(written) == tree)) state.SkipWithError("wrote another tree");
+        return;
+    }
+    for (std::size_t i = 0; i + 1 < written.size(); ++i) {
+        if (written[i] != '\\') continue;
+        if (written[i + 1] == 'u') {
+            for (std::size_t j = i + 2; j < i + 6 && j < written.size(); ++j)
+                written[j] = static_cast<char>(std::tolower(static_cast<unsigned char>(written[j])));
+        }
+        ++i;
+    }
+    if (written != mz::Json::Serialize(tree)) state.SkipWithError("wrote another text");
+}
+
 // --- parse and write, per codec ---------------------------------------------------------
 
 void MzParse(benchmark::State& state, const std::string& text) {
@@ -154,13 +184,14 @@ void NlohmannParse(benchmark::State& state, const std::string& text) {
 }
 
 void NlohmannWrite(benchmark::State& state, const std::string& text) {
-    const nlohmann::json value = nlohmann::json::parse(text);
+    const nlohmann::ordered_json value = nlohmann::ordered_json::parse(text);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        std::string written = value.dump();
+        std::string written = value.dump(-1, ' ', true);
         bytes = written.size();
         benchmark::DoNotOptimize(written);
     }
+    CheckWritten(state, text, value.dump(-1, ' ', true), true);
     Bytes(state, bytes);
 }
 
@@ -175,18 +206,26 @@ void RapidJsonParse(benchmark::State& state, const std::string& text) {
     Bytes(state, text.size());
 }
 
+// Into its string buffer, copied out into the std::string our writer returns.
+template <class Target>
+std::string RapidJsonText(const rapidjson::Document& document) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, Target> writer(buffer);
+    document.Accept(writer);
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+template <class Target>
 void RapidJsonWrite(benchmark::State& state, const std::string& text) {
     rapidjson::Document document;
     document.Parse(text.data(), text.size());
     std::size_t bytes = 0;
     for (auto _ : state) {
-        rapidjson::StringBuffer buffer;
-        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-        document.Accept(writer);
-        std::string written(buffer.GetString(), buffer.GetSize());
+        std::string written = RapidJsonText<Target>(document);
         bytes = written.size();
         benchmark::DoNotOptimize(written);
     }
+    CheckWritten(state, text, RapidJsonText<Target>(document), std::is_same_v<Target, rapidjson::ASCII<>>);
     Bytes(state, bytes);
 }
 #endif
@@ -256,7 +295,8 @@ void Register() {
     const std::vector<Codec> codecs{
         {"mz", MzParse, MzWrite},
 #ifdef MZ_BENCH_RAPIDJSON
-        {"rapidjson", RapidJsonParse, RapidJsonWrite},
+        {"rapidjson", RapidJsonParse, RapidJsonWrite<rapidjson::UTF8<>>},
+        {"rapidjson_ascii", nullptr, RapidJsonWrite<rapidjson::ASCII<>>},
 #endif
 #ifdef MZ_BENCH_SIMDJSON
         {"simdjson", SimdjsonParse, nullptr},
@@ -266,7 +306,7 @@ void Register() {
     for (const Input& input : Inputs()) {
         for (const Codec& codec : codecs) {
             const std::string suffix = std::string(codec.name) + "/" + input.name;
-            benchmark::RegisterBenchmark(("Parse/" + suffix).c_str(), codec.parse, input.text);
+            if (codec.parse) benchmark::RegisterBenchmark(("Parse/" + suffix).c_str(), codec.parse, input.text);
             if (codec.write) benchmark::RegisterBenchmark(("Write/" + suffix).c_str(), codec.write, input.text);
         }
     }

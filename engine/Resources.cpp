@@ -1,8 +1,12 @@
 #include "engine/Resources.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <mutex>
 #include <system_error>
@@ -88,29 +92,45 @@ std::optional<fs::path> Resources::Resolve(std::string_view relativePath) {
 std::optional<std::string> Resources::ReadFile(std::string_view relativePath) {
     const std::optional<fs::path> path = Resolve(relativePath);
     if (!path) return std::nullopt;
-    std::error_code ec;
-    if (!fs::is_regular_file(*path, ec)) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) {
-        Log::Warning("resources: cannot open " + path->string());
+    // Read with the system's calls: a stream's set-up and its size and kind queries cost
+    // more than reading the small files start-up reads by the hundred. Non-blocking, so
+    // that a pipe in the folder is passed over instead of waited on.
+    const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        // A file there that cannot be opened is worth a line; what went away or is no file is not.
+        std::error_code ec;
+        if (fs::is_regular_file(*path, ec)) Log::Warning("resources: cannot open " + path->string());
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
         return std::nullopt;
     }
     // One read of the size the file has, then whatever it grew by meanwhile.
-    std::string bytes;
-    const std::uintmax_t size = fs::file_size(*path, ec);
-    if (!ec) {
-        bytes.resize(static_cast<std::size_t>(size));
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
-    }
-    if (!in.bad() && !in.eof()) {
-        char chunk[4096];
-        while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-            bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-            if (in.eof()) break;
+    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t filled = 0;
+    bool failed = false, ended = false;
+    // The bytes one read gave; it sets `ended` at the end of the file, `failed` on an error.
+    auto readSome = [&](char* into, std::size_t room) {
+        for (;;) {
+            const ssize_t got = ::read(fd, into, room);
+            if (got >= 0) {
+                ended = got == 0;
+                return static_cast<std::size_t>(got);
+            }
+            if (errno != EINTR) {
+                failed = true;
+                return std::size_t{0};
+            }
         }
-    }
-    if (in.bad()) {
+    };
+    while (filled < bytes.size() && !failed && !ended) filled += readSome(bytes.data() + filled, bytes.size() - filled);
+    bytes.resize(filled);
+    char chunk[4096];
+    while (!failed && !ended) bytes.append(chunk, readSome(chunk, sizeof chunk));
+    ::close(fd);
+    if (failed) {
         Log::Warning("resources: read failed for " + path->string());
         return std::nullopt;
     }

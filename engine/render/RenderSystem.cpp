@@ -196,7 +196,7 @@ void RenderSystem::Render(World& world) {
     }
     visibleLast_ = std::move(nowVisible);
 
-    if (!backend_) return;
+    if (!backend_ || !drawsFrames_) return;
     // The callbacks may have changed what is drawn (materials, meshes, renderers and
     // cameras switched or destroyed) and freed what the items point at: collect anew.
     if (notified) {

@@ -27,13 +27,19 @@ struct RenderStats {
 class RenderSystem {
 public:
     // A null back end only updates visibility (headless without pictures).
-    explicit RenderSystem(RenderBackend* backend = nullptr) : backend_(backend) {}
-    void SetBackend(RenderBackend* backend) { backend_ = backend; }
+    explicit RenderSystem(RenderBackend* backend = nullptr) : backend_(backend), drawsFrames_(backend != nullptr) {}
+    // The back end every frame draws into from now on (null: visibility only).
+    void SetBackend(RenderBackend* backend) {
+        backend_ = backend;
+        drawsFrames_ = backend != nullptr;
+    }
     // The system drawing the current frames (set by whoever renders them), for tools
     // that draw extra pictures; null when none.
     static RenderSystem* Active();
     static void SetActive(RenderSystem* system);
     // Makes a back end when RenderInto needs one and there is none (headless capture).
+    // One made so serves those pictures only: the frames still draw nothing until a
+    // back end is set.
     void SetBackendFactory(std::function<RenderBackend*()> factory) { backendFactory_ = std::move(factory); }
 
     // The screen's colour on frames where no camera draws to it.
@@ -60,6 +66,7 @@ private:
     static void SortBackToFront(std::vector<Item>& items);
 
     RenderBackend* backend_;
+    bool drawsFrames_;  // false while the back end is only the factory's, for pictures
     RenderStats stats_;
     DrawBatch batch_;  // the batch being filled, reused
     std::vector<Ref<MeshRenderer>> visibleLast_;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/Resources.h"
 #include "tests/support/EnvOverride.h"
@@ -61,11 +62,29 @@ TEST_F(ResourcesTest, AbsolutePathToAnExistingAssetIsRefused) {
 TEST_F(ResourcesTest, ReadFileReturnsTheExactBytes) {
     EXPECT_EQ(Resources::ReadFile("scenes/deep/board.bin"), std::string("a\0b\xFF", 4));
     EXPECT_EQ(Resources::ReadFile("text/Facts.txt"), "line one\r\nline two\n");
+    std::string large;
+    for (int i = 0; large.size() < 300000; ++i) large += std::to_string(i) + ',';
+    WriteBytes(Root() / "scenes" / "large.json", large);
+    EXPECT_EQ(Resources::ReadFile("scenes/large.json"), large);
+    WriteBytes(Root() / "scenes" / "empty.json", "");
+    EXPECT_EQ(Resources::ReadFile("scenes/empty.json"), "");
 }
 
-TEST_F(ResourcesTest, ReadFileOfAMissingFileOrADirectoryGivesNothing) {
+TEST_F(ResourcesTest, ReadFileOfAFileWhoseSizeReadsZeroGivesAllItsBytes) {
+    // The system's own files say 0 bytes and then give their text: the read goes on to the end.
+    std::filesystem::create_symlink("/proc/self/smaps", Root() / "text" / "Maps.txt");
+    const std::optional<std::string> text = Resources::ReadFile("text/Maps.txt");
+    ASSERT_TRUE(text);
+    EXPECT_GT(text->size(), 4096u) << "more than one chunk after the first read";
+    EXPECT_NE(text->find("Size:"), std::string::npos);
+}
+
+TEST_F(ResourcesTest, ReadFileOfAMissingFileADirectoryOrAPipeGivesNothing) {
     EXPECT_EQ(Resources::ReadFile("text/Nope.json"), std::nullopt);
     EXPECT_EQ(Resources::ReadFile("scenes"), std::nullopt);
+    // A pipe is passed over at once, not waited on for a writer.
+    ASSERT_EQ(::mkfifo((Root() / "text" / "Pipe.json").c_str(), 0600), 0);
+    EXPECT_EQ(Resources::ReadFile("text/Pipe.json"), std::nullopt);
 }
 
 TEST_F(ResourcesTest, LoadTextReadsJsonFirstThenTxt) {

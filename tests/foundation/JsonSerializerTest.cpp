@@ -186,5 +186,96 @@ TEST(JsonSerializer, WritesTheGamesFieldKinds) {
     for (const Case& c : cases) EXPECT_EQ(c.written, c.expected);
 }
 
+// The writer copies texts a block at a time: every escape must land in the same place
+// whatever its position in the text, the text's length (short texts kept in the value, the
+// last bytes of a longer one, pieces of a long one) and where the text is written from.
+struct Escape {
+    const char* name;
+    std::string raw;
+    std::string written;
+};
+
+const Escape kEscapes[] = {
+    {"Quote", "\"", "\\\""},
+    {"Backslash", "\\", "\\\\"},
+    {"Newline", "\n", "\\n"},
+    {"ControlCharacter", "\x01", "\\u0001"},
+    {"Delete", "\x7f", "\\u007f"},
+    {"TwoByteCharacter", "\u00e9", "\\u00e9"},
+    {"FourByteCharacter", "\U0001F600", "\\ud83d\\ude00"},
+    {"NotUtf8", "\xff", "\\ufffd"},
+};
+
+// `length` plain bytes that differ from their neighbours, so a shifted copy shows.
+std::string Plain(std::size_t length) {
+    std::string text(length, ' ');
+    for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + i % 26);
+    return text;
+}
+
+// The places to try in a text of `length` bytes: all of them in short texts, else those
+// near its start and end and near the writer's piece size.
+std::vector<std::size_t> Places(std::size_t length) {
+    std::vector<std::size_t> places;
+    for (std::size_t at = 0; at <= length; ++at) {
+        if (length <= 40 || at < 20 || at + 20 > length || (at > 490 && at < 530)) places.push_back(at);
+    }
+    return places;
+}
+
+// The text as a string value, as a member key, and appended to a text that holds something.
+void ExpectWritten(const std::string& raw, const std::string& written) {
+    EXPECT_EQ(Json::Serialize(JsonValue(raw)), "\"" + written + "\"");
+    EXPECT_EQ(Json::Serialize(M({{raw, 1}})), "{\"" + written + "\":1}");
+    std::string appended = "[1,";
+    Json::Serializer(appended).SerializeString(raw);
+    EXPECT_EQ(appended, "[1,\"" + written + "\"");
+}
+
+TEST(JsonSerializer, EscapesLandInPlaceAtEveryPositionAndLength) {
+    std::vector<std::size_t> lengths;
+    for (std::size_t length = 0; length <= 40; ++length) lengths.push_back(length);
+    for (std::size_t length : {500u, 511u, 512u, 513u, 530u, 1030u}) lengths.push_back(length);
+    for (const Escape& escape : kEscapes) {
+        for (std::size_t length : lengths) {
+            for (std::size_t at : Places(length)) {
+                SCOPED_TRACE(testing::Message() << escape.name << " at " << at << " of " << length);
+                const std::string before = Plain(at);
+                const std::string after = Plain(length - at);
+                ExpectWritten(before + escape.raw + after, before + escape.written + after);
+                if (testing::Test::HasFailure()) return;
+            }
+        }
+    }
+}
+
+TEST(JsonSerializer, EscapesSideBySideAndTwoInOneBlock) {
+    for (const Escape& first : kEscapes) {
+        for (const Escape& second : kEscapes) {
+            // Everything escaped: runs of the pair up to a few blocks long.
+            std::string raw;
+            std::string written;
+            for (int count = 0; count < 12; ++count) {
+                SCOPED_TRACE(testing::Message() << count << " of " << first.name << ", " << second.name);
+                ExpectWritten(raw, written);
+                raw += first.raw + second.raw;
+                written += first.written + second.written;
+            }
+            // The two apart by a few plain bytes, anywhere in a text of two blocks and more.
+            for (std::size_t at = 0; at < 24; ++at) {
+                for (std::size_t gap : {0u, 1u, 3u, 8u, 15u}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << first.name << " at " << at << ", " << second.name << " " << gap << " later");
+                    const std::string a = Plain(at);
+                    const std::string b = Plain(gap);
+                    const std::string c = Plain(40 - at);
+                    ExpectWritten(a + first.raw + b + second.raw + c, a + first.written + b + second.written + c);
+                    if (testing::Test::HasFailure()) return;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mz
