@@ -14,6 +14,10 @@ Object::Object(std::string name)
 
 Object::Object(const Object& other) : Object(other.name_) {}
 
+void Object::SkipInstanceId() {
+    ++nextInstanceId;
+}
+
 Object::~Object() {
     token_->target = nullptr;
 }

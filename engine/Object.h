@@ -31,6 +31,9 @@ private:
     friend class GameObject;
     // Called by the world when destruction takes effect.
     void InvalidateToken() { token_->target = nullptr; }
+    // The id the next object would take goes unused: a check that makes no object where a
+    // load makes one keeps every later id what the load's would be.
+    static void SkipInstanceId();
 
     template <class T>
     friend class Ref;

@@ -454,7 +454,8 @@ void World::SweepDestroyedRoots() {
 
 // ---------------------------------------------------------------- templates
 
-std::unique_ptr<GameObject> World::Build(const NodeDesc& node, const Template& file, int templateDepth, int level) {
+std::unique_ptr<GameObject> World::Build(const NodeDesc& node, const Template& file, int templateDepth, int level,
+                                         std::vector<std::unique_ptr<Component>>* checked) {
     constexpr int kMaxTemplateDepth = 32;
     if (buildingScene_ && StopRequest::Requested()) throw LoadStopped{};
     // Each file keeps within the limit by itself; instancing can stack them deeper.
@@ -469,18 +470,24 @@ std::unique_ptr<GameObject> World::Build(const NodeDesc& node, const Template& f
         auto inner = Template::Load(node.templatePath, error);
         if (!inner) throw AssetError(file.file() + ": node '" + node.path + "': " + error);
         // The template's top takes this node's place, at its level.
-        object = Build(inner->roots().front(), *inner, templateDepth + 1, level);
-        if (node.name != "GameObject") object->SetName(node.name);
-        if (node.hasActive) object->activeSelf_ = node.active;
+        object = Build(inner->roots().front(), *inner, templateDepth + 1, level, checked);
+    } else if (checked) {
+        Object::SkipInstanceId();
     } else {
         object.reset(new GameObject(*this, node.name));
         object->activeSelf_ = node.active;
     }
-    if (node.layer) object->layer_ = *node.layer;
-    if (node.tag) object->tag_ = *node.tag;
-    if (node.position) object->transform_.SetLocalPosition(*node.position);
-    if (node.rotation) object->transform_.SetLocalEulerAngles(*node.rotation);
-    if (node.scale) object->transform_.SetLocalScale(*node.scale);
+    if (object) {
+        if (!node.templatePath.empty()) {
+            if (node.name != "GameObject") object->SetName(node.name);
+            if (node.hasActive) object->activeSelf_ = node.active;
+        }
+        if (node.layer) object->layer_ = *node.layer;
+        if (node.tag) object->tag_ = *node.tag;
+        if (node.position) object->transform_.SetLocalPosition(*node.position);
+        if (node.rotation) object->transform_.SetLocalEulerAngles(*node.rotation);
+        if (node.scale) object->transform_.SetLocalScale(*node.scale);
+    }
 
     for (const auto& desc : node.components) {
         std::unique_ptr<Component> c = ComponentRegistry::Global().Create(desc.type);
@@ -498,10 +505,15 @@ std::unique_ptr<GameObject> World::Build(const NodeDesc& node, const Template& f
             // A library parser inside Load refusing the data (std::stoi and the like).
             params.Fail(std::string("component '") + desc.type + "': " + e.what());
         }
-        object->AttachComponent(std::move(c));  // detached: no callbacks yet
+        if (object) {
+            object->AttachComponent(std::move(c));  // detached: no callbacks yet
+        } else {
+            checked->push_back(std::move(c));
+        }
     }
     for (const auto& childDesc : node.children) {
-        std::unique_ptr<GameObject> child = Build(childDesc, file, templateDepth, level + 1);
+        std::unique_ptr<GameObject> child = Build(childDesc, file, templateDepth, level + 1, checked);
+        if (!object) continue;
         child->parent_ = object.get();
         object->children_.push_back(std::move(child));
     }
@@ -634,9 +646,11 @@ bool World::CheckScene(std::string_view name, std::string& error) {
     auto file = LoadSceneFile(name, error);
     if (!file) return false;
     FlagScope building(buildingScene_);
+    // Every component made and loaded as a load would, on no object: no callback runs,
+    // and they go when this returns.
+    std::vector<std::unique_ptr<Component>> checked;
     try {
-        // Built detached: no callback runs, and the objects go when this returns.
-        for (const auto& node : file->roots()) Build(node, *file, 0, 1);
+        for (const auto& node : file->roots()) Build(node, *file, 0, 1, &checked);
     } catch (const AssetError& e) {
         error = e.what();
         return false;

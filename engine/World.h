@@ -130,7 +130,8 @@ public:
     bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     bool lastLoadStopped() const { return loadStopped_; }
     // What LoadScene would refuse, without changing the world: the file is read and every
-    // object built (templates and component data included), then let go unawoken. False
+    // component made and loaded as the load would (templates included), on no object,
+    // then let go unawoken. False
     // with `error` naming the file and node, or when a stop request gave the check up
     // (lastLoadStopped()). The parsed files stay cached for the load that follows.
     bool CheckScene(std::string_view name, std::string& error);
@@ -182,8 +183,12 @@ private:
     void SweepDestroyedRoots();
 
     // `templateDepth`: templates instanced on the way here; `level`: the object's level in
-    // the tree being built, 1 for its top.
-    std::unique_ptr<GameObject> Build(const NodeDesc& node, const Template& file, int templateDepth, int level);
+    // the tree being built, 1 for its top. With `checked` (CheckScene) no game object is
+    // made (each takes its instance id unused, so later ids stay what a load's would be)
+    // and every component made and loaded goes there, kept till the check ends as a load
+    // keeps them on their objects; null is returned. What it refuses is the same.
+    std::unique_ptr<GameObject> Build(const NodeDesc& node, const Template& file, int templateDepth, int level,
+                                      std::vector<std::unique_ptr<Component>>* checked = nullptr);
     GameObject* Attach(std::unique_ptr<GameObject> built, GameObject* parent);
     bool LoadSceneNow(std::string_view name, LoadSceneMode mode);
 

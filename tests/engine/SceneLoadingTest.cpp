@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/CloneMap.h"
@@ -38,12 +39,23 @@ public:
     void Load(const ComponentParams& p) override { count = std::stoi(p.String("count", "0")); }
 };
 
+// Counts the components read and those alive.
+class Tally : public ComponentOf<Tally> {
+public:
+    static inline int loads = 0;
+    static inline int alive = 0;
+    Tally() { ++alive; }
+    ~Tally() override { --alive; }
+    void Load(const ComponentParams&) override { ++loads; }
+};
+
 class SceneLoading : public test::WorldFixture {
 protected:
     test::TempAssets assets;
     void SetUp() override {
         ComponentRegistry::Global().Register<Spinner>("Spinner");
         ComponentRegistry::Global().Register<Counter>("Counter");
+        ComponentRegistry::Global().Register<Tally>("Tally");
     }
 };
 
@@ -170,8 +182,14 @@ TEST_F(SceneLoading, TreesNestedTooDeepFailNamingTheFileAndTheNode) {
         auto previous = Log::SetSink([&](LogLevel level, std::string_view text) {
             if (level == LogLevel::Error) errors.emplace_back(text);
         });
+        std::string checkError;
+        const bool checked = world.CheckScene("broken", checkError);
         const bool loaded = world.LoadScene("broken");
         Log::SetSink(previous);
+        EXPECT_EQ(checked, loaded);
+        if (!loaded) {
+            EXPECT_NE(checkError.find(c.error), std::string::npos) << checkError.substr(0, 200);
+        }
         if (std::string(c.error).empty()) {
             EXPECT_TRUE(loaded) << (errors.empty() ? "" : errors[0]);
             GameObject* deepest = world.RootObjects().back();
@@ -188,6 +206,42 @@ TEST_F(SceneLoading, TreesNestedTooDeepFailNamingTheFileAndTheNode) {
         EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0].substr(0, 200);
         EXPECT_NE(errors[0].find("deeper than 256 levels"), std::string::npos) << errors[0].substr(0, 200);
     }
+}
+
+TEST_F(SceneLoading, CheckingASceneReadsWhatALoadReadsAndLeavesTheIdsALoadLeaves) {
+    assets.Write("templates/wheel.json", R"({"name": "Wheel", "components": [{"type": "Tally"}],
+        "children": [{"name": "Hub", "components": [{"type": "Tally"}, {"type": "Spinner"}]}]})");
+    assets.Write("scenes/menu.json", R"({"objects": [
+        {"name": "Root", "components": [{"type": "Tally"}, {"type": "Counter", "count": "1"}], "children": [
+            {"name": "A", "template": "wheel", "position": [1, 0, 0]}, {"name": "B", "active": false}]},
+        {"template": "wheel"}]})");
+    // Six objects (Root, A and its Hub, B, the second wheel and its Hub), eight components.
+    const auto idsTakenBy = [&](const auto& step) {
+        const std::int64_t before = world.CreateObject("probe")->InstanceId();
+        step();
+        return world.CreateObject("probe")->InstanceId() - before - 1;
+    };
+    Tally::loads = 0;
+    std::string error;
+    const std::int64_t byCheck = idsTakenBy([&] { EXPECT_TRUE(world.CheckScene("menu", error)) << error; });
+    EXPECT_EQ(Tally::loads, 5);
+    EXPECT_EQ(Tally::alive, 0) << "what the check made is let go";
+    EXPECT_EQ(world.RootObjects().size(), 2u) << "the probes only";
+    const std::int64_t byLoad = idsTakenBy([&] { EXPECT_TRUE(world.LoadScene("menu", LoadSceneMode::Additive)); });
+    EXPECT_EQ(Tally::loads, 10);
+    EXPECT_EQ(byLoad, 14);
+    EXPECT_EQ(byCheck, byLoad) << "every later object gets the id it got when the check built the objects";
+
+    // Refused alike: the first bad component, wherever the templates put it.
+    assets.Write(
+        "templates/wheel.json",
+        R"({"name": "Wheel", "children": [{"name": "Hub", "components": [{"type": "Counter", "count": "x"}]}]})");
+    Template::ClearCache();
+    EXPECT_FALSE(world.CheckScene("menu", error));
+    EXPECT_NE(error.find("templates/wheel.json: node 'Wheel/Hub': component 'Counter'"), std::string::npos) << error;
+    const test::LogCapture quiet;
+    EXPECT_FALSE(world.LoadScene("menu", LoadSceneMode::Additive));
+    EXPECT_NE(world.lastError().find(error), std::string::npos) << world.lastError();
 }
 
 TEST_F(SceneLoading, MissingSceneFailsAndKeepsTheWorld) {
