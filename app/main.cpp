@@ -46,7 +46,7 @@ constexpr int kStartFailed = 1;
 // frame of a --frames run to a PNG when asked.
 class FrameRenderer {
 public:
-    FrameRenderer(const mz::CommandLineOptions& options, mz::DesktopShell* shell) : options_(options) {
+    FrameRenderer(const mz::CommandLineOptions& options, mz::DesktopShell* shell) : options_(options), shell_(shell) {
         const mz::ClearColor bg = mz::DesktopShell::kBackground;
         system_.SetClearColor(mz::Color32(bg.r, bg.g, bg.b, 255).ToColor());
         if (shell) {
@@ -69,9 +69,10 @@ public:
 
     void Render(mz::World& world) {
         const bool last = options_.screenshot && options_.frames && world.frameCount() == *options_.frames;
-        if (last && !backend_) {
-            // Headless: only the frame to keep is drawn, on an off-screen software surface.
-            backend_ = mz::SdlRenderBackend::CreateOffscreen(world.screenWidth(), world.screenHeight());
+        if (last && !shell_) {
+            // Headless: only the frame to keep is drawn, on an off-screen software surface
+            // (the one a tool's picture made, if any).
+            if (!backend_) backend_ = mz::SdlRenderBackend::CreateOffscreen(world.screenWidth(), world.screenHeight());
             system_.SetBackend(backend_.get());
         }
         system_.Render(world);
@@ -88,6 +89,7 @@ public:
 
 private:
     const mz::CommandLineOptions& options_;
+    mz::DesktopShell* shell_;
     std::unique_ptr<mz::SdlRenderBackend> backend_;
     mz::RenderSystem system_;
     bool shotFailed_ = false;
@@ -141,13 +143,18 @@ void ExitWithoutFreeing(int code) {
 
 // The start-up parses its files into trees that come and go: with the allocator's defaults
 // the heap's top was given back to the system after each and faulted in again by the next
-// (about 200 page faults a start). A few megabytes stay at the top instead, and blocks up
-// to 8 MB come from the heap rather than from a mapping of their own (setting one of these
-// turns off the allocator's own moving threshold for that).
+// (about 200 page faults a start). A few megabytes stay at the top instead. Setting that
+// turns off the allocator's own moving thresholds, which later frames need: they make and
+// drop blocks of several megabytes (surfaces, blur buffers), and with a mapping of their
+// own, or a heap trimmed after each, every one was faulted in again (404,000 page faults
+// and 0.8 s of system time over 120 windowed frames, against 17,700 and 0.06 s). So the two
+// thresholds are set where the moving ones end up: blocks up to 32 MB come from the heap,
+// and up to 64 MB of free heap are kept.
 void KeepHeapMemory() {
 #ifdef M_TOP_PAD
     mallopt(M_TOP_PAD, 4 << 20);
-    mallopt(M_MMAP_THRESHOLD, 8 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
 #endif
 }
 

@@ -95,11 +95,16 @@ void RenderSystem::SetActive(RenderSystem* system) {
     activeSystem = system;
 }
 
+RenderSystem::RenderSystem(RenderBackend* backend) : backend_(backend), drawsFrames_(backend != nullptr) {}
+RenderSystem::~RenderSystem() = default;
+
 void RenderSystem::Attach(World& world) {
     world.SetRenderHook([this](World& w) { Render(w); });
 }
 
-std::vector<RenderSystem::Item> RenderSystem::CollectItems(World& world, std::vector<MeshRenderer*>& renderers) {
+void RenderSystem::CollectItems(World& world, std::vector<MeshRenderer*>& renderers, std::vector<Item>& items) {
+    renderers.clear();
+    items.clear();
     if (walkedWorld_ == &world && walkedEpoch_ == world.hierarchyEpoch()) {
         for (MeshRenderer* r : walked_)
             if (r->isActiveAndEnabled()) renderers.push_back(r);
@@ -109,7 +114,6 @@ std::vector<RenderSystem::Item> RenderSystem::CollectItems(World& world, std::ve
         walkedWorld_ = &world;
         walkedEpoch_ = world.hierarchyEpoch();
     }
-    std::vector<Item> items;
     items.reserve(renderers.size());
     for (size_t i = 0; i < renderers.size(); ++i) {
         MeshRenderer* r = renderers[i];
@@ -128,7 +132,6 @@ std::vector<RenderSystem::Item> RenderSystem::CollectItems(World& world, std::ve
             Item{r, mesh, r->sharedMaterial().get(), &toWorld, r->worldBounds_, 0, static_cast<int>(i)});
         it.z = it.bounds.center.z;
     }
-    return items;
 }
 
 void RenderSystem::SortBackToFront(std::vector<Item>& items) {
@@ -158,8 +161,9 @@ void RenderSystem::SortBackToFront(std::vector<Item>& items) {
 
 void RenderSystem::Render(World& world) {
     stats_ = {};
-    std::vector<MeshRenderer*> renderers;
-    std::vector<Item> items = CollectItems(world, renderers);
+    std::vector<MeshRenderer*>& renderers = frameRenderers_;
+    std::vector<Item>& items = frameItems_;
+    CollectItems(world, renderers, items);
     std::vector<Camera*> cameras = Camera::AllCameras();
 
     // Visibility first, headless included: seen by at least one camera. A renderer seen
@@ -175,33 +179,42 @@ void RenderSystem::Render(World& world) {
                 it.renderer->seenPass_ = pass;
                 break;
             }
-    std::vector<Ref<MeshRenderer>> nowVisible;
+    std::vector<MeshRenderer*>& seen = frameVisible_;
+    seen.clear();
     for (MeshRenderer* r : renderers)
-        if (r->seenPass_ == pass) nowVisible.emplace_back(r);
-    // Renderers that stopped being seen (disabled, inactive or out of view).
+        if (r->seenPass_ == pass) seen.push_back(r);
+    // Most frames see the renderers the last one saw, in the same order: nothing became
+    // visible or invisible, and the kept list stands.
+    bool same = seen.size() == visibleLast_.size();
+    for (size_t i = 0; same && i < seen.size(); ++i) same = visibleLast_[i].Get() == seen[i] && seen[i]->visible_;
     bool notified = false;
-    for (auto& ref : visibleLast_) {
-        MeshRenderer* r = ref.Get();
-        if (!r || r->seenPass_ == pass) continue;
-        r->visible_ = false;
-        notified = true;
-        NotifyObject(*r, [](Component& c) { c.OnBecameInvisible(); });
+    if (!same) {
+        std::vector<Ref<MeshRenderer>>& nowVisible = nowVisible_;
+        nowVisible.clear();
+        for (MeshRenderer* r : seen) nowVisible.emplace_back(r);
+        // Renderers that stopped being seen (disabled, inactive or out of view).
+        for (auto& ref : visibleLast_) {
+            MeshRenderer* r = ref.Get();
+            if (!r || r->seenPass_ == pass) continue;
+            r->visible_ = false;
+            notified = true;
+            NotifyObject(*r, [](Component& c) { c.OnBecameInvisible(); });
+        }
+        for (auto& ref : nowVisible) {
+            MeshRenderer* r = ref.Get();
+            if (!r || r->visible_) continue;
+            r->visible_ = true;
+            notified = true;
+            NotifyObject(*r, [](Component& c) { c.OnBecameVisible(); });
+        }
+        visibleLast_.swap(nowVisible);
     }
-    for (auto& ref : nowVisible) {
-        MeshRenderer* r = ref.Get();
-        if (!r || r->visible_) continue;
-        r->visible_ = true;
-        notified = true;
-        NotifyObject(*r, [](Component& c) { c.OnBecameVisible(); });
-    }
-    visibleLast_ = std::move(nowVisible);
 
-    if (!backend_) return;
+    if (!backend_ || !drawsFrames_) return;
     // The callbacks may have changed what is drawn (materials, meshes, renderers and
     // cameras switched or destroyed) and freed what the items point at: collect anew.
     if (notified) {
-        renderers.clear();
-        items = CollectItems(world, renderers);
+        CollectItems(world, renderers, items);
         cameras = Camera::AllCameras();
     }
     SortBackToFront(items);
@@ -223,7 +236,8 @@ bool RenderSystem::RenderInto(World& world, const std::vector<Camera*>& cameras,
     if (!backend_ && backendFactory_) backend_ = backendFactory_();
     if (!backend_ || !target) return false;
     std::vector<MeshRenderer*> renderers;
-    std::vector<Item> items = CollectItems(world, renderers);
+    std::vector<Item> items;
+    CollectItems(world, renderers, items);
     SortBackToFront(items);
     for (Camera* cam : cameras) {
         auto own = cam->targetTexture;

@@ -27,13 +27,22 @@ struct RenderStats {
 class RenderSystem {
 public:
     // A null back end only updates visibility (headless without pictures).
-    explicit RenderSystem(RenderBackend* backend = nullptr) : backend_(backend) {}
-    void SetBackend(RenderBackend* backend) { backend_ = backend; }
+    explicit RenderSystem(RenderBackend* backend = nullptr);
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+    // The back end every frame draws into from now on (null: visibility only).
+    void SetBackend(RenderBackend* backend) {
+        backend_ = backend;
+        drawsFrames_ = backend != nullptr;
+    }
     // The system drawing the current frames (set by whoever renders them), for tools
     // that draw extra pictures; null when none.
     static RenderSystem* Active();
     static void SetActive(RenderSystem* system);
     // Makes a back end when RenderInto needs one and there is none (headless capture).
+    // One made so serves those pictures only: the frames still draw nothing until a
+    // back end is set.
     void SetBackendFactory(std::function<RenderBackend*()> factory) { backendFactory_ = std::move(factory); }
 
     // The screen's colour on frames where no camera draws to it.
@@ -54,15 +63,22 @@ public:
 private:
     // Draws one camera into its target (the screen when it has none). Items sorted.
     void DrawCamera(class Camera& cam, const std::vector<Item>& items);
-    // The active renderers with a mesh and a material, in hierarchy order.
-    std::vector<Item> CollectItems(World& world, std::vector<class MeshRenderer*>& renderers);
+    // The active renderers (into `renderers`) and those with a mesh and a material (into
+    // `items`), in hierarchy order; both lists are cleared first.
+    void CollectItems(World& world, std::vector<class MeshRenderer*>& renderers, std::vector<Item>& items);
     // The order they are drawn in.
     static void SortBackToFront(std::vector<Item>& items);
 
     RenderBackend* backend_;
+    bool drawsFrames_;  // false while the back end is only the factory's, for pictures
     RenderStats stats_;
     DrawBatch batch_;  // the batch being filled, reused
     std::vector<Ref<MeshRenderer>> visibleLast_;
+    // A frame's lists, kept so that their room stands from frame to frame.
+    std::vector<MeshRenderer*> frameRenderers_;
+    std::vector<Item> frameItems_;
+    std::vector<MeshRenderer*> frameVisible_;
+    std::vector<Ref<MeshRenderer>> nowVisible_;
     // The last walk's enabled renderers on active objects, in hierarchy order, and the
     // world and its hierarchy epoch they were found at: while the epoch holds, no renderer
     // was switched on, attached or detached, and the list stands (less those switched off).

@@ -214,6 +214,38 @@ TEST_F(RenderSystemTest, DrawsBackToFrontAndMergesRunsOfOneTextureAndBlend) {
     EXPECT_EQ(backend.presents, 1);
 }
 
+// Headless, a back end made for a tool's picture (the factory) serves that picture only:
+// the frames after it still draw nothing, as before it, until a back end is set for them.
+TEST_F(RenderSystemTest, ABackEndMadeForAPictureLeavesTheFramesUndrawnUntilOneIsSetForThem) {
+    Camera* cam = MakeCamera();
+    MakeQuad("a", {0, 0, 0}, texA);
+    RecordingBackend backend;
+    RenderSystem system;
+    int made = 0;
+    system.SetBackendFactory([&]() -> RenderBackend* {
+        ++made;
+        return &backend;
+    });
+    system.Render(world);
+    EXPECT_EQ(made, 0) << "a frame alone makes no back end";
+
+    ASSERT_TRUE(system.RenderInto(world, {cam}, std::make_shared<RenderTexture>(10, 10, "shot")));
+    EXPECT_EQ(made, 1);
+    ASSERT_EQ(backend.batches.size(), 1u) << "the picture is drawn";
+    backend.Forget();
+    for (int frame = 0; frame < 3; ++frame) system.Render(world);
+    EXPECT_TRUE(backend.batches.empty());
+    EXPECT_EQ(backend.presents, 0);
+
+    ASSERT_TRUE(system.RenderInto(world, {cam}, std::make_shared<RenderTexture>(10, 10, "again")));
+    EXPECT_EQ(made, 1) << "the back end made is kept for the next picture";
+    backend.Forget();
+    system.SetBackend(&backend);
+    system.Render(world);
+    EXPECT_EQ(backend.batches.size(), 1u) << "a frame to keep draws";
+    EXPECT_EQ(backend.presents, 1);
+}
+
 // The render keeps its walk of the objects from frame to frame while nothing was
 // switched on, attached or detached: every such change between two frames is drawn.
 TEST_F(RenderSystemTest, WhatIsDrawnFollowsEveryChangeOfTheObjectsBetweenFrames) {
