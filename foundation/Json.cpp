@@ -1175,23 +1175,23 @@ void Json::Serializer::SerializeValue(const JsonValue& value) {
 
 void Json::Serializer::SerializeValue(float value) {
     char buffer[kNumberRoom];
-    builder_.append(buffer, WriteNumber(buffer, value, 7));
+    builder_.append(buffer, static_cast<std::size_t>(WriteNumber(buffer, value, 7) - buffer));
 }
 void Json::Serializer::SerializeValue(double value) {
     char buffer[kNumberRoom];
-    builder_.append(buffer, WriteNumber(buffer, value, 15));
+    builder_.append(buffer, static_cast<std::size_t>(WriteNumber(buffer, value, 15) - buffer));
 }
 
 void Json::Serializer::SerializeInteger(int64_t value) {
     char buffer[24];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    builder_.append(buffer, result.ptr);
+    builder_.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
 
 void Json::Serializer::SerializeUnsigned(uint64_t value) {
     char buffer[24];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    builder_.append(buffer, result.ptr);
+    builder_.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
 
 void Json::Serializer::SerializeObject(const JsonMap& map) {
