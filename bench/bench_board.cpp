@@ -18,7 +18,9 @@
 // so that frames fire chains of boosters (blasts, a dozen fireballs a rocket, lightning
 // bolts) on top of the frenzy's removals and refills. "worstBudgetPercent" is the busiest
 // of these frames (wall time), "worstCpuBudgetPercent" the busiest in CPU time,
-// "boostersFired" how many fired while measured.
+// "boostersFired" how many fired while measured. "instancesMadeInFrames" counts the
+// pieces and effects the measured frames had to create because the object pool held no
+// idle one.
 
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -30,6 +32,7 @@
 #include "data/Constants.h"
 #include "engine/Log.h"
 #include "engine/render/RenderSystem.h"
+#include "foundation/ObjectPool.h"
 #include "tests/support/board/BoardSandbox.h"
 #include "tests/support/board/ScriptedPlayer.h"
 
@@ -152,6 +155,7 @@ void BusiestFrames(benchmark::State& state, bool specials) {
     double worst = 0, total = 0, worstCpu = 0;
     int frames = 0, drawCalls = 0;
     const int firedBefore = fired();
+    const int madeBefore = ObjectPool::Instance()->madeOnDemand();
     for (auto _ : state) {
         before();
         backend.draws = 0;
@@ -169,6 +173,7 @@ void BusiestFrames(benchmark::State& state, bool specials) {
     state.counters["worstBudgetPercent"] = worst / (1.0 / 60.0) * 100.0;
     state.counters["worstCpuBudgetPercent"] = worstCpu / (1.0 / 60.0) * 100.0;
     state.counters["drawCalls"] = drawCalls;
+    state.counters["instancesMadeInFrames"] = ObjectPool::Instance()->madeOnDemand() - madeBefore;
     if (specials) state.counters["boostersFired"] = fired() - firedBefore;
 }
 

@@ -285,6 +285,19 @@ void ReadParsedPlayerRecord(benchmark::State& state, const std::string& text) {
     Bytes(state, text.size());
 }
 
+// Writing the record back as a synchronisation and the stored profile do: field by field
+// through the record writer, each key and value appended to the text by the codec.
+void WritePlayerRecord(benchmark::State& state, const std::string& text) {
+    const mz::GameData data = mz::GameData::Deserialize(mz::Json::Deserialize(text));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string written = data.Serialize();
+        bytes = written.size();
+        benchmark::DoNotOptimize(written);
+    }
+    Bytes(state, bytes);
+}
+
 void Register() {
     using Fn = void (*)(benchmark::State&, const std::string&);
     struct Codec {
@@ -315,6 +328,7 @@ void Register() {
     benchmark::RegisterBenchmark("MzReadPlayerRecordDigitTexts", ReadPlayerRecord, DigitTextRecord());
     benchmark::RegisterBenchmark("MzReadParsedPlayerRecord", ReadParsedPlayerRecord, Inputs()[0].text);
     benchmark::RegisterBenchmark("MzReadParsedPlayerRecordDigitTexts", ReadParsedPlayerRecord, DigitTextRecord());
+    benchmark::RegisterBenchmark("MzWritePlayerRecord", WritePlayerRecord, Inputs()[0].text);
 }
 
 }  // namespace

@@ -31,6 +31,14 @@ constexpr std::array<bool, 256> kWhitespace = MakeTable(" \t\n\r");
 // Characters that end a bare word (true, false, null, a number).
 constexpr std::array<bool, 256> kWordEnd = MakeTable(" \t\n\r{}[],:\"");
 
+constexpr std::array<bool, 256> MakePlainTable() {
+    std::array<bool, 256> table{};
+    for (int c = 32; c <= 126; ++c) table[c] = c != '"' && c != '\\';
+    return table;
+}
+// Bytes the string writer copies as they are.
+constexpr std::array<bool, 256> kPlain = MakePlainTable();
+
 bool IsHighSurrogate(uint32_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
@@ -775,40 +783,33 @@ JsonValue Json::Deserialize(std::string_view json, JsonError* error) {
 
 namespace {
 
-// Writes at the end of a std::string through a cursor that the writing functions pass
-// along: the string is lengthened ahead of the writing (by at least as much as this writer
-// has written so far, so a long text grows in a few steps and a short value appended to a
-// long text lengthens it by little) and cut back to what was written when the writer ends.
-// Each write first asks for its Room.
+// Writes through a cursor that the writing functions pass along, into a buffer of its own
+// that is appended to the text whenever a write needs more room than is left, and at the
+// end (Done). Each write first asks for its Room, at most kBufferSize bytes.
 class TextWriter {
 public:
-    explicit TextWriter(std::string& text) noexcept
-        : text_(text), start_(text.size()), cursor_(text.data() + start_), limit_(cursor_) {}
-    ~TextWriter() { text_.resize(static_cast<std::size_t>(cursor_ - text_.data())); }
+    static constexpr std::size_t kBufferSize = 4096;
+
+    explicit TextWriter(std::string& text) noexcept : text_(text) {}
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
 
-    char* Cursor() const noexcept { return cursor_; }
-    // `out` (the cursor), moved when the text grows, with at least `bytes` writable after it.
+    char* Cursor() noexcept { return buffer_; }
+    // `out` (the cursor), moved back to the buffer's start when the buffer was appended,
+    // with at least `bytes` writable after it.
     char* Room(char* out, std::size_t bytes) {
-        cursor_ = out;
-        if (static_cast<std::size_t>(limit_ - out) < bytes) Grow(bytes);
-        return cursor_;
+        if (static_cast<std::size_t>(buffer_ + kBufferSize - out) < bytes) {
+            Done(out);
+            return buffer_;
+        }
+        return out;
     }
-    void Done(char* out) noexcept { cursor_ = out; }
+    // Appends what was written up to `out`.
+    void Done(char* out) { text_.append(buffer_, static_cast<std::size_t>(out - buffer_)); }
 
 private:
-    void Grow(std::size_t bytes) {
-        const auto used = static_cast<std::size_t>(cursor_ - text_.data());
-        text_.resize(used + std::max({bytes, used - start_, std::size_t{64}}));
-        cursor_ = text_.data() + used;
-        limit_ = text_.data() + text_.size();
-    }
-
     std::string& text_;
-    std::size_t start_;
-    char* cursor_;
-    char* limit_;
+    char buffer_[kBufferSize];
 };
 
 // The letter of a two-character escape ("\n"), or 0.
@@ -867,6 +868,7 @@ char* WriteEscape(char* out, const unsigned char*& p, const unsigned char* end) 
 // case (six bytes out per byte in) plus a block's overrun and the quotes and separators.
 constexpr std::size_t kStringPiece = 512;
 constexpr std::size_t kStringSlack = 48;
+static_assert(6 * kStringPiece + kStringSlack <= TextWriter::kBufferSize);
 std::size_t StringRoom(std::size_t bytes) noexcept {
     return 6 * std::min(bytes, kStringPiece) + kStringSlack;
 }
@@ -876,15 +878,46 @@ std::size_t StringRoom(std::size_t bytes) noexcept {
 // control character, quote, backslash, DEL or a byte beyond ASCII.
 constexpr std::size_t kBlock = 16;
 
-// Stores the 16 bytes at `from` at `out`; one bit per byte that is not plain.
-unsigned CopyBlock(char* out, const unsigned char* from) noexcept {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+// One bit per byte that is not plain.
+unsigned SpecialBytes(__m128i bytes) noexcept {
     // A signed compare: bytes beyond ASCII count as below the space too.
     const __m128i special = _mm_or_si128(
         _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F))),
         _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
     return static_cast<unsigned>(_mm_movemask_epi8(special));
+}
+
+// Stores the 16 bytes at `from` at `out`; one bit per byte that is not plain.
+unsigned CopyBlock(char* out, const unsigned char* from) noexcept {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+    return SpecialBytes(bytes);
+}
+
+// Whether any of the 4 <= n < 16 bytes from `p` is not plain, read as two words that
+// overlap.
+bool AnySpecial(const unsigned char* p, std::size_t n) noexcept {
+    uint64_t word = 0;
+    if (n >= 8) {
+        uint64_t high = 0;
+        std::memcpy(&word, p, 8);
+        std::memcpy(&high, p + n - 8, 8);
+        return SpecialBytes(_mm_set_epi64x(static_cast<int64_t>(high), static_cast<int64_t>(word))) != 0;
+    }
+    uint32_t low = 0;
+    uint32_t high = 0;
+    std::memcpy(&low, p, 4);
+    std::memcpy(&high, p + n - 4, 4);
+    word = low | uint64_t{high} << 32;
+    // Exact for the word as a whole: some byte's high bit is set only where a byte is one of
+    // those, or above such a byte.
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    const uint64_t quote = word ^ (kOnes * '"');
+    const uint64_t backslash = word ^ (kOnes * '\\');
+    const uint64_t del = word ^ (kOnes * 0x7F);
+    return ((((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash) | ((del - kOnes) & ~del) |
+             ((word - kOnes * 0x20) & ~word) | word) &
+            (kOnes * 0x80)) != 0;
 }
 
 // Copies n < 16 bytes.
@@ -961,8 +994,11 @@ char* StringBody(char* out, const unsigned char*& p, const unsigned char* begin,
             const unsigned hits = CopyBlock(scratch, end - kBlock) >> (kBlock - left);
             plain = hits == 0 ? left : static_cast<std::size_t>(std::countr_zero(hits));
             CopyShort(out, p, plain);
+        } else if (left >= 4 && !AnySpecial(p, left)) {
+            CopyShort(out, p, left);
+            plain = left;
         } else {
-            while (plain < left && p[plain] >= 0x20 && p[plain] < 0x7F && p[plain] != '"' && p[plain] != '\\') {
+            while (plain < left && kPlain[p[plain]]) {
                 out[plain] = static_cast<char>(p[plain]);
                 ++plain;
             }
@@ -1037,6 +1073,31 @@ char* WriteString(TextWriter& writer, char* out, std::string_view text, const ch
     return out;
 }
 
+// Texts up to this long written on their own (not within a tree) are appended run by run.
+constexpr std::size_t kAppendedString = 64;
+
+// The first byte from `p` that the string writer must escape, or `end`: eight bytes at a time.
+const unsigned char* SkipPlain(const unsigned char* p, const unsigned char* end) noexcept {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t kOnes = 0x0101010101010101ull;
+        while (end - p >= 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, p, 8);
+            const uint64_t quote = word ^ (kOnes * '"');
+            const uint64_t backslash = word ^ (kOnes * '\\');
+            const uint64_t del = word ^ (kOnes * 0x7F);
+            // Bytes below 0x20 borrow when 0x20 is taken from them (exact for the lowest).
+            const uint64_t hits = (((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash) |
+                                   ((del - kOnes) & ~del) | ((word - kOnes * 0x20) & ~word) | word) &
+                                  (kOnes * 0x80);
+            if (hits != 0) return p + (std::countr_zero(hits) >> 3);
+            p += 8;
+        }
+    }
+    while (p != end && kPlain[*p]) ++p;
+    return p;
+}
+
 char* WriteText(TextWriter& writer, char* out, const JsonText& text, char trail = 0) {
     return WriteString(writer, out, text.View(), text.ReadableBlock(), trail);
 }
@@ -1099,6 +1160,12 @@ char* WriteValue(TextWriter& writer, char* out, const JsonValue& value) {
     return out;
 }
 
+// Apart, so that the short texts' path has no writer buffer on its stack.
+[[gnu::noinline]] void WriteLongString(std::string& text, std::string_view string) {
+    TextWriter writer(text);
+    writer.Done(WriteString(writer, writer.Cursor(), string, nullptr));
+}
+
 }  // namespace
 
 void Json::Serializer::SerializeValue(const JsonValue& value) {
@@ -1108,23 +1175,23 @@ void Json::Serializer::SerializeValue(const JsonValue& value) {
 
 void Json::Serializer::SerializeValue(float value) {
     char buffer[kNumberRoom];
-    builder_.append(buffer, WriteNumber(buffer, value, 7));
+    builder_.append(buffer, static_cast<std::size_t>(WriteNumber(buffer, value, 7) - buffer));
 }
 void Json::Serializer::SerializeValue(double value) {
     char buffer[kNumberRoom];
-    builder_.append(buffer, WriteNumber(buffer, value, 15));
+    builder_.append(buffer, static_cast<std::size_t>(WriteNumber(buffer, value, 15) - buffer));
 }
 
 void Json::Serializer::SerializeInteger(int64_t value) {
     char buffer[24];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    builder_.append(buffer, result.ptr);
+    builder_.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
 
 void Json::Serializer::SerializeUnsigned(uint64_t value) {
     char buffer[24];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    builder_.append(buffer, result.ptr);
+    builder_.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
 
 void Json::Serializer::SerializeObject(const JsonMap& map) {
@@ -1138,8 +1205,24 @@ void Json::Serializer::SerializeArray(const JsonValue::List& list) {
 }
 
 void Json::Serializer::SerializeString(std::string_view text) {
-    TextWriter writer(builder_);
-    writer.Done(WriteString(writer, writer.Cursor(), text, nullptr));
+    if (text.size() > kAppendedString) {
+        WriteLongString(builder_, text);
+        return;
+    }
+    // A short text (a record's key or field): appended to the text run by run, which costs
+    // less than passing it through a writer's buffer.
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    builder_ += '"';
+    while (p != end) {
+        const unsigned char* run = p;
+        p = SkipPlain(p, end);
+        builder_.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
+        if (p == end) break;
+        char escape[12];
+        builder_.append(escape, static_cast<std::size_t>(WriteEscape(escape, p, end) - escape));
+    }
+    builder_ += '"';
 }
 
 const JsonValue& Json::Deserializer::SafeObject(const JsonValue& map, std::string_view key) {

@@ -200,32 +200,19 @@ void ObjectPool::Preinit() {
     // Real time, not frame time: this is the stall the player would notice.
     World& world = World::Current();
     const double start = world.realtimeSinceStartupPrecise();
-    PreinitOne(static_cast<size_t>(chosen));
-    preinitTime += static_cast<float>(world.realtimeSinceStartupPrecise() - start);
-}
-
-void ObjectPool::PreinitNow() {
-    // By index: components created with an instance may register more targets.
-    for (size_t i = 0; i < preinitObjs.size(); ++i) {
-        const int wanted = std::min(preinitObjs[i].count, PoolItem::MAX_OBJECTS);
-        for (int idle = IdleCount(*preinitObjs[i].poolTemplate); idle < wanted; ++idle)
-            if (!PreinitOne(i)) break;
-    }
-}
-
-bool ObjectPool::PreinitOne(size_t target) {
-    const std::string res = preinitObjs[target].res;
+    const std::string res = preinitObjs[chosen].res;
     // Copied: components created with the instance may register more targets.
-    const std::shared_ptr<const Template> tmpl = preinitObjs[target].poolTemplate;
-    if (GameObject* go = CreateInstance(tmpl)) {
+    const std::shared_ptr<const Template> tmpl = preinitObjs[chosen].poolTemplate;
+    GameObject* go = CreateInstance(tmpl);
+    if (go) {
         Reclaim(go);
-        return true;
+    } else {
+        // Bad template data would fail again every frame: stop trying until re-registered.
+        Log::Warning("ObjectPool: cannot pre-create '" + res + "'; target dropped");
+        for (auto& p : preinitObjs)
+            if (p.res == res) p.count = 0;
     }
-    // Bad template data would fail again every frame: stop trying until re-registered.
-    Log::Warning("ObjectPool: cannot pre-create '" + res + "'; target dropped");
-    for (auto& p : preinitObjs)
-        if (p.res == res) p.count = 0;
-    return false;
+    preinitTime += static_cast<float>(world.realtimeSinceStartupPrecise() - start);
 }
 
 }  // namespace mz

@@ -10,9 +10,7 @@
 //
 // Pre-creation spends at most about 5 % of running time: the real time spent creating
 // is a debt, paid off at 0.05 s per second of frame time, and nothing is created while
-// the debt is 0.05 s or more. At most one instance is created per frame. A scene's
-// set-up may fill the targets at once (PreinitNow), so that its first frames take what
-// they need instead of creating it.
+// the debt is 0.05 s or more. At most one instance is created per frame.
 
 #include <deque>
 #include <memory>
@@ -66,10 +64,6 @@ public:
     // Registers a pre-creation target (the template is loaded now); for a path already
     // registered only the count changes.
     void PreinitItem(std::string_view res, int count);
-    // Creates now every idle instance the registered targets lack (none beyond
-    // MAX_OBJECTS), outside the frame budget: the time it takes adds no debt. For a
-    // scene's set-up, before its first frame.
-    void PreinitNow();
     bool PreinitEnabled() const { return preinitEnabled; }
     void SetPreinitEnabled(bool enabled) { preinitEnabled = enabled; }
 
@@ -97,9 +91,6 @@ private:
     GameObject* CreateInstance(const std::shared_ptr<const Template>& tmpl);
     PoolItem& ItemFor(const std::shared_ptr<const Template>& tmpl);
     void Preinit();
-    // Creates one idle instance of the target; false (logged, the target dropped) when
-    // its template cannot be instantiated.
-    bool PreinitOne(size_t target);
 
     std::vector<PreinitData> preinitObjs;  // in registration order
     bool preinitEnabled = true;

@@ -1,5 +1,7 @@
 #include "foundation/ObjectPoolReclaim.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 
 namespace mz {
@@ -12,7 +14,9 @@ void ObjectPoolReclaim::Record(GameObject& root, std::shared_ptr<const Template>
     originalLayer = root.layer();
     originalTag = root.tag();
     originalComponents.clear();
-    for (const Component* c : root.GetComponentsInChildren<Component>(true)) originalComponents.insert(c->InstanceId());
+    for (const Component* c : root.GetComponentsInChildren<Component>(true))
+        originalComponents.push_back(c->InstanceId());
+    std::sort(originalComponents.begin(), originalComponents.end());
 }
 
 }  // namespace mz

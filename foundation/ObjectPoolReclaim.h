@@ -2,10 +2,11 @@
 // Companion of every pooled instance: its template and what its root looked like at
 // creation, restored when the instance comes back to the pool.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_set>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -26,12 +27,14 @@ public:
     int originalLayer = 0;
     std::string originalTag;
     // Instance ids of every component of the instance and its descendants at creation,
-    // inactive parts and both companions included (ids are never reused).
-    std::unordered_set<std::int64_t> originalComponents;
+    // inactive parts and both companions included (ids are never reused), sorted.
+    std::vector<std::int64_t> originalComponents;
     State state = State::InUse;
 
     void Record(GameObject& root, std::shared_ptr<const Template> source);
-    bool IsOriginal(const Component& c) const { return originalComponents.count(c.InstanceId()) > 0; }
+    bool IsOriginal(const Component& c) const {
+        return std::binary_search(originalComponents.begin(), originalComponents.end(), c.InstanceId());
+    }
 };
 
 }  // namespace mz

@@ -397,37 +397,23 @@ TEST_F(ObjectPoolTest, SlowCreationBlocksPreCreationUntilItsDebtIsPaidOff) {
     EXPECT_EQ(Idle("Slow"), 2);
 }
 
-TEST_F(ObjectPoolTest, SetUpFillMakesWhatEveryTargetLacksAtOnceWithoutDebt) {
-    assets.Write("templates/Broken.json",
-                 R"({"name": "Broken", "components": [{"type": "PoolTestSlowToBuild", "seconds": "soon"}]})");
+TEST_F(ObjectPoolTest, OnlyInstancesMadeBecauseNoneWasIdleCountAsMadeOnDemand) {
     StartPoolIdle();
+    pool->PreinitItem("Plain", 1);
+    Step();
+    ASSERT_EQ(Idle("Plain"), 1);
+    EXPECT_EQ(pool->madeOnDemand(), 0) << "pre-created in a frame";
+    GameObject* first = pool->GetObject("Plain");
+    EXPECT_EQ(pool->madeOnDemand(), 0) << "taken from the idle list";
     pool->SetPreinitEnabled(false);
-    pool->PreinitItem("Plain", 3);
-    pool->PreinitItem("Broken", 2);
-    pool->PreinitItem("Other", 60);
-    pool->PreinitItem("Slow", 2);
-    GameObject* inUse = pool->GetObject("Plain");
-    pool->Reclaim(inUse);  // one idle already: two more are made
-    {
-        const test::LogCapture log;
-        pool->PreinitNow();
-        EXPECT_TRUE(log.Problem("cannot pre-create 'Broken'; target dropped"));
-    }
-    EXPECT_EQ(Idle("Plain"), 3);
-    EXPECT_EQ(Idle("Other"), ObjectPool::PoolItem::MAX_OBJECTS) << "no more idle than a template keeps";
-    EXPECT_EQ(Idle("Slow"), 2) << "a slow template is not held back by the frame budget";
-    EXPECT_EQ(pool->preinitDebt(), 0.0f) << "set-up time is no frame's";
-    EXPECT_EQ(pool->container()->childCount(), 3 + ObjectPool::PoolItem::MAX_OBJECTS + 2);
-    for (const auto& child : pool->container()->children()) EXPECT_FALSE(child->activeSelf()) << "parked inactive";
-    EXPECT_EQ(pool->GetObject("Plain"), inUse) << "the oldest idle comes first, as before the fill";
-    EXPECT_EQ(pool->madeOnDemand(), 1) << "only the first, before the fill";
-
-    pool->SetPreinitEnabled(true);
-    Step(3);
-    EXPECT_EQ(Idle("Plain"), 3) << "the frames top the target up again";
-    pool->PreinitNow();
-    EXPECT_EQ(Idle("Plain"), 3);
-    EXPECT_EQ(Idle("Slow"), 2);
+    GameObject* second = pool->GetObject("Plain");
+    EXPECT_NE(second, first);
+    EXPECT_EQ(pool->madeOnDemand(), 1) << "none idle: made on demand";
+    pool->Reclaim(first);
+    pool->Reclaim(second);
+    pool->GetObject("Plain");
+    pool->GetObject("Plain");
+    EXPECT_EQ(pool->madeOnDemand(), 1) << "both came back and went out again";
 }
 
 TEST_F(ObjectPoolTest, TargetAboveTheIdleLimitIsNeverReached) {
