@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/DataJson.h"
+#include "tests/support/JsonOutcome.h"
 
 namespace {
 
@@ -38,30 +39,12 @@ bool Same(const json& a, const json& b) {
     }
 }
 
-struct Outcome {
-    json value;
-    int errorId = 0;
-    std::string error;
-};
-
-template <class Parse>
-Outcome Run(Parse parse) {
-    Outcome out;
-    try {
-        out.value = parse();
-    } catch (const json::exception& e) {
-        out.errorId = e.id;
-        out.error = e.what();
-    }
-    return out;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const Outcome library = Run([&] { return json::parse(text); });
-    const Outcome ours = Run([&] { return mz::ParseDataJson(text); });
+    const mz::test::JsonOutcome library = mz::test::RunParse([&] { return json::parse(text); });
+    const mz::test::JsonOutcome ours = mz::test::RunParse([&] { return mz::ParseDataJson(text); });
     if (ours.errorId != library.errorId || ours.error != library.error || !Same(ours.value, library.value))
         std::abort();
     const json discarded = mz::ParseDataJsonOrDiscarded(text);

@@ -12,28 +12,10 @@
 
 #include "engine/DataJson.h"
 #include "engine/Resources.h"
+#include "tests/support/JsonOutcome.h"
 
 namespace mz {
 namespace {
-
-// What a parse gave: the value, or the refusal's id and text (which says where).
-struct Outcome {
-    nlohmann::json value;
-    int errorId = 0;
-    std::string error;
-};
-
-template <class Parse>
-Outcome Run(Parse parse) {
-    Outcome out;
-    try {
-        out.value = parse();
-    } catch (const nlohmann::json::exception& e) {
-        out.errorId = e.id;
-        out.error = e.what();
-    }
-    return out;
-}
 
 // The tree written out with each value's kind: json's == takes 1u, 1 and 1.0 as equal,
 // and the text of a double can hide a sign of zero.
@@ -54,8 +36,8 @@ std::string Kinds(const nlohmann::json& j) {
 }
 
 void ExpectSameAsTheLibrary(const std::string& text) {
-    const Outcome library = Run([&] { return nlohmann::json::parse(text); });
-    const Outcome ours = Run([&] { return ParseDataJson(text); });
+    const test::JsonOutcome library = test::RunParse([&] { return nlohmann::json::parse(text); });
+    const test::JsonOutcome ours = test::RunParse([&] { return ParseDataJson(text); });
     EXPECT_EQ(ours.errorId, library.errorId);
     EXPECT_EQ(ours.error, library.error);
     EXPECT_EQ(ours.value, library.value);
