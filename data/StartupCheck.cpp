@@ -1,20 +1,125 @@
 #include "data/StartupCheck.h"
 
+#include <future>
+#include <mutex>
+#include <set>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "data/ConstantsTables.h"
 #include "data/InitScript.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Template.h"
 #include "engine/World.h"
+#include "engine/toolkit/SpriteCollection.h"
 
 namespace mz {
 
 namespace {
 
-std::optional<std::string> FirstFault(World& world, std::string_view startScene) {
-    if (const auto fault = ConstantsTables::LoadAll()) return fault->file + ": " + fault->problem;
-    for (const std::string_view scene : {startScene, InitScript::kMenuScene}) {
+using Lines = std::vector<std::pair<LogLevel, std::string>>;
+
+// The log lines of the check, held back while it runs. Each thread of the check writes
+// to its own list (the calling thread's, and any other thread's, to `scenes`); they are
+// written out in the order the checks ran one after the other before.
+struct HeldLines {
+    std::mutex mutex;
+    Lines tables, readAhead, scenes;
+};
+
+thread_local Lines* heldInto = nullptr;
+
+// Sends this thread's held lines to `lines` while it lives.
+struct HoldInto {
+    Lines* previous;
+    explicit HoldInto(Lines* lines) : previous(std::exchange(heldInto, lines)) {}
+    ~HoldInto() { heldInto = previous; }
+    HoldInto(const HoldInto&) = delete;
+    HoldInto& operator=(const HoldInto&) = delete;
+};
+
+// Runs `work` on a thread of its own; where no thread can be started, when its result is
+// asked for.
+template <class Work>
+auto OnItsOwn(Work work) {
+    try {
+        return std::async(std::launch::async, std::move(work));
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, std::move(work));
+    }
+}
+
+// The sprite collections a scene file's text names ("collection": "<name>"), each once,
+// in the order they first appear. A look through the text, not a parse: it only says
+// what to read ahead.
+std::vector<std::string> CollectionsNamedIn(std::string_view text) {
+    constexpr std::string_view kKey = "\"collection\"";
+    std::vector<std::string> names;
+    std::set<std::string, std::less<>> seen;
+    auto skipSpace = [&](std::size_t at) {
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t')) ++at;
+        return at;
+    };
+    for (std::size_t at = text.find(kKey); at != std::string_view::npos; at = text.find(kKey, at)) {
+        at = skipSpace(at + kKey.size());
+        if (at >= text.size() || text[at] != ':') continue;
+        at = skipSpace(at + 1);
+        if (at >= text.size() || text[at] != '"') continue;
+        const std::size_t end = text.find_first_of("\"\\", at + 1);
+        if (end == std::string_view::npos) break;
+        const std::string_view name = text.substr(at + 1, end - at - 1);
+        at = end;
+        if (text[end] == '\\' || name.empty() || seen.contains(name)) continue;
+        seen.emplace(name);
+        names.emplace_back(name);
+    }
+    return names;
+}
+
+// Reads the sprite collections the scenes name (their atlases' headers included) into
+// the collections' cache, so that the scenes' checks find them read. The lines of a
+// collection that reads are kept; one that fails is read again by the check, which
+// then says why.
+void ReadCollectionsAhead(const std::vector<std::string_view>& scenes, Lines& kept) {
+    for (const std::string_view scene : scenes) {
+        const auto text = Resources::ReadFile("scenes/" + std::string(scene) + ".json");
+        if (!text) continue;
+        for (const std::string& name : CollectionsNamedIn(*text)) {
+            Lines lines;
+            const HoldInto hold(&lines);
+            if (SpriteCollection::Load(name)) kept.insert(kept.end(), lines.begin(), lines.end());
+        }
+    }
+}
+
+// Side by side: the tables on one thread, the scenes' sprite collections read ahead on
+// another, the scene files parsed on this one; the scenes' components are loaded once
+// all three are done (a component may read a table). The first fault is the one the
+// checks made one after the other would find first.
+std::optional<std::string> FirstFault(World& world, std::string_view startScene, HeldLines& held) {
+    std::vector<std::string_view> scenes{startScene};
+    if (startScene != InitScript::kMenuScene) scenes.push_back(InitScript::kMenuScene);
+    auto tables = OnItsOwn([&held] {
+        const HoldInto hold(&held.tables);
+        return ConstantsTables::LoadAll();
+    });
+    auto readAhead = OnItsOwn([&held, &scenes] {
+        Lines kept;
+        ReadCollectionsAhead(scenes, kept);
+        const std::lock_guard lock(held.mutex);
+        held.readAhead = std::move(kept);
+    });
+    // Parsed and kept for the checks below; a file that does not parse is read again
+    // there, which says why.
+    for (const std::string_view scene : scenes) {
+        std::string ignored;
+        LoadSceneFile(scene, ignored);
+    }
+    readAhead.get();
+    if (const auto fault = tables.get()) return fault->file + ": " + fault->problem;
+    for (const std::string_view scene : scenes) {
         std::string error;
         if (world.CheckScene(scene, error)) continue;
         if (world.lastLoadStopped()) return std::nullopt;
@@ -23,22 +128,8 @@ std::optional<std::string> FirstFault(World& world, std::string_view startScene)
     return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<std::string> StartupCheck::Run(World& world, std::string_view startScene) {
-    // The readers' own warnings are held back: on a fault its one line says it all; else
-    // they are written as they came (a level left out, say).
-    std::vector<std::pair<LogLevel, std::string>> held;
-    std::optional<std::string> fault;
-    {
-        struct HoldLog {
-            Log::Sink previous;
-            ~HoldLog() { Log::SetSink(std::move(previous)); }
-        } hold{Log::SetSink([&held](LogLevel level, std::string_view text) { held.emplace_back(level, text); })};
-        fault = FirstFault(world, startScene);
-    }
-    if (fault) return fault;
-    for (const auto& [level, text] : held) {
+void Write(const Lines& lines) {
+    for (const auto& [level, text] : lines) {
         switch (level) {
             case LogLevel::Debug:
                 Log::Debug(text);
@@ -54,6 +145,29 @@ std::optional<std::string> StartupCheck::Run(World& world, std::string_view star
                 break;
         }
     }
+}
+
+}  // namespace
+
+std::optional<std::string> StartupCheck::Run(World& world, std::string_view startScene) {
+    // The readers' own warnings are held back: on a fault its one line says it all; else
+    // they are written as they came (a level left out, say).
+    HeldLines held;
+    std::optional<std::string> fault;
+    {
+        struct HoldLog {
+            Log::Sink previous;
+            ~HoldLog() { Log::SetSink(std::move(previous)); }
+        } hold{Log::SetSink([&held](LogLevel level, std::string_view text) {
+            const std::lock_guard lock(held.mutex);
+            (heldInto ? *heldInto : held.scenes).emplace_back(level, text);
+        })};
+        fault = FirstFault(world, startScene, held);
+    }
+    if (fault) return fault;
+    Write(held.tables);
+    Write(held.readAhead);
+    Write(held.scenes);
     return std::nullopt;
 }
 

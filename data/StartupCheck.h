@@ -3,7 +3,8 @@
 // every packaged table (ConstantsTables::LoadAll), the start scene and the scene
 // "menu" the start-up script loads, their templates and component data included. A
 // damaged installation must not start a new profile built on half a table, nor run on
-// to a blank screen.
+// to a blank screen. The tables and the scenes' sprite collections are read on worker
+// threads meanwhile; the caller's thread waits for them.
 
 #include <optional>
 #include <string>

@@ -98,6 +98,9 @@ TEST(MainStartup, DamagedInstallationStopsWithOneLineNamingTheFileAndSavesNothin
         {"menu scene cut short", [](auto& a) { a.Replace("scenes/menu.json", R"({"objects": [)"); }, "scenes/menu.json"},
         {"menu scene naming a template that is not there", [](auto& a) { a.Replace("scenes/menu.json", R"({"objects": [{"name": "Bar", "template": "NoSuchBar"}]})"); }, "scenes/menu.json"},
         {"start scene cut short", [](auto& a) { a.Replace("scenes/startup.json", test::AssetsOverlay::Packaged("scenes/startup.json").substr(0, 40)); }, "scenes/startup.json"},
+        {"menu sprite naming a collection that is not there", [](auto& a) { a.Replace("scenes/menu.json", R"({"objects": [{"name": "Logo", "components": [{"type": "Sprite", "collection": "nosuch", "sprite": "logo"}]}]})"); }, "sprites/nosuch.json"},
+        {"atlas of the menu's sprites missing", [](auto& a) { a.Remove("sprites/ui.png"); }, "sprites/ui.png"},
+        {"splash atlas cut short", [](auto& a) { a.Replace("sprites/splash.json", test::AssetsOverlay::Packaged("sprites/splash.json").substr(0, 60)); }, "sprites/splash.json"},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -121,6 +124,25 @@ TEST(MainStartup, DamagedInstallationStopsWithOneLineNamingTheFileAndSavesNothin
         EXPECT_TRUE(returning.ExitedWith(1)) << returning.err;
         EXPECT_EQ(test::ReadBytes(data / "preferences.json"), before);
     }
+}
+
+// What the check finds that does not stop the game is written once, as the load of the
+// start scene would write it.
+TEST(MainStartup, AnAtlasWithoutItsMaterialIsReportedOnceAndTheGameStarts) {
+    test::AssetsOverlay assets;
+    std::string splash = test::AssetsOverlay::Packaged("sprites/splash.json");
+    const std::string material = R"("material": "splash")";
+    ASSERT_NE(splash.find(material), std::string::npos);
+    splash.replace(splash.find(material), material.size(), R"("material": "nosuch")");
+    assets.Replace("sprites/splash.json", splash);
+    test::TempDir dir;
+
+    const test::ProcessResult run = RunGame(dir / "data", {.env = {assets.Env()}});
+    EXPECT_TRUE(run.ExitedWith(0)) << run.err;
+    const std::string line = "sprites/splash.json: material 'nosuch' missing";
+    const std::size_t first = run.err.find(line);
+    ASSERT_NE(first, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(line, first + 1), std::string::npos) << run.err;
 }
 
 // --- the data folder ----------------------------------------------------------------
