@@ -251,7 +251,37 @@ int RunGame(const mz::CommandLineOptions& options) {
     mz::World world(worldOptions);
 
     // Nothing is made or saved before the installation and the data folder are known good.
-    if (const std::optional<std::string> fault = mz::StartupCheck::Run(world, options.scene)) {
+    // A window run opens its window (and the sound device) meanwhile, the check on a thread
+    // of its own: a damaged installation still stops with the check's one line.
+    std::unique_ptr<mz::DesktopShell> shell;
+    bool windowOpen = false;
+    // Whatever way the game ends, the sound device and the dialogs' window go before the
+    // window and SDL do.
+    struct WindowUsers {
+        bool set = false;
+        ~WindowUsers() {
+            if (!set) return;
+            mz::Audio::Use(nullptr);
+            mz::DesktopNativeUtils::SetWindow(nullptr);
+        }
+    } windowUsers;
+    std::optional<std::string> fault;
+    if (!options.headless && mz::DesktopShell::DisplayConfigured()) {
+        mz::StartupCheck check = mz::StartupCheck::Start(world, options.scene);
+        shell = std::make_unique<mz::DesktopShell>();
+        windowOpen = shell->Open();
+        if (windowOpen) {
+            // Without a device the game stays silent (the recording sink).
+            if (auto audio = mz::SdlAudio::Open()) mz::Audio::Use(std::move(audio));
+            // The native dialogs show over the window.
+            mz::DesktopNativeUtils::SetWindow(shell->window());
+            windowUsers.set = true;
+        }
+        fault = check.Finish();
+    } else {
+        fault = mz::StartupCheck::Run(world, options.scene);
+    }
+    if (fault) {
         PrintError("the installation is damaged (assets in " + mz::Resources::AssetRoot().string() + "): " + *fault);
         return kStartFailed;
     }
@@ -270,22 +300,16 @@ int RunGame(const mz::CommandLineOptions& options) {
     // The deployment settings, now that the data directory (and so its override) is known good.
     mz::Config::Load();
 
-    std::unique_ptr<mz::DesktopShell> shell;
     if (!options.headless) {
         const char* hint = "; run with --headless to start without a window";
-        if (!mz::DesktopShell::DisplayConfigured()) {
+        if (!shell) {
             PrintError(std::string("no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)") + hint);
             return kStartFailed;
         }
-        shell = std::make_unique<mz::DesktopShell>();
-        if (!shell->Open()) {
+        if (!windowOpen) {
             PrintError("cannot open a window (" + shell->error() + ")" + hint);
             return kStartFailed;
         }
-        // Without a device the game stays silent (the recording sink).
-        if (auto audio = mz::SdlAudio::Open()) mz::Audio::Use(std::move(audio));
-        // The native dialogs show over the window.
-        mz::DesktopNativeUtils::SetWindow(shell->window());
         // Before the scene loads: its components may lay out on the screen's size.
         world.SetScreenSize(shell->geometry().pixelWidth, shell->geometry().pixelHeight);
     }
@@ -316,10 +340,6 @@ int RunGame(const mz::CommandLineOptions& options) {
     // which the system takes back at once.
     sampleDir.reset();
     ExitWithoutFreeing(code);
-    if (shell) {
-        mz::Audio::Use(nullptr);  // the device closes before the window and SDL go
-        mz::DesktopNativeUtils::SetWindow(nullptr);
-    }
     return code;
 }
 

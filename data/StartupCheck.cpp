@@ -21,13 +21,19 @@ namespace {
 
 using Lines = std::vector<std::pair<LogLevel, std::string>>;
 
+}  // namespace
+
 // The log lines of the check, held back while it runs. Each thread of the check writes
-// to its own list (the calling thread's, and any other thread's, to `scenes`); they are
-// written out in the order the checks ran one after the other before.
-struct HeldLines {
+// to its own list, a thread outside it to `others`; they are written out in the order the
+// checks made one after the other would write them, the others' lines last.
+struct StartupCheck::HeldLines {
     std::mutex mutex;
-    Lines tables, readAhead, scenes;
+    Lines tables, readAhead, scenes, others;
 };
+
+namespace {
+
+using HeldLines = StartupCheck::HeldLines;
 
 thread_local Lines* heldInto = nullptr;
 
@@ -99,6 +105,7 @@ void ReadCollectionsAhead(const std::vector<std::string_view>& scenes, Lines& ke
 // all three are done (a component may read a table). The first fault is the one the
 // checks made one after the other would find first.
 std::optional<std::string> FirstFault(World& world, std::string_view startScene, HeldLines& held) {
+    const HoldInto hold(&held.scenes);
     std::vector<std::string_view> scenes{startScene};
     if (startScene != InitScript::kMenuScene) scenes.push_back(InitScript::kMenuScene);
     auto tables = OnItsOwn([&held] {
@@ -149,26 +156,43 @@ void Write(const Lines& lines) {
 
 }  // namespace
 
-std::optional<std::string> StartupCheck::Run(World& world, std::string_view startScene) {
+StartupCheck::StartupCheck(World& world, std::string_view startScene)
+    : world_(world), startScene_(startScene), held_(std::make_unique<HeldLines>()) {
     // The readers' own warnings are held back: on a fault its one line says it all; else
     // they are written as they came (a level left out, say).
-    HeldLines held;
-    std::optional<std::string> fault;
-    {
-        struct HoldLog {
-            Log::Sink previous;
-            ~HoldLog() { Log::SetSink(std::move(previous)); }
-        } hold{Log::SetSink([&held](LogLevel level, std::string_view text) {
-            const std::lock_guard lock(held.mutex);
-            (heldInto ? *heldInto : held.scenes).emplace_back(level, text);
-        })};
-        fault = FirstFault(world, startScene, held);
-    }
+    previousSink_ = Log::SetSink([held = held_.get()](LogLevel level, std::string_view text) {
+        const std::lock_guard lock(held->mutex);
+        (heldInto ? *heldInto : held->others).emplace_back(level, text);
+    });
+}
+
+StartupCheck::~StartupCheck() {
+    if (running_.valid()) running_.wait();
+    if (held_) Log::SetSink(std::move(previousSink_));
+}
+
+std::optional<std::string> StartupCheck::Finish() {
+    std::optional<std::string> fault = running_.valid() ? running_.get() : FirstFault(world_, startScene_, *held_);
+    Log::SetSink(std::move(previousSink_));
+    const std::unique_ptr<HeldLines> held = std::move(held_);
     if (fault) return fault;
-    Write(held.tables);
-    Write(held.readAhead);
-    Write(held.scenes);
+    Write(held->tables);
+    Write(held->readAhead);
+    Write(held->scenes);
+    Write(held->others);
     return std::nullopt;
+}
+
+std::optional<std::string> StartupCheck::Run(World& world, std::string_view startScene) {
+    return StartupCheck(world, startScene).Finish();
+}
+
+StartupCheck StartupCheck::Start(World& world, std::string_view startScene) {
+    StartupCheck check(world, startScene);
+    check.running_ = OnItsOwn([&world = check.world_, scene = check.startScene_, held = check.held_.get()] {
+        return FirstFault(world, scene, *held);
+    });
+    return check;
 }
 
 }  // namespace mz

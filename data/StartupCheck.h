@@ -6,9 +6,13 @@
 // to a blank screen. The tables and the scenes' sprite collections are read on worker
 // threads meanwhile; the caller's thread waits for them.
 
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/Log.h"
 
 namespace mz {
 
@@ -16,11 +20,31 @@ class World;
 
 class StartupCheck {
 public:
-    StartupCheck() = delete;
-
     // The first fault as one line naming the file below the assets folder, or none.
     // None as well when a stop request gave the check up (world.lastLoadStopped()).
     static std::optional<std::string> Run(World& world, std::string_view startScene);
+
+    // The same check on a thread of its own, while the caller opens its window; Finish
+    // waits for it and gives its fault. Until then the world is the check's, and every
+    // log line is held: on a fault only the fault is written, else the caller's lines
+    // come after the check's, as when the check ran first.
+    static StartupCheck Start(World& world, std::string_view startScene);
+    std::optional<std::string> Finish();
+
+    StartupCheck(StartupCheck&&) = default;
+    StartupCheck& operator=(StartupCheck&&) = delete;
+    ~StartupCheck();
+
+    struct HeldLines;
+
+private:
+    StartupCheck(World& world, std::string_view startScene);
+
+    World& world_;
+    std::string startScene_;
+    std::unique_ptr<HeldLines> held_;
+    Log::Sink previousSink_;
+    std::future<std::optional<std::string>> running_;
 };
 
 }  // namespace mz

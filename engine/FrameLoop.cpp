@@ -32,7 +32,8 @@ int FrameLoop::RunHeadless(World& world, std::optional<int> frames, FramePacer* 
         // Polled platform layers (HTTP) first: what arrived since the last frame is seen
         // by this frame's update phase.
         Poll();
-        world.Step(world.FrameTimeFor(kFixedFrameSeconds));
+        // The loop quits the world after its last frame.
+        world.Step(world.FrameTimeFor(kFixedFrameSeconds), frames && ran + 1 == *frames);
         ++ran;
         if (pacer) pacer->EndFrame();
     }

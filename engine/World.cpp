@@ -96,7 +96,7 @@ void World::SetScreenSize(int width, int height) {
 
 // ---------------------------------------------------------------- frame loop
 
-void World::Step(float frameSeconds) {
+void World::Step(float frameSeconds, bool quitFollows) {
     if (frameSeconds < 0) frameSeconds = 0;
     ++frameCount_;
     unscaledDeltaTime_ = frameSeconds;
@@ -113,7 +113,7 @@ void World::Step(float frameSeconds) {
     RunUpdatePhase(true);
     RunDestroyPhase();
     if (renderHook_) renderHook_(*this);
-    Preferences::FlushAtFrameEnd();
+    if (!quitFollows) Preferences::FlushAtFrameEnd();
     inStep_ = false;
     // A quit during the render hook left its objects for here.
     FreeGraveyard();

@@ -57,7 +57,10 @@ public:
     static bool HasCurrent();
 
     // --- frame loop ---
-    void Step(float frameSeconds);
+    // `quitFollows`: the caller quits the world right after this step (the last of a given
+    // number of frames), so the frame's save of the preferences is left to Quit's, which
+    // holds it too: one save instead of two in a row.
+    void Step(float frameSeconds, bool quitFollows = false);
     void SetRenderHook(std::function<void(World&)> hook) { renderHook_ = std::move(hook); }
 
     // --- frame clock (see Time.h) ---

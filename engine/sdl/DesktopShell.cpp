@@ -134,7 +134,7 @@ void DesktopShell::Attach(World& world) {
     lastTicks_ = SDL_GetPerformanceCounter();
 }
 
-bool DesktopShell::Frame(World& world, bool& stepped) {
+bool DesktopShell::Frame(World& world, bool& stepped, bool quitFollows) {
     stepped = false;
     Attach(world);
     // A stop signal (SIGTERM, SIGINT) ends the run like closing the window.
@@ -168,7 +168,7 @@ bool DesktopShell::Frame(World& world, bool& stepped) {
     // Polled platform layers (HTTP) first: what arrived since the last frame is seen by
     // this frame's update phase.
     FrameLoop::Poll();
-    world.Step(world.FrameTimeFor(frameSeconds));  // fixed while capturing
+    world.Step(world.FrameTimeFor(frameSeconds), quitFollows);  // fixed while capturing
     stepped = true;
 
     // Frames that come faster than the display refreshes: presenting does not wait, so
@@ -186,7 +186,7 @@ int DesktopShell::Run(World& world, std::optional<int> frames) {
     int ran = 0;
     while (!frames || ran < *frames) {
         bool stepped = false;
-        const bool running = Frame(world, stepped);
+        const bool running = Frame(world, stepped, frames && ran + 1 == *frames);
         ran += stepped;  // also the frame in which the game quit
         if (!running) break;
     }

@@ -72,8 +72,9 @@ public:
     // One pass of that loop, for callers that drive it themselves (the window tests):
     // the window system's events, then one frame of the world unless minimised
     // (`stepped` says which). False once the window was closed or the world quits; the
-    // world is not quit here.
-    bool Frame(World& world, bool& stepped);
+    // world is not quit here. `quitFollows`: the caller quits the world after this frame
+    // (see World::Step).
+    bool Frame(World& world, bool& stepped, bool quitFollows = false);
 
 private:
     void Attach(World& world);

@@ -14,6 +14,7 @@
 
 #include "engine/Resources.h"
 #include "engine/StoredFile.h"
+#include "tests/support/AssetsOverlay.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
 
@@ -156,6 +157,44 @@ TEST(Main, WithoutSoundSaysInOneLineThatSoundIsOff) {
         EXPECT_TRUE(run.ExitedWith(0)) << run.err;
         EXPECT_EQ(LinesWith(run.err, "sound is off"), 1) << run.err;
         EXPECT_EQ(LinesWith(run.err, "ALSA lib"), 0) << run.err;
+    }
+}
+
+// A window run opens its window while the installation is checked. What the player reads
+// is what a check made before the window would say: a damaged installation stops with its
+// one line and saves nothing; else the check's lines come first, then the window's.
+TEST(Main, AWindowRunSaysWhatTheCheckFoundBeforeWhatTheWindowSays) {
+    const std::string rendererLine = "no accelerated renderer";
+    {
+        SCOPED_TRACE("a damaged installation");
+        test::AssetsOverlay assets;
+        assets.Replace("scenes/menu.json", R"({"objects": [)");
+        test::TempDir data;
+        const test::ProcessResult run = RunGame({"--frames", "2", "--data-dir", data.Path().string()},
+                                                {assets.Env(), "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+        EXPECT_TRUE(run.ExitedWith(1)) << run.err;
+        EXPECT_EQ(LinesWith(run.err, ""), 1) << run.err;
+        EXPECT_EQ(LinesWith(run.err, "the installation is damaged"), 1) << run.err;
+        EXPECT_EQ(LinesWith(run.err, "scenes/menu.json"), 1) << run.err;
+        EXPECT_EQ(LinesWith(run.err, rendererLine), 0) << run.err;
+        EXPECT_FALSE(fs::exists(data.Path() / "preferences.json"));
+    }
+    {
+        SCOPED_TRACE("an atlas without its material");
+        test::AssetsOverlay assets;
+        std::string splash = test::AssetsOverlay::Packaged("sprites/splash.json");
+        const std::string material = R"("material": "splash")";
+        ASSERT_NE(splash.find(material), std::string::npos);
+        splash.replace(splash.find(material), material.size(), R"("material": "nosuch")");
+        assets.Replace("sprites/splash.json", splash);
+        test::TempDir data;
+        const test::ProcessResult run = RunGame({"--frames", "2", "--data-dir", data.Path().string()},
+                                                {assets.Env(), "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+        EXPECT_TRUE(run.ExitedWith(0)) << run.err;
+        const std::string checkLine = "sprites/splash.json: material 'nosuch' missing";
+        EXPECT_EQ(LinesWith(run.err, checkLine), 1) << run.err;
+        ASSERT_EQ(LinesWith(run.err, rendererLine), 1) << run.err;
+        EXPECT_LT(run.err.find(checkLine), run.err.find(rendererLine)) << run.err;
     }
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FrameLoop.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Preferences.h"
 #include "engine/StoredFile.h"
@@ -245,6 +246,41 @@ TEST_F(PreferencesSaving, ChangesMadeByQuitCallbacksAreWritten) {
     world.Step(kFrame);
     world.Quit();
     EXPECT_EQ(Stored("quitting"), 1);
+}
+
+// A run of a given number of frames quits right after its last: that frame's changes are
+// written with the quit's, in one save, and every earlier frame still saves at its end.
+TEST_F(PreferencesSaving, TheLastFrameOfARunLeavesItsSaveToTheQuitThatFollows) {
+    class Writer : public FrameHook {
+    protected:
+        void OnApplicationQuit() override {
+            Preferences::SetInt("quitting", 1);
+            Preferences::SaveLater();
+        }
+    };
+    for (const int frames : {1, 3}) {
+        SCOPED_TRACE(std::to_string(frames) + " frames");
+        writes = 0;
+        World world{WorldOptions{.steppedClock = true}};
+        Writer* writer = world.CreateObject("o")->AddComponent<Writer>();
+        std::vector<int> storedAtUpdate;
+        int frame = 0;
+        writer->update = [&] {
+            storedAtUpdate.push_back(Stored("frame"));
+            Preferences::SetInt("frame", ++frame);
+            Preferences::SaveLater();
+        };
+        EXPECT_EQ(FrameLoop::RunHeadless(world, frames), frames);
+        std::vector<int> expected{-1};  // nothing stored before the first frame's end
+        for (int f = 1; f < frames; ++f) expected.push_back(f);
+        EXPECT_EQ(storedAtUpdate, expected) << "each earlier frame was on disk when the next began";
+        EXPECT_EQ(writes, frames) << "one save for the last frame and the quit together";
+        EXPECT_EQ(Stored("frame"), frames);
+        EXPECT_EQ(Stored("quitting"), 1);
+        Preferences::DeleteAll();
+        Preferences::SaveLater();
+        Preferences::FlushNow();
+    }
 }
 
 TEST_F(PreferencesSaving, FailedWriteWaitsForTheNextChangeOrAnUrgentSave) {
