@@ -57,8 +57,11 @@ bool DesktopShell::Open(const DesktopShellOptions& options) {
         width = std::max(1, static_cast<int>(width * scale));
         height = std::max(1, static_cast<int>(height * scale));
     }
+    // Made hidden and shown once its renderer is there: making an accelerated renderer may
+    // make the window again, and a shown window was hidden and shown on the way, which the
+    // game took for the player putting it away (a pause, and a save) at every start.
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window_) {
         error_ = SDL_GetError();
         return false;
@@ -73,6 +76,7 @@ bool DesktopShell::Open(const DesktopShellOptions& options) {
         error_ = SDL_GetError();
         return false;
     }
+    SDL_ShowWindow(window_);
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) != 0) info.name = "?";
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
