@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "engine/render/Texture.h"
 #include "engine/toolkit/SpriteCollection.h"
 
 namespace mz {
@@ -85,17 +86,21 @@ std::vector<std::string> CollectionsNamedIn(std::string_view text) {
 }
 
 // Reads the sprite collections the scenes name (their atlases' headers included) into
-// the collections' cache, so that the scenes' checks find them read. The lines of a
-// collection that reads are kept; one that fails is read again by the check, which
-// then says why.
-void ReadCollectionsAhead(const std::vector<std::string_view>& scenes, Lines& kept) {
+// the collections' cache, so that the scenes' checks find them read; with `decodeFirst`
+// the first scene's atlases are decoded too, for its first frame in a window. The lines of
+// a collection that reads are kept; one that fails is read again by the check, which then
+// says why.
+void ReadCollectionsAhead(const std::vector<std::string_view>& scenes, bool decodeFirst, Lines& kept) {
     for (const std::string_view scene : scenes) {
         const auto text = Resources::ReadFile("scenes/" + std::string(scene) + ".json");
         if (!text) continue;
         for (const std::string& name : CollectionsNamedIn(*text)) {
             Lines lines;
             const HoldInto hold(&lines);
-            if (SpriteCollection::Load(name)) kept.insert(kept.end(), lines.begin(), lines.end());
+            const std::shared_ptr<const SpriteCollection> collection = SpriteCollection::Load(name);
+            if (!collection) continue;
+            if (decodeFirst && scene == scenes.front() && collection->texture()) (void)collection->texture()->pixels();
+            kept.insert(kept.end(), lines.begin(), lines.end());
         }
     }
 }
@@ -103,8 +108,9 @@ void ReadCollectionsAhead(const std::vector<std::string_view>& scenes, Lines& ke
 // Side by side: the tables on one thread, the scenes' sprite collections read ahead on
 // another, the scene files parsed on this one; the scenes' components are loaded once
 // all three are done (a component may read a table). The first fault is the one the
-// checks made one after the other would find first.
-std::optional<std::string> FirstFault(World& world, std::string_view startScene, HeldLines& held) {
+// checks made one after the other would find first. `forWindow`: the start scene's
+// atlases are decoded ahead as well.
+std::optional<std::string> FirstFault(World& world, std::string_view startScene, bool forWindow, HeldLines& held) {
     const HoldInto hold(&held.scenes);
     std::vector<std::string_view> scenes{startScene};
     if (startScene != InitScript::kMenuScene) scenes.push_back(InitScript::kMenuScene);
@@ -112,9 +118,9 @@ std::optional<std::string> FirstFault(World& world, std::string_view startScene,
         const HoldInto hold(&held.tables);
         return ConstantsTables::LoadAll();
     });
-    auto readAhead = OnItsOwn([&held, &scenes] {
+    auto readAhead = OnItsOwn([&held, &scenes, forWindow] {
         Lines kept;
-        ReadCollectionsAhead(scenes, kept);
+        ReadCollectionsAhead(scenes, forWindow, kept);
         const std::lock_guard lock(held.mutex);
         held.readAhead = std::move(kept);
     });
@@ -172,7 +178,8 @@ StartupCheck::~StartupCheck() {
 }
 
 std::optional<std::string> StartupCheck::Finish() {
-    std::optional<std::string> fault = running_.valid() ? running_.get() : FirstFault(world_, startScene_, *held_);
+    std::optional<std::string> fault =
+        running_.valid() ? running_.get() : FirstFault(world_, startScene_, false, *held_);
     Log::SetSink(std::move(previousSink_));
     const std::unique_ptr<HeldLines> held = std::move(held_);
     if (fault) return fault;
@@ -190,7 +197,7 @@ std::optional<std::string> StartupCheck::Run(World& world, std::string_view star
 StartupCheck StartupCheck::Start(World& world, std::string_view startScene) {
     StartupCheck check(world, startScene);
     check.running_ = OnItsOwn([&world = check.world_, scene = check.startScene_, held = check.held_.get()] {
-        return FirstFault(world, scene, *held);
+        return FirstFault(world, scene, true, *held);
     });
     return check;
 }

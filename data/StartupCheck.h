@@ -24,8 +24,9 @@ public:
     // None as well when a stop request gave the check up (world.lastLoadStopped()).
     static std::optional<std::string> Run(World& world, std::string_view startScene);
 
-    // The same check on a thread of its own, while the caller opens its window; Finish
-    // waits for it and gives its fault. Until then the world is the check's, and every
+    // The same check on a thread of its own, while the caller opens its window, and the
+    // start scene's atlases decoded ahead for its first frame; Finish waits for it and
+    // gives its fault. Until then the world is the check's, and every
     // log line is held: on a fault only the fault is written, else the caller's lines
     // come after the check's, as when the check ran first.
     static StartupCheck Start(World& world, std::string_view startScene);
