@@ -1,9 +1,15 @@
 #include "engine/Template.h"
 
+#include <deque>
+#include <iterator>
 #include <map>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/DataJson.h"
+#include "engine/DataJsonReader.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -109,9 +115,221 @@ private:
     const std::string& file_;
 };
 
+// Reads a file's nodes straight from its text, building the library's values only for
+// the components (their parameters), where NodeParser reads them from the whole file
+// parsed as a tree first. It gives up on anything but a file NodeParser takes as it is,
+// with each key of a node once: a fault of the text or of a node (which NodeParser then
+// names), a key given twice, text DataJsonReader leaves to the library, a node's "name"
+// after its children (their paths are made from it). What it reads through is what the
+// tree gives.
+class NodeTextReader {
+public:
+    explicit NodeTextReader(std::string_view text) : in_(text) {}
+
+    bool File(bool isScene, std::vector<NodeDesc>& roots) {
+        in_.Begin();
+        if (!(isScene ? Scene(roots) : Node(roots.emplace_back(), "", 1, 1))) return false;
+        in_.SkipSpace();
+        return in_.AtEnd();
+    }
+
+private:
+    using Reader = DataJsonReader<true>;
+
+    // JSON levels count as in DataJsonReader (the document's own object is level 1): the
+    // values inside the nodes are read within its limit. The nodes themselves are bounded
+    // by Template::kMaxDepth. The callbacks of Members and Elements are given the level
+    // their value has if it is an object or an array.
+
+    // { "objects": [ node... ], ... }: the other keys are read and dropped.
+    bool Scene(std::vector<NodeDesc>& roots) {
+        bool objects = false;
+        const bool read = Members(1, [&](int level) {
+            if (key_ != "objects") {
+                json dropped;
+                return in_.Value(&dropped, level - 1);
+            }
+            if (std::exchange(objects, true)) return false;
+            return Elements(level, [&](int nodeLevel) { return Node(roots.emplace_back(), "", 1, nodeLevel); });
+        });
+        return read && objects;
+    }
+
+    // At a '{' of level `level`: each member's key into key_, then `member(level + 1)` at
+    // its value.
+    template <class Member>
+    bool Members(int level, Member member) {
+        if (!in_.Next('{')) return false;
+        in_.SkipSpace();
+        if (in_.Next('}')) return true;
+        for (;;) {
+            if (in_.Peek() != '"') return false;
+            key_.clear();
+            if (!in_.String(&key_)) return false;
+            in_.SkipSpace();
+            if (!in_.Next(':')) return false;
+            in_.SkipSpace();
+            if (!member(level + 1)) return false;
+            in_.SkipSpace();
+            if (in_.Next('}')) return true;
+            if (!in_.Next(',')) return false;
+            in_.SkipSpace();
+        }
+    }
+
+    // At a '[' of level `level`: `element(level + 1)` at each element.
+    template <class Element>
+    bool Elements(int level, Element element) {
+        if (!in_.Next('[')) return false;
+        in_.SkipSpace();
+        if (in_.Next(']')) return true;
+        for (;;) {
+            if (!element(level + 1)) return false;
+            in_.SkipSpace();
+            if (in_.Next(']')) return true;
+            if (!in_.Next(',')) return false;
+            in_.SkipSpace();
+        }
+    }
+
+    // Three numbers, each as NodeParser converts it (json's get<float>).
+    bool Vec3(std::optional<Vector3>& out, int level) {
+        float xyz[3];
+        int count = 0;
+        json number;
+        const bool read = Elements(level, [&](int elementLevel) {
+            if (count == 3 || !in_.Value(&number, elementLevel - 1) || !number.is_number()) return false;
+            xyz[count++] = number.get<float>();
+            return true;
+        });
+        if (!read || count != 3) return false;
+        out = Vector3{xyz[0], xyz[1], xyz[2]};
+        return true;
+    }
+
+    // A node's components and children are gathered in its level's buffer first, then
+    // moved into a vector of their number: without the doublings on the way.
+    template <class Item>
+    static std::vector<Item>& Gathered(std::deque<std::vector<Item>>& buffers, int depth) {
+        while (buffers.size() <= static_cast<std::size_t>(depth)) buffers.emplace_back();
+        return buffers[static_cast<std::size_t>(depth)];
+    }
+    template <class Item>
+    static void Keep(std::vector<Item>& gathered, std::vector<Item>& into) {
+        into.assign(std::make_move_iterator(gathered.begin()), std::make_move_iterator(gathered.end()));
+        gathered.clear();
+    }
+
+    bool Components(std::vector<NodeDesc::ComponentDesc>& into, int depth, int level) {
+        std::vector<NodeDesc::ComponentDesc>& components = Gathered(components_, depth);
+        components.clear();
+        const bool read = Elements(level, [&](int componentLevel) {
+            json c;
+            if (!in_.Value(&c, componentLevel - 1) || !c.is_object()) return false;
+            const auto typeName = c.find("type");
+            if (typeName == c.end() || !typeName->is_string()) return false;
+            std::string type = typeName->get<std::string>();
+            if (!ComponentRegistry::Global().Contains(type)) return false;
+            components.push_back({std::move(type), std::move(c)});
+            return true;
+        });
+        if (read) Keep(components, into);
+        return read;
+    }
+
+    bool Children(NodeDesc& node, int depth, int level) {
+        std::vector<NodeDesc>& children = Gathered(children_, depth);
+        children.clear();
+        const bool read = Elements(
+            level, [&](int childLevel) { return Node(children.emplace_back(), node.path, depth + 1, childLevel); });
+        if (read) Keep(children, node.children);
+        return read;
+    }
+
+    // At a node's '{' (of level `level`); `depth` is the node's level among nodes, 1 for
+    // a top node.
+    bool Node(NodeDesc& node, const std::string& parentPath, int depth, int level) {
+        if (depth > Template::kMaxDepth) return false;
+        enum Key : unsigned {
+            kName = 1 << 0,
+            kActive = 1 << 1,
+            kLayer = 1 << 2,
+            kTag = 1 << 3,
+            kPosition = 1 << 4,
+            kRotation = 1 << 5,
+            kScale = 1 << 6,
+            kTemplate = 1 << 7,
+            kComponents = 1 << 8,
+            kChildren = 1 << 9,
+        };
+        unsigned seen = 0;
+        // A key given twice is NodeParser's to take: the last one counts there.
+        const auto first = [&seen](Key key) { return (std::exchange(seen, seen | key) & key) == 0; };
+        const auto setPath = [&] { node.path = parentPath.empty() ? node.name : parentPath + "/" + node.name; };
+        json value;
+        const bool read = Members(level, [&](int valueLevel) {
+            if (key_ == "name") {
+                if (!first(kName) || (seen & kChildren) != 0 || in_.Peek() != '"') return false;
+                node.name.clear();
+                return in_.String(&node.name);
+            }
+            if (key_ == "position") return first(kPosition) && Vec3(node.position, valueLevel);
+            if (key_ == "components") return first(kComponents) && Components(node.components, depth, valueLevel);
+            if (key_ == "children") {
+                if (!first(kChildren)) return false;
+                setPath();
+                return Children(node, depth, valueLevel);
+            }
+            if (key_ == "scale") return first(kScale) && Vec3(node.scale, valueLevel);
+            if (key_ == "rotation") return first(kRotation) && Vec3(node.rotation, valueLevel);
+            if (key_ == "layer") {
+                if (!first(kLayer) || !in_.Value(&value, valueLevel - 1) || !value.is_number_integer()) return false;
+                const int layer = value.get<int>();
+                if (layer < 0 || layer > 31) return false;
+                node.layer = layer;
+                return true;
+            }
+            if (key_ == "active") {
+                if (!first(kActive) || !in_.Value(&value, valueLevel - 1) || !value.is_boolean()) return false;
+                node.active = value.get<bool>();
+                node.hasActive = true;
+                return true;
+            }
+            if (key_ == "tag") return first(kTag) && in_.Peek() == '"' && in_.String(&node.tag.emplace());
+            if (key_ == "template") {
+                return first(kTemplate) && in_.Peek() == '"' && in_.String(&node.templatePath) &&
+                       !node.templatePath.empty();
+            }
+            return false;
+        });
+        if (!read) return false;
+        if ((seen & kChildren) == 0) setPath();
+        return true;
+    }
+
+    Reader in_;
+    std::string key_;  // the key Members read last
+    // Each level's buffers (a deque: a deeper level added leaves the outer levels' where
+    // they are).
+    std::deque<std::vector<NodeDesc::ComponentDesc>> components_;
+    std::deque<std::vector<NodeDesc>> children_;
+};
+
 }  // namespace
 
 std::shared_ptr<Template> Template::Parse(const std::string& text, const std::string& file, bool isScene) {
+    if (auto t = ParseStraight(text, file, isScene)) return t;
+    return ParseTree(text, file, isScene);
+}
+
+std::shared_ptr<Template> Template::ParseStraight(std::string_view text, const std::string& file, bool isScene) {
+    auto t = std::make_shared<Template>();
+    t->file_ = file;
+    if (!NodeTextReader(text).File(isScene, t->roots_)) return nullptr;
+    return t;
+}
+
+std::shared_ptr<Template> Template::ParseTree(const std::string& text, const std::string& file, bool isScene) {
     json j;
     try {
         j = ParseDataJson(text);

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
@@ -56,6 +57,12 @@ public:
     static std::shared_ptr<const Template> Load(std::string_view path, std::string& error);
     // Parses text as a template (isScene false) or scene file. Throws AssetError.
     static std::shared_ptr<Template> Parse(const std::string& text, const std::string& file, bool isScene);
+    // Parse's two readings, the first taken where it reads the text through. Straight
+    // from the text: null for any file it does not take as it is (every faulty one among
+    // them), never an error. Through the file's whole JSON tree: every file, and the
+    // errors; slower (the tree is built, then read). The same nodes where both read a file.
+    static std::shared_ptr<Template> ParseStraight(std::string_view text, const std::string& file, bool isScene);
+    static std::shared_ptr<Template> ParseTree(const std::string& text, const std::string& file, bool isScene);
     static void ClearCache();
 
     const std::string& file() const { return file_; }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/GameComponents.h"
@@ -16,6 +17,7 @@
 #include "foundation/ObjectPoolParticleHook.h"
 #include "foundation/T.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SameNodes.h"
 #include "tests/support/TestWorld.h"
 
 namespace mz {
@@ -44,6 +46,29 @@ TEST_F(GameStartup, EveryPackagedSceneNamesOnlyRegisteredTypes) {
         EXPECT_NE(LoadSceneFile(entry.path().stem().string(), error), nullptr) << error;
     }
     EXPECT_GT(scenes, 0) << "no packaged scenes under " << Resources::AssetRoot();
+}
+
+// The packaged files are read straight from their text (start-up's reading), and give
+// the nodes their whole JSON trees give.
+TEST_F(GameStartup, EveryPackagedSceneAndTemplateReadsStraightAsItsTreeReads) {
+    InstallGame();
+    int files = 0;
+    for (const char* folder : {"scenes", "templates"}) {
+        const bool isScene = std::string(folder) == "scenes";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Resources::AssetRoot() / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            ++files;
+            SCOPED_TRACE(entry.path().string());
+            const std::string relative = std::filesystem::relative(entry.path(), Resources::AssetRoot()).string();
+            const std::optional<std::string> text = Resources::ReadFile(relative);
+            ASSERT_TRUE(text.has_value());
+            const auto straight = Template::ParseStraight(*text, relative, isScene);
+            ASSERT_NE(straight, nullptr) << "not read straight";
+            const auto tree = Template::ParseTree(*text, relative, isScene);
+            EXPECT_EQ(test::NodesDiffer(straight->roots(), tree->roots()), "");
+        }
+    }
+    EXPECT_GT(files, 0) << "no packaged files under " << Resources::AssetRoot();
 }
 
 // A pooled particle system that went back to the pool plays again from its start
