@@ -1,5 +1,6 @@
 #include "engine/Template.h"
 
+#include <cstdint>
 #include <deque>
 #include <iterator>
 #include <map>
@@ -74,7 +75,8 @@ public:
                 node.active = v.get<bool>();
                 node.hasActive = true;
             } else if (key == "layer") {
-                if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > 31)
+                // Compared whole: a number beyond an int must not wrap into the range.
+                if (!v.is_number_integer() || v.get<std::int64_t>() < 0 || v.get<std::int64_t>() > 31)
                     Fail(node.path, "'layer' must be an integer from 0 to 31");
                 node.layer = v.get<int>();
             } else if (key == "tag") {
@@ -284,9 +286,9 @@ private:
             if (key_ == "rotation") return first(kRotation) && Vec3(node.rotation, valueLevel);
             if (key_ == "layer") {
                 if (!first(kLayer) || !in_.Value(&value, valueLevel - 1) || !value.is_number_integer()) return false;
-                const int layer = value.get<int>();
+                const std::int64_t layer = value.get<std::int64_t>();
                 if (layer < 0 || layer > 31) return false;
-                node.layer = layer;
+                node.layer = static_cast<int>(layer);
                 return true;
             }
             if (key_ == "active") {

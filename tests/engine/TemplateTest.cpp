@@ -63,7 +63,6 @@ TEST_F(TemplateReading, ReadsStraightWhatTheTreeReads) {
         {"empty arrays", Node(R"("name": "A", "components": [], "children": [])")},
         {"numbers of every kind", Node(R"("name": "A", "position": [18446744073709551615, -9223372036854775808, 1.0],
             "components": [{"type": "Dial", "u": 18446744073709551615, "i": -1, "f": 1.0, "z": -0.0, "e": 1e-300}])")},
-        {"a layer beyond 32 bits, as the tree converts it", Node(R"("name": "A", "layer": 4294967299)")},
         {"one-letter escapes and UTF-8", Node(R"("name": "A\"\\\/\b\f\n\r\t", "tag": "é — ✓",
             "components": [{"type": "Dial", "label": "caf\té \"quoted\""}])")},
         {"a byte order mark, whitespace of every kind", "\xEF\xBB\xBF \r\n\t{ \"objects\" :\n[ { \"name\" : \"A\" ,"
@@ -150,6 +149,8 @@ TEST_F(TemplateReading, BadFilesGiveTheTreeReadingsFirstError) {
         {"active not true or false", Node(R"("name": "A", "active": 1)"), "bad.json: node 'A': 'active' must be true or false"},
         {"layer above 31", Node(R"("name": "A", "layer": 32)"), "bad.json: node 'A': 'layer' must be an integer from 0 to 31"},
         {"layer below 0", Node(R"("name": "A", "layer": -1)"), "bad.json: node 'A': 'layer' must be an integer from 0 to 31"},
+        {"layer beyond 32 bits", Node(R"("name": "A", "layer": 4294967299)"), "bad.json: node 'A': 'layer' must be an integer from 0 to 31"},
+        {"layer beyond 64 bits signed", Node(R"("name": "A", "layer": 18446744073709551615)"), "bad.json: node 'A': 'layer' must be an integer from 0 to 31"},
         {"layer not an integer", Node(R"("name": "A", "layer": 1.0)"), "bad.json: node 'A': 'layer' must be an integer from 0 to 31"},
         {"tag not a string", Node(R"("name": "A", "tag": null)"), "bad.json: node 'A': 'tag' must be a string"},
         {"position of two", Node(R"("name": "A", "position": [1, 2])"), "bad.json: node 'A': 'position' must be an array of three numbers"},

@@ -54,7 +54,7 @@ TEST(ShellWindow, OpensShownWithoutAPauseOnTheOffScreenDriver) {
 TEST(ShellWindow, OpensShownWithoutAPauseOnADisplay) {
     const std::string xvfb = test::FindProgram("Xvfb");
     if (xvfb.empty()) GTEST_SKIP() << "needs Xvfb (Debian package xvfb, see scripts/install-deps.sh)";
-    const test::IgnoreLeaks x11Libraries;
+    [[maybe_unused]] const test::IgnoreLeaks x11Libraries;
     test::X11Shell x11;
     x11.Open(xvfb);
     if (::testing::Test::HasFatalFailure()) return;
