@@ -130,11 +130,7 @@ TEST(MainStartup, DamagedInstallationStopsWithOneLineNamingTheFileAndSavesNothin
 // start scene would write it.
 TEST(MainStartup, AnAtlasWithoutItsMaterialIsReportedOnceAndTheGameStarts) {
     test::AssetsOverlay assets;
-    std::string splash = test::AssetsOverlay::Packaged("sprites/splash.json");
-    const std::string material = R"("material": "splash")";
-    ASSERT_NE(splash.find(material), std::string::npos);
-    splash.replace(splash.find(material), material.size(), R"("material": "nosuch")");
-    assets.Replace("sprites/splash.json", splash);
+    ASSERT_TRUE(assets.ReplaceInPackaged("sprites/splash.json", R"("material": "splash")", R"("material": "nosuch")"));
     test::TempDir dir;
 
     const test::ProcessResult run = RunGame(dir / "data", {.env = {assets.Env()}});

@@ -182,11 +182,8 @@ TEST(Main, AWindowRunSaysWhatTheCheckFoundBeforeWhatTheWindowSays) {
     {
         SCOPED_TRACE("an atlas without its material");
         test::AssetsOverlay assets;
-        std::string splash = test::AssetsOverlay::Packaged("sprites/splash.json");
-        const std::string material = R"("material": "splash")";
-        ASSERT_NE(splash.find(material), std::string::npos);
-        splash.replace(splash.find(material), material.size(), R"("material": "nosuch")");
-        assets.Replace("sprites/splash.json", splash);
+        ASSERT_TRUE(
+            assets.ReplaceInPackaged("sprites/splash.json", R"("material": "splash")", R"("material": "nosuch")"));
         test::TempDir data;
         const test::ProcessResult run = RunGame({"--frames", "2", "--data-dir", data.Path().string()},
                                                 {assets.Env(), "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});

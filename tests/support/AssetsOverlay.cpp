@@ -45,6 +45,15 @@ void AssetsOverlay::Replace(const std::string& relative, const std::string& text
     std::ofstream(Unlink(relative), std::ios::binary) << text;
 }
 
+bool AssetsOverlay::ReplaceInPackaged(const std::string& relative, const std::string& from, const std::string& to) {
+    std::string text = Packaged(relative);
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) return false;
+    text.replace(at, from.size(), to);
+    Replace(relative, text);
+    return true;
+}
+
 void AssetsOverlay::Remove(const std::string& relative) {
     Unlink(relative);
 }

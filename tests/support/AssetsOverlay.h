@@ -17,6 +17,9 @@ public:
 
     // Writes <root>/<relative> with `text` in place of the packaged file.
     void Replace(const std::string& relative, const std::string& text);
+    // Writes <root>/<relative> as the packaged file with its first `from` made `to`; false
+    // (nothing written) when the packaged file has no `from`.
+    bool ReplaceInPackaged(const std::string& relative, const std::string& from, const std::string& to);
     // Removes the file from the overlay (the packaged one stays).
     void Remove(const std::string& relative);
     // The packaged file's text.
