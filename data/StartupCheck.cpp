@@ -64,16 +64,15 @@ auto OnItsOwn(Work work) {
 std::vector<std::string> CollectionsNamedIn(std::string_view text) {
     constexpr std::string_view kKey = "\"collection\"";
     std::vector<std::string> names;
+    constexpr std::string_view kSpace = " \n\r\t";
     std::set<std::string, std::less<>> seen;
-    auto skipSpace = [&](std::size_t at) {
-        while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t')) ++at;
-        return at;
-    };
     for (std::size_t at = text.find(kKey); at != std::string_view::npos; at = text.find(kKey, at)) {
-        at = skipSpace(at + kKey.size());
-        if (at >= text.size() || text[at] != ':') continue;
-        at = skipSpace(at + 1);
-        if (at >= text.size() || text[at] != '"') continue;
+        at = text.find_first_not_of(kSpace, at + kKey.size());
+        if (at == std::string_view::npos) break;
+        if (text[at] != ':') continue;
+        at = text.find_first_not_of(kSpace, at + 1);
+        if (at == std::string_view::npos) break;
+        if (text[at] != '"') continue;
         const std::size_t end = text.find_first_of("\"\\", at + 1);
         if (end == std::string_view::npos) break;
         const std::string_view name = text.substr(at + 1, end - at - 1);

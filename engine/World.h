@@ -134,9 +134,9 @@ public:
     bool lastLoadStopped() const { return loadStopped_; }
     // What LoadScene would refuse, without changing the world: the file is read and every
     // component made and loaded as the load would (templates included), on no object,
-    // then let go unawoken. False
-    // with `error` naming the file and node, or when a stop request gave the check up
-    // (lastLoadStopped()). The parsed files stay cached for the load that follows.
+    // then let go unawoken. False with `error` naming the file and node, or when a stop
+    // request gave the check up (lastLoadStopped()). The parsed files stay cached for the
+    // load that follows.
     bool CheckScene(std::string_view name, std::string& error);
     // Loads in the background: the scene appears and isDone turns true at the load
     // phase of the next frame (a load given up for a stop request stays not done).
