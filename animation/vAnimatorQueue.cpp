@@ -13,16 +13,15 @@ namespace mz {
 void vAnimatorQueue::Load(const ComponentParams& params) {
     vAnimatorCompanion::Load(params);
     repeat = params.Bool("repeat", repeat);
-    if (const nlohmann::json* list = params.Raw("items")) {
-        if (!list->is_array()) params.Fail("\"items\" must be a list");
+    if (const DataValue* list = params.Raw("items")) {
+        if (!list->IsArray()) params.Fail("\"items\" must be a list");
         items.clear();
-        for (const nlohmann::json& entry : *list) {
-            const auto name = entry.is_object() ? entry.find("animation") : entry.end();
-            const auto delay = entry.is_object() ? entry.find("delay") : entry.end();
-            if (!entry.is_object() || name == entry.end() || !name->is_string() ||
-                (delay != entry.end() && !delay->is_number()))
+        for (const DataValue& entry : *list) {
+            const DataValue* name = entry.Find("animation");
+            const DataValue* delay = entry.Find("delay");
+            if (!name || !name->IsString() || (delay && !delay->IsNumber()))
                 params.Fail("each entry of \"items\" needs \"animation\" (text) and may have \"delay\" (seconds)");
-            items.push_back({name->get<std::string>(), delay == entry.end() ? 0.0f : delay->get<float>()});
+            items.push_back({std::string(name->AsString()), delay ? delay->AsFloat() : 0.0f});
         }
     }
 }

@@ -40,7 +40,7 @@ void PrepareNodes(const std::vector<NodeDesc>& nodes, std::set<std::string>& see
     for (const NodeDesc& node : nodes) {
         if (!node.templatePath.empty()) PrepareTemplate(node.templatePath, seen);
         for (const NodeDesc::ComponentDesc& c : node.components)
-            if (c.type == "SpriteText") SpriteText::PrepareGlyphs(c.params);
+            if (c.type == "SpriteText") SpriteText::PrepareGlyphs(*c.params);
         PrepareNodes(node.children, seen);
     }
 }

@@ -1,10 +1,9 @@
 #include "engine/ComponentRegistry.h"
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 namespace mz {
-
-using nlohmann::json;
 
 ComponentRegistry& ComponentRegistry::Global() {
     static ComponentRegistry registry;
@@ -31,13 +30,15 @@ void RegisterEngineComponents(ComponentRegistry&) {}
 
 // ---------------------------------------------------------------- parameters
 
+ComponentParams::ComponentParams(const nlohmann::json& params, std::string_view file, std::string_view nodePath)
+    : copied_(std::make_shared<DataDocument>()), params_(copied_->Copy(params)), file_(file), nodePath_(nodePath) {}
+
 void ComponentParams::Fail(std::string_view message) const {
     throw AssetError(std::string(file_) + ": node '" + std::string(nodePath_) + "': " + std::string(message));
 }
 
-const nlohmann::json* ComponentParams::Raw(std::string_view key) const {
-    auto it = json_.find(key);
-    return it == json_.end() ? nullptr : &*it;
+const DataValue* ComponentParams::Raw(std::string_view key) const {
+    return params_.Find(key);
 }
 
 bool ComponentParams::Has(std::string_view key) const {
@@ -45,47 +46,47 @@ bool ComponentParams::Has(std::string_view key) const {
 }
 
 bool ComponentParams::Bool(std::string_view key, bool fallback) const {
-    const nlohmann::json* v = Raw(key);
+    const DataValue* v = Raw(key);
     if (!v) return fallback;
-    if (!v->is_boolean()) Fail("'" + std::string(key) + "' must be true or false");
-    return v->get<bool>();
+    if (!v->IsBool()) Fail("'" + std::string(key) + "' must be true or false");
+    return v->AsBool();
 }
 
 int ComponentParams::Int(std::string_view key, int fallback) const {
-    const nlohmann::json* v = Raw(key);
+    const DataValue* v = Raw(key);
     if (!v) return fallback;
-    if (!v->is_number_integer()) Fail("'" + std::string(key) + "' must be an integer");
-    return v->get<int>();
+    if (!v->IsInteger()) Fail("'" + std::string(key) + "' must be an integer");
+    return v->AsInt();
 }
 
 float ComponentParams::Float(std::string_view key, float fallback) const {
-    const nlohmann::json* v = Raw(key);
+    const DataValue* v = Raw(key);
     if (!v) return fallback;
-    if (!v->is_number()) Fail("'" + std::string(key) + "' must be a number");
-    return v->get<float>();
+    if (!v->IsNumber()) Fail("'" + std::string(key) + "' must be a number");
+    return v->AsFloat();
 }
 
 std::string ComponentParams::String(std::string_view key, std::string_view fallback) const {
-    const nlohmann::json* v = Raw(key);
+    const DataValue* v = Raw(key);
     if (!v) return std::string(fallback);
-    if (!v->is_string()) Fail("'" + std::string(key) + "' must be a string");
-    return v->get<std::string>();
+    if (!v->IsString()) Fail("'" + std::string(key) + "' must be a string");
+    return std::string(v->AsString());
 }
 
 namespace {
 template <int N>
-bool ReadFloats(const nlohmann::json& v, float (&out)[N], size_t minCount) {
-    if (!v.is_array() || v.size() < minCount || v.size() > static_cast<size_t>(N)) return false;
+bool ReadFloats(const DataValue& v, float (&out)[N], size_t minCount) {
+    if (!v.IsArray() || v.size() < minCount || v.size() > static_cast<size_t>(N)) return false;
     for (size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) return false;
-        out[i] = v[i].get<float>();
+        if (!v[i].IsNumber()) return false;
+        out[i] = v[i].AsFloat();
     }
     return true;
 }
 }  // namespace
 
 Vector2 ComponentParams::Vec2(std::string_view key, const Vector2& fallback) const {
-    const nlohmann::json* v = Raw(key);
+    const DataValue* v = Raw(key);
     if (!v) return fallback;
     float f[2] = {0, 0};
     if (!ReadFloats<2>(*v, f, 2)) Fail("'" + std::string(key) + "' must be an array of two numbers");
@@ -93,7 +94,7 @@ Vector2 ComponentParams::Vec2(std::string_view key, const Vector2& fallback) con
 }
 
 Vector3 ComponentParams::Vec3(std::string_view key, const Vector3& fallback) const {
-    const nlohmann::json* v = Raw(key);
+    const DataValue* v = Raw(key);
     if (!v) return fallback;
     float f[3] = {0, 0, 0};
     if (!ReadFloats<3>(*v, f, 3)) Fail("'" + std::string(key) + "' must be an array of three numbers");
@@ -101,29 +102,35 @@ Vector3 ComponentParams::Vec3(std::string_view key, const Vector3& fallback) con
 }
 
 Vector4 ComponentParams::Vec4(std::string_view key, const Vector4& fallback) const {
-    const nlohmann::json* v = Raw(key);
+    const DataValue* v = Raw(key);
     if (!v) return fallback;
     float f[4] = {0, 0, 0, 0};
     if (!ReadFloats<4>(*v, f, 4)) Fail("'" + std::string(key) + "' must be an array of four numbers");
     return {f[0], f[1], f[2], f[3]};
 }
 
-Color ComponentParams::ColorValue(std::string_view key, const Color& fallback) const {
-    const nlohmann::json* v = Raw(key);
-    if (!v) return fallback;
-    if (v->is_string()) {
-        const std::string s = v->get<std::string>();
+std::optional<Color> ComponentParams::ColorOf(const DataValue& v) {
+    if (v.IsString()) {
+        const std::string s(v.AsString());
         unsigned r = 0, g = 0, b = 0, a = 255;
         const bool ok = (s.size() == 7 && std::sscanf(s.c_str(), "#%2x%2x%2x", &r, &g, &b) == 3) ||
                         (s.size() == 9 && std::sscanf(s.c_str(), "#%2x%2x%2x%2x", &r, &g, &b, &a) == 4);
-        if (!ok) Fail("'" + std::string(key) + "' must be \"#rrggbb\" or \"#rrggbbaa\"");
+        if (!ok) return std::nullopt;
         return Color32(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b),
                        static_cast<std::uint8_t>(a))
             .ToColor();
     }
     float f[4] = {0, 0, 0, 1};
-    if (!ReadFloats<4>(*v, f, 3)) Fail("'" + std::string(key) + "' must be [r, g, b], [r, g, b, a] or \"#rrggbb\"");
-    return {f[0], f[1], f[2], f[3]};
+    if (!ReadFloats<4>(v, f, 3)) return std::nullopt;
+    return Color{f[0], f[1], f[2], f[3]};
+}
+
+Color ComponentParams::ColorValue(std::string_view key, const Color& fallback) const {
+    const DataValue* v = Raw(key);
+    if (!v) return fallback;
+    if (const std::optional<Color> color = ColorOf(*v)) return *color;
+    if (v->IsString()) Fail("'" + std::string(key) + "' must be \"#rrggbb\" or \"#rrggbbaa\"");
+    Fail("'" + std::string(key) + "' must be [r, g, b], [r, g, b, a] or \"#rrggbb\"");
 }
 
 }  // namespace mz

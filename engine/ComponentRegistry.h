@@ -6,12 +6,14 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/DataValue.h"
 #include "engine/Math.h"
 
 namespace mz {
@@ -26,8 +28,10 @@ public:
 // of the wrong type is an error (Fail), a missing one gives the default.
 class ComponentParams {
 public:
-    ComponentParams(const nlohmann::json& json, std::string_view file, std::string_view nodePath)
-        : json_(json), file_(file), nodePath_(nodePath) {}
+    ComponentParams(const DataValue& params, std::string_view file, std::string_view nodePath)
+        : params_(params), file_(file), nodePath_(nodePath) {}
+    // Parameters given as a JSON library value (made in code, or in a test), copied.
+    ComponentParams(const nlohmann::json& params, std::string_view file, std::string_view nodePath);
 
     bool Has(std::string_view key) const;
     bool Bool(std::string_view key, bool fallback) const;
@@ -39,13 +43,16 @@ public:
     Vector4 Vec4(std::string_view key, const Vector4& fallback) const;
     // [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
     Color ColorValue(std::string_view key, const Color& fallback) const;
-    const nlohmann::json* Raw(std::string_view key) const;
-    const nlohmann::json& json() const { return json_; }
+    // The same forms as ColorValue's, read from one value; nothing for any other.
+    static std::optional<Color> ColorOf(const DataValue& value);
+    // Null when the key is not there.
+    const DataValue* Raw(std::string_view key) const;
 
     [[noreturn]] void Fail(std::string_view message) const;
 
 private:
-    const nlohmann::json& json_;
+    std::shared_ptr<DataDocument> copied_;  // the values of a JSON library value
+    const DataValue& params_;
     std::string_view file_;
     std::string_view nodePath_;
 };

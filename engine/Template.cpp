@@ -42,7 +42,7 @@ std::string Where(const std::string& text, size_t byte) {
 
 class NodeParser {
 public:
-    explicit NodeParser(const std::string& file) : file_(file) {}
+    NodeParser(const std::string& file, DataDocument& values) : file_(file), values_(values) {}
 
     [[noreturn]] void Fail(const std::string& path, const std::string& message) const {
         throw AssetError(file_ + ": node '" + path + "': " + message);
@@ -54,9 +54,9 @@ public:
         return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
     }
 
-    // `depth`: the node's level, 1 for a top node. The components' parameters are moved
-    // out of `j` (the parsed file, dropped once its nodes are read), not copied.
-    NodeDesc Node(json& j, const std::string& parentPath, int depth) const {
+    // `depth`: the node's level, 1 for a top node. The components' parameters are copied
+    // into the file's values.
+    NodeDesc Node(const json& j, const std::string& parentPath, int depth) const {
         NodeDesc node;
         if (!j.is_object()) Fail(parentPath.empty() ? "(top)" : parentPath + "/?", "a node must be an object");
         if (auto it = j.find("name"); it != j.end()) {
@@ -68,7 +68,7 @@ public:
             Fail(node.path, "nodes nest deeper than " + std::to_string(Template::kMaxDepth) + " levels");
         for (auto it = j.begin(); it != j.end(); ++it) {
             const std::string& key = it.key();
-            json& v = it.value();
+            const json& v = it.value();
             if (key == "name") continue;
             if (key == "active") {
                 if (!v.is_boolean()) Fail(node.path, "'active' must be true or false");
@@ -94,18 +94,18 @@ public:
                 node.templatePath = v.get<std::string>();
             } else if (key == "components") {
                 if (!v.is_array()) Fail(node.path, "'components' must be an array");
-                for (json& c : v) {
+                for (const json& c : v) {
                     const auto typeName = c.is_object() ? c.find("type") : c.end();
                     if (!c.is_object() || typeName == c.end() || !typeName->is_string())
                         Fail(node.path, "every component needs a \"type\" name");
                     std::string type = typeName->get<std::string>();
                     if (!ComponentRegistry::Global().Contains(type))
                         Fail(node.path, "unknown component type '" + type + "'");
-                    node.components.push_back({std::move(type), std::move(c)});
+                    node.components.push_back({std::move(type), &values_.Copy(c)});
                 }
             } else if (key == "children") {
                 if (!v.is_array()) Fail(node.path, "'children' must be an array");
-                for (json& child : v) node.children.push_back(Node(child, node.path, depth + 1));
+                for (const json& child : v) node.children.push_back(Node(child, node.path, depth + 1));
             } else {
                 Fail(node.path, "unknown key '" + key + "'");
             }
@@ -115,6 +115,7 @@ public:
 
 private:
     const std::string& file_;
+    DataDocument& values_;
 };
 
 // Reads a file's nodes straight from its text, building the library's values only for
@@ -126,7 +127,7 @@ private:
 // tree gives.
 class NodeTextReader {
 public:
-    explicit NodeTextReader(std::string_view text) : in_(text) {}
+    NodeTextReader(std::string_view text, DataDocument& values) : in_(text), values_(values) {}
 
     bool File(bool isScene, std::vector<NodeDesc>& roots) {
         in_.Begin();
@@ -222,17 +223,71 @@ private:
         gathered.clear();
     }
 
+    // One value at the reader's place, made in the file's values, where the reader's Value
+    // would read it (`depth` as there): objects and arrays here, with the reader's limit
+    // on their levels, strings and every other value by the reader.
+    bool Value(DataValue& out, int depth) {
+        switch (in_.Peek()) {
+            case '{':
+                return Object(out, depth + 1);
+            case '[':
+                return Array(out, depth + 1);
+            case '"':
+                text_.clear();
+                if (!in_.String(&text_)) return false;
+                out = values_.String(text_);
+                return true;
+            default: {
+                json scalar;
+                if (!in_.Value(&scalar, depth)) return false;
+                out = values_.Value(scalar);
+                return true;
+            }
+        }
+    }
+
+    bool Object(DataValue& out, int level) {
+        if (level > Reader::kMaxDepth) return false;
+        std::vector<DataValue>& members = Gathered(valueLevels_, level);
+        members.clear();
+        const bool read = Members(level, [&](int valueLevel) {
+            std::string key = key_;
+            DataValue value;
+            if (!Value(value, valueLevel - 1)) return false;
+            members.push_back(values_.Member(key, value));
+            return true;
+        });
+        if (read) out = values_.Object(members);
+        members.clear();
+        return read;
+    }
+
+    bool Array(DataValue& out, int level) {
+        if (level > Reader::kMaxDepth) return false;
+        std::vector<DataValue>& elements = Gathered(valueLevels_, level);
+        elements.clear();
+        const bool read = Elements(level, [&](int elementLevel) {
+            DataValue element;
+            if (!Value(element, elementLevel - 1)) return false;
+            elements.push_back(element);
+            return true;
+        });
+        if (read) out = values_.Array(elements);
+        elements.clear();
+        return read;
+    }
+
     bool Components(std::vector<NodeDesc::ComponentDesc>& into, int depth, int level) {
         std::vector<NodeDesc::ComponentDesc>& components = Gathered(components_, depth);
         components.clear();
         const bool read = Elements(level, [&](int componentLevel) {
-            json c;
-            if (!in_.Value(&c, componentLevel - 1) || !c.is_object()) return false;
-            const auto typeName = c.find("type");
-            if (typeName == c.end() || !typeName->is_string()) return false;
-            std::string type = typeName->get<std::string>();
+            DataValue c;
+            if (!Value(c, componentLevel - 1) || !c.IsObject()) return false;
+            const DataValue* typeName = c.Find("type");
+            if (!typeName || !typeName->IsString()) return false;
+            std::string type(typeName->AsString());
             if (!ComponentRegistry::Global().Contains(type)) return false;
-            components.push_back({std::move(type), std::move(c)});
+            components.push_back({std::move(type), &values_.Keep(c)});
             return true;
         });
         if (read) Keep(components, into);
@@ -310,11 +365,15 @@ private:
     }
 
     Reader in_;
-    std::string key_;  // the key Members read last
+    DataDocument& values_;
+    std::string key_;   // the key Members read last
+    std::string text_;  // the string Value read last
     // Each level's buffers (a deque: a deeper level added leaves the outer levels' where
     // they are).
     std::deque<std::vector<NodeDesc::ComponentDesc>> components_;
     std::deque<std::vector<NodeDesc>> children_;
+    // Each JSON level's members or elements while its object or array is read.
+    std::deque<std::vector<DataValue>> valueLevels_;
 };
 
 }  // namespace
@@ -327,7 +386,7 @@ std::shared_ptr<Template> Template::Parse(const std::string& text, const std::st
 std::shared_ptr<Template> Template::ParseStraight(std::string_view text, const std::string& file, bool isScene) {
     auto t = std::make_shared<Template>();
     t->file_ = file;
-    if (!NodeTextReader(text).File(isScene, t->roots_)) return nullptr;
+    if (!NodeTextReader(text, t->values_).File(isScene, t->roots_)) return nullptr;
     return t;
 }
 
@@ -344,11 +403,11 @@ std::shared_ptr<Template> Template::ParseTree(const std::string& text, const std
     }
     auto t = std::make_shared<Template>();
     t->file_ = file;
-    NodeParser parser(t->file_);
+    NodeParser parser(t->file_, t->values_);
     if (isScene) {
         if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
             throw AssetError(file + ": a scene file needs an \"objects\" array");
-        for (json& node : j["objects"]) t->roots_.push_back(parser.Node(node, "", 1));
+        for (const json& node : j["objects"]) t->roots_.push_back(parser.Node(node, "", 1));
     } else {
         t->roots_.push_back(parser.Node(j, "", 1));
     }

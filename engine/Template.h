@@ -14,12 +14,12 @@
 // kept; instantiation builds objects from the parsed tree.
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/DataValue.h"
 #include "engine/Math.h"
 
 namespace mz {
@@ -35,7 +35,9 @@ struct NodeDesc {
     std::string templatePath;  // non-empty: an instance of that template
     struct ComponentDesc {
         std::string type;
-        nlohmann::json params;
+        // The component's object in the file ("type" and "enabled" among its members),
+        // kept in its file's values.
+        const DataValue* params = nullptr;
     };
     std::vector<ComponentDesc> components;
     std::vector<NodeDesc> children;
@@ -74,6 +76,7 @@ private:
     std::string file_;
     std::string path_;
     std::vector<NodeDesc> roots_;
+    DataDocument values_;  // the components' parameters
 };
 
 // Reads the scene file assets/scenes/<name>.json. Null with `error` set when missing or bad.

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <chrono>
 #include <deque>
+#include <nlohmann/json.hpp>
 
 #include "engine/CloneMap.h"
 #include "engine/ComponentRegistry.h"
@@ -493,7 +494,7 @@ std::unique_ptr<GameObject> World::Build(const NodeDesc& node, const Template& f
         std::unique_ptr<Component> c = ComponentRegistry::Global().Create(desc.type);
         if (!c)
             throw AssetError(file.file() + ": node '" + node.path + "': unknown component type '" + desc.type + "'");
-        ComponentParams params(desc.params, file.file(), node.path);
+        ComponentParams params(*desc.params, file.file(), node.path);
         c->enabled_ = params.Bool("enabled", true);
         try {
             c->Load(params);

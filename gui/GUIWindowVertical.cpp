@@ -28,11 +28,11 @@ void GUIWindowVertical::Load(const ComponentParams& params) {
     animationTime = params.Float("animationTime", animationTime);
     easeIn = ReadEase(params, "easeIn", easeIn);
     easeOut = ReadEase(params, "easeOut", easeOut);
-    if (const nlohmann::json* list = params.Raw("stretchObjects")) {
-        if (!list->is_array()) params.Fail("stretchObjects must be a list of paths");
+    if (const DataValue* list = params.Raw("stretchObjects")) {
+        if (!list->IsArray()) params.Fail("stretchObjects must be a list of paths");
         for (const auto& p : *list) {
-            if (!p.is_string()) params.Fail("stretchObjects must be a list of paths");
-            stretchPaths_.push_back(p.get<std::string>());
+            if (!p.IsString()) params.Fail("stretchObjects must be a list of paths");
+            stretchPaths_.push_back(std::string(p.AsString()));
         }
     }
 }

@@ -29,11 +29,11 @@ constexpr float kCatchUpPeriod = 0.5f;  // s
 }  // namespace
 
 void LivesCoinsBar::Load(const ComponentParams& params) {
-    if (const nlohmann::json* list = params.Raw("lives")) {
-        if (!list->is_array()) params.Fail("lives must be a list of paths");
+    if (const DataValue* list = params.Raw("lives")) {
+        if (!list->IsArray()) params.Fail("lives must be a list of paths");
         for (const auto& p : *list) {
-            if (!p.is_string()) params.Fail("lives must be a list of paths");
-            livesPaths_.push_back(p.get<std::string>());
+            if (!p.IsString()) params.Fail("lives must be a list of paths");
+            livesPaths_.push_back(std::string(p.AsString()));
         }
     }
     livesTextPath_ = params.String("livesText");

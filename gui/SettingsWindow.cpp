@@ -49,12 +49,12 @@ void Set(const Ref<SpriteText>& t, const std::string& text) {
 }
 
 void ReadList(const ComponentParams& params, const char* key, std::vector<std::string>& out) {
-    const nlohmann::json* list = params.Raw(key);
+    const DataValue* list = params.Raw(key);
     if (!list) return;
-    if (!list->is_array()) params.Fail(std::string(key) + " must be a list of paths");
+    if (!list->IsArray()) params.Fail(std::string(key) + " must be a list of paths");
     for (const auto& p : *list) {
-        if (!p.is_string()) params.Fail(std::string(key) + " must be a list of paths");
-        out.push_back(p.get<std::string>());
+        if (!p.IsString()) params.Fail(std::string(key) + " must be a list of paths");
+        out.push_back(std::string(p.AsString()));
     }
 }
 

@@ -5,13 +5,13 @@
 namespace mz {
 
 int TextWrap::ReadChars(const ComponentParams& params, std::string_view field) {
-    const nlohmann::json* wrap = params.Raw("wrap");
+    const DataValue* wrap = params.Raw("wrap");
     if (!wrap) return 0;
-    if (!wrap->is_object()) params.Fail("wrap must map text names to characters per line");
-    const auto it = wrap->find(std::string(field));
-    if (it == wrap->end()) return 0;
-    if (!it->is_number_integer()) params.Fail("wrap must map text names to characters per line");
-    return it->get<int>();
+    if (!wrap->IsObject()) params.Fail("wrap must map text names to characters per line");
+    const DataValue* chars = wrap->Find(field);
+    if (!chars) return 0;
+    if (!chars->IsInteger()) params.Fail("wrap must map text names to characters per line");
+    return chars->AsInt();
 }
 
 std::string TextWrap::Wrap(std::string_view text, int maxChars) {

@@ -10,12 +10,12 @@ ScreenPosition ReadScreenPosition(const ComponentParams& params, const char* key
     static const char* const names[] = {"TopLeft",     "TopHalf", "TopRight",           "BottomLeft", "BottomHalf",
                                         "BottomRight", "Center",  "MobileWindowCont",   "MiddleLeft", "MiddleCenter",
                                         "MiddleRight", "Zero",    "MobileWindowContTop"};
-    const nlohmann::json* v = params.Raw(key);
+    const DataValue* v = params.Raw(key);
     if (!v) return fallback;
-    if (v->is_number_integer()) return static_cast<ScreenPosition>(v->get<int>());
-    if (v->is_string())
+    if (v->IsInteger()) return static_cast<ScreenPosition>(v->AsInt());
+    if (v->IsString())
         for (int i = 0; i < static_cast<int>(std::size(names)); ++i)
-            if (v->get<std::string>() == names[i]) return static_cast<ScreenPosition>(i);
+            if (v->AsString() == names[i]) return static_cast<ScreenPosition>(i);
     params.Fail(std::string("'") + key + "' must be an anchor number 0 to 12 or a name such as \"TopLeft\"");
 }
 

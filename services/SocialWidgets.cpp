@@ -1,6 +1,5 @@
 #include "services/SocialWidgets.h"
 
-#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "animation/vEasing.h"
@@ -139,11 +138,11 @@ void FacebookFriendItemFake::Init(int, std::int64_t id, const std::string& fbUid
 
 void OfferFacebookConnect2Window::Load(const ComponentParams& params) {
     slots_.Load(params, {"leaderboardText", "scoreText", "coinsText", "giftsText", "giftIcon", "raysBg"});
-    if (const nlohmann::json* list = params.Raw("friends")) {
-        if (!list->is_array()) params.Fail("friends must be a list of paths");
+    if (const DataValue* list = params.Raw("friends")) {
+        if (!list->IsArray()) params.Fail("friends must be a list of paths");
         for (const auto& p : *list) {
-            if (!p.is_string()) params.Fail("friends must be a list of paths");
-            friendPaths_.push_back(p.get<std::string>());
+            if (!p.IsString()) params.Fail("friends must be a list of paths");
+            friendPaths_.push_back(std::string(p.AsString()));
         }
     }
 }

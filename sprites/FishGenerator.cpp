@@ -151,12 +151,12 @@ void FishGenerator::Load(const ComponentParams& params) {
     scaleTo = params.Float("scaleTo", scaleTo);
     selfDestructMin = params.Float("selfDestructMin", selfDestructMin);
     selfDestructMax = params.Float("selfDestructMax", selfDestructMax);
-    if (const auto* names = params.Raw("fishNames")) {
-        if (!names->is_array()) params.Fail("'fishNames' must be a list of template names");
+    if (const DataValue* names = params.Raw("fishNames")) {
+        if (!names->IsArray()) params.Fail("'fishNames' must be a list of template names");
         fishNames.clear();
         for (const auto& n : *names) {
-            if (!n.is_string()) params.Fail("'fishNames' must be a list of template names");
-            fishNames.push_back(n.get<std::string>());
+            if (!n.IsString()) params.Fail("'fishNames' must be a list of template names");
+            fishNames.emplace_back(n.AsString());
         }
     }
 }

@@ -73,15 +73,15 @@ void TXQMaterialChanger::updateMaterial(Material& material, const TXQMaterialCha
 
 void TXQMaterialChanger::Load(const ComponentParams& params) {
     bundleName = params.String("bundleName", bundleName);
-    const nlohmann::json* list = params.Raw("materials");
+    const DataValue* list = params.Raw("materials");
     if (!list) return;
-    if (!list->is_array()) params.Fail("'materials' must be a list");
+    if (!list->IsArray()) params.Fail("'materials' must be a list");
     materials.clear();
-    for (const nlohmann::json& m : *list) {
-        if (!m.is_object()) params.Fail("'materials' must hold objects");
+    for (const DataValue& m : *list) {
+        if (!m.IsObject()) params.Fail("'materials' must hold objects");
         auto text = [&](const char* key) {
-            auto it = m.find(key);
-            return it != m.end() && it->is_string() ? it->get<std::string>() : std::string();
+            const DataValue* value = m.Find(key);
+            return value && value->IsString() ? std::string(value->AsString()) : std::string();
         };
         TXQMaterialChangerMaterialInfo info;
         if (const std::string n = text("originalMaterial"); !n.empty()) info.originalMaterial = Material::Load(n);

@@ -1,7 +1,5 @@
 #include "windows/SceneSlots.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/ComponentRegistry.h"
 #include "engine/toolkit/SpriteBase.h"
 #include "engine/toolkit/SpriteText.h"
@@ -23,10 +21,10 @@ void SceneSlots::Load(const ComponentParams& params, std::initializer_list<std::
     paths_.Read(params, keys);
     const auto* wrap = params.Raw("wrap");
     if (!wrap) return;
-    if (!wrap->is_object()) params.Fail("'wrap' must map text keys to line lengths");
-    for (const auto& [key, chars] : wrap->items()) {
-        if (!chars.is_number_integer()) params.Fail("'wrap' lengths must be whole numbers");
-        wraps_[key] = chars.get<int>();
+    if (!wrap->IsObject()) params.Fail("'wrap' must map text keys to line lengths");
+    for (const DataValue& chars : *wrap) {
+        if (!chars.IsInteger()) params.Fail("'wrap' lengths must be whole numbers");
+        wraps_[std::string(chars.Key())] = chars.AsInt();
     }
 }
 

@@ -101,15 +101,15 @@ Camera* Camera::Main() {
 void Camera::Load(const ComponentParams& params) {
     orthographicSize = params.Float("orthographicSize", orthographicSize);
     depth = params.Float("depth", depth);
-    if (const auto* mask = params.Raw("cullingMask")) {
-        if (mask->is_number_integer()) {
-            cullingMask = mask->get<unsigned>();
-        } else if (mask->is_array()) {
+    if (const DataValue* mask = params.Raw("cullingMask")) {
+        if (mask->IsInteger()) {
+            cullingMask = mask->As<unsigned>();
+        } else if (mask->IsArray()) {
             cullingMask = 0;
-            for (const auto& layer : *mask) {
-                if (!layer.is_number_integer() || layer.get<int>() < 0 || layer.get<int>() > 31)
+            for (const DataValue& layer : *mask) {
+                if (!layer.IsInteger() || layer.AsInt() < 0 || layer.AsInt() > 31)
                     params.Fail("'cullingMask' layers must be integers from 0 to 31");
-                cullingMask |= 1u << layer.get<int>();
+                cullingMask |= 1u << layer.AsInt();
             }
         } else {
             params.Fail("'cullingMask' must be a bit mask or a list of layers");

@@ -1,7 +1,5 @@
 #include "engine/toolkit/ScenePaths.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 
@@ -9,15 +7,15 @@ namespace mz {
 
 void ScenePaths::Read(const ComponentParams& params, std::initializer_list<std::string_view> keys) {
     for (std::string_view key : keys) {
-        const nlohmann::json* raw = params.Raw(key);
+        const DataValue* raw = params.Raw(key);
         if (!raw) continue;
         std::vector<std::string> list;
-        if (raw->is_string()) {
-            list.push_back(raw->get<std::string>());
-        } else if (raw->is_array()) {
-            for (const auto& item : *raw) {
-                if (!item.is_string()) params.Fail("'" + std::string(key) + "' must be a path or a list of paths");
-                list.push_back(item.get<std::string>());
+        if (raw->IsString()) {
+            list.emplace_back(raw->AsString());
+        } else if (raw->IsArray()) {
+            for (const DataValue& item : *raw) {
+                if (!item.IsString()) params.Fail("'" + std::string(key) + "' must be a path or a list of paths");
+                list.emplace_back(item.AsString());
             }
         } else {
             params.Fail("'" + std::string(key) + "' must be a path or a list of paths");

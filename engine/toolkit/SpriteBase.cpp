@@ -289,16 +289,16 @@ void SpriteBase::FillNormals(const std::vector<Vector3>& vertices, const Vector3
 SpriteBase::Anchor SpriteBase::ReadAnchor(const ComponentParams& params, std::string_view key, Anchor fallback) {
     static const char* const names[9] = {"LowerLeft",   "LowerCenter", "LowerRight",  "MiddleLeft", "MiddleCenter",
                                          "MiddleRight", "UpperLeft",   "UpperCenter", "UpperRight"};
-    const nlohmann::json* v = params.Raw(key);
+    const DataValue* v = params.Raw(key);
     if (!v) return fallback;
-    if (v->is_number_integer()) {
-        const int a = v->get<int>();
+    if (v->IsInteger()) {
+        const int a = v->AsInt();
         if (a < 0 || a > 8) params.Fail("'" + std::string(key) + "' must be 0 to 8");
         return static_cast<Anchor>(a);
     }
-    if (v->is_string())
+    if (v->IsString())
         for (int a = 0; a < 9; ++a)
-            if (v->get<std::string>() == names[a]) return static_cast<Anchor>(a);
+            if (v->AsString() == names[a]) return static_cast<Anchor>(a);
     params.Fail("'" + std::string(key) + "' must be 0 to 8 or an anchor name such as \"MiddleCenter\"");
 }
 
@@ -317,8 +317,8 @@ void SpriteBase::Load(const ComponentParams& params) {
         spriteId_ = id < 0 ? 0 : id;  // logged by the collection; the first sprite stands in
     }
     color_ = params.ColorValue("color", color_);
-    if (const auto* s = params.Raw("scale"); s && s->is_number()) {
-        scale_ = Vector3(s->get<float>());
+    if (const DataValue* s = params.Raw("scale"); s && s->IsNumber()) {
+        scale_ = Vector3(s->AsFloat());
     } else {
         scale_ = params.Vec3("scale", scale_);
     }

@@ -80,12 +80,12 @@ void SpriteBatch::Load(const ComponentParams& params) {
         if (!collection_)
             params.Fail("sprite collection '" + name + "' cannot be loaded: " + SpriteCollection::LastLoadError());
     }
-    const nlohmann::json* sprites = params.Raw("sprites");
+    const DataValue* sprites = params.Raw("sprites");
     if (!sprites) return;
-    if (!sprites->is_array()) params.Fail("'sprites' must be a list");
+    if (!sprites->IsArray()) params.Fail("'sprites' must be a list");
     if (!collection_) params.Fail("'sprites' needs a 'collection'");
-    for (const nlohmann::json& s : *sprites) {
-        if (!s.is_object()) params.Fail("each of 'sprites' must be an object");
+    for (const DataValue& s : *sprites) {
+        if (!s.IsObject()) params.Fail("each of 'sprites' must be an object");
         Entry e;
         std::string name;
         try {

@@ -1,7 +1,6 @@
 #include "engine/toolkit/SpriteText.h"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "engine/ComponentRegistry.h"
@@ -54,8 +53,8 @@ void Prepare(SpriteFont& font, std::string_view text) {
 
 }  // namespace
 
-void SpriteText::PrepareGlyphs(const nlohmann::json& params) {
-    if (!params.is_object()) return;
+void SpriteText::PrepareGlyphs(const DataValue& params) {
+    if (!params.IsObject()) return;
     std::shared_ptr<SpriteFont> font;
     std::string text;
     try {
@@ -339,22 +338,19 @@ void SpriteText::Load(const ComponentParams& params) {
     anchor_ = SpriteBase::ReadAnchor(params, "anchor", anchor_);
     maxChars_ = params.Int("maxChars", maxChars_);
     if (maxChars_ < 0) params.Fail("'maxChars' must not be negative");
-    if (const auto* s = params.Raw("scale"); s && s->is_number())
-        scale_ = Vector3(s->get<float>());
+    if (const DataValue* s = params.Raw("scale"); s && s->IsNumber())
+        scale_ = Vector3(s->AsFloat());
     else
         scale_ = params.Vec3("scale", scale_);
     lineSpacing_ = params.Int("lineSpacing", lineSpacing_);
     inlineStyling_ = params.Bool("inlineStyling", inlineStyling_);
-    if (const auto* list = params.Raw("inlineColors")) {
-        if (!list->is_array()) params.Fail("'inlineColors' must be a list of colours");
+    if (const DataValue* list = params.Raw("inlineColors")) {
+        if (!list->IsArray()) params.Fail("'inlineColors' must be a list of colours");
         inlineColors_.clear();
-        for (const auto& c : *list) {
-            const nlohmann::json holder = {{"c", c}};
-            try {
-                inlineColors_.push_back(ComponentParams(holder, "", "").ColorValue("c", Color::White()));
-            } catch (const AssetError&) {
-                params.Fail("'inlineColors' must hold colours ([r, g, b], [r, g, b, a] or \"#rrggbb\")");
-            }
+        for (const DataValue& c : *list) {
+            const std::optional<Color> color = ComponentParams::ColorOf(c);
+            if (!color) params.Fail("'inlineColors' must hold colours ([r, g, b], [r, g, b, a] or \"#rrggbb\")");
+            inlineColors_.push_back(*color);
         }
     }
 }

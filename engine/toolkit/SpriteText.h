@@ -18,11 +18,11 @@
 
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/DataValue.h"
 #include "engine/Math.h"
 #include "engine/toolkit/SpriteBase.h"
 
@@ -84,7 +84,7 @@ public:
     // the digits and signs of the numbers texts show, in its font and size. A text does
     // this for itself when it wakes; a game prepares the texts of templates it will make
     // later when its scene loads.
-    static void PrepareGlyphs(const nlohmann::json& params);
+    static void PrepareGlyphs(const DataValue& params);
 
     // Null before the first commit.
     Mesh* mesh() const { return mesh_.get(); }

@@ -45,32 +45,32 @@ bool UIBinding::Send(GameObject& sender) const {
 }
 
 void UIBinding::Read(const ComponentParams& params, std::string_view key, UIBinding& out) {
-    const nlohmann::json* v = params.Raw(key);
+    const DataValue* v = params.Raw(key);
     if (!v) return;
     out = UIBinding();
-    if (v->is_string()) {
-        out.method = v->get<std::string>();
+    if (v->IsString()) {
+        out.method = std::string(v->AsString());
         return;
     }
-    if (!v->is_object())
+    if (!v->IsObject())
         params.Fail("'" + std::string(key) + "' must be a method name or {\"target\", \"method\", \"arg\"}");
     auto str = [&](const char* k) -> std::string {
-        auto it = v->find(k);
-        if (it == v->end()) return {};
-        if (!it->is_string()) params.Fail("'" + std::string(key) + "." + k + "' must be a string");
-        return it->get<std::string>();
+        const DataValue* text = v->Find(k);
+        if (!text) return {};
+        if (!text->IsString()) params.Fail("'" + std::string(key) + "." + k + "' must be a string");
+        return std::string(text->AsString());
     };
     out.targetPath = str("target");
     out.method = str("method");
     if (out.method.empty()) params.Fail("'" + std::string(key) + "' needs a \"method\"");
-    if (auto it = v->find("arg"); it != v->end()) {
+    if (const DataValue* arg = v->Find("arg")) {
         out.hasArg = true;
-        if (it->is_number_integer())
-            out.arg = it->get<int>();
-        else if (it->is_number())
-            out.arg = it->get<float>();
-        else if (it->is_string())
-            out.arg = it->get<std::string>();
+        if (arg->IsInteger())
+            out.arg = arg->AsInt();
+        else if (arg->IsNumber())
+            out.arg = arg->AsFloat();
+        else if (arg->IsString())
+            out.arg = std::string(arg->AsString());
         else
             params.Fail("'" + std::string(key) + ".arg' must be a number or a string");
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "animation/vAnimationBaker.h"
 #include "animation/vAnimationCollection.h"
 #include "animation/vAnimationCollectionFile.h"

@@ -68,6 +68,15 @@ TEST_F(TemplateReading, ReadsStraightWhatTheTreeReads) {
         {"a byte order mark, whitespace of every kind", "\xEF\xBB\xBF \r\n\t{ \"objects\" :\n[ { \"name\" : \"A\" ,"
             " \"position\" : [ 1 ,\t2 , 3 ] } ] }\n\n"},
         {"as deep as allowed", Scene(Chain(Template::kMaxDepth))},
+        {"a parameter given twice keeps its last value", Node(R"("name": "A",
+            "components": [{"type": "Dial", "v": 1, "w": [1], "v": {"x": 2}, "w": "last"}])")},
+        {"parameters' keys in the tree's order", Node(R"("name": "A", "components": [{"type": "Dial",
+            "\\\\": 0, "b": 1, "B": 2, "a b": 3, "": 4, "\t": 5, "~": 6, "été": 7}])")},
+        {"parameters nested in every way", Node(R"("name": "A", "components": [{"type": "Dial",
+            "list": [[], {}, [[1, 2], {"k": [true, false, null]}], "", -1.5e3],
+            "map": {"z": {"y": {"x": []}}, "a": ""}}, {"type": "Dial"}])")},
+        {"long texts", Node(R"("name": ")" + std::string(70000, 'n') + R"(", "components": [{"type": "Dial", "t": ")" +
+            std::string(40000, 't') + "\\n" + std::string(30000, 'u') + R"("}])")},
     };
     // clang-format on
     for (const Text& t : texts) {
