@@ -3,7 +3,6 @@
 #include <future>
 #include <mutex>
 #include <set>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
+#include "engine/Worker.h"
 #include "engine/World.h"
 #include "engine/render/Texture.h"
 #include "engine/toolkit/SpriteCollection.h"
@@ -47,17 +47,6 @@ struct HoldInto {
     HoldInto& operator=(const HoldInto&) = delete;
 };
 
-// Runs `work` on a thread of its own; where no thread can be started, when its result is
-// asked for.
-template <class Work>
-auto OnItsOwn(Work work) {
-    try {
-        return std::async(std::launch::async, std::move(work));
-    } catch (const std::system_error&) {
-        return std::async(std::launch::deferred, std::move(work));
-    }
-}
-
 // The sprite collections a scene file's text names ("collection": "<name>"), each once,
 // in the order they first appear. A look through the text, not a parse: it only says
 // what to read ahead.
@@ -86,58 +75,34 @@ std::vector<std::string> CollectionsNamedIn(std::string_view text) {
 
 // Reads the sprite collections the scenes name (their atlases' headers included) into
 // the collections' cache, so that the scenes' checks find them read; with `decodeFirst`
-// the first scene's atlases are decoded too, for its first frame in a window. The lines of
-// a collection that reads are kept; one that fails is read again by the check, which then
-// says why.
-void ReadCollectionsAhead(const std::vector<std::string_view>& scenes, bool decodeFirst, Lines& kept) {
-    for (const std::string_view scene : scenes) {
-        const auto text = Resources::ReadFile("scenes/" + std::string(scene) + ".json");
+// the first scene's atlases are decoded too, for its first frame in a window, on a worker
+// of their own while the other scenes' collections are read. The lines of a collection
+// that reads are kept; one that fails is read again by the check, which then says why.
+void ReadCollectionsAhead(const std::vector<std::string>& scenes, bool decodeFirst, Lines& kept) {
+    std::future<Lines> decoding;
+    for (const std::string& scene : scenes) {
+        const auto text = Resources::ReadFile("scenes/" + scene + ".json");
         if (!text) continue;
+        std::vector<std::shared_ptr<Texture>> atlases;
         for (const std::string& name : CollectionsNamedIn(*text)) {
             Lines lines;
             const HoldInto hold(&lines);
             const std::shared_ptr<const SpriteCollection> collection = SpriteCollection::Load(name);
             if (!collection) continue;
-            if (decodeFirst && scene == scenes.front() && collection->texture()) (void)collection->texture()->pixels();
+            if (decodeFirst && scene == scenes.front() && collection->texture()) atlases.push_back(collection->texture());
             kept.insert(kept.end(), lines.begin(), lines.end());
         }
+        if (atlases.empty()) continue;
+        decoding = StartWorker([atlases = std::move(atlases)] {
+            Lines lines;
+            const HoldInto hold(&lines);
+            for (const std::shared_ptr<Texture>& atlas : atlases) (void)atlas->pixels();
+            return lines;
+        });
     }
-}
-
-// Side by side: the tables on one thread, the scenes' sprite collections read ahead on
-// another, the scene files parsed on this one; the scenes' components are loaded once
-// all three are done (a component may read a table). The first fault is the one the
-// checks made one after the other would find first. `forWindow`: the start scene's
-// atlases are decoded ahead as well.
-std::optional<std::string> FirstFault(World& world, std::string_view startScene, bool forWindow, HeldLines& held) {
-    const HoldInto hold(&held.scenes);
-    std::vector<std::string_view> scenes{startScene};
-    if (startScene != InitScript::kMenuScene) scenes.push_back(InitScript::kMenuScene);
-    auto tables = OnItsOwn([&held] {
-        const HoldInto hold(&held.tables);
-        return ConstantsTables::LoadAll();
-    });
-    auto readAhead = OnItsOwn([&held, &scenes, forWindow] {
-        Lines kept;
-        ReadCollectionsAhead(scenes, forWindow, kept);
-        const std::lock_guard lock(held.mutex);
-        held.readAhead = std::move(kept);
-    });
-    // Parsed and kept for the checks below; a file that does not parse is read again
-    // there, which says why.
-    for (const std::string_view scene : scenes) {
-        std::string ignored;
-        LoadSceneFile(scene, ignored);
-    }
-    readAhead.get();
-    if (const auto fault = tables.get()) return fault->file + ": " + fault->problem;
-    for (const std::string_view scene : scenes) {
-        std::string error;
-        if (world.CheckScene(scene, error)) continue;
-        if (world.lastLoadStopped()) return std::nullopt;
-        return error;
-    }
-    return std::nullopt;
+    if (!decoding.valid()) return;
+    const Lines decoded = AwaitWorker(decoding);
+    kept.insert(kept.end(), decoded.begin(), decoded.end());
 }
 
 void Write(const Lines& lines) {
@@ -161,24 +126,64 @@ void Write(const Lines& lines) {
 
 }  // namespace
 
-StartupCheck::StartupCheck(World& world, std::string_view startScene)
-    : world_(world), startScene_(startScene), held_(std::make_unique<HeldLines>()) {
+StartupCheck::StartupCheck(World& world, std::string_view startScene, bool forWindow)
+    : world_(world), held_(std::make_unique<HeldLines>()) {
+    scenes_.emplace_back(startScene);
+    if (startScene != InitScript::kMenuScene) scenes_.emplace_back(InitScript::kMenuScene);
     // The readers' own warnings are held back: on a fault its one line says it all; else
     // they are written as they came (a level left out, say).
     previousSink_ = Log::SetSink([held = held_.get()](LogLevel level, std::string_view text) {
         const std::lock_guard lock(held->mutex);
         (heldInto ? *heldInto : held->others).emplace_back(level, text);
     });
+    // Parsed and kept for the checks; a file that does not parse is read again there,
+    // which says why.
+    // The workers have their own copies of the names: a moved check keeps them working.
+    parsing_ = StartWorker([held = held_.get(), scenes = scenes_] {
+        const HoldInto hold(&held->scenes);
+        for (const std::string& scene : scenes) {
+            std::string ignored;
+            LoadSceneFile(scene, ignored);
+        }
+    });
+    readingAhead_ = StartWorker([held = held_.get(), scenes = scenes_, forWindow] {
+        Lines kept;
+        ReadCollectionsAhead(scenes, forWindow, kept);
+        const std::lock_guard lock(held->mutex);
+        held->readAhead = std::move(kept);
+    });
 }
 
 StartupCheck::~StartupCheck() {
-    if (running_.valid()) running_.wait();
+    if (parsing_.valid()) parsing_.wait();
+    if (readingAhead_.valid()) readingAhead_.wait();
     if (held_) Log::SetSink(std::move(previousSink_));
 }
 
+// The tables are read on this thread while the workers parse and read ahead; the scenes'
+// components are loaded once all are done (a component may read a table). The first
+// fault is the one the checks made one after the other would find first.
+std::optional<std::string> StartupCheck::FirstFault() {
+    std::optional<ConstantsTables::TableFault> tables;
+    {
+        const HoldInto hold(&held_->tables);
+        tables = ConstantsTables::LoadAll();
+    }
+    AwaitWorker(parsing_);
+    AwaitWorker(readingAhead_);
+    if (tables) return tables->file + ": " + tables->problem;
+    const HoldInto hold(&held_->scenes);
+    for (const std::string& scene : scenes_) {
+        std::string error;
+        if (world_.CheckScene(scene, error)) continue;
+        if (world_.lastLoadStopped()) return std::nullopt;
+        return error;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> StartupCheck::Finish() {
-    std::optional<std::string> fault =
-        running_.valid() ? running_.get() : FirstFault(world_, startScene_, false, *held_);
+    std::optional<std::string> fault = FirstFault();
     Log::SetSink(std::move(previousSink_));
     const std::unique_ptr<HeldLines> held = std::move(held_);
     if (fault) return fault;
@@ -190,15 +195,11 @@ std::optional<std::string> StartupCheck::Finish() {
 }
 
 std::optional<std::string> StartupCheck::Run(World& world, std::string_view startScene) {
-    return StartupCheck(world, startScene).Finish();
+    return StartupCheck(world, startScene, false).Finish();
 }
 
 StartupCheck StartupCheck::Start(World& world, std::string_view startScene) {
-    StartupCheck check(world, startScene);
-    check.running_ = OnItsOwn([&world = check.world_, scene = check.startScene_, held = check.held_.get()] {
-        return FirstFault(world, scene, true, *held);
-    });
-    return check;
+    return StartupCheck(world, startScene, true);
 }
 
 }  // namespace mz

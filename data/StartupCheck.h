@@ -3,14 +3,16 @@
 // every packaged table (ConstantsTables::LoadAll), the start scene and the scene
 // "menu" the start-up script loads, their templates and component data included. A
 // damaged installation must not start a new profile built on half a table, nor run on
-// to a blank screen. The tables and the scenes' sprite collections are read on worker
-// threads meanwhile; the caller's thread waits for them.
+// to a blank screen. The scene files are parsed and their sprite collections read on two
+// worker threads while the caller's thread reads the tables; the scenes' components are
+// then loaded on the caller's thread, the world's.
 
 #include <future>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -24,11 +26,11 @@ public:
     // None as well when a stop request gave the check up (world.lastLoadStopped()).
     static std::optional<std::string> Run(World& world, std::string_view startScene);
 
-    // The same check on a thread of its own, while the caller opens its window, and the
-    // start scene's atlases decoded ahead for its first frame; Finish waits for it and
-    // gives its fault. Until then the world is the check's, and every
-    // log line is held: on a fault only the fault is written, else the caller's lines
-    // come after the check's, as when the check ran first.
+    // The same check, its workers started while the caller opens its window, and the
+    // start scene's atlases decoded ahead for its first frame; Finish does the rest on
+    // the caller's thread and gives its fault. Until then every log line is held: on a
+    // fault only the fault is written, else the caller's lines come after the check's,
+    // as when the check ran first.
     static StartupCheck Start(World& world, std::string_view startScene);
     std::optional<std::string> Finish();
 
@@ -39,13 +41,14 @@ public:
     struct HeldLines;
 
 private:
-    StartupCheck(World& world, std::string_view startScene);
+    StartupCheck(World& world, std::string_view startScene, bool forWindow);
+    std::optional<std::string> FirstFault();
 
     World& world_;
-    std::string startScene_;
+    std::vector<std::string> scenes_;  // the start scene, then the menu
     std::unique_ptr<HeldLines> held_;
     Log::Sink previousSink_;
-    std::future<std::optional<std::string>> running_;
+    std::future<void> parsing_, readingAhead_;
 };
 
 }  // namespace mz
