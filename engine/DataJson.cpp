@@ -76,6 +76,10 @@ nlohmann::json ParseDataJsonOrDiscarded(std::string_view text) {
     return nlohmann::json::parse(Compacted(text), nullptr, false);
 }
 
+std::string CompactedDataJson(std::string_view text) {
+    return Compacted(text);
+}
+
 bool AcceptsDataJson(std::string_view text) {
     return DataJsonReader<false>(text).Document(nullptr) || nlohmann::json::accept(text);
 }

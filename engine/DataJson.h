@@ -8,6 +8,7 @@
 // library refuses is parsed again as it is, for the refusal.
 
 #include <nlohmann/json.hpp>
+#include <string>
 #include <string_view>
 
 namespace mz {
@@ -18,5 +19,8 @@ nlohmann::json ParseDataJson(std::string_view text);
 nlohmann::json ParseDataJsonOrDiscarded(std::string_view text);
 // What nlohmann::json::accept(text) says, without building the tree.
 bool AcceptsDataJson(std::string_view text);
+// The text without the whitespace between its tokens: the same tokens in the same order
+// (one space kept where two would run together, as in "1 2"), strings as they are.
+std::string CompactedDataJson(std::string_view text);
 
 }  // namespace mz

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
 #include "app/GameComponents.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/DataJson.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "engine/toolkit/ParticleSystem.h"
@@ -49,7 +52,8 @@ TEST_F(GameStartup, EveryPackagedSceneNamesOnlyRegisteredTypes) {
 }
 
 // The packaged files are read straight from their text (start-up's reading), and give
-// the nodes their whole JSON trees give.
+// the nodes their whole JSON trees give, and those packaged from sources the nodes of
+// their sources: without the whitespace, they are the same tokens in the same order.
 TEST_F(GameStartup, EveryPackagedSceneAndTemplateReadsStraightAsItsTreeReads) {
     InstallGame();
     int files = 0;
@@ -66,6 +70,16 @@ TEST_F(GameStartup, EveryPackagedSceneAndTemplateReadsStraightAsItsTreeReads) {
             ASSERT_NE(straight, nullptr) << "not read straight";
             const auto tree = Template::ParseTree(*text, relative, isScene);
             EXPECT_EQ(test::NodesDiffer(straight->roots(), tree->roots()), "");
+
+            std::ifstream in(std::filesystem::path(MZ_SOURCE_DIR) / "assets" / relative, std::ios::binary);
+            if (!in) continue;  // written by a build tool, not packaged from a source
+            const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(CompactedDataJson(source), *text);
+            if (source.find_first_of("\n\t") != std::string::npos) {
+                EXPECT_LT(text->size(), source.size());
+            }
+            const auto fromSource = Template::Parse(source, relative, isScene);
+            EXPECT_EQ(test::NodesDiffer(fromSource->roots(), straight->roots()), "");
         }
     }
     EXPECT_GT(files, 0) << "no packaged files under " << Resources::AssetRoot();
