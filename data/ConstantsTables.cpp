@@ -8,6 +8,7 @@
 
 #include "data/Constants.h"
 #include "data/JsonObjectWriter.h"
+#include "data/LevelsTableReader.h"
 #include "data/RecordReader.h"
 #include "engine/DataJson.h"
 #include "engine/Log.h"
@@ -63,13 +64,19 @@ void recordFault(std::string_view resource, std::string problem) {
     faults().try_emplace(std::string(resource), std::move(problem));
 }
 
-JsonValue parseResource(std::string_view resource) {
-    const std::string text = Utils::GetTextAsset(resource);
+// The table's text; empty (reported) when there is none.
+std::string readResource(std::string_view resource) {
+    std::string text = Utils::GetTextAsset(resource);
     if (text.empty()) {
         Log::Warning("Constants: no resource " + std::string(resource) + "; the table is empty");
         recordFault(resource, "missing or empty");
-        return {};
     }
+    return text;
+}
+
+// The table's text through the general reader; null (reported) when it is not JSON.
+JsonValue parseResource(std::string_view resource, std::string_view text) {
+    if (text.empty()) return {};
     JsonValue parsed = Json::Deserialize(text);
     if (parsed.IsNull()) {
         Log::Warning("Constants: " + std::string(resource) + " is not valid JSON; the table is empty");
@@ -88,19 +95,32 @@ struct KeepAll {
     bool operator()(const R&) const { return true; }
 };
 
+// A reader of a whole dictionary table's text straight into its records, for the text as
+// the table is written; none when it declines the text, which then goes through the
+// general reader.
+template <class R>
+using DirectRead = std::optional<std::map<int, R>> (*)(std::string_view text);
+
 template <class R, class Keep = KeepAll<R>>
-void loadDictionary(DictionaryTable<R>& table, std::string_view resource, Keep keep = {}) {
+void loadDictionary(DictionaryTable<R>& table, std::string_view resource, Keep keep = {},
+                    DirectRead<R> direct = nullptr) {
     if (table.dictionary) return;
     ReadCheck check(ReadCheck::Members::Required);
-    const JsonValue parsed = parseResource(resource);
-    if (!parsed.IsMap() && !parsed.IsNull()) {
-        Log::Warning("Constants: " + std::string(resource) + " is not an object; the table is empty");
-        recordFault(resource, "not an object");
-    }
+    const std::string text = readResource(resource);
     auto& dictionary = table.dictionary.emplace();
     table.list.clear();
-    if (!parsed.IsMap()) return;  // already reported: the table stays empty
-    for (auto& [key, record] : R::DeserializeDictionary(parsed)) {
+    std::optional<std::map<int, R>> records;
+    if (direct && !text.empty()) records = direct(text);
+    if (!records) {
+        const JsonValue parsed = parseResource(resource, text);
+        if (!parsed.IsMap() && !parsed.IsNull()) {
+            Log::Warning("Constants: " + std::string(resource) + " is not an object; the table is empty");
+            recordFault(resource, "not an object");
+        }
+        if (!parsed.IsMap()) return;  // already reported: the table stays empty
+        records = R::DeserializeDictionary(parsed);
+    }
+    for (auto& [key, record] : *records) {
         if (keep(record)) dictionary[key] = std::make_shared<const R>(std::move(record));
     }
     for (const auto& [key, record] : dictionary) table.list.push_back(record);
@@ -112,7 +132,8 @@ template <class R>
 void loadList(ListTable<R>& table, std::string_view resource) {
     if (table.list) return;
     ReadCheck check(ReadCheck::Members::Required);
-    const JsonValue parsed = parseResource(resource);
+    const std::string text = readResource(resource);
+    const JsonValue parsed = parseResource(resource, text);
     if (!parsed.IsList() && !parsed.IsNull()) {
         Log::Warning("Constants: " + std::string(resource) + " is not an array; the table is empty");
         recordFault(resource, "not an array");
@@ -475,7 +496,7 @@ std::string C::ExportTranslation::Serialize() const {
 // ---------------------------------------------------------------------------
 
 const C::Dictionary<C::Level>& C::getLEVELS() {
-    loadDictionary(tables().levels, "Constants_LEVELS", LevelHasColours{});
+    loadDictionary(tables().levels, "Constants_LEVELS", LevelHasColours{}, &LevelsTableReader::Read);
     return *tables().levels.dictionary;
 }
 const C::RecordList<C::Level>& C::getLEVELSList() {

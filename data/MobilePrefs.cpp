@@ -2,13 +2,13 @@
 
 #include <cassert>
 #include <exception>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 
 #include "data/AllTournamentsData.h"
 #include "data/GameData.h"
 #include "engine/CredentialStore.h"
+#include "engine/DataJson.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "foundation/HashGenerator.h"
@@ -89,7 +89,7 @@ std::string readNumberText(std::string_view key, std::string_view defaultValue) 
 template <class Read>
 bool readsCompletely(std::string_view key, const std::string& text, Read read) {
     if (text.empty()) return true;  // nothing stored yet
-    if (!nlohmann::json::accept(text)) {
+    if (!AcceptsDataJson(text)) {
         reportIncomplete(key, "not valid JSON");
         return false;
     }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/JsonCursor.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 
@@ -26,6 +27,38 @@ std::optional<int> AsInt(const json& value) {
         if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return static_cast<int>(n);
     }
     return std::nullopt;
+}
+
+// The entries of a file in the store's own form, read without the library's tree: an
+// object of texts and whole numbers within 32 bits, each key once, the texts in ASCII with
+// the escapes the store writes. None for any other file: the library reads it then, as
+// it always did, and says what is wrong with a damaged one.
+template <class Entries, class Value>
+std::optional<Entries> ReadOwnForm(std::string_view bytes) {
+    JsonCursor in(bytes);
+    Entries entries;
+    if (!in.Eat('{')) return std::nullopt;
+    if (!in.Eat('}')) {
+        std::string key, text;
+        do {
+            if (!in.Text(key) || !in.Eat(':')) return std::nullopt;
+            std::optional<Value> value;
+            int32_t number = 0;
+            if (in.Sees('"')) {
+                if (!in.Text(text)) return std::nullopt;
+                value.emplace(std::move(text));
+            } else if (in.Int(number)) {
+                value.emplace(number);
+            } else {
+                return std::nullopt;
+            }
+            // A key twice: the library keeps the later value; left to it.
+            if (!entries.try_emplace(std::move(key), std::move(*value)).second) return std::nullopt;
+        } while (in.Eat(','));
+        if (!in.Eat('}')) return std::nullopt;
+    }
+    if (!in.AtEnd()) return std::nullopt;
+    return entries;
 }
 
 }  // namespace
@@ -184,6 +217,14 @@ void PreferenceStore::Load() {
             break;
     }
 
+    // The store's own form is read without the library's tree.
+    if (auto own = ReadOwnForm<decltype(entries_), Value>(bytes)) {
+        entries_ = std::move(*own);
+        loaded_ = std::move(bytes);
+        onDisk_ = loaded_;
+        matchesDisk_ = true;
+        return;
+    }
     // Checked before parsing: a file of brackets would otherwise become a tree as deep as
     // the file is long, in memory many times its size.
     const bool nestingOk = StoredFile::JsonNestingWithin(bytes, kMaxNesting);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -48,15 +49,47 @@ fs::path DiscoverFromExecutable() {
     return {};
 }
 
-// Relative, no "..", no empty name, no NUL: the name stays below the root.
+// Relative, no "..", no empty name, no NUL: the name stays below the root. Read as the
+// system's paths are (parts between '/'), without making a path of it: every asset read
+// asks.
 bool IsSafeRelative(std::string_view name) {
-    if (name.empty() || name.find('\0') != std::string_view::npos) return false;
-    const fs::path p{std::string(name)};
-    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
-    for (const fs::path& part : p) {
-        if (part == "..") return false;
+    if (name.empty() || name.find('\0') != std::string_view::npos || name.front() == '/') return false;
+    for (std::size_t start = 0; start <= name.size();) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        if (name.substr(start, end - start) == "..") return false;
+        start = end + 1;
     }
     return true;
+}
+
+// The root's text; empty when none was found. Without the path's parts: only its text
+// is needed to name a file below it.
+std::string RootText() {
+    {
+        std::lock_guard lock(RootMutex());
+        if (!OverrideRoot().empty()) return OverrideRoot().native();
+    }
+    if (const char* env = std::getenv("MZ_ASSETS"); env != nullptr && *env != '\0') return env;
+    static const fs::path discovered = DiscoverFromExecutable();
+    return discovered.native();
+}
+
+// root / name as the path's operator/ writes it: a '/' between unless the root ends in one.
+std::string Below(std::string root, std::string_view name) {
+    if (root.back() != '/') root += '/';
+    root += name;
+    return root;
+}
+
+// The full name of an asset that may be there; none for a refused name or without a root.
+std::optional<std::string> FullName(std::string_view relativePath) {
+    if (!IsSafeRelative(relativePath)) {
+        Log::Warning("resources: refused asset name \"" + std::string(relativePath) + "\"");
+        return std::nullopt;
+    }
+    std::string root = RootText();
+    if (root.empty()) return std::nullopt;
+    return Below(std::move(root), relativePath);
 }
 
 }  // namespace
@@ -77,20 +110,17 @@ void Resources::SetAssetRoot(fs::path root) {
 }
 
 std::optional<fs::path> Resources::Resolve(std::string_view relativePath) {
-    if (!IsSafeRelative(relativePath)) {
-        Log::Warning("resources: refused asset name \"" + std::string(relativePath) + "\"");
-        return std::nullopt;
-    }
-    const fs::path root = AssetRoot();
-    if (root.empty()) return std::nullopt;
-    fs::path full = root / fs::path(std::string(relativePath));
+    std::optional<std::string> full = FullName(relativePath);
+    if (!full) return std::nullopt;
     std::error_code ec;
-    if (!fs::exists(full, ec)) return std::nullopt;
-    return full;
+    fs::path path(std::move(*full));
+    if (!fs::exists(path, ec)) return std::nullopt;
+    return path;
 }
 
 std::optional<std::string> Resources::ReadFile(std::string_view relativePath) {
-    const std::optional<fs::path> path = Resolve(relativePath);
+    // Opened without a look first: a missing file fails the open as it would the look.
+    const std::optional<std::string> path = FullName(relativePath);
     if (!path) return std::nullopt;
     // Read with the system's calls: a stream's set-up and its size and kind queries cost
     // more than reading the small files start-up reads by the hundred. Non-blocking, so
@@ -99,7 +129,7 @@ std::optional<std::string> Resources::ReadFile(std::string_view relativePath) {
     if (fd < 0) {
         // A file there that cannot be opened is worth a line; what went away or is no file is not.
         std::error_code ec;
-        if (fs::is_regular_file(*path, ec)) Log::Warning("resources: cannot open " + path->string());
+        if (fs::is_regular_file(*path, ec)) Log::Warning("resources: cannot open " + *path);
         return std::nullopt;
     }
     struct stat info {};
@@ -131,7 +161,7 @@ std::optional<std::string> Resources::ReadFile(std::string_view relativePath) {
     while (!failed && !ended) bytes.append(chunk, readSome(chunk, sizeof chunk));
     ::close(fd);
     if (failed) {
-        Log::Warning("resources: read failed for " + path->string());
+        Log::Warning("resources: read failed for " + *path);
         return std::nullopt;
     }
     return bytes;

@@ -1,7 +1,9 @@
 // Arbitrary text as one packaged table (the level table, or one of the constants tables;
 // the first byte picks which): no crash, no sanitizer report, no hang. The loaded table
 // keeps its rules whatever the file held: a dictionary's list holds its records sorted
-// by id, every level deals a colour, and every record, written, reads back the same.
+// by id, every level deals a colour, and every record, written, reads back the same. A
+// level table that the quick read takes reads completely through the general reader too,
+// to the same records.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,8 +12,11 @@
 #include <string_view>
 
 #include "data/Constants.h"
+#include "data/LevelsTableReader.h"
+#include "engine/DataJson.h"
 #include "engine/Resources.h"
 #include "foundation/Json.h"
+#include "foundation/ReadCheck.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -47,6 +52,24 @@ void CheckDictionary(const char* table, const C::Dictionary<R>& dictionary, cons
     for (const auto& [key, record] : dictionary) {
         if (!record) Fail(table, "a record is missing");
         CheckRecord(table, *record);
+    }
+}
+
+// The quick read of the level table gives what the general reader gives, which reads
+// the text completely.
+void CheckQuickLevels(std::string_view text) {
+    const auto quick = mz::LevelsTableReader::Read(text);
+    if (!quick) return;
+    mz::ReadCheck check(mz::ReadCheck::Members::Required);
+    const mz::JsonValue parsed = mz::Json::Deserialize(text);
+    const auto general = C::Level::DeserializeDictionary(parsed);
+    if (!parsed.IsMap() || !mz::AcceptsDataJson(text) || !check.Complete())
+        Fail("LEVELS", "the quick read took a text the general reader does not read completely");
+    if (general.size() != quick->size()) Fail("LEVELS", "the quick read gives other levels");
+    for (const auto& [key, level] : general) {
+        const auto it = quick->find(key);
+        if (it == quick->end() || it->second.Serialize() != level.Serialize())
+            Fail("LEVELS", "the quick read gives another level:", level.Serialize());
     }
 }
 
@@ -99,6 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     mz::fuzz::ClearScratch();
     mz::fuzz::WriteFile(mz::fuzz::Scratch() / "text" / (std::string(table.resource) + ".json"), text);
 
+    if (std::string_view(table.resource) == "Constants_LEVELS") CheckQuickLevels(text);
     C::ResetTablesForTesting();
     const auto fault = C::LoadAll();
     // The other tables are missing here: the first fault is this one's or the next one's.

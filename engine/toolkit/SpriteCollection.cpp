@@ -1,8 +1,11 @@
 #include "engine/toolkit/SpriteCollection.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/DataJson.h"
+#include "engine/JsonCursor.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/render/Material.h"
@@ -24,6 +27,89 @@ bool ReadPair(const json& j, const char* key, Vector2& out) {
     if (it == j.end()) return true;
     if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) return false;
     out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    return true;
+}
+
+// Inside the atlas, and not empty; atlas pixels, origin top-left.
+bool RectInAtlas(const float rect[4], float texW, float texH) {
+    return rect[2] > 0 && rect[3] > 0 && rect[0] >= 0 && rect[1] >= 0 && rect[0] + rect[2] <= texW &&
+           rect[1] + rect[3] <= texH;
+}
+
+// The sprite's quad, uvs, bounds and slice borders from its rect in the atlas (`border`:
+// left, right, top, bottom in atlas pixels, or null) and its pivot (set already).
+void Lay(SpriteDefinition& d, const float rect[4], Vector2 untrimmed, Vector2 trimOffset, const float* border, float t,
+         float texW, float texH) {
+    d.atlasRect = {rect[0], rect[1], rect[2], rect[3]};
+    const float w = rect[2], h = rect[3];
+    if (border) {
+        d.borderLeft = border[0] / w;
+        d.borderRight = border[1] / w;
+        d.borderTop = border[2] / h;
+        d.borderBottom = border[3] / h;
+    }
+    d.texelSize = {t, t};
+    // Kept rect inside the untrimmed one, relative to the pivot, in atlas pixels.
+    const float px = d.pivot.x * untrimmed.x, py = d.pivot.y * untrimmed.y;
+    const float x0 = (trimOffset.x - px) * t, x1 = (trimOffset.x + w - px) * t;
+    const float y0 = (trimOffset.y - py) * t, y1 = (trimOffset.y + h - py) * t;
+    d.positions = {{x0, y0, 0.0f}, {x1, y0, 0.0f}, {x0, y1, 0.0f}, {x1, y1, 0.0f}};
+    const float u0 = rect[0] / texW, u1 = (rect[0] + w) / texW;
+    const float vTop = 1.0f - rect[1] / texH, vBottom = 1.0f - (rect[1] + h) / texH;
+    d.uvs = {{u0, vBottom}, {u1, vBottom}, {u0, vTop}, {u1, vTop}};
+    d.indices = {0, 3, 1, 0, 2, 3};
+    d.bounds.SetMinMax({x0, y0, 0.0f}, {x1, y1, 0.0f});
+    d.untrimmedBounds.SetMinMax({-px * t, -py * t, 0.0f}, {(untrimmed.x - px) * t, (untrimmed.y - py) * t, 0.0f});
+}
+
+}  // namespace
+
+// The collection file as its tool writes it: strict JSON, each member once, the names as
+// printable ASCII without escapes, the rects as whole numbers within 32 bits, the pairs
+// and borders of the right length and "texelSize" above 0. Its texts view the file's text.
+struct SpriteCollection::Plain {
+    struct Sprite {
+        std::string_view name;
+        std::array<int, 4> rect{};  // x, y, w, h
+        std::optional<Vector2> pivot, untrimmed, trimOffset;
+        std::optional<std::array<float, 4>> border;
+    };
+    std::optional<std::string_view> name;
+    std::string_view texture;
+    std::optional<float> texelSize;
+    std::optional<std::string_view> material;
+    std::vector<Sprite> sprites;
+};
+
+namespace {
+
+// A number as the library's get<float> gives it: the integer or the double the text is,
+// narrowed.
+bool ReadFloat(JsonCursor& in, float& out) {
+    JsonCursor::Number number;
+    if (!in.ReadNumber(number)) return false;
+    out = number.integral ? static_cast<float>(number.integer) : static_cast<float>(number.value);
+    return true;
+}
+
+template <std::size_t N>
+bool ReadFloats(JsonCursor& in, std::array<float, N>& out) {
+    std::size_t count = 0;
+    return in.Array([&] { return count < N && ReadFloat(in, out[count++]); }) && count == N;
+}
+
+bool ReadPair(JsonCursor& in, std::optional<Vector2>& out) {
+    std::array<float, 2> pair{};
+    if (!ReadFloats(in, pair)) return false;
+    out = Vector2{pair[0], pair[1]};
+    return true;
+}
+
+template <class T>
+bool ReadText(JsonCursor& in, T& out) {
+    std::string_view text;
+    if (!in.PlainText(text)) return false;
+    out = text;
     return true;
 }
 
@@ -55,6 +141,17 @@ std::shared_ptr<const SpriteCollection> SpriteCollection::Load(std::string_view 
     if (!text) {
         loadFailed(file + ": no such sprite collection");
         return nullptr;
+    }
+    if (const std::optional<Plain> plain = ReadPlain(*text)) {
+        const std::string atlas(plain->texture);
+        auto texture = Texture::Load(atlas);
+        if (!texture) {
+            loadFailed(file + ": atlas texture '" + atlas + "' cannot be loaded: " + Texture::LastLoadError());
+            return nullptr;
+        }
+        std::shared_ptr<const SpriteCollection> c = Build(*plain, file, std::move(texture));
+        if (c) cache.emplace(std::string(name), c);
+        return c;
     }
     json j = ParseDataJsonOrDiscarded(*text);
     if (j.is_discarded() || !j.is_object() || !j.contains("texture") || !j["texture"].is_string()) {
@@ -115,20 +212,16 @@ std::shared_ptr<SpriteCollection> SpriteCollection::Read(const json& j, const st
         if (!it->is_number() || it->get<float>() <= 0) return fail("'texelSize' must be a number above 0");
         c->texelSize_ = it->get<float>();
     }
+    std::optional<std::string> material;
     if (auto it = j.find("material"); it != j.end()) {
         if (!it->is_string()) return fail("'material' must be a material name");
-        c->material_ = Material::Load(it->get<std::string>());
-        if (!c->material_)
-            Log::Error(file + ": material '" + it->get<std::string>() + "' missing; using the atlas alone");
+        material = it->get<std::string>();
     }
-    if (!c->material_) {
-        c->material_ = std::make_shared<Material>(Shader::Find("Unlit/Transparent Colored"), c->name_);
-        c->material_->SetMainTexture(c->texture_);
-    }
-    c->premultipliedAlpha_ = c->material_->shader()->blend() == BlendMode::Premultiplied;
+    c->UseMaterial(material ? &*material : nullptr, file);
 
     auto sprites = j.find("sprites");
     if (sprites == j.end() || !sprites->is_array()) return fail("'sprites' must be a list");
+    c->sprites_.reserve(sprites->size());
     const float texW = static_cast<float>(c->texture_->width());
     const float texH = static_cast<float>(c->texture_->height());
     const float t = c->texelSize_;
@@ -146,51 +239,119 @@ std::shared_ptr<SpriteCollection> SpriteCollection::Read(const json& j, const st
                 return fail(where + " '" + d.name + "': '" + keys[k] + "' must be an integer");
             rect[k] = static_cast<float>(it->get<int>());
         }
-        if (rect[2] <= 0 || rect[3] <= 0 || rect[0] < 0 || rect[1] < 0 || rect[0] + rect[2] > texW ||
-            rect[1] + rect[3] > texH)
-            return fail(where + " '" + d.name + "': rect lies outside the atlas");
-        d.atlasRect = {rect[0], rect[1], rect[2], rect[3]};
+        if (!RectInAtlas(rect, texW, texH)) return fail(where + " '" + d.name + "': rect lies outside the atlas");
         const float w = rect[2], h = rect[3];
 
         Vector2 untrimmed{w, h}, trimOffset{0.0f, 0.0f};
         if (!ReadPair(s, "pivot", d.pivot) || !ReadPair(s, "untrimmed", untrimmed) ||
             !ReadPair(s, "trimOffset", trimOffset))
             return fail(where + " '" + d.name + "': 'pivot', 'untrimmed' and 'trimOffset' must be pairs of numbers");
+        std::optional<std::array<float, 4>> border;
         if (auto it = s.find("border"); it != s.end()) {
             if (!it->is_array() || it->size() != 4)
                 return fail(where + " '" + d.name + "': 'border' must be [left, right, top, bottom]");
-            float b[4];
-            for (int k = 0; k < 4; ++k) {
-                if (!(*it)[static_cast<size_t>(k)].is_number())
-                    return fail(where + " '" + d.name + "': 'border' must hold numbers");
-                b[k] = (*it)[static_cast<size_t>(k)].get<float>();
+            border.emplace();
+            for (std::size_t k = 0; k < 4; ++k) {
+                if (!(*it)[k].is_number()) return fail(where + " '" + d.name + "': 'border' must hold numbers");
+                (*border)[k] = (*it)[k].get<float>();
             }
-            d.borderLeft = b[0] / w;
-            d.borderRight = b[1] / w;
-            d.borderTop = b[2] / h;
-            d.borderBottom = b[3] / h;
         }
-
-        d.texelSize = {t, t};
-        // Kept rect inside the untrimmed one, relative to the pivot, in atlas pixels.
-        const float px = d.pivot.x * untrimmed.x, py = d.pivot.y * untrimmed.y;
-        const float x0 = (trimOffset.x - px) * t, x1 = (trimOffset.x + w - px) * t;
-        const float y0 = (trimOffset.y - py) * t, y1 = (trimOffset.y + h - py) * t;
-        d.positions = {{x0, y0, 0.0f}, {x1, y0, 0.0f}, {x0, y1, 0.0f}, {x1, y1, 0.0f}};
-        const float u0 = rect[0] / texW, u1 = (rect[0] + w) / texW;
-        const float vTop = 1.0f - rect[1] / texH, vBottom = 1.0f - (rect[1] + h) / texH;
-        d.uvs = {{u0, vBottom}, {u1, vBottom}, {u0, vTop}, {u1, vTop}};
-        d.indices = {0, 3, 1, 0, 2, 3};
-        d.bounds.SetMinMax({x0, y0, 0.0f}, {x1, y1, 0.0f});
-        d.untrimmedBounds.SetMinMax({-px * t, -py * t, 0.0f}, {(untrimmed.x - px) * t, (untrimmed.y - py) * t, 0.0f});
-        d.material = c->material_;
-
-        if (c->byName_.count(d.name))
-            Log::Warning(file + ": sprite name '" + d.name + "' repeats; the first one is found by name");
-        c->byName_.emplace(d.name, d.id);
-        c->sprites_.push_back(std::move(d));
+        Lay(d, rect, untrimmed, trimOffset, border ? border->data() : nullptr, t, texW, texH);
+        c->Add(std::move(d), file);
     }
     return c;
+}
+
+std::optional<SpriteCollection::Plain> SpriteCollection::ReadPlain(std::string_view text) {
+    JsonCursor in(text);
+    Plain plain;
+    const auto readSprite = [&in](Plain::Sprite& s) {
+        uint32_t seen = 0;
+        const bool read = in.Object(
+            [&](std::string_view name) {
+                if (name == "name") return ReadText(in, s.name) ? 0 : -1;
+                if (name == "x") return in.Int(s.rect[0]) ? 1 : -1;
+                if (name == "y") return in.Int(s.rect[1]) ? 2 : -1;
+                if (name == "w") return in.Int(s.rect[2]) ? 3 : -1;
+                if (name == "h") return in.Int(s.rect[3]) ? 4 : -1;
+                if (name == "pivot") return ReadPair(in, s.pivot) ? 5 : -1;
+                if (name == "untrimmed") return ReadPair(in, s.untrimmed) ? 6 : -1;
+                if (name == "trimOffset") return ReadPair(in, s.trimOffset) ? 7 : -1;
+                if (name == "border") return ReadFloats(in, s.border.emplace()) ? 8 : -1;
+                return -1;
+            },
+            seen);
+        return read && (seen & 0x1F) == 0x1F;  // the name and the rect
+    };
+    uint32_t seen = 0;
+    const bool read = in.Object(
+        [&](std::string_view name) {
+            if (name == "name") return ReadText(in, plain.name.emplace()) ? 0 : -1;
+            if (name == "texture") return ReadText(in, plain.texture) ? 1 : -1;
+            if (name == "texelSize") {
+                float t = 0;
+                if (!ReadFloat(in, t) || !(t > 0)) return -1;
+                plain.texelSize = t;
+                return 2;
+            }
+            if (name == "material") return ReadText(in, plain.material.emplace()) ? 3 : -1;
+            if (name == "sprites") return in.Array([&] { return readSprite(plain.sprites.emplace_back()); }) ? 4 : -1;
+            return -1;
+        },
+        seen);
+    // The texture and the sprites are needed.
+    if (!read || (seen & 0x12) != 0x12 || !in.AtEnd()) return std::nullopt;
+    return plain;
+}
+
+std::shared_ptr<SpriteCollection> SpriteCollection::Build(const Plain& plain, const std::string& file,
+                                                          std::shared_ptr<Texture> texture) {
+    auto c = std::make_shared<SpriteCollection>();
+    if (plain.name) c->name_ = std::string(*plain.name);
+    c->texture_ = std::move(texture);
+    if (plain.texelSize) c->texelSize_ = *plain.texelSize;
+    const std::optional<std::string> material =
+        plain.material ? std::optional<std::string>(*plain.material) : std::nullopt;
+    c->UseMaterial(material ? &*material : nullptr, file);
+    c->sprites_.reserve(plain.sprites.size());
+    const float texW = static_cast<float>(c->texture_->width());
+    const float texH = static_cast<float>(c->texture_->height());
+    for (const Plain::Sprite& s : plain.sprites) {
+        SpriteDefinition d;
+        d.name = std::string(s.name);
+        d.id = static_cast<int>(c->sprites_.size());
+        const float rect[4] = {static_cast<float>(s.rect[0]), static_cast<float>(s.rect[1]),
+                               static_cast<float>(s.rect[2]), static_cast<float>(s.rect[3])};
+        if (!RectInAtlas(rect, texW, texH)) {
+            loadFailed(file + ": sprite " + std::to_string(d.id) + " '" + d.name + "': rect lies outside the atlas");
+            return nullptr;
+        }
+        if (s.pivot) d.pivot = *s.pivot;
+        Lay(d, rect, s.untrimmed.value_or(Vector2{rect[2], rect[3]}), s.trimOffset.value_or(Vector2{0.0f, 0.0f}),
+            s.border ? s.border->data() : nullptr, c->texelSize_, texW, texH);
+        c->Add(std::move(d), file);
+    }
+    return c;
+}
+
+void SpriteCollection::UseMaterial(const std::string* name, const std::string& file) {
+    if (name) {
+        material_ = Material::Load(*name);
+        if (!material_) Log::Error(file + ": material '" + *name + "' missing; using the atlas alone");
+    }
+    if (!material_) {
+        material_ = std::make_shared<Material>(Shader::Find("Unlit/Transparent Colored"), name_);
+        material_->SetMainTexture(texture_);
+    }
+    premultipliedAlpha_ = material_->shader()->blend() == BlendMode::Premultiplied;
+}
+
+void SpriteCollection::Add(SpriteDefinition d, const std::string& file) {
+    d.material = material_;
+    if (byName_.count(d.name))
+        Log::Warning(file + ": sprite name '" + d.name + "' repeats; the first one is found by name");
+    byName_.emplace(d.name, d.id);
+    sprites_.push_back(std::move(d));
 }
 
 const SpriteDefinition* SpriteCollection::Get(int id) const {

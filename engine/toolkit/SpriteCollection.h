@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,18 @@ private:
     // texture's name.
     static std::shared_ptr<SpriteCollection> Read(const nlohmann::json& j, const std::string& file,
                                                   std::shared_ptr<Texture> texture);
+    // A collection file in the plain form its tool writes, read without a tree (Load's
+    // quick read); Build makes of it what Read makes of the same text.
+    struct Plain;
+    // None when the text is not in that form: Load then reads it as it always did.
+    static std::optional<Plain> ReadPlain(std::string_view text);
+    static std::shared_ptr<SpriteCollection> Build(const Plain& plain, const std::string& file,
+                                                   std::shared_ptr<Texture> texture);
+    // The material named by the file (null: none named), or one made from the atlas when
+    // there is none of that name (logged).
+    void UseMaterial(const std::string* name, const std::string& file);
+    // The sprite, found by its name unless an earlier one has it (logged).
+    void Add(SpriteDefinition d, const std::string& file);
 
     std::string name_;
     std::shared_ptr<Texture> texture_;

@@ -332,6 +332,8 @@ TEST_F(MobilePrefsTest, StoredValueThatDoesNotReadCompletelyIsKeptBeforeItIsWrit
         {"gameData", R"("{\"coins\":5,\"settings\":7}")", "GameDataSettings: not an object"},
         {"gameData", R"("{\"coins\":5,\"challenges\":[{\"score\":\"x\"}]}")", "score: a text"},
         {"gameData", R"("{\"coins\":5,")", "not valid JSON"},
+        {"gameData", R"("{\"coins\":5} x")", "not valid JSON"},
+        {"localNotifications", R"("[{\"time\":1,\"body\":\"\\ud83e\\udd80\",\"id\":1},]")", "not valid JSON"},
         {"gameData", R"("[1,2]")", "GameData: not an object"},
         {"allTournamentsData", R"("{\"dailyTournament\":{\"players\":3}}")", "players: not an array"},
         {"allTournamentsData", R"("{\"teamBattle\":{\"red\":null}}")", "red: null"},

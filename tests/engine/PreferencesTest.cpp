@@ -4,6 +4,11 @@
 #include <cerrno>
 #include <climits>
 #include <functional>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "engine/Paths.h"
 #include "engine/PreferenceStore.h"
@@ -153,6 +158,71 @@ INSTANTIATE_TEST_SUITE_P(Texts, PreferenceOddTextTest,
                                            std::string("\xC3\xBCml\xC3\xA4ut \xE2\x82\xAC"),
                                            std::string("\xF0\x9F\x8E\xB2 dice"), std::string("{\"json\":[1,2]}"),
                                            std::string("../../etc/passwd"), std::string(5000, 'k')));
+
+// The file the library's dump(1, '\t') writes for the entries, as the store always wrote it
+// (bytes that are not UTF-8 replaced).
+using Entry = std::pair<std::string, std::variant<int, std::string>>;
+
+std::string LibraryText(const std::vector<Entry>& entries) {
+    nlohmann::json object = nlohmann::json::object();
+    for (const auto& [key, value] : entries) {
+        if (const int* number = std::get_if<int>(&value)) {
+            object[key] = *number;
+        } else {
+            object[key] = std::get<std::string>(value);
+        }
+    }
+    try {
+        return object.dump(1, '\t');
+    } catch (const nlohmann::json::type_error&) {
+        return object.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
+    }
+}
+
+// Whatever form a file has, the store holds the entries the library reads from it: the
+// texts and the whole numbers within 32 bits.
+TEST_F(PreferenceStoreTest, ReadsEveryFileToTheEntriesTheLibraryReads) {
+    // clang-format off
+    const std::string files[] = {
+        "{}",
+        " \r\n\t{ \n } \n",
+        "{\n\t\"a\": 1,\n\t\"b\": \"text\"\n}",
+        R"({"a":-2147483648,"b":2147483647,"c":0,"d":-0})",
+        R"({"esc": "\" \\ \/ \b \f \n \r \t \u0000 \u001f \u001F \u0041 \u007f"})",
+        R"({"k\u0041y": "v", "k\"y": 2})",
+        R"({"later": 1, "later": 2})",
+        R"({"a": "\u00e9 \ud83c\udfb2"})",
+        "{\"a\": \"\xC3\xA9\", \"b\": 1}",
+        R"({"a": 1.5, "b": true, "c": null, "d": [1], "e": {"x": 1}, "f": "kept"})",
+        R"({"big": 2147483648, "small": -2147483649, "exp": 1e2, "kept": 3})",
+        "\xEF\xBB\xBF{\"a\": 1}",
+        "{\"a\": \"\x7f\"}",
+    };
+    // clang-format on
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        std::filesystem::remove_all(dir_.Path());
+        std::filesystem::create_directories(dir_.Path());
+        WriteBytes(File(), file);
+        const nlohmann::json parsed = nlohmann::json::parse(file);
+        std::vector<Entry> expected;
+        for (const auto& [key, value] : parsed.items()) {
+            if (value.is_string()) {
+                expected.emplace_back(key, value.get<std::string>());
+            } else if (value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                       value.get<std::int64_t>() <= std::numeric_limits<int>::max()) {
+                expected.emplace_back(key, static_cast<int>(value.get<std::int64_t>()));
+            }
+        }
+        LogCapture quiet;
+        PreferenceStore store(File());
+        // A new entry makes the store write every entry it holds.
+        store.SetInt("~marker", 1);
+        expected.emplace_back("~marker", 1);
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(ReadBytes(File()), LibraryText(expected));
+    }
+}
 
 // A save cut short after some bytes, as a full disk or a crash would leave it.
 class InterruptedSaveTest : public PreferenceStoreTest, public ::testing::WithParamInterface<double> {};

@@ -53,6 +53,23 @@ INSTANTIATE_TEST_SUITE_P(Names, ResourcesUnsafeNameTest,
                          ::testing::Values("", "..", "../outside.txt", "text/../../outside.txt",
                                            "text/../text/Facts.txt", "text/..", "/etc/hostname"));
 
+// Only a part that is exactly ".." leaves the folder; dots elsewhere in a name are letters.
+TEST_F(ResourcesTest, NamesWithDotsThatStayBelowTheRootAreRead) {
+    WriteBytes(Root() / "text" / "..dots..json", "dots");
+    WriteBytes(Root() / "text" / "x..", "tail");
+    EXPECT_EQ(Resources::ReadFile("text/..dots..json"), "dots");
+    EXPECT_EQ(Resources::ReadFile("text/x.."), "tail");
+    EXPECT_EQ(Resources::ReadFile("text/./Facts.txt"), "line one\r\nline two\n");
+    EXPECT_EQ(Resources::ReadFile("text//Facts.txt"), "line one\r\nline two\n");
+}
+
+TEST_F(ResourcesTest, ARootEndingInASlashNamesTheSameFiles) {
+    Resources::SetAssetRoot(Root().string() + "/");
+    EXPECT_EQ(Resources::ReadFile("text/Facts.txt"), "line one\r\nline two\n");
+    EXPECT_EQ(Resources::Resolve("scenes/deep/board.bin")->string(),
+              (Root() / "scenes" / "deep" / "board.bin").string());
+}
+
 TEST_F(ResourcesTest, AbsolutePathToAnExistingAssetIsRefused) {
     const std::string absolute = (Root() / "text" / "Facts.txt").string();
     LogCapture log{LogCapture::DebugLines::On};

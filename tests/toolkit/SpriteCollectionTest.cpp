@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
+#include "engine/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -140,6 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCollection{"texture missing", R"({"texture": "sprites/missing.png", "sprites": []})", "sprites/missing.png"},
         BadCollection{"not json", R"({"texture": )", "malformed"},
+        BadCollection{"a trailing comma", R"({"texture": "sprites/atlas.png", "sprites": [],})", "malformed"},
+        BadCollection{"a stray word after it", R"({"texture": "sprites/atlas.png", "sprites": []} x)", "malformed"},
         BadCollection{
             "rect outside the atlas",
             R"({"texture": "sprites/atlas.png", "sprites": [{"name": "a", "x": 60, "y": 0, "w": 8, "h": 8}]})",
@@ -200,6 +204,125 @@ TEST_F(SpriteCollectionTest, APictureOverTheSizeLimitIsNamedWithTheReason) {
 TEST_F(SpriteCollectionTest, MissingFileIsAnError) {
     EXPECT_EQ(SpriteCollection::Load("absent"), nullptr);
     EXPECT_TRUE(log.Problem("sprites/absent.json"));
+}
+
+// Every field the readers set, the same in both collections.
+void ExpectSameCollection(const SpriteCollection& a, const SpriteCollection& b) {
+    EXPECT_EQ(a.name(), b.name());
+    EXPECT_EQ(a.texture(), b.texture());
+    EXPECT_EQ(a.texelSize(), b.texelSize());
+    EXPECT_EQ(a.premultipliedAlpha(), b.premultipliedAlpha());
+    EXPECT_EQ(a.material()->shader(), b.material()->shader());
+    EXPECT_EQ(a.material()->mainTexture(), b.material()->mainTexture());
+    EXPECT_EQ(a.material()->name(), b.material()->name());
+    ASSERT_EQ(a.Count(), b.Count());
+    for (int id = 0; id < a.Count(); ++id) {
+        const SpriteDefinition& x = *a.Get(id);
+        const SpriteDefinition& y = *b.Get(id);
+        SCOPED_TRACE(x.name);
+        EXPECT_EQ(x.name, y.name);
+        EXPECT_EQ(x.id, y.id);
+        EXPECT_EQ(a.FindSpriteId(x.name), b.FindSpriteId(y.name));
+        EXPECT_EQ(x.positions, y.positions);
+        EXPECT_EQ(x.uvs, y.uvs);
+        EXPECT_EQ(x.indices, y.indices);
+        EXPECT_EQ(x.texelSize, y.texelSize);
+        EXPECT_EQ(x.atlasRect, y.atlasRect);
+        EXPECT_EQ(x.pivot, y.pivot);
+        EXPECT_EQ(x.borderLeft, y.borderLeft);
+        EXPECT_EQ(x.borderRight, y.borderRight);
+        EXPECT_EQ(x.borderTop, y.borderTop);
+        EXPECT_EQ(x.borderBottom, y.borderBottom);
+        EXPECT_EQ(x.bounds.min(), y.bounds.min());
+        EXPECT_EQ(x.bounds.max(), y.bounds.max());
+        EXPECT_EQ(x.untrimmedBounds.min(), y.untrimmedBounds.min());
+        EXPECT_EQ(x.untrimmedBounds.max(), y.untrimmedBounds.max());
+        EXPECT_EQ(x.material == a.material(), y.material == b.material());
+    }
+}
+
+// Load reads a collection file written in its tool's plain form without a tree of it;
+// Parse always reads through the library's tree. Whatever the text, both make the same
+// collection, or fail with the same line and the same warnings.
+struct SameCollection {
+    const char* why;
+    const char* json;
+};
+
+class SpriteCollectionReaders : public ToolkitFixture, public ::testing::WithParamInterface<SameCollection> {};
+
+TEST_P(SpriteCollectionReaders, LoadMakesWhatTheLibrarysTreeMakes) {
+    WriteCollection("same", GetParam().json);
+    log.Clear();
+    const auto loaded = SpriteCollection::Load("same");
+    const std::string loadError = SpriteCollection::LastLoadError();
+    const auto loadLines = log.Problems();
+    log.Clear();
+    const auto parsed =
+        SpriteCollection::Parse(GetParam().json, "sprites/same.json", Texture::Load("sprites/same.png"));
+    ASSERT_EQ(loaded == nullptr, parsed == nullptr) << loadError;
+    EXPECT_EQ(loadLines, log.Problems());
+    if (loaded) {
+        ExpectSameCollection(*loaded, *parsed);
+    } else {
+        EXPECT_EQ(loadError, SpriteCollection::LastLoadError());
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Texts, SpriteCollectionReaders, ::testing::Values(
+    SameCollection{"every member, as the tool writes them", R"({
+ "name": "same",
+ "texture": "sprites/same.png",
+ "texelSize": 1,
+ "material": "none here",
+ "sprites": [
+  {"name": "a", "x": 0, "y": 0, "w": 16, "h": 8, "pivot": [0.5, 0.5], "border": [4, 4, 2, 2]},
+  {"name": "b", "x": 16, "y": 8, "w": 7, "h": 3, "pivot": [0.1, 0.7], "untrimmed": [9, 5], "trimOffset": [1, 2]}
+ ]})"},
+    SameCollection{"fractions, exponents and signs", R"({"texture":"sprites/same.png","texelSize":0.3,"sprites":[)"
+                   R"({"name":"c","x":1,"y":2,"w":3,"h":5,"pivot":[-0.0,1e-1],"border":[1.5,2E0,0.25,-1],)"
+                   R"("untrimmed":[3.0000001,5.5],"trimOffset":[-0.125,123456789012]}]})"},
+    SameCollection{"members in another order", R"({"sprites": [{"h": 4, "w": 4, "y": 0, "x": 0, "name": "d"}], "texture": "sprites/same.png", "name": "n"})"},
+    SameCollection{"no sprites", R"({"texture": "sprites/same.png", "sprites": []})"},
+    SameCollection{"a repeated sprite name", R"({"texture": "sprites/same.png", "sprites": [{"name": "e", "x": 0, "y": 0, "w": 4, "h": 4}, {"name": "e", "x": 4, "y": 0, "w": 4, "h": 4}]})"},
+    SameCollection{"a rect outside the atlas", R"({"texture": "sprites/same.png", "sprites": [{"name": "f", "x": 0, "y": 0, "w": 4, "h": 4}, {"name": "g", "x": 62, "y": 0, "w": 4, "h": 4}]})"},
+    SameCollection{"an empty rect", R"({"texture": "sprites/same.png", "sprites": [{"name": "f", "x": 0, "y": 0, "w": 0, "h": 4}]})"},
+    SameCollection{"a member of its own", R"({"texture": "sprites/same.png", "comment": 1, "sprites": [{"name": "h", "x": 0, "y": 0, "w": 4, "h": 4, "note": "n"}]})"},
+    SameCollection{"a member twice", R"({"texture": "sprites/same.png", "sprites": [{"name": "i", "x": 0, "x": 8, "y": 0, "w": 4, "h": 4}]})"},
+    SameCollection{"an escape in a name", R"({"texture": "sprites/same.png", "sprites": [{"name": "j\u0041\n", "x": 0, "y": 0, "w": 4, "h": 4}]})"},
+    SameCollection{"a letter beyond ASCII", "{\"texture\": \"sprites/same.png\", \"sprites\": [{\"name\": \"k\xC3\xA9\", \"x\": 0, \"y\": 0, \"w\": 4, \"h\": 4}]}"},
+    SameCollection{"a texel size of 0", R"({"texture": "sprites/same.png", "texelSize": 0, "sprites": []})"},
+    SameCollection{"a texel size as a text", R"({"texture": "sprites/same.png", "texelSize": "1", "sprites": []})"},
+    SameCollection{"a border of three", R"({"texture": "sprites/same.png", "sprites": [{"name": "l", "x": 0, "y": 0, "w": 4, "h": 4, "border": [1, 1, 1]}]})"},
+    SameCollection{"a pivot of three", R"({"texture": "sprites/same.png", "sprites": [{"name": "m", "x": 0, "y": 0, "w": 4, "h": 4, "pivot": [0, 0, 0]}]})"},
+    SameCollection{"a fraction for a rect", R"({"texture": "sprites/same.png", "sprites": [{"name": "o", "x": 0, "y": 0, "w": 4.0, "h": 4}]})"},
+    SameCollection{"a rect beyond 32 bits", R"({"texture": "sprites/same.png", "sprites": [{"name": "p", "x": 4294967296, "y": 0, "w": 4, "h": 4}]})"},
+    SameCollection{"a nameless sprite", R"({"texture": "sprites/same.png", "sprites": [{"x": 0, "y": 0, "w": 4, "h": 4}]})"},
+    SameCollection{"no sprites list", R"({"texture": "sprites/same.png"})"}));
+// clang-format on
+
+// The packaged collections, each through both readers.
+TEST(PackagedSpriteCollections, LoadMakesWhatTheLibrarysTreeMakes) {
+    SpriteCollection::ClearCache();
+    int compared = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Resources::AssetRoot() / "sprites")) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string name = entry.path().stem().string();
+        const std::string file = "sprites/" + name + ".json";
+        const std::optional<std::string> text = Resources::ReadFile(file);
+        ASSERT_TRUE(text);
+        if (text->find("\"texture\"") == std::string::npos) continue;  // not a collection
+        SCOPED_TRACE(name);
+        const auto loaded = SpriteCollection::Load(name);
+        ASSERT_TRUE(loaded) << SpriteCollection::LastLoadError();
+        const auto parsed = SpriteCollection::Parse(*text, file, loaded->texture());
+        ASSERT_TRUE(parsed);
+        ExpectSameCollection(*loaded, *parsed);
+        ++compared;
+    }
+    EXPECT_GE(compared, 6);
+    SpriteCollection::ClearCache();
 }
 
 }  // namespace
