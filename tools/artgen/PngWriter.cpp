@@ -57,6 +57,9 @@ bool PngWriter::Write(const std::filesystem::path& path, const Image& image) {
     // fifth larger (the splash's and the texts' smaller).
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, 3);
+    // Image data in chunks of 64 KB instead of libpng's 8 KB: a start-up reads an atlas's
+    // header and walks its chunks on disk to see the file whole, one read a chunk.
+    png_set_compression_buffer_size(png, 64 * 1024);
     png_write_info(png, info);
     png_write_image(png, rows.data());
     png_write_end(png, nullptr);
