@@ -89,7 +89,8 @@ void ReadCollectionsAhead(const std::vector<std::string>& scenes, bool decodeFir
             const HoldInto hold(&lines);
             const std::shared_ptr<const SpriteCollection> collection = SpriteCollection::Load(name);
             if (!collection) continue;
-            if (decodeFirst && scene == scenes.front() && collection->texture()) atlases.push_back(collection->texture());
+            if (decodeFirst && scene == scenes.front() && collection->texture())
+                atlases.push_back(collection->texture());
             kept.insert(kept.end(), lines.begin(), lines.end());
         }
         if (atlases.empty()) continue;
