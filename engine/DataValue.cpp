@@ -77,7 +77,7 @@ void* DataDocument::Allocate(std::size_t bytes, std::size_t alignment) {
         // Blocks double up to a megabyte; a value bigger than a block has one of its own.
         const std::size_t size = std::max(nextBlock_, bytes + alignment);
         nextBlock_ = std::min<std::size_t>(nextBlock_ * 2, 1 << 20);
-        blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
+        blocks_.push_back(std::unique_ptr<std::byte[]>(new std::byte[size]));  // not zeroed: written before read
         free_ = blocks_.back().get();
         left_ = size;
         return Allocate(bytes, alignment);

@@ -1,6 +1,8 @@
 #include "engine/JsonCursor.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 
@@ -124,9 +126,23 @@ bool JsonCursor::ReadNumber(Number& out) noexcept {
         out.value = 0;
     } else {
         // Correctly rounded as strtod is; out of range (which strtod would clamp) is declined.
+#ifdef __EMSCRIPTEN__
+        // The browser build's library reads only integers with from_chars: strtod of the
+        // token there (its locale is "C"), anything out of range declined as well.
+        char token[64];
+        const auto length = static_cast<std::size_t>(p - start);
+        if (length >= sizeof token) return false;
+        std::memcpy(token, start, length);
+        token[length] = '\0';
+        errno = 0;
+        char* end = nullptr;
+        const double value = std::strtod(token, &end);
+        if (errno == ERANGE || end != token + length) return false;
+#else
         double value = 0;
         const auto [end, error] = std::from_chars(start, p, value);
         if (error != std::errc() || end != p) return false;
+#endif
         out.integral = false;
         out.integer = 0;
         out.value = value;
