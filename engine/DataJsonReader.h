@@ -2,13 +2,11 @@
 // The packaged data's JSON reader (see engine/DataJson.h), for readers that build their
 // own structure from the text and the library's values only inside it.
 
-#include <bit>
 #include <clocale>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <deque>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -55,23 +53,8 @@ public:
         SkipSpace();
     }
 
-    // The packaged files are mostly indentation: runs of spaces are stepped over eight
-    // bytes at a time.
     void SkipSpace() {
-        for (;;) {
-            if constexpr (std::endian::native == std::endian::little) {
-                while (end_ - p_ >= 8) {
-                    const std::uint64_t notSpace = Word(p_) ^ kEach * ' ';
-                    if (notSpace != 0) {
-                        p_ += std::countr_zero(notSpace) / 8;
-                        break;
-                    }
-                    p_ += 8;
-                }
-            }
-            if (p_ == end_ || !IsSpace(*p_)) return;
-            ++p_;
-        }
+        while (p_ < end_ && IsSpace(*p_)) ++p_;
     }
 
     bool AtEnd() const { return p_ == end_; }
@@ -116,12 +99,6 @@ public:
         ++p_;  // "
         const char* run = p_;
         while (p_ < end_) {
-            // Eight bytes at a time while none of them ends the run: a quote, a backslash,
-            // a control character or a byte of a multi-byte character.
-            if constexpr (std::endian::native == std::endian::little) {
-                while (end_ - p_ >= 8 && !EndsRun(Word(p_))) p_ += 8;
-                if (p_ == end_) break;
-            }
             const auto c = static_cast<unsigned char>(*p_);
             if (c == '"') {
                 if constexpr (kBuild) out->append(run, p_);
@@ -148,25 +125,6 @@ public:
     }
 
 private:
-    static constexpr std::uint64_t kEach = 0x0101010101010101;  // a byte's value in each byte
-
-    static std::uint64_t Word(const char* at) {
-        std::uint64_t word;
-        std::memcpy(&word, at, sizeof word);
-        return word;
-    }
-    // A byte with its top bit set where `word` has a zero byte (exact, with no false
-    // alarms from a byte's neighbours).
-    static std::uint64_t ZeroBytes(std::uint64_t word) {
-        return ~(((word & ~(kEach << 7)) + ~(kEach << 7)) | word) & (kEach << 7);
-    }
-    // Whether a byte of `word` is '"', '\\', below 0x20 or from 0x80.
-    static bool EndsRun(std::uint64_t word) {
-        const std::uint64_t below32 = ZeroBytes(word & (kEach * 0xE0));
-        return ((word & (kEach << 7)) | ZeroBytes(word ^ (kEach * '"')) | ZeroBytes(word ^ (kEach * '\\')) | below32) !=
-               0;
-    }
-
     static bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
