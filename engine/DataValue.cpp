@@ -117,9 +117,19 @@ DataValue DataDocument::Array(std::span<const DataValue> elements) {
 
 DataValue DataDocument::Object(std::span<DataValue> members) {
     // Sorted by key, the last of a key given twice kept: stable, then each run of one key
-    // gives its last.
-    std::stable_sort(members.begin(), members.end(),
-                     [](const DataValue& a, const DataValue& b) { return a.Key() < b.Key(); });
+    // gives its last. A component's handful of members are sorted in place (the library's
+    // stable sort takes a buffer from the heap for each).
+    const auto before = [](const DataValue& a, const DataValue& b) { return a.Key() < b.Key(); };
+    if (members.size() <= 16) {
+        for (std::size_t i = 1; i < members.size(); ++i) {
+            const DataValue member = members[i];
+            std::size_t j = i;
+            for (; j > 0 && before(member, members[j - 1]); --j) members[j] = members[j - 1];
+            members[j] = member;
+        }
+    } else {
+        std::stable_sort(members.begin(), members.end(), before);
+    }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < members.size(); ++i) {
         if (i + 1 < members.size() && members[i + 1].Key() == members[i].Key()) continue;

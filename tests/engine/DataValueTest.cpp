@@ -52,16 +52,21 @@ TEST(DataValue, AnObjectKeepsItsMembersSortedAndTheLastOfAKeyGivenTwice) {
 TEST(DataValue, FindsEveryMemberOfABigObjectAndNoOther) {
     // Past a handful of members a look-up is a binary search: every key must still be
     // found, and the keys between them not.
+    // Given from the last key to the first, one of them twice: a big object is sorted
+    // another way than a small one, to the same order and the same last value.
     DataDocument document;
     std::vector<DataValue> members;
-    for (int i = 0; i < 40; i += 2)
+    for (int i = 38; i >= 0; i -= 2)
         members.push_back(document.Member("k" + std::to_string(100 + i), DataValue::Signed(i)));
+    members.push_back(document.Member("k110", DataValue::Signed(-1)));
     const DataValue object = document.Object(members);
+    ASSERT_EQ(object.size(), 20u);
+    for (std::size_t i = 1; i < object.size(); ++i) EXPECT_LT(object[i - 1].Key(), object[i].Key());
     for (int i = 0; i < 40; ++i) {
         const DataValue* found = object.Find("k" + std::to_string(100 + i));
         if (i % 2 == 0) {
             ASSERT_NE(found, nullptr) << i;
-            EXPECT_EQ(found->AsInt(), i);
+            EXPECT_EQ(found->AsInt(), i == 10 ? -1 : i);
         } else {
             EXPECT_EQ(found, nullptr) << i;
         }
