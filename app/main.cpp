@@ -251,8 +251,9 @@ int RunGame(const mz::CommandLineOptions& options) {
     mz::World world(worldOptions);
 
     // Nothing is made or saved before the installation and the data folder are known good.
-    // A window run opens its window (and the sound device) meanwhile, the check on a thread
-    // of its own: a damaged installation still stops with the check's one line.
+    // A window run opens its window (and the sound device) while the check's workers read
+    // the scenes, then finishes the check: a damaged installation still stops with the
+    // check's one line.
     std::unique_ptr<mz::DesktopShell> shell;
     bool windowOpen = false;
     // Whatever way the game ends, the sound device and the dialogs' window go before the
