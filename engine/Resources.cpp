@@ -62,8 +62,9 @@ bool IsSafeRelative(std::string_view name) {
     return true;
 }
 
-// The root's text; empty when none was found. Without the path's parts: only its text
-// is needed to name a file below it.
+// The root's text (the override, else MZ_ASSETS, else the folder found beside the
+// executable); empty when none was found. Kept as text: naming a file below it needs no
+// path's parts.
 std::string RootText() {
     {
         std::lock_guard lock(RootMutex());
@@ -95,13 +96,7 @@ std::optional<std::string> FullName(std::string_view relativePath) {
 }  // namespace
 
 fs::path Resources::AssetRoot() {
-    {
-        std::lock_guard lock(RootMutex());
-        if (!OverrideRoot().empty()) return OverrideRoot();
-    }
-    if (const char* env = std::getenv("MZ_ASSETS"); env != nullptr && *env != '\0') return fs::path(env);
-    static const fs::path discovered = DiscoverFromExecutable();
-    return discovered;
+    return fs::path(RootText());
 }
 
 void Resources::SetAssetRoot(fs::path root) {
