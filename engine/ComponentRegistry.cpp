@@ -73,6 +73,19 @@ std::string ComponentParams::String(std::string_view key, std::string_view fallb
     return std::string(v->AsString());
 }
 
+std::optional<std::vector<std::string>> ComponentParams::Strings(std::string_view key, std::string_view message) const {
+    const DataValue* list = Raw(key);
+    if (!list) return std::nullopt;
+    if (!list->IsArray()) Fail(message);
+    std::vector<std::string> texts;
+    texts.reserve(list->size());
+    for (const DataValue& text : *list) {
+        if (!text.IsString()) Fail(message);
+        texts.emplace_back(text.AsString());
+    }
+    return texts;
+}
+
 namespace {
 template <int N>
 bool ReadFloats(const DataValue& v, float (&out)[N], size_t minCount) {

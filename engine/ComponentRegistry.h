@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/DataValue.h"
@@ -45,6 +46,9 @@ public:
     Color ColorValue(std::string_view key, const Color& fallback) const;
     // The same forms as ColorValue's, read from one value; nothing for any other.
     static std::optional<Color> ColorOf(const DataValue& value);
+    // A list of texts; none when the key is not there, and Fail(message) for any other
+    // value or a list holding one.
+    std::optional<std::vector<std::string>> Strings(std::string_view key, std::string_view message) const;
     // Null when the key is not there.
     const DataValue* Raw(std::string_view key) const;
 

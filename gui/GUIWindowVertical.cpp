@@ -28,13 +28,8 @@ void GUIWindowVertical::Load(const ComponentParams& params) {
     animationTime = params.Float("animationTime", animationTime);
     easeIn = ReadEase(params, "easeIn", easeIn);
     easeOut = ReadEase(params, "easeOut", easeOut);
-    if (const DataValue* list = params.Raw("stretchObjects")) {
-        if (!list->IsArray()) params.Fail("stretchObjects must be a list of paths");
-        for (const auto& p : *list) {
-            if (!p.IsString()) params.Fail("stretchObjects must be a list of paths");
-            stretchPaths_.push_back(std::string(p.AsString()));
-        }
-    }
+    if (auto paths = params.Strings("stretchObjects", "stretchObjects must be a list of paths"))
+        stretchPaths_ = std::move(*paths);
 }
 
 void GUIWindowVertical::Awake() {

@@ -29,13 +29,7 @@ constexpr float kCatchUpPeriod = 0.5f;  // s
 }  // namespace
 
 void LivesCoinsBar::Load(const ComponentParams& params) {
-    if (const DataValue* list = params.Raw("lives")) {
-        if (!list->IsArray()) params.Fail("lives must be a list of paths");
-        for (const auto& p : *list) {
-            if (!p.IsString()) params.Fail("lives must be a list of paths");
-            livesPaths_.push_back(std::string(p.AsString()));
-        }
-    }
+    if (auto paths = params.Strings("lives", "lives must be a list of paths")) livesPaths_ = std::move(*paths);
     livesTextPath_ = params.String("livesText");
     coinsTextPath_ = params.String("coinsText");
     gemsTextPath_ = params.String("gemsText");

@@ -49,13 +49,7 @@ void Set(const Ref<SpriteText>& t, const std::string& text) {
 }
 
 void ReadList(const ComponentParams& params, const char* key, std::vector<std::string>& out) {
-    const DataValue* list = params.Raw(key);
-    if (!list) return;
-    if (!list->IsArray()) params.Fail(std::string(key) + " must be a list of paths");
-    for (const auto& p : *list) {
-        if (!p.IsString()) params.Fail(std::string(key) + " must be a list of paths");
-        out.push_back(std::string(p.AsString()));
-    }
+    if (auto paths = params.Strings(key, std::string(key) + " must be a list of paths")) out = std::move(*paths);
 }
 
 // The button a label sits on.

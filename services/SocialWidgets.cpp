@@ -138,13 +138,7 @@ void FacebookFriendItemFake::Init(int, std::int64_t id, const std::string& fbUid
 
 void OfferFacebookConnect2Window::Load(const ComponentParams& params) {
     slots_.Load(params, {"leaderboardText", "scoreText", "coinsText", "giftsText", "giftIcon", "raysBg"});
-    if (const DataValue* list = params.Raw("friends")) {
-        if (!list->IsArray()) params.Fail("friends must be a list of paths");
-        for (const auto& p : *list) {
-            if (!p.IsString()) params.Fail("friends must be a list of paths");
-            friendPaths_.push_back(std::string(p.AsString()));
-        }
-    }
+    if (auto paths = params.Strings("friends", "friends must be a list of paths")) friendPaths_ = std::move(*paths);
 }
 
 void OfferFacebookConnect2Window::Awake() {

@@ -151,14 +151,8 @@ void FishGenerator::Load(const ComponentParams& params) {
     scaleTo = params.Float("scaleTo", scaleTo);
     selfDestructMin = params.Float("selfDestructMin", selfDestructMin);
     selfDestructMax = params.Float("selfDestructMax", selfDestructMax);
-    if (const DataValue* names = params.Raw("fishNames")) {
-        if (!names->IsArray()) params.Fail("'fishNames' must be a list of template names");
-        fishNames.clear();
-        for (const auto& n : *names) {
-            if (!n.IsString()) params.Fail("'fishNames' must be a list of template names");
-            fishNames.emplace_back(n.AsString());
-        }
-    }
+    if (auto names = params.Strings("fishNames", "'fishNames' must be a list of template names"))
+        fishNames = std::move(*names);
 }
 
 void FishGenerator::RemapReferences(const CloneMap& map) {
