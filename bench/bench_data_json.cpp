@@ -1,9 +1,11 @@
 // The packaged data's JSON reader (engine/DataJson) beside the library's own parser, on
-// the files start-up reads: the menu scene (459 KB, laid out for people), a sprite
+// the files start-up reads: the menu scene (160 KB, packaged without its layout), a sprite
 // collection and the levels table; and the tables' strictness check beside the library's
 // accept. Then what start-up's check does with the menu scene: Scene/menu parses it into
 // its nodes, Check/menu reads and checks it from nothing cached (its templates, sprite
-// collections, materials and textures included). Compare the times of one run, e.g.
+// collections, materials and textures included), and CheckComponents/menu makes and loads
+// its components alone, its files already read, as start-up's check does once its workers
+// are done. Compare the times of one run, e.g.
 //   bench_data_json --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 //                   --benchmark_report_aggregates_only=true
 // The assets are the build's (found beside the executable), or MZ_ASSETS.
@@ -80,6 +82,17 @@ void CheckScene(benchmark::State& state, const std::string& text) {
     Bytes(state, text.size());
 }
 
+// What start-up's check does on the world's thread once its workers have read the files:
+// the menu's components made and loaded from the scene and templates already in memory.
+void CheckComponents(benchmark::State& state, const std::string& text) {
+    mz::World world(mz::WorldOptions{.steppedClock = true});
+    std::string error;
+    if (!world.CheckScene("menu", error)) state.SkipWithError(error.c_str());
+    for (auto _ : state)
+        if (!world.CheckScene("menu", error)) state.SkipWithError(error.c_str());
+    Bytes(state, text.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,6 +124,7 @@ int main(int argc, char** argv) {
     const std::string menu = *mz::Resources::ReadFile("scenes/menu.json");
     benchmark::RegisterBenchmark("Scene/menu", SceneNodes, menu);
     benchmark::RegisterBenchmark("Check/menu", CheckScene, menu);
+    benchmark::RegisterBenchmark("CheckComponents/menu", CheckComponents, menu);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

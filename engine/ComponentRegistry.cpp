@@ -122,12 +122,37 @@ Vector4 ComponentParams::Vec4(std::string_view key, const Vector4& fallback) con
     return {f[0], f[1], f[2], f[3]};
 }
 
+namespace {
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// "#rrggbb" or "#rrggbbaa" written in hex digits only, the form every file uses; false for
+// any other text (which the scanner then reads, with its leniencies).
+bool ReadPlainHexColor(std::string_view s, unsigned (&channels)[4]) {
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
+    for (std::size_t i = 1, c = 0; i < s.size(); i += 2, ++c) {
+        const int high = HexDigit(s[i]), low = HexDigit(s[i + 1]);
+        if (high < 0 || low < 0) return false;
+        channels[c] = static_cast<unsigned>(high * 16 + low);
+    }
+    return true;
+}
+}  // namespace
+
 std::optional<Color> ComponentParams::ColorOf(const DataValue& v) {
     if (v.IsString()) {
-        const std::string s(v.AsString());
-        unsigned r = 0, g = 0, b = 0, a = 255;
-        const bool ok = (s.size() == 7 && std::sscanf(s.c_str(), "#%2x%2x%2x", &r, &g, &b) == 3) ||
-                        (s.size() == 9 && std::sscanf(s.c_str(), "#%2x%2x%2x%2x", &r, &g, &b, &a) == 4);
+        unsigned channels[4] = {0, 0, 0, 255};
+        unsigned &r = channels[0], &g = channels[1], &b = channels[2], &a = channels[3];
+        bool ok = ReadPlainHexColor(v.AsString(), channels);
+        if (!ok) {
+            const std::string s(v.AsString());
+            ok = (s.size() == 7 && std::sscanf(s.c_str(), "#%2x%2x%2x", &r, &g, &b) == 3) ||
+                 (s.size() == 9 && std::sscanf(s.c_str(), "#%2x%2x%2x%2x", &r, &g, &b, &a) == 4);
+        }
         if (!ok) return std::nullopt;
         return Color32(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b),
                        static_cast<std::uint8_t>(a))

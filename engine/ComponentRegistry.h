@@ -4,7 +4,6 @@
 // (static registrars would be dropped by the linker from static libraries).
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -16,6 +15,7 @@
 #include "engine/Component.h"
 #include "engine/DataValue.h"
 #include "engine/Math.h"
+#include "engine/TextHash.h"
 
 namespace mz {
 
@@ -77,7 +77,7 @@ public:
     std::unique_ptr<Component> Create(std::string_view name) const;
 
 private:
-    std::map<std::string, Factory, std::less<>> factories_;
+    TextMap<Factory> factories_;
 };
 
 // The engine's own component types.

@@ -57,9 +57,12 @@ const DataValue* DataValue::Find(std::string_view key) const {
     const DataValue* const first = value_.items;
     const DataValue* const last = first + size_;
     // Parameters have a handful of members: a look through them beats a binary search.
+    // Most asked-for keys are not there; their length and first byte tell most apart
+    // without a call to compare the rest.
     if (size_ <= 8) {
+        const char head = key.empty() ? '\0' : key.front();
         for (const DataValue* m = first; m != last; ++m)
-            if (m->Key() == key) return m;
+            if (m->keySize_ == key.size() && (key.empty() || m->key_[0] == head) && m->Key() == key) return m;
         return nullptr;
     }
     const DataValue* m =

@@ -14,6 +14,7 @@
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/TextHash.h"
 
 namespace mz {
 
@@ -90,11 +91,7 @@ public:
     }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, Handler, Hash, std::equal_to<>> handlers_;
+    TextMap<Handler> handlers_;
 };
 
 }  // namespace mz

@@ -18,6 +18,7 @@
 #include <unordered_map>
 
 #include "engine/Component.h"
+#include "engine/TextHash.h"
 #include "foundation/WindowEvent.h"
 
 namespace mz {
@@ -70,11 +71,7 @@ public:
     bool Knows(std::string_view verb) const { return Find(verb) != nullptr; }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, Handler, Hash, std::equal_to<>> handlers_;
+    TextMap<Handler> handlers_;
 };
 
 }  // namespace mz

@@ -17,8 +17,8 @@ namespace {
 
 using nlohmann::json;
 
-std::map<std::string, std::shared_ptr<const SpriteCollection>, std::less<>>& Cache() {
-    static std::map<std::string, std::shared_ptr<const SpriteCollection>, std::less<>> cache;
+TextMap<std::shared_ptr<const SpriteCollection>>& Cache() {
+    static TextMap<std::shared_ptr<const SpriteCollection>> cache;
     return cache;
 }
 

@@ -18,7 +18,6 @@
 //                  } ] }
 // A sprite's id is its index in "sprites".
 
-#include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -26,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/TextHash.h"
 #include "engine/toolkit/SpriteDefinition.h"
 
 namespace mz {
@@ -91,7 +91,7 @@ private:
     float texelSize_ = 1.0f;
     bool premultipliedAlpha_ = false;
     std::vector<SpriteDefinition> sprites_;
-    std::map<std::string, int, std::less<>> byName_;
+    TextMap<int> byName_;
 };
 
 }  // namespace mz

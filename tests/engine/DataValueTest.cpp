@@ -47,6 +47,18 @@ TEST(DataValue, AnObjectKeepsItsMembersSortedAndTheLastOfAKeyGivenTwice) {
     EXPECT_EQ(object.Find("speed")->Key(), "speed");
     EXPECT_EQ(DataValue::Signed(1).Find("speed"), nullptr) << "only an object has members";
     EXPECT_EQ(document.Array(members).Find("speed"), nullptr);
+
+    // Keys of one length told apart by their first byte, by a later one, and the empty key.
+    std::vector<DataValue> alike{document.Member("ab", DataValue::Signed(1)), document.Member("", DataValue::Signed(2)),
+                                 document.Member("Ab", DataValue::Signed(3))};
+    const DataValue small = document.Object(alike);
+    ASSERT_NE(small.Find(""), nullptr);
+    EXPECT_EQ(small.Find("")->AsInt(), 2);
+    EXPECT_EQ(small.Find("Ab")->AsInt(), 3);
+    EXPECT_EQ(small.Find("ab")->AsInt(), 1);
+    EXPECT_EQ(small.Find("ac"), nullptr);
+    EXPECT_EQ(small.Find("aB"), nullptr);
+    EXPECT_EQ(small.Find("a"), nullptr);
 }
 
 TEST(DataValue, FindsEveryMemberOfABigObjectAndNoOther) {
