@@ -153,20 +153,30 @@ StartupCheck::StartupCheck(World& world, std::string_view startScene, bool forWi
         const std::lock_guard lock(held->mutex);
         held->readAhead = std::move(kept);
     });
+    // A window run's caller opens its window meanwhile: the tables have a worker too.
+    if (forWindow)
+        loadingTables_ = StartWorker([held = held_.get()] {
+            const HoldInto hold(&held->tables);
+            return ConstantsTables::LoadAll();
+        });
 }
 
 StartupCheck::~StartupCheck() {
     if (parsing_.valid()) parsing_.wait();
     if (readingAhead_.valid()) readingAhead_.wait();
+    if (loadingTables_.valid()) loadingTables_.wait();
     if (held_) Log::SetSink(std::move(previousSink_));
 }
 
-// The tables are read on this thread while the workers parse and read ahead; the scenes'
-// components are loaded once all are done (a component may read a table). The first
-// fault is the one the checks made one after the other would find first.
+// The tables are read on this thread while the workers parse and read ahead (on a worker
+// of their own in a window run); the scenes' components are loaded once all are done (a
+// component may read a table). The first fault is the one the checks made one after the
+// other would find first.
 std::optional<std::string> StartupCheck::FirstFault() {
     std::optional<ConstantsTables::TableFault> tables;
-    {
+    if (loadingTables_.valid()) {
+        tables = AwaitWorker(loadingTables_);
+    } else {
         const HoldInto hold(&held_->tables);
         tables = ConstantsTables::LoadAll();
     }

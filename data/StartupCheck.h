@@ -4,8 +4,9 @@
 // "menu" the start-up script loads, their templates and component data included. A
 // damaged installation must not start a new profile built on half a table, nor run on
 // to a blank screen. The scene files are parsed and their sprite collections read on two
-// worker threads while the caller's thread reads the tables; the scenes' components are
-// then loaded on the caller's thread, the world's.
+// worker threads while the caller's thread reads the tables (a window run's caller opens
+// its window instead, and a third worker reads them); the scenes' components are then
+// loaded on the caller's thread, the world's.
 
 #include <future>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/ConstantsTables.h"
 #include "engine/Log.h"
 
 namespace mz {
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<HeldLines> held_;
     Log::Sink previousSink_;
     std::future<void> parsing_, readingAhead_;
+    std::future<std::optional<ConstantsTables::TableFault>> loadingTables_;  // a window run's
 };
 
 }  // namespace mz

@@ -165,17 +165,18 @@ TEST(Main, WithoutSoundSaysInOneLineThatSoundIsOff) {
 // one line and saves nothing; else the check's lines come first, then the window's.
 TEST(Main, AWindowRunSaysWhatTheCheckFoundBeforeWhatTheWindowSays) {
     const std::string rendererLine = "no accelerated renderer";
-    {
-        SCOPED_TRACE("a damaged installation");
+    // A scene and a table (read on a worker of its own while the window opens).
+    for (const char* damaged : {"scenes/menu.json", "text/Constants_LEVELS.json"}) {
+        SCOPED_TRACE(std::string("a damaged installation: ") + damaged);
         test::AssetsOverlay assets;
-        assets.Replace("scenes/menu.json", R"({"objects": [)");
+        assets.Replace(damaged, R"({"objects": [)");
         test::TempDir data;
         const test::ProcessResult run = RunGame({"--frames", "2", "--data-dir", data.Path().string()},
                                                 {assets.Env(), "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
         EXPECT_TRUE(run.ExitedWith(1)) << run.err;
         EXPECT_EQ(LinesWith(run.err, ""), 1) << run.err;
         EXPECT_EQ(LinesWith(run.err, "the installation is damaged"), 1) << run.err;
-        EXPECT_EQ(LinesWith(run.err, "scenes/menu.json"), 1) << run.err;
+        EXPECT_EQ(LinesWith(run.err, damaged), 1) << run.err;
         EXPECT_EQ(LinesWith(run.err, rendererLine), 0) << run.err;
         EXPECT_FALSE(fs::exists(data.Path() / "preferences.json"));
     }
