@@ -12,6 +12,9 @@ public:
     std::vector<Vector3> vertices;
     std::vector<Vector2> uvs;  // one per vertex
     std::vector<int> indices;  // three per triangle
+    // Around the vertices, made with them: the frames of a shared cache are shown by many
+    // animators, each frame's box found once.
+    Bounds bounds;
 };
 
 }  // namespace mz

@@ -269,6 +269,7 @@ std::shared_ptr<vAnimationBatch> vAnimator::getBatchData() const {
         const Vector3 scale = sprite->scale();
         for (const Vector3& pos : def->positions) batch->vertices.push_back(MultiplyPoint(m, pos * scale));
     }
+    batch->bounds = BoundsOf(batch->vertices);
     return batch;
 }
 
@@ -290,6 +291,7 @@ std::shared_ptr<vAnimationBatch> vAnimator::interpolateBatches(const vAnimationB
     }
     out->uvs = right.uvs;
     out->indices = right.indices;
+    out->bounds = BoundsOf(out->vertices);
     return out;
 }
 
@@ -308,7 +310,10 @@ void vAnimator::updateBatchedMesh(const std::shared_ptr<const vAnimationBatch>& 
         mesh.colors32 = std::move(kept);
     else
         mesh.colors32.assign(mesh.vertices.size(), color);
-    mesh.RecalculateBounds();
+    if (mesh.vertices.empty())
+        mesh.RecalculateBounds();
+    else
+        mesh.SetBounds(batch->bounds);
     mesh.MarkChanged();
     if (MeshFilter* f = meshFilter.Get()) f->SetSharedMesh(batchMesh);
     lastBatch = batch;
@@ -320,6 +325,7 @@ std::shared_ptr<const vAnimationBatch> vAnimator::MeshAsBatch() const {
     auto batch = std::make_shared<vAnimationBatch>();
     batch->vertices = f->sharedMesh()->vertices;
     batch->uvs = f->sharedMesh()->uv;
+    batch->bounds = BoundsOf(batch->vertices);
     return batch;
 }
 

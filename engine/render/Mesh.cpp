@@ -15,18 +15,20 @@ void Mesh::Clear() {
 }
 
 void Mesh::RecalculateBounds() {
-    if (vertices.empty()) {
-        bounds_ = Bounds();
-        boundsStamp_ = 0;
-        return;
-    }
-    Vector3 mn = vertices[0], mx = vertices[0];
-    for (const Vector3& v : vertices) {
+    bounds_ = BoundsOf(vertices);
+    boundsStamp_ = vertices.empty() ? 0 : ++boundsStamps_;
+}
+
+Bounds BoundsOf(const std::vector<Vector3>& points) {
+    Bounds bounds;
+    if (points.empty()) return bounds;
+    Vector3 mn = points[0], mx = points[0];
+    for (const Vector3& v : points) {
         mn = glm::min(mn, v);
         mx = glm::max(mx, v);
     }
-    bounds_.SetMinMax(mn, mx);
-    boundsStamp_ = ++boundsStamps_;
+    bounds.SetMinMax(mn, mx);
+    return bounds;
 }
 
 }  // namespace mz

@@ -39,4 +39,7 @@ private:
     static inline std::uint64_t boundsStamps_ = 0;
 };
 
+// The box around these points, as RecalculateBounds makes it; empty bounds for none.
+Bounds BoundsOf(const std::vector<Vector3>& points);
+
 }  // namespace mz

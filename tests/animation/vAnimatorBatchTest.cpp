@@ -52,6 +52,15 @@ protected:
         });
     }
     static const Mesh& MeshOf(vAnimator* a) { return *a->gameObject().GetComponent<MeshFilter>()->sharedMesh(); }
+    // The box the renderers cull with is the one around the frame shown.
+    static void ExpectBoundsAroundItsVertices(const Mesh& mesh) {
+        Mesh around;
+        around.vertices = mesh.vertices;
+        around.RecalculateBounds();
+        EXPECT_EQ(mesh.bounds().center, around.bounds().center);
+        EXPECT_EQ(mesh.bounds().extents, around.bounds().extents);
+        EXPECT_NE(mesh.boundsStamp(), 0u);
+    }
 };
 
 TEST_F(vAnimatorBatching, MergesTheListedSpritesBackToFrontInTheRootsSpace) {
@@ -66,6 +75,7 @@ TEST_F(vAnimatorBatching, MergesTheListedSpritesBackToFrontInTheRootsSpace) {
     for (const Vector2& uv : near->GetComponent<SpriteBase>()->CurrentSprite()->uvs) uvs.push_back(uv);
     EXPECT_EQ(mesh.uv, uvs);
     EXPECT_EQ(mesh.colors32, std::vector<Color32>(8, Color32(255, 255, 255, 255)));
+    ExpectBoundsAroundItsVertices(mesh);
 }
 
 TEST_F(vAnimatorBatching, HidesTheSpritesButKeepsXXXObjectsDrawnByThemselves) {
@@ -136,6 +146,7 @@ TEST_F(vAnimatorBatching, VisibleAnimatorShowsTheFrameIndex) {
     world.Step(0.5f);  // frame 25: far's timeline holds its last baked frame (12, 0, 5)
     EXPECT_EQ(std::vector<Vector3>(MeshOf(a).vertices.begin(), MeshOf(a).vertices.begin() + 4), Quad(8, {12, 0, 5}));
     EXPECT_EQ(a->animLastFrameIndex, 25);
+    ExpectBoundsAroundItsVertices(MeshOf(a));
 }
 
 TEST_F(vAnimatorBatching, ColourArrayIsReusedOnlyWhileColourAndCountStay) {
@@ -174,6 +185,7 @@ TEST_F(vAnimatorBatching, CrossfadeBlendsFromTheLastShownMesh) {
     world.Step(0.25f);
     // Halfway: far from 12 to its rest x = 0 ("Swap" does not animate it).
     EXPECT_EQ(std::vector<Vector3>(MeshOf(a).vertices.begin(), MeshOf(a).vertices.begin() + 4), Quad(8, {6, 0, 5}));
+    ExpectBoundsAroundItsVertices(MeshOf(a));
 }
 
 TEST(vAnimatorBlend, BatchesOfOneVertexCountBlendAndOthersTakeTheTarget) {
