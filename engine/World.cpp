@@ -456,7 +456,7 @@ void World::SweepDestroyedRoots() {
 // ---------------------------------------------------------------- templates
 
 std::unique_ptr<GameObject> World::Build(const NodeDesc& node, const Template& file, int templateDepth, int level,
-                                         std::vector<std::unique_ptr<Component>>* checked) {
+                                         bool checkOnly) {
     constexpr int kMaxTemplateDepth = 32;
     if (buildingScene_ && StopRequest::Requested()) throw LoadStopped{};
     // Each file keeps within the limit by itself; instancing can stack them deeper.
@@ -471,8 +471,8 @@ std::unique_ptr<GameObject> World::Build(const NodeDesc& node, const Template& f
         auto inner = Template::Load(node.templatePath, error);
         if (!inner) throw AssetError(file.file() + ": node '" + node.path + "': " + error);
         // The template's top takes this node's place, at its level.
-        object = Build(inner->roots().front(), *inner, templateDepth + 1, level, checked);
-    } else if (checked) {
+        object = Build(inner->roots().front(), *inner, templateDepth + 1, level, checkOnly);
+    } else if (checkOnly) {
         Object::SkipInstanceId();
     } else {
         object.reset(new GameObject(*this, node.name));
@@ -506,14 +506,10 @@ std::unique_ptr<GameObject> World::Build(const NodeDesc& node, const Template& f
             // A library parser inside Load refusing the data (std::stoi and the like).
             params.Fail(std::string("component '") + desc.type + "': " + e.what());
         }
-        if (object) {
-            object->AttachComponent(std::move(c));  // detached: no callbacks yet
-        } else {
-            checked->push_back(std::move(c));
-        }
+        if (object) object->AttachComponent(std::move(c));  // detached: no callbacks yet
     }
     for (const auto& childDesc : node.children) {
-        std::unique_ptr<GameObject> child = Build(childDesc, file, templateDepth, level + 1, checked);
+        std::unique_ptr<GameObject> child = Build(childDesc, file, templateDepth, level + 1, checkOnly);
         if (!object) continue;
         child->parent_ = object.get();
         object->children_.push_back(std::move(child));
@@ -648,10 +644,9 @@ bool World::CheckScene(std::string_view name, std::string& error) {
     if (!file) return false;
     FlagScope building(buildingScene_);
     // Every component made and loaded as a load would, on no object: no callback runs,
-    // and they go when this returns.
-    std::vector<std::unique_ptr<Component>> checked;
+    // and each goes once loaded.
     try {
-        for (const auto& node : file->roots()) Build(node, *file, 0, 1, &checked);
+        for (const auto& node : file->roots()) Build(node, *file, 0, 1, true);
     } catch (const AssetError& e) {
         error = e.what();
         return false;

@@ -186,12 +186,13 @@ private:
     void SweepDestroyedRoots();
 
     // `templateDepth`: templates instanced on the way here; `level`: the object's level in
-    // the tree being built, 1 for its top. With `checked` (CheckScene) no game object is
+    // the tree being built, 1 for its top. With `checkOnly` (CheckScene) no game object is
     // made (each takes its instance id unused, so later ids stay what a load's would be)
-    // and every component made and loaded goes there, kept till the check ends as a load
-    // keeps them on their objects; null is returned. What it refuses is the same.
+    // and each component goes as soon as it is made and loaded (a component's loading reads
+    // its own parameters and the shared files, never another component), so the next one
+    // is made in the memory it leaves; null is returned. What it refuses is the same.
     std::unique_ptr<GameObject> Build(const NodeDesc& node, const Template& file, int templateDepth, int level,
-                                      std::vector<std::unique_ptr<Component>>* checked = nullptr);
+                                      bool checkOnly = false);
     GameObject* Attach(std::unique_ptr<GameObject> built, GameObject* parent);
     bool LoadSceneNow(std::string_view name, LoadSceneMode mode);
 
