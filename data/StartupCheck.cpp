@@ -106,6 +106,16 @@ void ReadCollectionsAhead(const std::vector<std::string>& scenes, bool decodeFir
     kept.insert(kept.end(), decoded.begin(), decoded.end());
 }
 
+// Parsed and kept for the checks; a file that does not parse is read again there, which
+// says why.
+void ParseScenes(const std::vector<std::string>& scenes, Lines& held) {
+    const HoldInto hold(&held);
+    for (const std::string& scene : scenes) {
+        std::string ignored;
+        LoadSceneFile(scene, ignored);
+    }
+}
+
 void Write(const Lines& lines) {
     for (const auto& [level, text] : lines) {
         switch (level) {
@@ -137,15 +147,15 @@ StartupCheck::StartupCheck(World& world, std::string_view startScene, bool forWi
         const std::lock_guard lock(held->mutex);
         (heldInto ? *heldInto : held->others).emplace_back(level, text);
     });
-    // Parsed and kept for the checks; a file that does not parse is read again there,
-    // which says why.
     // The workers have their own copies of the names: a moved check keeps them working.
-    parsing_ = StartWorker([held = held_.get(), scenes = scenes_] {
-        const HoldInto hold(&held->scenes);
-        for (const std::string& scene : scenes) {
-            std::string ignored;
-            LoadSceneFile(scene, ignored);
-        }
+    // A window run's caller opens its window meanwhile, so its scenes are parsed on a
+    // worker too; a headless run's caller parses them itself (FirstFault), where it would
+    // otherwise wait.
+    if (forWindow)
+        parsing_ = StartWorker([held = held_.get(), scenes = scenes_] { ParseScenes(scenes, held->scenes); });
+    loadingTables_ = StartWorker([held = held_.get()] {
+        const HoldInto hold(&held->tables);
+        return ConstantsTables::LoadAll();
     });
     readingAhead_ = StartWorker([held = held_.get(), scenes = scenes_, forWindow] {
         Lines kept;
@@ -153,12 +163,6 @@ StartupCheck::StartupCheck(World& world, std::string_view startScene, bool forWi
         const std::lock_guard lock(held->mutex);
         held->readAhead = std::move(kept);
     });
-    // A window run's caller opens its window meanwhile: the tables have a worker too.
-    if (forWindow)
-        loadingTables_ = StartWorker([held = held_.get()] {
-            const HoldInto hold(&held->tables);
-            return ConstantsTables::LoadAll();
-        });
 }
 
 StartupCheck::~StartupCheck() {
@@ -168,19 +172,15 @@ StartupCheck::~StartupCheck() {
     if (held_) Log::SetSink(std::move(previousSink_));
 }
 
-// The tables are read on this thread while the workers parse and read ahead (on a worker
-// of their own in a window run); the scenes' components are loaded once all are done (a
-// component may read a table). The first fault is the one the checks made one after the
-// other would find first.
+// The scenes' components are loaded once the tables and the read-ahead are in (a component
+// may read a table), on this thread, the world's. The first fault is the one the checks
+// made one after the other would find first.
 std::optional<std::string> StartupCheck::FirstFault() {
-    std::optional<ConstantsTables::TableFault> tables;
-    if (loadingTables_.valid()) {
-        tables = AwaitWorker(loadingTables_);
-    } else {
-        const HoldInto hold(&held_->tables);
-        tables = ConstantsTables::LoadAll();
-    }
-    AwaitWorker(parsing_);
+    if (parsing_.valid())
+        AwaitWorker(parsing_);
+    else
+        ParseScenes(scenes_, held_->scenes);
+    const std::optional<ConstantsTables::TableFault> tables = AwaitWorker(loadingTables_);
     AwaitWorker(readingAhead_);
     if (tables) return tables->file + ": " + tables->problem;
     const HoldInto hold(&held_->scenes);

@@ -3,10 +3,10 @@
 // every packaged table (ConstantsTables::LoadAll), the start scene and the scene
 // "menu" the start-up script loads, their templates and component data included. A
 // damaged installation must not start a new profile built on half a table, nor run on
-// to a blank screen. The scene files are parsed and their sprite collections read on two
-// worker threads while the caller's thread reads the tables (a window run's caller opens
-// its window instead, and a third worker reads them); the scenes' components are then
-// loaded on the caller's thread, the world's.
+// to a blank screen. The tables are read and the scenes' sprite collections read ahead on
+// two worker threads while the caller's thread parses the scene files (a window run's
+// caller opens its window instead, and a third worker parses them); the scenes'
+// components are then loaded on the caller's thread, the world's.
 
 #include <future>
 #include <memory>
@@ -50,8 +50,9 @@ private:
     std::vector<std::string> scenes_;  // the start scene, then the menu
     std::unique_ptr<HeldLines> held_;
     Log::Sink previousSink_;
-    std::future<void> parsing_, readingAhead_;
-    std::future<std::optional<ConstantsTables::TableFault>> loadingTables_;  // a window run's
+    std::future<void> parsing_;  // a window run's
+    std::future<void> readingAhead_;
+    std::future<std::optional<ConstantsTables::TableFault>> loadingTables_;
 };
 
 }  // namespace mz
