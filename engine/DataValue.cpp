@@ -60,9 +60,8 @@ const DataValue* DataValue::Find(std::string_view key) const {
     // Most asked-for keys are not there; their length and first byte tell most apart
     // without a call to compare the rest.
     if (size_ <= 8) {
-        const char head = key.empty() ? '\0' : key.front();
         for (const DataValue* m = first; m != last; ++m)
-            if (m->keySize_ == key.size() && (key.empty() || m->key_[0] == head) && m->Key() == key) return m;
+            if (m->keySize_ == key.size() && (key.empty() || m->key_[0] == key[0]) && m->Key() == key) return m;
         return nullptr;
     }
     const DataValue* m =

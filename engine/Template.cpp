@@ -119,11 +119,11 @@ private:
 };
 
 // Reads a file's nodes straight from its text, the components' parameters into the
-// file's values, where NodeParser reads them from the whole file parsed as a tree first. It gives up on anything but a
-// file NodeParser takes as it is, with each key of a node once: a fault of the text or of a node (which NodeParser then
-// names), a key given twice, text DataJsonReader leaves to the library, a node's "name"
-// after its children (their paths are made from it). What it reads through is what the
-// tree gives.
+// file's values, where NodeParser reads them from the whole file parsed as a tree first.
+// It gives up on anything but a file NodeParser takes as it is, with each key of a node
+// once: a fault of the text or of a node (which NodeParser then names), a key given
+// twice, text DataJsonReader leaves to the library, a node's "name" after its children
+// (their paths are made from it). What it reads through is what the tree gives.
 class NodeTextReader {
 public:
     NodeTextReader(std::string_view text, DataDocument& values) : in_(text), values_(values) {}
